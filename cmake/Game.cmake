@@ -21,5 +21,7 @@ function(game_test name)
     set_property(GLOBAL APPEND PROPERTY GAME_SANITIZE_TESTS ${name})
   endif()
   include(GoogleTest)
-  gtest_discover_tests(${name} PROPERTIES LABELS "${labels}" DISCOVERY_TIMEOUT 60)
+  # A list passed through gtest_discover_tests loses its separator; the folder holds one test program.
+  set_property(DIRECTORY APPEND PROPERTY LABELS ${labels})
+  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60)
 endfunction()

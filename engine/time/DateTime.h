@@ -115,7 +115,8 @@ private:
 };
 
 // The source of "now": real by default; tests and the fast runner install their own.
-// The local zone is a POSIX TZ rule ("UTC0", "KST-9", "EST5EDT,M3.2.0,M11.1.0"); default: the TZ environment, else UTC.
+// The local zone is a POSIX TZ rule ("UTC0", "KST-9", "EST5EDT,M3.2.0,M11.1.0"); default: the TZ environment
+// (a rule, or a zone file name whose rule footer is read), else UTC.
 class SystemClock {
 public:
     using UtcSource = std::function<DateTime()>;

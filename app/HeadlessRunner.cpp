@@ -1,0 +1,50 @@
+#include "app/HeadlessRunner.h"
+
+#include <chrono>
+#include <thread>
+
+#include "app/PlayLog.h"
+#include "engine/core/Application.h"
+#include "engine/core/Engine.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/Time.h"
+
+HeadlessRunner::HeadlessRunner(RunOptions options) : options(std::move(options)) {
+    AddBusyCheck([] { return SceneManager::IsLoading(); });
+}
+
+void HeadlessRunner::AddBusyCheck(std::function<bool()> check) { busyChecks.push_back(std::move(check)); }
+
+bool HeadlessRunner::Busy() const {
+    for (const auto& check : busyChecks)
+        if (check()) return true;
+    return false;
+}
+
+void HeadlessRunner::ReportScene() {
+    const std::string& name = SceneManager::GetActiveScene().name();
+    if (name == lastScene) return;
+    lastScene = name;
+    if (!name.empty()) PlayLog::Event("scene " + name);
+}
+
+int HeadlessRunner::Run() {
+    using Clock = std::chrono::steady_clock;
+    auto next = Clock::now();
+    const auto frame = std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(FrameSeconds));
+    while (!Application::IsQuitRequested()) {
+        if (options.seconds && frames * FrameSeconds >= *options.seconds - 1e-9) break;
+        if (!options.fast || Busy()) {
+            next += frame;
+            std::this_thread::sleep_until(next);
+        } else {
+            next = Clock::now();
+        }
+        Engine::Step(FrameSeconds);
+        ++frames;
+        ReportScene();
+    }
+    Application::RaiseQuit();
+    PlayLog::Event("stopped");
+    return 0;
+}

@@ -1,0 +1,34 @@
+#pragma once
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "app/RunOptions.h"
+
+// Steps the engine at a fixed 1/60 s per frame. Real-time pacing by default; with fast, as quickly as possible
+// except while something waits on the world outside (a backend request, a scene load), so those waits take as
+// long as they would on a phone.
+class HeadlessRunner {
+public:
+    static constexpr double FrameSeconds = 1.0 / 60.0;
+
+    explicit HeadlessRunner(RunOptions options);
+
+    // Something outside the frame loop is in flight: the fast runner steps in real time while any says so.
+    void AddBusyCheck(std::function<bool()> check);
+
+    // Runs until the seconds are up or the game quits; returns the process exit code.
+    int Run();
+
+    int64_t Frames() const { return frames; }
+
+private:
+    bool Busy() const;
+    void ReportScene();
+
+    RunOptions options;
+    std::vector<std::function<bool()>> busyChecks;
+    std::string lastScene;
+    int64_t frames = 0;
+};

@@ -1,0 +1,8 @@
+#pragma once
+#include <string>
+
+// One line per notable event of a run on standard output, stamped with the unscaled game time.
+class PlayLog {
+public:
+    static void Event(const std::string& text);
+};

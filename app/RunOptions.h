@@ -1,0 +1,17 @@
+#pragma once
+#include <optional>
+#include <string>
+#include <vector>
+
+// What the game's command line asks for.
+struct RunOptions {
+    bool headless = true;
+    std::string dataDir;
+    // Unscaled game time from launch after which the run stops; none runs until the game quits.
+    std::optional<double> seconds;
+    bool fast = false;
+
+    // nullopt with the reason in *error for an unknown option or a bad value.
+    static std::optional<RunOptions> Parse(const std::vector<std::string>& args, std::string* error);
+    static const char* Usage();
+};

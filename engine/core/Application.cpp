@@ -1,0 +1,40 @@
+#include "engine/core/Application.h"
+
+#include "engine/core/Behaviour.h"
+#include "engine/core/World.h"
+
+namespace {
+bool quitRequested = false;
+
+void Raise(void (Behaviour::*hook)(bool), bool value) {
+    World::Get().ForEachBehaviour([hook, value](Behaviour& behaviour) {
+        if (behaviour.isActiveAndEnabled() && !behaviour.IsDestroyed()) (behaviour.*hook)(value);
+    });
+}
+}  // namespace
+
+void Application::RaisePause(bool paused) {
+    Raise(&Behaviour::OnApplicationPause, paused);
+}
+
+void Application::RaiseFocus(bool focused) {
+    Raise(&Behaviour::OnApplicationFocus, focused);
+}
+
+void Application::RaiseQuit() {
+    World::Get().ForEachBehaviour([](Behaviour& behaviour) {
+        if (behaviour.isActiveAndEnabled() && !behaviour.IsDestroyed()) behaviour.OnApplicationQuit();
+    });
+}
+
+void Application::Quit() {
+    quitRequested = true;
+}
+
+bool Application::IsQuitRequested() {
+    return quitRequested;
+}
+
+void Application::Reset() {
+    quitRequested = false;
+}

@@ -1,0 +1,18 @@
+#pragma once
+
+// Application events raised by tests and the runner in place of the phone's system: each reaches the hook of
+// every active and enabled behaviour, in creation order.
+class Application {
+public:
+    static void RaisePause(bool paused);
+    static void RaiseFocus(bool focused);
+    static void RaiseQuit();
+
+    // The game asks to close; the runner sees it, raises the quit event and stops stepping.
+    static void Quit();
+    static bool IsQuitRequested();
+
+private:
+    friend class Engine;
+    static void Reset();
+};

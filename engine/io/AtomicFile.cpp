@@ -1,0 +1,108 @@
+#include "engine/io/AtomicFile.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <atomic>
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
+
+#include "engine/core/Debug.h"
+
+namespace {
+// Only the file name goes into the log: a data folder's path doubles as a key text.
+void Warn(const std::string& path, const char* step, int error) {
+    Debug::LogWarning("AtomicFile: could not " + std::string(step) + " " +
+                      std::filesystem::path(path).filename().string() + ": " + std::strerror(error));
+}
+
+bool WriteAll(int fd, const char* data, std::size_t size) {
+    while (size > 0) {
+        ssize_t written = ::write(fd, data, std::min<std::size_t>(size, std::size_t{1} << 30));
+        if (written < 0) {
+            if (errno == EINTR) continue;
+            return false;
+        }
+        data += written;
+        size -= static_cast<std::size_t>(written);
+    }
+    return true;
+}
+
+std::string TemporaryPath(const std::string& path) {
+    static std::atomic<unsigned> counter{0};
+    return path + "." + std::to_string(::getpid()) + "." + std::to_string(counter++) + ".tmp";
+}
+
+// Makes the rename itself durable; a folder that cannot be synced still holds the new file.
+void SyncFolder(const std::string& path) {
+    std::filesystem::path folder = std::filesystem::path(path).parent_path();
+    int fd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return;
+    ::fsync(fd);
+    ::close(fd);
+}
+}  // namespace
+
+bool AtomicFile::Write(const std::string& path, std::string_view bytes) {
+    std::string temporary = TemporaryPath(path);
+    int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    if (fd < 0) {
+        Warn(path, "create a temporary file for", errno);
+        return false;
+    }
+    const char* failedStep = nullptr;
+    if (!WriteAll(fd, bytes.data(), bytes.size())) {
+        failedStep = "write";
+    } else if (::fsync(fd) != 0) {
+        failedStep = "flush";
+    }
+    int error = errno;
+    if (::close(fd) != 0 && !failedStep) {
+        failedStep = "close";
+        error = errno;
+    }
+    if (!failedStep && ::rename(temporary.c_str(), path.c_str()) != 0) {
+        failedStep = "replace";
+        error = errno;
+    }
+    if (failedStep) {
+        ::unlink(temporary.c_str());
+        Warn(path, failedStep, error);
+        return false;
+    }
+    SyncFolder(path);
+    return true;
+}
+
+bool AtomicFile::Write(const std::string& path, std::span<const std::uint8_t> bytes) {
+    return Write(path, std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
+}
+
+std::optional<std::string> AtomicFile::ReadAll(const std::string& path) {
+    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return std::nullopt;
+    struct stat info {};
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+        ::close(fd);
+        return std::nullopt;
+    }
+    std::string bytes;
+    bytes.reserve(static_cast<std::size_t>(info.st_size));
+    char buffer[65536];
+    while (true) {
+        ssize_t got = ::read(fd, buffer, sizeof buffer);
+        if (got < 0) {
+            if (errno == EINTR) continue;
+            ::close(fd);
+            return std::nullopt;
+        }
+        if (got == 0) break;
+        bytes.append(buffer, static_cast<std::size_t>(got));
+    }
+    ::close(fd);
+    return bytes;
+}

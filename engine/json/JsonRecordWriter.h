@@ -1,0 +1,28 @@
+#pragma once
+#include <nlohmann/json.hpp>
+#include <string>
+#include <string_view>
+#include <utility>
+
+template <class T>
+struct JsonValue;
+
+// Hands each member that a record's Visit names to the tree, in that order.
+class JsonRecordWriter {
+public:
+    template <class T>
+    void operator()(std::string_view name, const T& member) {
+        node[std::string(name)] = JsonValue<T>::Write(member);
+    }
+
+    // A property that is written but dropped on reading (a value computed from other members).
+    template <class T>
+    void ReadOnly(std::string_view name, const T& value) {
+        (*this)(name, value);
+    }
+
+    nlohmann::ordered_json Take() { return std::move(node); }
+
+private:
+    nlohmann::ordered_json node = nlohmann::ordered_json::object();
+};

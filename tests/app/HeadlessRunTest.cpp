@@ -1,0 +1,46 @@
+#include <gtest/gtest.h>
+#include <stdlib.h>
+#include <sys/wait.h>
+
+#include <array>
+#include <cstdio>
+#include <string>
+
+namespace {
+struct RunResult {
+    int exitCode = -1;
+    std::string out;
+};
+
+RunResult RunGame(const std::string& args) {
+    RunResult result;
+    std::string command = std::string(GAME_BINARY) + " " + args + " 2>&1";
+    FILE* pipe = popen(command.c_str(), "r");
+    if (!pipe) return result;
+    std::array<char, 4096> buffer{};
+    size_t n;
+    while ((n = fread(buffer.data(), 1, buffer.size(), pipe)) > 0) result.out.append(buffer.data(), n);
+    int status = pclose(pipe);
+    result.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return result;
+}
+
+std::string TempFolder() {
+    char pattern[] = "/tmp/puppyidle-run-XXXXXX";
+    return mkdtemp(pattern);
+}
+}  // namespace
+
+TEST(HeadlessRun, FastRunStopsAfterItsGameSecondsAndUsesTheDataFolder) {
+    const std::string dir = TempFolder();
+    RunResult run = RunGame("--headless --fast --seconds 600 --data-dir " + dir);
+    EXPECT_EQ(run.exitCode, 0) << run.out;
+    EXPECT_NE(run.out.find("started, data in " + dir), std::string::npos) << run.out;
+    EXPECT_NE(run.out.find("[600.00] stopped"), std::string::npos) << run.out;
+}
+
+TEST(HeadlessRun, BadOptionExitsWithUsage) {
+    RunResult run = RunGame("--seconds never");
+    EXPECT_EQ(run.exitCode, 2);
+    EXPECT_NE(run.out.find("usage:"), std::string::npos) << run.out;
+}

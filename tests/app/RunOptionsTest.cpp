@@ -1,0 +1,17 @@
+#include "app/RunOptions.h"
+
+#include <gtest/gtest.h>
+
+TEST(RunOptions, ReadsEachOptionAndRefusesBadOnes) {
+    std::string error;
+    auto options = RunOptions::Parse({"--fast", "--seconds", "12.5", "--data-dir", "/tmp/x", "--headless"}, &error);
+    ASSERT_TRUE(options) << error;
+    EXPECT_TRUE(options->fast);
+    EXPECT_TRUE(options->headless);
+    EXPECT_DOUBLE_EQ(*options->seconds, 12.5);
+    EXPECT_EQ(options->dataDir, "/tmp/x");
+
+    const std::vector<std::vector<std::string>> bad = {
+        {"--seconds"}, {"--seconds", "soon"}, {"--seconds", "-1"}, {"--data-dir"}, {"--data-dir", ""}, {"--window"}};
+    for (const auto& args : bad) EXPECT_FALSE(RunOptions::Parse(args, &error)) << args[0];
+}

@@ -1,0 +1,158 @@
+#include <gtest/gtest.h>
+
+#include "engine/core/Behaviour.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/ObjectRef.h"
+#include "engine/core/Scene.h"
+#include "engine/core/SceneManager.h"
+#include "tests/engine/core/EngineFixture.h"
+
+namespace {
+using GameObjectTest = EngineFixture;
+
+struct Marker : Behaviour {};
+struct OtherMarker : Behaviour {};
+}  // namespace
+
+TEST_F(GameObjectTest, WorldPositionAddsTheParentsAndSetParentKeepsItOnRequest) {
+    struct Case {
+        bool worldPositionStays;
+        Vector3 local, world;
+    };
+    const Case cases[] = {
+        {true, {-1, 2, 0}, {3, 3, 0}},
+        {false, {3, 3, 0}, {7, 4, 0}},
+    };
+    for (const Case& c : cases) {
+        Engine::Reset();
+        GameObject& root = GameObject::Create("Root");
+        root.SetPosition({1, 1, 0});
+        GameObject& mid = GameObject::Create("Mid", &root);
+        mid.SetLocalPosition({3, 0, 0});
+        GameObject& moved = GameObject::Create("Moved");
+        moved.SetPosition({3, 3, 0});
+
+        ASSERT_TRUE(moved.SetParent(&mid, c.worldPositionStays));
+        EXPECT_EQ(moved.localPosition(), c.local) << c.worldPositionStays;
+        EXPECT_EQ(moved.position(), c.world) << c.worldPositionStays;
+        EXPECT_EQ(mid.GetChild(0), &moved);
+        EXPECT_EQ(&moved.scene(), &root.scene());
+    }
+}
+
+TEST_F(GameObjectTest, SetParentRefusesItsOwnSubtree) {
+    GameObject& root = GameObject::Create("Root");
+    GameObject& child = GameObject::Create("Child", &root);
+    GameObject& grandchild = GameObject::Create("Grandchild", &child);
+    EXPECT_FALSE(root.SetParent(&grandchild));
+    EXPECT_FALSE(root.SetParent(&root));
+    EXPECT_EQ(root.parent(), nullptr);
+    EXPECT_EQ(grandchild.parent(), &child);
+}
+
+TEST_F(GameObjectTest, ActiveInHierarchyFollowsTheWholePath) {
+    GameObject& root = GameObject::Create("Root");
+    GameObject& child = GameObject::Create("Child", &root);
+    child.AddComponent<HookRecorder>();
+    GameObject& off = GameObject::Create("Off", &child);
+    off.SetActive(false);
+    off.AddComponent<HookRecorder>();
+    TakeLog();
+
+    root.SetActive(false);
+    EXPECT_TRUE(child.activeSelf());
+    EXPECT_FALSE(child.activeInHierarchy());
+    EXPECT_EQ(TakeLog(), (Log{"Child.OnDisable"}));
+
+    root.SetActive(true);
+    EXPECT_FALSE(off.activeInHierarchy()) << "its own flag still holds it";
+    EXPECT_EQ(TakeLog(), (Log{"Child.OnEnable"}));
+
+    GameObject& parked = GameObject::Create("Parked");
+    parked.SetActive(false);
+    child.SetParent(&parked);
+    EXPECT_EQ(TakeLog(), (Log{"Child.OnDisable"}));
+    child.SetParent(nullptr);
+    EXPECT_EQ(TakeLog(), (Log{"Child.OnEnable"}));
+}
+
+TEST_F(GameObjectTest, FindsSeeLiveObjectsOnActivePathsEarliestFirst) {
+    GameObject& first = GameObject::Create("Enemy");
+    first.tag = "Monster";
+    Marker& firstMarker = first.AddComponent<Marker>();
+    GameObject& hidden = GameObject::Create("Enemy");
+    hidden.tag = "Monster";
+    hidden.SetActive(false);
+    Marker& hiddenMarker = hidden.AddComponent<Marker>();
+    GameObject& doomed = GameObject::Create("Enemy");
+    doomed.tag = "Monster";
+    doomed.AddComponent<Marker>();
+    GameObject& kept = GameObject::Create("Keeper");
+    kept.tag = "Monster";
+    Object::DontDestroyOnLoad(kept);
+    Marker& keptMarker = kept.AddComponent<Marker>();
+    Object::Destroy(doomed);
+
+    EXPECT_EQ(GameObject::Find("Enemy"), &first);
+    EXPECT_EQ(GameObject::Find("Keeper"), &kept);
+    EXPECT_EQ(GameObject::Find("enemy"), nullptr);
+    EXPECT_EQ(GameObject::FindWithTag("Monster"), &first);
+    EXPECT_EQ(GameObject::FindGameObjectsWithTag("Monster"), (std::vector<GameObject*>{&first, &kept}));
+    EXPECT_EQ(Object::FindObjectOfType<Marker>(), &firstMarker);
+    EXPECT_EQ(Object::FindObjectsOfType<Marker>(), (std::vector<Marker*>{&firstMarker, &keptMarker}));
+    EXPECT_EQ(Object::FindObjectsOfType<Marker>(true),
+              (std::vector<Marker*>{&firstMarker, &hiddenMarker, &keptMarker}));
+    EXPECT_EQ(Object::FindObjectOfType<OtherMarker>(true), nullptr);
+
+    first.SetActive(false);
+    EXPECT_EQ(GameObject::Find("Enemy"), nullptr);
+}
+
+TEST_F(GameObjectTest, ComponentLookupsByType) {
+    GameObject& root = GameObject::Create("Root");
+    Marker& a = root.AddComponent<Marker>();
+    Marker& b = root.AddComponent<Marker>();
+    GameObject& off = GameObject::Create("Off", &root);
+    off.SetActive(false);
+    OtherMarker& deep = off.AddComponent<OtherMarker>();
+    GameObject& on = GameObject::Create("On", &root);
+    OtherMarker& shallow = GameObject::Create("Deeper", &on).AddComponent<OtherMarker>();
+
+    EXPECT_EQ(root.GetComponent<Marker>(), &a);
+    EXPECT_EQ(root.GetComponents<Marker>(), (std::vector<Marker*>{&a, &b}));
+    EXPECT_EQ(root.GetComponent<Behaviour>(), &a);
+    EXPECT_EQ(root.GetComponent<OtherMarker>(), nullptr);
+    EXPECT_EQ(root.GetComponentInChildren<Marker>(), &a) << "itself first";
+    EXPECT_EQ(root.GetComponentInChildren<OtherMarker>(), &shallow) << "skips the inactive child";
+    EXPECT_EQ(root.GetComponentInChildren<OtherMarker>(true), &deep);
+}
+
+TEST_F(GameObjectTest, SiblingOrderCanBeChanged) {
+    GameObject& parent = GameObject::Create("Parent");
+    GameObject& a = GameObject::Create("A", &parent);
+    GameObject& b = GameObject::Create("B", &parent);
+    GameObject& c = GameObject::Create("C", &parent);
+    a.SetAsLastSibling();
+    EXPECT_EQ(parent.children(), (std::vector<GameObject*>{&b, &c, &a}));
+    a.SetAsFirstSibling();
+    c.SetSiblingIndex(1);
+    EXPECT_EQ(parent.children(), (std::vector<GameObject*>{&a, &c, &b}));
+    EXPECT_EQ(b.GetSiblingIndex(), 2);
+}
+
+TEST_F(GameObjectTest, ObjectRefEmptiesWhenItsObjectIsDestroyed) {
+    GameObject& object = GameObject::Create("O");
+    Marker& marker = object.AddComponent<Marker>();
+    ObjectRef<GameObject> objectRef = object;
+    ObjectRef<Marker> markerRef = marker;
+    ObjectRef<Behaviour> asBase = markerRef;
+    EXPECT_EQ(asBase.Get(), &marker);
+    EXPECT_TRUE(objectRef == &object);
+
+    Object::Destroy(object);
+    EXPECT_FALSE(objectRef) << "empty from the mark on";
+    EXPECT_FALSE(asBase);
+    Step();
+    EXPECT_EQ(markerRef.Get(), nullptr);
+    EXPECT_TRUE(SceneManager::GetActiveScene().GetRootGameObjects().empty());
+}

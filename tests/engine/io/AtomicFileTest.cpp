@@ -1,0 +1,99 @@
+#include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <filesystem>
+#include <set>
+
+#include "engine/core/Debug.h"
+#include "engine/io/AtomicFile.h"
+#include "tests/engine/io/TempFolder.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+struct AtomicFileTest : testing::Test {
+    TempFolder folder;
+    std::string target = folder.File("pbdata");
+
+    void SetUp() override {
+        Debug::SetConsole(false);
+        ASSERT_FALSE(folder.path.empty());
+        ASSERT_TRUE(AtomicFile::Write(target, std::string_view("old save")));
+    }
+    void TearDown() override { Debug::ResetForTests(); }
+
+    std::set<std::string> FolderContent() const {
+        std::set<std::string> names;
+        for (const auto& entry : fs::directory_iterator(folder.path)) names.insert(entry.path().filename().string());
+        return names;
+    }
+};
+
+// The process may write at most a few bytes to any file: a disk that fills up in the middle of a write.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t bytes) {
+        ::getrlimit(RLIMIT_FSIZE, &previous);
+        oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit limit = previous;
+        limit.rlim_cur = bytes;
+        ::setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    ~FileSizeLimit() {
+        ::setrlimit(RLIMIT_FSIZE, &previous);
+        std::signal(SIGXFSZ, oldHandler);
+    }
+
+private:
+    rlimit previous{};
+    void (*oldHandler)(int) = nullptr;
+};
+}  // namespace
+
+TEST_F(AtomicFileTest, ReplacesTheWholeContentAndLeavesNothingElse) {
+    const std::string contents[] = {"", "new save", std::string("\0\x01\xff binary\0", 11), std::string(3 << 20, 'x')};
+    for (const std::string& content : contents) {
+        ASSERT_TRUE(AtomicFile::Write(target, content));
+        EXPECT_EQ(AtomicFile::ReadAll(target), content);
+        EXPECT_EQ(FolderContent(), std::set<std::string>{"pbdata"});
+    }
+}
+
+TEST_F(AtomicFileTest, WriteThatFailsHalfWayKeepsTheOldFile) {
+    {
+        FileSizeLimit limit(16);
+        EXPECT_FALSE(AtomicFile::Write(target, std::string(1000, 'n')));
+    }
+    EXPECT_EQ(AtomicFile::ReadAll(target), "old save");
+    EXPECT_EQ(FolderContent(), std::set<std::string>{"pbdata"});
+}
+
+TEST_F(AtomicFileTest, ReadOnlyFolderKeepsTheOldFile) {
+    if (::geteuid() == 0) GTEST_SKIP() << "root writes into read-only folders";
+    fs::permissions(folder.path, fs::perms::owner_read | fs::perms::owner_exec);
+    EXPECT_FALSE(AtomicFile::Write(target, std::string_view("new save")));
+    fs::permissions(folder.path, fs::perms::owner_all);
+    EXPECT_EQ(AtomicFile::ReadAll(target), "old save");
+    EXPECT_EQ(FolderContent(), std::set<std::string>{"pbdata"});
+}
+
+// A folder where the file should be makes the final rename fail after the temporary file was written.
+TEST_F(AtomicFileTest, FailedRenameRemovesTheTemporaryFile) {
+    fs::create_directory(folder.File("prdata"));
+    EXPECT_FALSE(AtomicFile::Write(folder.File("prdata"), std::string_view("new save")));
+    EXPECT_TRUE(fs::is_directory(folder.File("prdata")));
+    EXPECT_EQ(FolderContent(), (std::set<std::string>{"pbdata", "prdata"}));
+}
+
+TEST_F(AtomicFileTest, MissingFolderFailsAndCreatesNothing) {
+    EXPECT_FALSE(AtomicFile::Write(folder.File("missing/pbdata"), std::string_view("new save")));
+    EXPECT_EQ(FolderContent(), std::set<std::string>{"pbdata"});
+}
+
+TEST_F(AtomicFileTest, ReadAllRefusesWhatIsNotAFile) {
+    fs::create_directory(folder.File("sub"));
+    EXPECT_EQ(AtomicFile::ReadAll(folder.File("absent")), std::nullopt);
+    EXPECT_EQ(AtomicFile::ReadAll(folder.File("sub")), std::nullopt);
+}
