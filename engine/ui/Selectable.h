@@ -1,0 +1,14 @@
+#pragma once
+#include "engine/ui/UiBehaviour.h"
+
+// A control the player can work. It is interactable while its own flag is set and no enabled CanvasGroup on its
+// object or above it says otherwise.
+class Selectable : public UiBehaviour {
+public:
+    bool interactable = true;
+
+    bool IsInteractable() const;
+
+protected:
+    Selectable() = default;
+};

@@ -1,0 +1,103 @@
+#include "engine/ui/UiInput.h"
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "engine/core/Behaviour.h"
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/PointerClickHandler.h"
+#include "engine/ui/Selectable.h"
+
+namespace {
+struct PointerState {
+    Vector2 position;
+    // The frame in which the touch shows; 0 before any tap.
+    int64_t touchFrame = 0;
+};
+
+PointerState pointer;
+
+void Press(Vector2 screenPoint) {
+    pointer.position = screenPoint;
+    // Between frames frameCount names the last frame; inside one, the current frame.
+    pointer.touchFrame = Time::frameCount() + 1;
+}
+
+PointerClickHandler* ClickHandlerOn(const GameObject& object) {
+    for (Behaviour* behaviour : object.GetComponents<Behaviour>()) {
+        auto* handler = dynamic_cast<PointerClickHandler*>(behaviour);
+        if (handler && behaviour->isActiveAndEnabled()) return handler;
+    }
+    return nullptr;
+}
+
+std::vector<std::string_view> SplitPath(std::string_view path) {
+    std::vector<std::string_view> names;
+    while (!path.empty()) {
+        const std::size_t slash = path.find('/');
+        names.push_back(path.substr(0, slash));
+        if (slash == std::string_view::npos) break;
+        path.remove_prefix(slash + 1);
+    }
+    return names;
+}
+
+bool PathMatches(const GameObject& object, const std::vector<std::string_view>& names, bool anchored) {
+    const GameObject* at = &object;
+    for (auto it = names.rbegin(); it != names.rend(); ++it) {
+        if (!at || at->name != *it) return false;
+        at = at->parent();
+    }
+    return !anchored || at == nullptr;
+}
+}  // namespace
+
+bool UiInput::Tap(Vector2 screenPoint) {
+    Press(screenPoint);
+    const std::vector<GameObject*> hits = EventSystem::RaycastAll(screenPoint);
+    if (hits.empty()) return false;
+    for (const GameObject* at = hits.front(); at; at = at->parent()) {
+        if (PointerClickHandler* handler = ClickHandlerOn(*at)) return handler->OnPointerClick();
+    }
+    return false;
+}
+
+bool UiInput::TapButton(std::string_view path) {
+    Selectable* control = FindClickable(path);
+    if (!control) return false;
+    Press(control->rectTransform().WorldRect().center());
+    return dynamic_cast<PointerClickHandler&>(*control).OnPointerClick();
+}
+
+Selectable* UiInput::FindClickable(std::string_view path) {
+    const bool anchored = !path.empty() && path.front() == '/';
+    if (anchored) path.remove_prefix(1);
+    const std::vector<std::string_view> names = SplitPath(path);
+    if (names.empty()) return nullptr;
+    for (Selectable* control : Object::FindObjectsOfType<Selectable>()) {
+        if (dynamic_cast<PointerClickHandler*>(control) && PathMatches(control->gameObject(), names, anchored)) {
+            return control;
+        }
+    }
+    return nullptr;
+}
+
+Vector2 UiInput::pointerPosition() {
+    return pointer.position;
+}
+
+int UiInput::touchCount() {
+    return pointer.touchFrame != 0 && Time::frameCount() == pointer.touchFrame && Engine::InFrame() ? 1 : 0;
+}
+
+UiInput::Touch UiInput::GetTouch(int /*index*/) {
+    return {pointer.position, TouchPhase::Began};
+}
+
+void UiInput::Reset() {
+    pointer = PointerState{};
+}

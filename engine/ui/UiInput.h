@@ -1,0 +1,40 @@
+#pragma once
+#include <string_view>
+
+#include "engine/ui/Vector2.h"
+
+class GameObject;
+class Selectable;
+
+// Taps raised by tests and the scripted player in place of a touch screen. A tap is delivered at once, on the
+// calling thread (the main thread), and also shows as a touch that begins: during the next frame when tapped
+// between frames, during the frame after when tapped inside one (as Input does for keys).
+class UiInput {
+public:
+    enum class TouchPhase { Began };
+    struct Touch {
+        Vector2 position;
+        TouchPhase phase = TouchPhase::Began;
+    };
+
+    // Hit-tests the point (EventSystem::RaycastAll) and clicks the nearest active and enabled click handler
+    // (Button, Toggle) on the front-most object hit or above it. A front-most object without one takes the tap,
+    // and nothing is clicked: what lies in front shields what lies behind. True when a click was delivered and
+    // taken (the control was interactable).
+    static bool Tap(Vector2 screenPoint);
+    // Clicks the control found by FindClickable at the centre of its rect, without hit-testing, so a control hidden
+    // behind another one still gets it. False when there is none or it refused the click.
+    static bool TapButton(std::string_view path);
+    // The earliest created active click handler whose object's name path ends with path: names separated by '/',
+    // each the parent of the next ("Panel/OkButton"); a leading '/' anchors the first name at a root object.
+    static Selectable* FindClickable(std::string_view path);
+
+    // Where the last tap landed: "the current pointer position".
+    static Vector2 pointerPosition();
+    // 1 while the last tap shows as a beginning touch, else 0.
+    static int touchCount();
+    // The touch of the last tap; valid while touchCount() is 1.
+    static Touch GetTouch(int index);
+
+    static void Reset();
+};

@@ -1,0 +1,130 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+
+#include "engine/core/Behaviour.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UiInput.h"
+#include "tests/engine/ui/UiFixture.h"
+
+namespace {
+// A screen canvas with two overlapping buttons, Behind and Ahead (drawn later), each counting its clicks.
+class UiInputTest : public UiFixture {
+public:
+    void SetUp() override {
+        UiFixture::SetUp();
+        canvas = &MakeCanvas("Canvas", 0);
+        behind = &MakeButton("Behind", *canvas, 100, 100, 400, 400, behindClicks);
+        ahead = &MakeButton("Ahead", *canvas, 300, 300, 400, 400, aheadClicks);
+    }
+
+    Button& MakeButton(const std::string& name, GameObject& parent, float x, float y, float w, float h, int& clicks) {
+        GameObject& object = MakeImage(name, parent, x, y, w, h);
+        auto& button = object.AddComponent<Button>();
+        button.onClick.AddListener([&clicks] { ++clicks; });
+        return button;
+    }
+
+    GameObject* canvas = nullptr;
+    Button* behind = nullptr;
+    Button* ahead = nullptr;
+    int behindClicks = 0;
+    int aheadClicks = 0;
+};
+
+// Counts, in its Update, the frames in which a touch began.
+struct TouchWatcher : Behaviour {
+    int seen = 0;
+    Vector2 where;
+    void Update() override {
+        if (UiInput::touchCount() == 0) return;
+        ++seen;
+        where = UiInput::GetTouch(0).position;
+    }
+};
+}  // namespace
+
+TEST_F(UiInputTest, TapClicksOnlyTheFrontMostButtonAndKeepsThePointer) {
+    EXPECT_TRUE(UiInput::Tap({400, 400}));
+    EXPECT_EQ(aheadClicks, 1);
+    EXPECT_EQ(behindClicks, 0);
+    EXPECT_EQ(UiInput::pointerPosition(), Vector2(400, 400));
+
+    EXPECT_TRUE(UiInput::Tap({150, 150}));
+    EXPECT_EQ(behindClicks, 1);
+
+    EXPECT_FALSE(UiInput::Tap({900, 1500})) << "nothing there";
+    EXPECT_EQ(UiInput::pointerPosition(), Vector2(900, 1500)) << "a tap on nothing still moves the pointer";
+}
+
+TEST_F(UiInputTest, TapOnAButtonsLabelReachesTheButtonButACoverShieldsWhatIsBehind) {
+    MakeBox("Label", ahead->gameObject(), 0, 0, 400, 100).AddComponent<Text>().text = "OK";
+    EXPECT_TRUE(UiInput::Tap({350, 350}));
+    EXPECT_EQ(aheadClicks, 1);
+
+    MakeImage("Cover", *canvas, 0, 0, 1080, 1920);
+    EXPECT_FALSE(UiInput::Tap({350, 350}));
+    EXPECT_EQ(aheadClicks, 1);
+    EXPECT_EQ(behindClicks, 0);
+}
+
+TEST_F(UiInputTest, RefusedTapNeitherClicksNorFallsThrough) {
+    struct Case {
+        const char* label;
+        std::function<void(UiInputTest&)> refuse;
+    };
+    const Case cases[] = {
+        {"not interactable", [](UiInputTest& t) { t.ahead->interactable = false; }},
+        {"group not interactable", [](UiInputTest& t) { t.canvas->AddComponent<CanvasGroup>().interactable = false; }},
+        {"button disabled", [](UiInputTest& t) { t.ahead->SetEnabled(false); }},
+    };
+    for (const Case& c : cases) {
+        TearDown();
+        SetUp();
+        c.refuse(*this);
+        EXPECT_FALSE(UiInput::Tap({400, 400})) << c.label;
+        EXPECT_FALSE(UiInput::TapButton("Ahead")) << c.label;
+        EXPECT_EQ(aheadClicks, 0) << c.label;
+        EXPECT_EQ(behindClicks, 0) << c.label;
+    }
+}
+
+TEST_F(UiInputTest, TapButtonFindsTheButtonByItsNamePath) {
+    GameObject& popup = MakeBox("Popup", *canvas, 600, 1000, 400, 400);
+    int popupOk = 0;
+    MakeButton("OkButton", popup, 100, 100, 200, 100, popupOk);
+    GameObject& other = MakeBox("Other", *canvas, 0, 0, 10, 10);
+    int otherOk = 0;
+    MakeButton("OkButton", other, 0, 0, 10, 10, otherOk);
+
+    EXPECT_TRUE(UiInput::TapButton("Popup/OkButton"));
+    EXPECT_EQ(popupOk, 1);
+    EXPECT_EQ(otherOk, 0);
+    EXPECT_EQ(UiInput::pointerPosition(), Vector2(800, 1150)) << "the pointer lands on the button's centre";
+
+    EXPECT_TRUE(UiInput::TapButton("/Canvas/Other/OkButton"));
+    EXPECT_EQ(otherOk, 1);
+    EXPECT_TRUE(UiInput::TapButton("OkButton")) << "the earliest created match";
+    EXPECT_EQ(popupOk, 2);
+
+    EXPECT_FALSE(UiInput::TapButton("/Popup/OkButton")) << "Popup is not a root";
+    EXPECT_FALSE(UiInput::TapButton("Missing"));
+    popup.SetActive(false);
+    EXPECT_FALSE(UiInput::TapButton("Popup/OkButton"));
+    EXPECT_EQ(popupOk, 2);
+}
+
+TEST_F(UiInputTest, TapShowsAsABeginningTouchForOneFrame) {
+    auto& watcher = GameObject::Create("Watcher").AddComponent<TouchWatcher>();
+    Engine::Step(0.1);
+    UiInput::Tap({10, 20});
+    EXPECT_EQ(UiInput::touchCount(), 0) << "between frames";
+    Engine::Step(0.1);
+    EXPECT_EQ(watcher.seen, 1);
+    EXPECT_EQ(watcher.where, Vector2(10, 20));
+    Engine::Step(0.1);
+    EXPECT_EQ(watcher.seen, 1);
+}
