@@ -148,11 +148,11 @@ bool PlayerPrefs::Save() {
     json root = json::object();
     for (const auto& [key, value] : values) {
         std::visit(
-            [&](const auto& v) {
+            [&root, &k = key](const auto& v) {
                 if constexpr (std::is_same_v<std::decay_t<decltype(v)>, float>) {
-                    root[key] = ShortestDouble(v);
+                    root[k] = ShortestDouble(v);
                 } else {
-                    root[key] = v;
+                    root[k] = v;
                 }
             },
             value);

@@ -1,0 +1,7 @@
+#pragma once
+#include <cstdint>
+
+// One collection set of a collection table.
+struct CollectionData {
+    int32_t index = 0;
+};
