@@ -206,6 +206,7 @@ void GameObject::MoveToScene(Scene& target) {
     CollectSubtree(subtree);
     for (GameObject* object : subtree) {
         Scene& from = *object->ownerScene;
+        if (&from == &target) continue;
         auto it = std::find_if(from.objects.begin(), from.objects.end(),
                                [object](const auto& owned) { return owned.get() == object; });
         target.objects.push_back(std::move(*it));

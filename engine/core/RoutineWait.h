@@ -29,5 +29,7 @@ RoutineWait WaitForSeconds(double seconds);
 // Unscaled time (Time::realtimeSinceStartup): runs on whatever the time scale.
 RoutineWait WaitForSecondsRealtime(double seconds);
 // The first later frame where condition is true / false. An empty condition counts as met.
+// GCC 12 destroys a temporary of a co_await expression twice: a condition whose captures own something (a
+// shared_ptr, a string) must be made first and then awaited:  RoutineWait ready = WaitUntil(...); co_await ready;
 RoutineWait WaitUntil(std::function<bool()> condition);
 RoutineWait WaitWhile(std::function<bool()> condition);

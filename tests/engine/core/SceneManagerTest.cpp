@@ -101,6 +101,11 @@ TEST_F(SceneManagerTest, DontDestroyOnLoadKeepsRootsWithTheirChildren) {
     GameObject& childOnly = GameObject::Create("ChildOnly", &holder);
     Object::DontDestroyOnLoad(keeper);
     Object::DontDestroyOnLoad(childOnly);
+    // Two components of one object may both ask; the second ask changes nothing.
+    for (int i = 0; i < 8; ++i) Object::DontDestroyOnLoad(GameObject::Create("Kept" + std::to_string(i)));
+    const auto keptRoots = keeper.scene().GetRootGameObjects();
+    Object::DontDestroyOnLoad(keeper);
+    EXPECT_EQ(keeper.scene().GetRootGameObjects(), keptRoots);
     EXPECT_EQ(keeper.scene().name(), "DontDestroyOnLoad");
     EXPECT_EQ(&childOnly.scene(), &holder.scene()) << "refused for a child";
 

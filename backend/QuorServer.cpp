@@ -1,0 +1,562 @@
+#include "backend/QuorServer.h"
+
+#include <algorithm>
+#include <charconv>
+#include <exception>
+#include <filesystem>
+#include <system_error>
+#include <utility>
+
+#include "backend/QuorLoginToken.h"
+#include "backend/QuorSettings.h"
+#include "backend/ReplyJson.h"
+#include "backend/ServerManager.h"
+#include "data/CurrentUserId.h"
+#include "data/Data.h"
+#include "data/ENV.h"
+#include "engine/core/Debug.h"
+#include "engine/core/Scene.h"
+#include "engine/core/World.h"
+#include "engine/crypto/Crypt.h"
+#include "engine/io/AtomicFile.h"
+#include "engine/io/DataPath.h"
+#include "engine/io/Settings.h"
+#include "engine/json/Json.h"
+
+namespace {
+using Callback = QuorServer::Callback;
+using Action = QuorServer::Action;
+
+constexpr const char* TokenNotExist = "token not exist";
+constexpr const char* TokenExpired = "token expired";
+constexpr const char* UnreadableReply = "the backend's reply could not be read";
+constexpr const char* NoClient = "the backend client is not running";
+const TimeSpan TokenLifetime = TimeSpan::FromDays(7);
+
+void Call(const Callback& callback, const std::string& text) {
+    if (callback) callback(text);
+}
+
+void Call(const Action& action) {
+    if (action) action();
+}
+
+// The transport adds the host and port in brackets; addresses stay out of the log.
+std::string ForLog(const std::string& error) {
+    return error.substr(0, error.find(" ("));
+}
+
+// An empty or unparsable part counts as 0.
+int VersionPart(const std::vector<std::string>& parts, std::size_t index) {
+    if (index >= parts.size()) return 0;
+    int value = 0;
+    const std::string& part = parts[index];
+    std::from_chars(part.data(), part.data() + part.size(), value);
+    return value;
+}
+
+std::vector<std::string> SplitVersion(const std::string& text) {
+    std::vector<std::string> parts;
+    std::size_t start = 0;
+    for (;;) {
+        const std::size_t dot = text.find('.', start);
+        parts.push_back(text.substr(start, dot == std::string::npos ? std::string::npos : dot - start));
+        if (dot == std::string::npos) return parts;
+        start = dot + 1;
+    }
+}
+
+// Removes the path from processingList when the request routine ends, whichever way it ends.
+class InFlight {
+public:
+    explicit InFlight(std::string uri) : uri(std::move(uri)) { QuorServer::processingList.push_back(this->uri); }
+    ~InFlight() {
+        auto& list = QuorServer::processingList;
+        if (auto found = std::find(list.begin(), list.end(), uri); found != list.end()) list.erase(found);
+    }
+    InFlight(const InFlight&) = delete;
+    InFlight& operator=(const InFlight&) = delete;
+
+private:
+    std::string uri;
+};
+}  // namespace
+
+std::string QuorServer::serverUrl() {
+    const ENVData& env = ENV::now();
+    return QuorSettings::GetString(QuorSettings::SELECTSERVER) == "work" ? env.serverUrl : env.serverUrldev;
+}
+
+std::string QuorServer::serverSocketUrl() {
+    const ENVData& env = ENV::now();
+    return QuorSettings::GetString(QuorSettings::SELECTSERVER) == "work" ? env.serverSocketUrl : env.serverSocketUrldev;
+}
+
+std::string QuorServer::ValidId() {
+    return ENV::now().validId;
+}
+
+std::string QuorServer::quorTokenPath() {
+    return DataPath::Get() + "/quor.token";
+}
+
+double QuorServer::TimeoutSeconds() {
+    const double fallback = ENV::now().timeOutSec;
+    const double seconds = Settings::GetDouble("net.timeoutSec", fallback);
+    return seconds > 0.0 ? seconds : fallback;
+}
+
+bool QuorServer::IsProcessing(const std::string& uri) {
+    return std::find(processingList.begin(), processingList.end(), uri) != processingList.end();
+}
+
+Routine QuorServer::POST(std::string uri, Form form, Callback Success, Callback Fail, bool isWaiting) {
+    if (IsProcessing(uri)) {
+        if (!isWaiting) co_return;
+        // Waiting routines are asked in start order, and the first to find the path free takes it at once.
+        // Waits are named and capture only references into the frame: GCC 12 mishandles temporaries with
+        // owning captures inside a co_await expression.
+        RoutineWait pathFree = WaitWhile([&uri] { return IsProcessing(uri); });
+        co_await pathFree;
+    }
+    InFlight inFlight(uri);
+    // Shared with the transport's callback, which may outlive this routine when it is stopped.
+    auto reply = std::make_shared<std::optional<HttpResponse>>();
+    http->PostForm(
+        serverUrl() + uri, std::move(form), [reply](const HttpResponse& response) { *reply = response; },
+        TimeoutSeconds());
+    RoutineWait answered = WaitUntil([answer = reply.get()] { return answer->has_value(); });
+    co_await answered;
+    const HttpResponse& response = **reply;
+    try {
+        if (response.IsSuccess()) {
+            Call(Success, response.Text());
+        } else {
+            Debug::LogWarning(uri + " : " + ForLog(response.error));
+            Call(Fail, response.error);
+        }
+    } catch (const std::exception& error) {
+        Debug::LogError(uri + " : handler failed: " + error.what());
+    } catch (...) {
+        Debug::LogError(uri + " : handler failed");
+    }
+}
+
+Routine QuorServer::GET(std::string uri, Callback Success, Callback Fail) {
+    auto reply = std::make_shared<std::optional<HttpResponse>>();
+    http->Get(
+        serverUrl() + uri, [reply](const HttpResponse& response) { *reply = response; }, TimeoutSeconds());
+    RoutineWait answered = WaitUntil([answer = reply.get()] { return answer->has_value(); });
+    co_await answered;
+    const HttpResponse& response = **reply;
+    if (response.IsSuccess()) {
+        Call(Success, response.Text());
+    } else {
+        Debug::LogWarning(uri + " : " + ForLog(response.error));
+        Call(Fail, response.error);
+    }
+}
+
+QuorServer* QuorServer::Running(const std::string& uri, const Callback& Fail) {
+    QuorServer* server = inst();
+    if (server && server->http && server->gameObject().activeInHierarchy()) return server;
+    // A warning: an error here would be reported through this very client.
+    Debug::LogWarning(uri + " : " + NoClient);
+    Call(Fail, NoClient);
+    return nullptr;
+}
+
+void QuorServer::Post(const std::string& uri, Form form, Callback Success, Callback Fail, bool isWaiting) {
+    if (QuorServer* server = Running(uri, Fail)) {
+        server->StartCoroutine(server->POST(uri, std::move(form), std::move(Success), std::move(Fail), isWaiting));
+    }
+}
+
+void QuorServer::Get(const std::string& uri, Callback Success, Callback Fail) {
+    if (QuorServer* server = Running(uri, Fail)) {
+        server->StartCoroutine(server->GET(uri, std::move(Success), std::move(Fail)));
+    }
+}
+
+// ---- Account, save and server calls ----
+
+void QuorServer::Init(Action Success, Action Fail) {
+    if (isInit) return;
+    Post(
+        certificate, {{"id", ValidId()}},
+        [Success, Fail](const std::string& reply) {
+            const auto json = ReplyJson::Parse(reply);
+            if (json && ReplyJson::Text(*json, "result") == "True") {
+                Debug::Log("complete!");
+                isInit = true;
+                Call(Success);
+            } else {
+                Debug::Log("fail!");
+                Call(Fail);
+            }
+        },
+        [Fail](const std::string&) { Call(Fail); });
+}
+
+void QuorServer::GetServerState(Action Success) {
+    Post(
+        serverstate, {{"id", ValidId()}},
+        [Success](const std::string& reply) {
+            const auto json = ReplyJson::Parse(reply);
+            const std::string state = json ? ReplyJson::Text(*json, "state") : "";
+            if (state == "maintenance" || state == "open" || state == "close") {
+                serverState = state;
+                Debug::Log(state == "maintenance" ? "Maintenance" : state == "open" ? "Open" : "Close");
+            } else {
+                serverState = "fail";
+                Debug::Log("Fail");
+            }
+            if (json) cryptKey = ReplyJson::Text(*json, "key");
+            Call(Success);
+        },
+        [Success](const std::string&) {
+            serverState = "fail";
+            Call(Success);
+        });
+}
+
+void QuorServer::OnVersionReply(const std::string& reply, const Action& Success, const Callback& Fail) {
+    const auto json = ReplyJson::Parse(reply);
+    if (!json) {
+        Call(Fail, UnreadableReply);
+        return;
+    }
+    const std::vector<std::string> app = SplitVersion(ENV::now().appVersion);
+    const std::vector<std::string> server = SplitVersion(ReplyJson::Text(*json, "android"));
+    for (std::size_t i = 0; i < app.size(); ++i) {
+        const int mine = VersionPart(app, i);
+        const int required = VersionPart(server, i);
+        if (mine < required) {
+            Debug::Log("update");
+            Call(Fail, ReplyJson::Text(*json, "androidstate"));
+            return;
+        }
+        if (mine > required) break;
+    }
+    Call(Success);
+}
+
+void QuorServer::CheckGameVersion(Action Success, Callback Fail) {
+    Post(
+        version, {{"id", ValidId()}},
+        [Success, Fail](const std::string& reply) { OnVersionReply(reply, Success, Fail); }, Fail);
+}
+
+void QuorServer::GetServerTime(Callback Success, Callback Fail) {
+    Get(
+        servertime,
+        [Success, Fail](const std::string& reply) {
+            const auto json = ReplyJson::Parse(reply);
+            if (!json) {
+                Call(Fail, UnreadableReply);
+                return;
+            }
+            Call(Success, ReplyJson::Text(*json, "time"));
+        },
+        Fail);
+}
+
+void QuorServer::WriteToken(const QuorLoginToken& token) {
+    if (!AtomicFile::Write(quorTokenPath(), Crypt::Encrypt(ToJson(token), cryptKey))) {
+        Debug::LogWarning("QuorServer: the login token could not be written");
+    }
+}
+
+void QuorServer::OnLoginReply(const std::string& reply, const std::string& userId, const std::string& userPw,
+                              FederationType loginType, const Callback& Success, const Callback& Fail) {
+    const auto json = ReplyJson::Parse(reply);
+    if (!json) {
+        Call(Fail, UnreadableReply);
+        return;
+    }
+    if (ReplyJson::Has(*json, "fail")) {
+        Call(Fail, ReplyJson::Text(*json, "fail"));
+        return;
+    }
+    Data::pbData.newUserInfo.id = userId;
+    WriteToken({userId, userPw, FederationConvert(loginType), ServerManager::ServerTime() + TokenLifetime});
+    userUUID = ReplyJson::Text(*json, "uuid");
+    userNickname = ReplyJson::Text(*json, "nickname");
+    userLoginType = ReplyJson::Text(*json, "logintype");
+    if (ServerManager* manager = ServerManager::Instance()) {
+        manager->user_new = ReplyJson::ParseBool(ReplyJson::Text(*json, "isNew")).value_or(false);
+    }
+    Call(Success, reply);
+}
+
+void QuorServer::LoginToServer(const std::string& userId, const std::string& userPw, FederationType loginType,
+                               Callback Success, Callback Fail) {
+    Post(
+        ServerManager::isCustomLoginMode ? customlogin : login,
+        {{"validId", ValidId()},
+         {"userId", userId},
+         {"userPw", userPw},
+         {"userLoginType", FederationConvert(loginType)}},
+        [userId, userPw, loginType, Success, Fail](const std::string& reply) {
+            OnLoginReply(reply, userId, userPw, loginType, Success, Fail);
+        },
+        Fail);
+}
+
+void QuorServer::LoginToken(Callback Success, Callback Fail) {
+    const std::string path = quorTokenPath();
+    std::error_code error;
+    if (!std::filesystem::exists(path, error)) {
+        Call(Fail, TokenNotExist);
+        return;
+    }
+    QuorLoginToken token;
+    const std::optional<std::string> cipher = AtomicFile::ReadAll(path);
+    const std::optional<std::string> text = cipher ? Crypt::Decrypt(*cipher, cryptKey) : std::nullopt;
+    if (!text || !FromJson(*text, token)) {
+        // A token of another key or a damaged file can never log in: the player signs in again.
+        Debug::LogWarning("QuorServer: the login token could not be read; it is deleted");
+        std::filesystem::remove(path, error);
+        Call(Fail, TokenNotExist);
+        return;
+    }
+    if (token.CheckExpired()) {
+        std::filesystem::remove(path, error);
+        Call(Fail, TokenExpired);
+        return;
+    }
+    token.expriedTime = ServerManager::ServerTime() + TokenLifetime;
+    WriteToken(token);
+    LoginToServer(token.id, token.pw, FederationConvert(token.logintype), std::move(Success), std::move(Fail));
+}
+
+void QuorServer::MakeID(const std::string& userId, const std::string& userPw, Callback Success, Callback Fail) {
+    Post(login, {{"validId", ValidId()}, {"userId", userId}, {"userPw", userPw}, {"userLoginType", "none"}},
+         std::move(Success), std::move(Fail));
+}
+
+namespace {
+// The handlers of a sign-in token check: the verified id, or the reply's "fail" text.
+std::pair<Callback, Callback> TokenCheckHandlers(Callback Success, Callback Fail) {
+    Callback onReply = [Success, Fail](const std::string& reply) {
+        Debug::Log("Success");
+        const auto json = ReplyJson::Parse(reply);
+        if (!json) {
+            Call(Fail, UnreadableReply);
+        } else if (ReplyJson::Has(*json, "fail")) {
+            Call(Fail, ReplyJson::Text(*json, "fail"));
+        } else {
+            Call(Success, ReplyJson::Text(*json, "result"));
+        }
+    };
+    Callback onError = [Fail](const std::string& error) {
+        Debug::LogWarning("error " + ForLog(error));
+        Call(Fail, error);
+    };
+    return {std::move(onReply), std::move(onError)};
+}
+}  // namespace
+
+void QuorServer::GpgsTokenCheck(const std::string& token, Callback Success, Callback Fail) {
+    auto [onReply, onError] = TokenCheckHandlers(std::move(Success), std::move(Fail));
+    Post(gpgsTokenCheck, {{"validId", ValidId()}, {"token", token}}, std::move(onReply), std::move(onError));
+}
+
+void QuorServer::AppleTokenCheck(const std::string& token, Callback Success, Callback Fail) {
+    auto [onReply, onError] = TokenCheckHandlers(std::move(Success), std::move(Fail));
+    Post(appleTokenCheck, {{"validId", ValidId()}, {"token", token}}, std::move(onReply), std::move(onError));
+}
+
+void QuorServer::CheckNIck(const std::string& nick, Callback Success, Callback Fail) {
+    Post(checknick, {{"validId", ValidId()}, {"userNick", nick}}, std::move(Success), std::move(Fail));
+}
+
+void QuorServer::ChangeNick(const std::string& nick, Callback Success, Callback Fail) {
+    Post(changenick, {{"validId", ValidId()}, {"userNick", nick}, {"userUUID", userUUID}}, std::move(Success),
+         std::move(Fail));
+}
+
+void QuorServer::LoadUserData(const std::string& collectName, Callback Success, Callback Fail) {
+    LoadUserData(collectName, userUUID, std::move(Success), std::move(Fail));
+}
+
+void QuorServer::LoadUserData(const std::string& collectName, const std::string& targetUUID, Callback Success,
+                              Callback Fail) {
+    Post(loaduserdata, {{"validId", ValidId()}, {"collectName", collectName}, {"userUUID", targetUUID}},
+         std::move(Success), std::move(Fail), true);
+}
+
+void QuorServer::SaveUserData(const std::string& collectName, const std::string& userData, Callback Success,
+                              Callback Fail) {
+    Post(saveuserdata,
+         {{"validId", ValidId()}, {"collectName", collectName}, {"userUUID", userUUID}, {"data", userData}},
+         std::move(Success), std::move(Fail), true);
+}
+
+void QuorServer::SetUserLevel(Callback Success, Callback Fail) {
+    Post(
+        setUserLevel,
+        {{"validId", ValidId()}, {"userUUID", userUUID}, {"level", std::to_string(Data::pbData.newUserInfo.userLevel)}},
+        std::move(Success), std::move(Fail), true);
+}
+
+void QuorServer::ChangnFederation(const std::string& id, FederationType type, Callback Success, Callback Fail) {
+    Post(changnFederation,
+         {{"validId", ValidId()}, {"userUUID", userUUID}, {"logintype", FederationConvert(type)}, {"id", id}},
+         std::move(Success), std::move(Fail), true);
+}
+
+void QuorServer::CheckBanPeriod(Callback Success, Callback Fail) {
+    Post(
+        checkbanperiod, {{"validId", ValidId()}, {"userUUID", userUUID}},
+        [Success, Fail](const std::string& reply) {
+            const auto json = ReplyJson::Parse(reply);
+            if (json && ReplyJson::Text(*json, "result") == "False") {
+                Call(Success, reply);
+            } else {
+                Call(Fail, reply);
+            }
+        },
+        Fail, true);
+}
+
+void QuorServer::Setban(Callback, Callback) {
+    const DateTime now = DateTime::Now();
+    Post(
+        setban,
+        {{"validId", ValidId()},
+         {"userUUID", userUUID},
+         {"banstart", now.ToInvariantString()},
+         {"banend", (now + TimeSpan::FromDays(7)).ToInvariantString()},
+         {"banreason", "test"}},
+        [](const std::string& reply) { Debug::Log("Setban : " + reply); },
+        [](const std::string& error) { Debug::Log("Setban : " + ForLog(error)); }, true);
+}
+
+void QuorServer::ValidWhite(Action Success, Action Fail) {
+    Post(
+        validwhite, {{"userUUID", userUUID}},
+        [Success](const std::string& reply) {
+            isWhite = reply.find("yes") != std::string::npos;
+            Call(Success);
+        },
+        [Fail](const std::string&) { Call(Fail); });
+}
+
+void QuorServer::DeleteUser(Callback Success, Callback Fail) {
+    Post(
+        deleteUser, {{"validId", ValidId()}, {"userUUID", userUUID}},
+        [Success](const std::string& reply) {
+            Debug::Log("DeleteUser : " + reply);
+            Call(Success, reply);
+        },
+        std::move(Fail));
+}
+
+void QuorServer::DeleteToken() {
+    std::error_code error;
+    std::filesystem::remove(quorTokenPath(), error);
+}
+
+// ---- Log, error and settings calls ----
+
+void QuorServer::LoginLog(Callback Success, Callback Fail) {
+    Post(loginlog,
+         {{"validId", ValidId()},
+          {"userUUID", userUUID},
+          {"loginDay", std::to_string(Data::pbData.newUserInfo.loginDay)}},
+         std::move(Success), std::move(Fail));
+}
+
+void QuorServer::GetItemLog(ItemInfoType type, int64_t count, ItemRoute route,
+                            const std::optional<std::string>& itemindex, Callback Success, Callback Fail) {
+    GetItemLog(std::vector<ItemLogData>{ItemLogData(type, count, route, itemindex)}, std::move(Success),
+               std::move(Fail));
+}
+
+void QuorServer::GetItemLog(const std::vector<ItemLogData>& data, Callback Success, Callback Fail) {
+    Post(getItemLog, {{"validId", ValidId()}, {"data", ToJson(data)}}, std::move(Success), std::move(Fail), true);
+}
+
+void QuorServer::UseItemLog(ItemInfoType type, int64_t count, ItemRoute route,
+                            const std::optional<std::string>& itemindex, Callback Success, Callback Fail) {
+    UseItemLog(std::vector<ItemLogData>{ItemLogData(type, count, route, itemindex)}, std::move(Success),
+               std::move(Fail));
+}
+
+void QuorServer::UseItemLog(const std::vector<ItemLogData>& data, Callback Success, Callback Fail) {
+    Post(useItemLog, {{"validId", ValidId()}, {"data", ToJson(data)}}, std::move(Success), std::move(Fail), true);
+}
+
+void QuorServer::SaveErrorReport(const std::string& errorjson, Callback Success, Callback Fail) {
+    Post(saveErrorReport, {{"validId", ValidId()}, {"userUUID", userUUID}, {"errorjson", errorjson}},
+         std::move(Success), std::move(Fail));
+}
+
+void QuorServer::SaveCustomReport(const std::string& errorname, const std::string& error, Callback Success,
+                                  Callback Fail) {
+    Post(saveCustomReport, {{"validId", ValidId()}, {"userUUID", userUUID}, {"errorname", errorname}, {"error", error}},
+         std::move(Success), std::move(Fail));
+}
+
+void QuorServer::GetSetting(Callback Success, Callback Fail) {
+    const std::string os = "Android";
+    Debug::Log("OS CHECK : " + os);
+    Post(
+        getSetting, {{"validId", ValidId()}, {"version", ENV::now().appVersion}, {"os", os}},
+        [Success, Fail](const std::string& reply) {
+            if (QuorSettings::SetData(reply)) {
+                Call(Success, reply);
+            } else {
+                Call(Fail, UnreadableReply);
+            }
+        },
+        Fail);
+}
+
+// ---- Lifecycle ----
+
+QuorServer::~QuorServer() {
+    if (ItemLogSink::Installed() == &itemLogSink) ItemLogSink::Install(nullptr);
+}
+
+void QuorServer::Awake() {
+    // Moving an object into the scene it is already in would lose it, and the loading object may carry both.
+    GameObject& object = gameObject();
+    if (!object.parent() && &object.scene() != &World::Get().PersistentScene()) Object::DontDestroyOnLoad(object);
+    if (!http) http = std::make_unique<HttpClient>();
+    ItemLogSink::Install(&itemLogSink);
+    CurrentUserId::SetSource([]() -> std::optional<std::string> {
+        if (userUUID.empty()) return std::nullopt;
+        return userUUID;
+    });
+}
+
+void QuorServer::Update() {
+    ServerActionQueue::Action action = serverAction.TryDequeue();
+    if (!action) return;
+    try {
+        action();
+    } catch (const std::exception& error) {
+        Debug::LogError(std::string("QuorServer: a server action failed: ") + error.what());
+    } catch (...) {
+        Debug::LogError("QuorServer: a server action failed");
+    }
+}
+
+void QuorServer::OnDestroy() {
+    if (ItemLogSink::Installed() == &itemLogSink) ItemLogSink::Install(nullptr);
+}
+
+void QuorServer::ResetForTests() {
+    userUUID.clear();
+    userNickname.clear();
+    userLoginType.clear();
+    isWhite = false;
+    cryptKey.clear();
+    serverState.clear();
+    isInit = false;
+    isSuccess = false;
+    serverAction.Clear();
+    processingList.clear();
+}

@@ -1,0 +1,180 @@
+#include "devserver/AccountRoutes.h"
+
+#include <algorithm>
+#include <array>
+#include <string_view>
+
+#include "devserver/Database.h"
+#include "devserver/Router.h"
+#include "devserver/Secrets.h"
+#include "devserver/ServerClock.h"
+
+namespace {
+// Accounts of these types sign in with an id and a password.
+constexpr std::array<std::string_view, 2> PasswordTypes = {"guest", "none"};
+// Accounts of these types need a platform token that this server cannot check, so it refuses them.
+constexpr std::array<std::string_view, 3> PlatformTypes = {"google", "apple", "facebook"};
+// Account linking treats any reply containing "ok" as done, so no refusal may hold those letters.
+constexpr const char* PlatformRefusal = "platform sign-in cannot be verified on this server";
+
+bool IsOneOf(std::string_view text, const auto& names) {
+    return std::find(names.begin(), names.end(), text) != names.end();
+}
+
+// The login type names the client sends; anything else is a bad request.
+std::string LoginType(ApiCall& call, std::string_view field) {
+    const std::string type = call.NonEmpty(field);
+    if (call.Ok() && !IsOneOf(type, PasswordTypes) && !IsOneOf(type, PlatformTypes))
+        call.Fault("unknown login type " + type);
+    return type;
+}
+
+// Finds the account of this id and type, or makes it; a wrong password gets a reply with "fail".
+void Login(ApiCall& call) {
+    const std::string userId = call.NonEmpty("userId");
+    const std::string password = call.Text("userPw");
+    const std::string type = LoginType(call, "userLoginType");
+    if (!call.Ok()) return;
+    if (IsOneOf(type, PlatformTypes)) return call.Reply({{"fail", PlatformRefusal}});
+
+    Database& db = call.context.db;
+    nlohmann::ordered_json reply;
+    const bool done = db.Transaction([&] {
+        const auto rows =
+            db.Query("SELECT uuid, salt, password_hash, nickname FROM users WHERE login_type = ? AND login_id = ?",
+                     {type, userId});
+        if (!rows) return false;
+        if (!rows->empty()) {
+            const Database::Row& user = rows->front();
+            if (!Secrets::PasswordMatches(Database::Text(user[1]), password, Database::Text(user[2])))
+                reply = {{"fail", "wrong password"}};
+            else
+                reply = {{"uuid", Database::Text(user[0])},
+                         {"nickname", Database::Text(user[3])},
+                         {"logintype", type},
+                         {"isNew", "false"}};
+            return true;
+        }
+        const std::string uuid = Secrets::NewUuid();
+        const std::string salt = Secrets::NewSalt();
+        if (!db.Exec(
+                "INSERT INTO users (uuid, login_type, login_id, salt, password_hash, created_ticks) "
+                "VALUES (?, ?, ?, ?, ?, ?)",
+                {uuid, type, userId, salt, Secrets::HashPassword(salt, password), call.context.clock.Now().Ticks()}))
+            return false;
+        reply = {{"uuid", uuid}, {"nickname", ""}, {"logintype", type}, {"isNew", "true"}};
+        return true;
+    });
+    if (!done) return call.DatabaseError();
+    call.Reply(reply);
+}
+
+void CheckNick(ApiCall& call) {
+    const std::string nick = call.NonEmpty("userNick");
+    if (!call.Ok()) return;
+    const auto rows = call.context.db.Query("SELECT 1 FROM users WHERE nickname = ?", {nick});
+    if (!rows) return call.DatabaseError();
+    call.Reply({{"result", rows->empty() ? "ok" : "duplicate"}});
+}
+
+void ChangeNick(ApiCall& call) {
+    const std::string nick = call.NonEmpty("userNick");
+    const std::string uuid = call.User("userUUID");
+    if (!call.Ok()) return;
+    Database& db = call.context.db;
+    bool taken = false;
+    const bool done = db.Transaction([&] {
+        if (db.Exec("UPDATE users SET nickname = ? WHERE uuid = ?", {nick, uuid})) return true;
+        taken = db.LastWasConstraint();
+        return false;
+    });
+    if (!done && !taken) return call.DatabaseError();
+    call.Reply({{"result", taken ? "duplicate" : "ok"}});
+}
+
+void SetUserLevel(ApiCall& call) {
+    const std::string uuid = call.User("userUUID");
+    const int64_t level = call.Integer("level");
+    if (call.Ok() && level < 0) call.Fault("level must not be negative");
+    if (!call.Ok()) return;
+    if (!call.context.db.Exec("UPDATE users SET level = ? WHERE uuid = ?", {level, uuid})) return call.DatabaseError();
+    call.Reply({{"result", "ok"}});
+}
+
+void ChangeFederation(ApiCall& call) {
+    call.User("userUUID");
+    LoginType(call, "logintype");
+    call.NonEmpty("id");
+    if (!call.Ok()) return;
+    call.Reply({{"result", "refused"}, {"fail", PlatformRefusal}});
+}
+
+void CheckBanPeriod(ApiCall& call) {
+    const std::string uuid = call.User("userUUID");
+    if (!call.Ok()) return;
+    const auto rows = call.context.db.Query("SELECT ban_start, ban_end, ban_reason FROM users WHERE uuid = ?", {uuid});
+    if (!rows || rows->empty()) return call.DatabaseError();
+    const Database::Row& ban = rows->front();
+    const int64_t now = call.context.clock.Now().Ticks();
+    const bool banned =
+        !Database::IsNull(ban[0]) && Database::Integer(ban[0]) <= now && now < Database::Integer(ban[1]);
+    // The client compares the text "False", as its platform writes a false boolean.
+    if (!banned) return call.Reply({{"result", "False"}});
+    call.Reply({{"result", "True"},
+                {"banstart", DateTime(Database::Integer(ban[0])).ToInvariantString()},
+                {"banend", DateTime(Database::Integer(ban[1])).ToInvariantString()},
+                {"banreason", Database::Text(ban[2])}});
+}
+
+void SetBan(ApiCall& call) {
+    const std::string uuid = call.User("userUUID");
+    const std::optional<DateTime> start = DateTime::ParseInvariant(call.NonEmpty("banstart"));
+    const std::optional<DateTime> end = DateTime::ParseInvariant(call.NonEmpty("banend"));
+    const std::string reason = call.Text("banreason");
+    if (call.Ok() && (!start || !end)) call.Fault("banstart and banend must be MM/dd/yyyy HH:mm:ss");
+    if (call.Ok() && *end <= *start) call.Fault("banend must come after banstart");
+    if (!call.Ok()) return;
+    if (!call.context.db.Exec("UPDATE users SET ban_start = ?, ban_end = ?, ban_reason = ? WHERE uuid = ?",
+                              {start->Ticks(), end->Ticks(), reason, uuid}))
+        return call.DatabaseError();
+    call.Reply({{"result", "ok"}});
+}
+
+void ValidWhite(ApiCall& call) {
+    const std::string uuid = call.User("userUUID");
+    if (!call.Ok()) return;
+    const auto rows = call.context.db.Query("SELECT 1 FROM whitelist WHERE uuid = ?", {uuid});
+    if (!rows) return call.DatabaseError();
+    call.Reply({{"result", rows->empty() ? "no" : "yes"}});
+}
+
+void DeleteUser(ApiCall& call) {
+    const std::string uuid = call.User("userUUID");
+    if (!call.Ok()) return;
+    Database& db = call.context.db;
+    const bool done = db.Transaction([&] {
+        return db.Exec("DELETE FROM saves WHERE uuid = ?", {uuid}) &&
+               db.Exec("DELETE FROM whitelist WHERE uuid = ?", {uuid}) &&
+               db.Exec("DELETE FROM users WHERE uuid = ?", {uuid});
+    });
+    if (!done) return call.DatabaseError();
+    call.Reply({{"result", "ok"}});
+}
+}  // namespace
+
+void AccountRoutes::Register(Router& router) {
+    router.Post("/api/user/login", Login);
+    router.Post("/api/user/customlogin", Login);
+    router.Post("/api/user/gpgscheck", [](ApiCall& call) {
+        call.NonEmpty("token");
+        if (call.Ok()) call.Reply({{"fail", PlatformRefusal}});
+    });
+    router.Post("/api/user/checknick", CheckNick);
+    router.Post("/api/user/changenick", ChangeNick);
+    router.Post("/api/user/setUserLevel", SetUserLevel);
+    router.Post("/api/user/changefederation", ChangeFederation);
+    router.Post("/api/user/checkbanperiod", CheckBanPeriod);
+    router.Post("/api/user/setban", SetBan);
+    router.Post("/api/whitelist/validwhite", ValidWhite, IdField::None);
+    router.Post("/api/user/deleteUser", DeleteUser);
+}

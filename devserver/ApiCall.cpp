@@ -1,0 +1,92 @@
+#include "devserver/ApiCall.h"
+
+#include <charconv>
+
+#include "devserver/Database.h"
+
+const std::string* ApiCall::Field(std::string_view name) {
+    const std::string* value = form.Find(name);
+    if (!value) Fault("missing field " + std::string(name));
+    return value;
+}
+
+std::string ApiCall::Text(std::string_view name) {
+    const std::string* value = Field(name);
+    return value ? *value : std::string();
+}
+
+std::string ApiCall::NonEmpty(std::string_view name) {
+    const std::string* value = Field(name);
+    if (value && value->empty()) Fault("empty field " + std::string(name));
+    return value ? *value : std::string();
+}
+
+int64_t ApiCall::Integer(std::string_view name) {
+    const std::string* value = Field(name);
+    if (!value) return 0;
+    int64_t number = 0;
+    const char* end = value->data() + value->size();
+    const auto [stop, ec] = std::from_chars(value->data(), end, number);
+    if (value->empty() || ec != std::errc() || stop != end) {
+        Fault("field " + std::string(name) + " is not an integer");
+        return 0;
+    }
+    return number;
+}
+
+double ApiCall::Number(std::string_view name) {
+    const std::string* value = Field(name);
+    if (!value) return 0;
+    double number = 0;
+    const char* end = value->data() + value->size();
+    const auto [stop, ec] = std::from_chars(value->data(), end, number);
+    if (value->empty() || ec != std::errc() || stop != end) {
+        Fault("field " + std::string(name) + " is not a number");
+        return 0;
+    }
+    return number;
+}
+
+std::string ApiCall::User(std::string_view name) {
+    const std::string uuid = NonEmpty(name);
+    if (!Ok()) return {};
+    const auto rows = context.db.Query("SELECT 1 FROM users WHERE uuid = ?", {uuid});
+    if (!rows) {
+        DatabaseError();
+        return {};
+    }
+    if (rows->empty()) Fault("no such user");
+    return uuid;
+}
+
+std::string ApiCall::UserOrNobody(std::string_view name) {
+    const std::string* value = form.Find(name);
+    if (value && value->empty()) return {};
+    return User(name);
+}
+
+void ApiCall::CheckValidId(std::string_view name) {
+    const std::string* value = Field(name);
+    if (value && *value != context.validId) Fault("field " + std::string(name) + " is not this game's package id");
+}
+
+void ApiCall::Fault(std::string message, int code) {
+    if (!fault.empty()) return;
+    fault = std::move(message);
+    faultStatus = code;
+}
+
+void ApiCall::Reply(const nlohmann::ordered_json& reply, int code) {
+    ReplyText(Dump(reply));
+    status = code;
+}
+
+void ApiCall::ReplyText(std::string jsonText) {
+    body = std::move(jsonText);
+    status = 200;
+    replied = true;
+}
+
+std::string ApiCall::Dump(const nlohmann::ordered_json& value) {
+    return value.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
+}

@@ -1,0 +1,51 @@
+#include "devserver/Router.h"
+
+#include <httplib.h>
+
+#include "devserver/TestHooks.h"
+
+namespace {
+void Answer(httplib::Response& response, int status, const std::string& body) {
+    response.status = status;
+    response.set_content(body, "application/json");
+}
+
+void Run(const Router::Handler& handler, const Form& form, ServerContext& context, IdField id,
+         httplib::Response& response) {
+    ApiCall call(form, context);
+    if (id == IdField::ValidId) call.CheckValidId("validId");
+    if (id == IdField::Id) call.CheckValidId("id");
+    if (call.Ok()) handler(call);
+    if (!call.Ok())
+        Answer(response, call.FaultStatus(), ApiCall::Dump({{"error", call.FaultText()}}));
+    else if (!call.Replied())
+        Answer(response, 500, ApiCall::Dump({{"error", "no reply"}}));
+    else
+        Answer(response, call.Status(), call.Body());
+}
+}  // namespace
+
+void Router::Post(const std::string& path, Handler handler, IdField id) {
+    // Read through a content reader: the library's own read refuses form bodies over 8 KB, and saves are larger.
+    server.Post(path, [this, path, handler = std::move(handler), id](
+                          const httplib::Request&, httplib::Response& response, const httplib::ContentReader& reader) {
+        std::string body;
+        const bool whole = reader([&](const char* data, size_t length) {
+            body.append(data, length);
+            return body.size() <= MaxBodyBytes;
+        });
+        if (!whole) return Answer(response, 413, ApiCall::Dump({{"error", "body too large or cut short"}}));
+        const std::optional<Form> form = Form::Parse(body);
+        if (!form) return Answer(response, 400, ApiCall::Dump({{"error", "malformed form"}}));
+        if (hooks && hooks->Intercept(path, *form, response)) return;
+        Run(handler, *form, context, id, response);
+    });
+}
+
+void Router::Get(const std::string& path, Handler handler) {
+    server.Get(path, [this, path, handler = std::move(handler)](const httplib::Request&, httplib::Response& response) {
+        const Form none;
+        if (hooks && hooks->Intercept(path, none, response)) return;
+        Run(handler, none, context, IdField::None, response);
+    });
+}

@@ -1,0 +1,59 @@
+#include "devserver/SaveRoutes.h"
+
+#include <algorithm>
+#include <array>
+#include <string_view>
+
+#include "devserver/Database.h"
+#include "devserver/Router.h"
+#include "devserver/ServerClock.h"
+
+namespace {
+// The game's two save records; a name outside them is a fault of the client.
+constexpr std::array<std::string_view, 2> Collections = {"data_user_public", "data_user_private"};
+
+std::string Collection(ApiCall& call) {
+    const std::string name = call.NonEmpty("collectName");
+    if (call.Ok() && std::find(Collections.begin(), Collections.end(), name) == Collections.end())
+        call.Fault("unknown collectName " + name);
+    return name;
+}
+
+// Checked without building the tree: valid JSON whose first token opens an object.
+bool IsJsonObject(const std::string& text) {
+    const size_t first = text.find_first_not_of(" \t\r\n");
+    return first != std::string::npos && text[first] == '{' && nlohmann::json::accept(text);
+}
+
+void Save(ApiCall& call) {
+    const std::string collection = Collection(call);
+    const std::string uuid = call.User("userUUID");
+    const std::string data = call.Text("data");
+    if (call.Ok() && !IsJsonObject(data)) call.Fault("data is not a JSON object");
+    if (!call.Ok()) return;
+    if (!call.context.db.Exec("INSERT INTO saves (uuid, collection, data, saved_ticks) VALUES (?, ?, ?, ?) "
+                              "ON CONFLICT (uuid, collection) DO UPDATE SET data = excluded.data, "
+                              "saved_ticks = excluded.saved_ticks",
+                              {uuid, collection, data, call.context.clock.Now().Ticks()}))
+        return call.DatabaseError();
+    call.Reply({{"result", "ok"}});
+}
+
+// "result"."data" is the stored record as a JSON object, or {} when there is none yet.
+void Load(ApiCall& call) {
+    const std::string collection = Collection(call);
+    const std::string uuid = call.User("userUUID");
+    if (!call.Ok()) return;
+    const auto rows =
+        call.context.db.Query("SELECT data FROM saves WHERE uuid = ? AND collection = ?", {uuid, collection});
+    if (!rows) return call.DatabaseError();
+    // The record goes back as it came, digit for digit: the client repairs some numbers by their text.
+    const std::string data = rows->empty() ? "{}" : Database::Text(rows->front()[0]);
+    call.ReplyText(R"({"result":{"data":)" + data + "}}");
+}
+}  // namespace
+
+void SaveRoutes::Register(Router& router) {
+    router.Post("/api/user/saveuserdata", Save);
+    router.Post("/api/user/loaduserdata", Load);
+}

@@ -1,0 +1,14 @@
+#pragma once
+#include <string>
+
+class Database;
+class ServerClock;
+
+// What every route reads: the store, the clock and the values fixed at start.
+struct ServerContext {
+    Database& db;
+    ServerClock& clock;
+    std::string validId;
+    // The "key" of the server-state reply, new at every start.
+    std::string cryptKey;
+};

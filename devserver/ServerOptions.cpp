@@ -1,0 +1,48 @@
+#include "devserver/ServerOptions.h"
+
+#include <charconv>
+
+std::optional<ServerOptions> ServerOptions::Parse(const std::vector<std::string>& args, std::string& error) {
+    ServerOptions options;
+    for (size_t i = 0; i < args.size(); ++i) {
+        const std::string& arg = args[i];
+        if (arg == "--test-mode") {
+            options.testMode = true;
+            continue;
+        }
+        if (arg != "--port" && arg != "--db" && arg != "--valid-id") {
+            error = "unknown option " + arg;
+            return std::nullopt;
+        }
+        if (i + 1 >= args.size()) {
+            error = arg + " needs a value";
+            return std::nullopt;
+        }
+        const std::string& value = args[++i];
+        if (arg == "--port") {
+            int port = -1;
+            const auto [end, ec] = std::from_chars(value.data(), value.data() + value.size(), port);
+            if (ec != std::errc() || end != value.data() + value.size() || port < 0 || port > 65535) {
+                error = "bad port " + value;
+                return std::nullopt;
+            }
+            options.port = port;
+        } else if (value.empty()) {
+            error = arg + " needs a value";
+            return std::nullopt;
+        } else if (arg == "--db") {
+            options.dbPath = value;
+        } else {
+            options.validId = value;
+        }
+    }
+    return options;
+}
+
+const char* ServerOptions::Usage() {
+    return "usage: devserver [--port N] [--db FILE] [--valid-id ID] [--test-mode]\n"
+           "  --port N      port on 127.0.0.1 (0 or absent: a free port)\n"
+           "  --db FILE     the SQLite database (default devserver.db)\n"
+           "  --valid-id ID the only package id accepted as validId (default com.puppyidle.game)\n"
+           "  --test-mode   enable the /test/ hooks (delays, forced replies, request log, clock)\n";
+}

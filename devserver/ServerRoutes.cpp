@@ -1,0 +1,57 @@
+#include "devserver/ServerRoutes.h"
+
+#include "devserver/Database.h"
+#include "devserver/Router.h"
+#include "devserver/ServerClock.h"
+
+namespace {
+std::optional<std::string> ServerValue(Database& db, const std::string& key) {
+    const auto rows = db.Query("SELECT value FROM server_values WHERE key = ?", {key});
+    if (!rows || rows->empty()) return std::nullopt;
+    return Database::Text(rows->front()[0]);
+}
+}  // namespace
+
+bool ServerRoutes::Prepare(Database& db) {
+    const char* const defaults[][2] = {
+        {"state", "open"},
+        {"android", "1.0.0"},
+        {"androidstate", "A new version of the game is out. Please update to keep playing."},
+    };
+    for (const auto& [key, value] : defaults)
+        if (!db.Exec("INSERT OR IGNORE INTO server_values (key, value) VALUES (?, ?)", {key, value})) return false;
+    return true;
+}
+
+void ServerRoutes::Register(Router& router) {
+    // The client compares the text "True", as its platform writes a true boolean.
+    router.Post(
+        "/certi",
+        [](ApiCall& call) {
+            call.Reply({{"result", "True"}});
+        },
+        IdField::Id);
+
+    router.Post(
+        "/api/server/serverstate",
+        [](ApiCall& call) {
+            const auto state = ServerValue(call.context.db, "state");
+            if (!state) return call.DatabaseError();
+            call.Reply({{"state", *state}, {"key", call.context.cryptKey}});
+        },
+        IdField::Id);
+
+    router.Post(
+        "/api/server/version",
+        [](ApiCall& call) {
+            const auto version = ServerValue(call.context.db, "android");
+            const auto message = ServerValue(call.context.db, "androidstate");
+            if (!version || !message) return call.DatabaseError();
+            call.Reply({{"android", *version}, {"androidstate", *message}});
+        },
+        IdField::Id);
+
+    router.Get("/api/server/servertime", [](ApiCall& call) {
+        call.Reply({{"time", call.context.clock.Now().ToInvariantString()}});
+    });
+}

@@ -1,0 +1,48 @@
+#pragma once
+#include <condition_variable>
+#include <cstdint>
+#include <deque>
+#include <map>
+#include <mutex>
+#include <nlohmann/json.hpp>
+#include <string>
+
+#include "devserver/Form.h"
+
+namespace httplib {
+class Response;
+}
+class Router;
+class ServerClock;
+
+// The /test/ hooks of --test-mode: per-path delay, forced status and canned reply, a log of the requests
+// received, and the clock. Hooks stay in force until /test/reset.
+class TestHooks {
+public:
+    // The log keeps the most recent requests only, so a long local run does not grow without end.
+    static constexpr size_t MaxLoggedRequests = 1000;
+
+    explicit TestHooks(ServerClock& clock) : clock(clock) {}
+
+    // Logs the request, waits out the path's delay and answers with its forced status or canned reply.
+    // True when the hooks answered and the route must not run.
+    bool Intercept(const std::string& path, const Form& form, httplib::Response& response);
+    // POST /test/delay (path, seconds), /test/status (path, code; 0 clears), /test/reply (path, body; without
+    // body clears), /test/reset, /test/clock (time: ticks or date text); GET /test/requests.
+    void Register(Router& router);
+    // Lets every delayed request go on at once; later delays are skipped.
+    void Stop();
+
+private:
+    ServerClock& clock;
+    std::mutex mutex;
+    std::condition_variable wake;
+    bool stopped = false;
+    uint64_t resets = 0;
+    std::map<std::string, double> delays;
+    std::map<std::string, int> statuses;
+    std::map<std::string, std::string> replies;
+    std::deque<nlohmann::ordered_json> requests;
+
+    void Reset();
+};

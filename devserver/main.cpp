@@ -1,0 +1,101 @@
+// The local backend: answers the game's backend calls from one SQLite file on 127.0.0.1.
+#include <httplib.h>
+#include <pthread.h>
+#include <signal.h>
+
+#include <iostream>
+#include <memory>
+#include <optional>
+#include <thread>
+
+#include "devserver/AccountRoutes.h"
+#include "devserver/Database.h"
+#include "devserver/LogRoutes.h"
+#include "devserver/Router.h"
+#include "devserver/SaveRoutes.h"
+#include "devserver/Secrets.h"
+#include "devserver/ServerClock.h"
+#include "devserver/ServerOptions.h"
+#include "devserver/ServerRoutes.h"
+#include "devserver/SettingRoutes.h"
+#include "devserver/TestHooks.h"
+
+namespace {
+constexpr size_t WorkerThreads = 32;  // delayed test requests hold a worker each
+
+void Respond(httplib::Response& response, int status, const char* error) {
+    response.status = status;
+    response.set_content(ApiCall::Dump({{"error", error}}), "application/json");
+}
+}  // namespace
+
+int main(int argc, char** argv) {
+    std::string error;
+    const std::optional<ServerOptions> options =
+        ServerOptions::Parse(std::vector<std::string>(argv + 1, argv + argc), error);
+    if (!options) {
+        std::cerr << "devserver: " << error << "\n" << ServerOptions::Usage();
+        return 2;
+    }
+
+    // SIGTERM and SIGINT are taken by a waiting thread; every other thread starts with them blocked.
+    sigset_t stopSignals;
+    sigemptyset(&stopSignals);
+    sigaddset(&stopSignals, SIGTERM);
+    sigaddset(&stopSignals, SIGINT);
+    pthread_sigmask(SIG_BLOCK, &stopSignals, nullptr);
+    // A client that hangs up mid-reply must not end the server.
+    signal(SIGPIPE, SIG_IGN);
+
+    std::unique_ptr<Database> db = Database::Open(options->dbPath, error);
+    if (!db || !ServerRoutes::Prepare(*db) || !SettingRoutes::Prepare(*db)) {
+        std::cerr << "devserver: cannot use the database " << options->dbPath << ": " << error << "\n";
+        return 1;
+    }
+
+    ServerClock clock;
+    ServerContext context{*db, clock, options->validId, Secrets::NewKey(16)};
+    httplib::Server server;
+    server.new_task_queue = [] { return new httplib::ThreadPool(WorkerThreads); };
+    server.set_tcp_nodelay(true);
+    server.set_payload_max_length(Router::MaxBodyBytes);
+    server.set_exception_handler([](const httplib::Request&, httplib::Response& response, std::exception_ptr) {
+        Respond(response, 500, "internal error");
+    });
+    server.set_error_handler([](const httplib::Request&, httplib::Response& response) {
+        if (response.body.empty())
+            Respond(response, response.status, response.status == 404 ? "no such path" : "bad request");
+    });
+
+    std::optional<TestHooks> hooks;
+    if (options->testMode) hooks.emplace(clock);
+    Router router(server, context, hooks ? &*hooks : nullptr);
+    ServerRoutes::Register(router);
+    AccountRoutes::Register(router);
+    SaveRoutes::Register(router);
+    LogRoutes::Register(router);
+    SettingRoutes::Register(router);
+    Router testRouter(server, context, nullptr);
+    if (hooks) hooks->Register(testRouter);
+
+    const int port = options->port == 0 ? server.bind_to_any_port("127.0.0.1")
+                                        : (server.bind_to_port("127.0.0.1", options->port) ? options->port : -1);
+    if (port <= 0) {
+        std::cerr << "devserver: cannot listen on 127.0.0.1:" << options->port << "\n";
+        return 1;
+    }
+
+    std::thread stopper([&] {
+        int signal = 0;
+        sigwait(&stopSignals, &signal);
+        if (hooks) hooks->Stop();
+        server.stop();
+    });
+
+    std::cout << "listening on http://127.0.0.1:" << port << std::endl;
+    const bool served = server.listen_after_bind();
+    // When the server ended on its own, the stopper still waits for its signal.
+    pthread_kill(stopper.native_handle(), SIGTERM);
+    stopper.join();
+    return served ? 0 : 1;
+}

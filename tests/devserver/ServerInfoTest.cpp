@@ -1,0 +1,34 @@
+#include <algorithm>
+#include <cctype>
+
+#include "tests/devserver/DevServerTest.h"
+
+using DevServerInfo = DevServerTest;
+
+TEST_F(DevServerInfo, StateVersionAndCertificate) {
+    EXPECT_EQ(Call("/certi", {{"id", ValidId}}).value("result", ""), "True");
+
+    const nlohmann::json state = Call("/api/server/serverstate", {{"id", ValidId}});
+    EXPECT_EQ(state.value("state", ""), "open");
+    const std::string key = state.value("key", "");
+    EXPECT_EQ(key.size(), 16u);
+    EXPECT_TRUE(std::all_of(key.begin(), key.end(), [](unsigned char c) { return std::isalnum(c); })) << key;
+    EXPECT_EQ(Call("/api/server/serverstate", {{"id", ValidId}}).value("key", ""), key) << "one key per start";
+    DevServerProcess other;
+    ASSERT_TRUE(other.Running());
+    const auto otherState = other.Post("/api/server/serverstate", {{"id", ValidId}});
+    ASSERT_TRUE(otherState);
+    EXPECT_EQ(otherState->body.find(key), std::string::npos) << "a new start makes a new key";
+
+    const nlohmann::json version = Call("/api/server/version", {{"id", ValidId}});
+    EXPECT_EQ(version.value("android", ""), "1.0.0");
+    EXPECT_FALSE(version.value("androidstate", "").empty());
+}
+
+TEST_F(DevServerInfo, SettingsSendTheClientToThisServerWithBuiltInTables) {
+    const auto reply =
+        server.Post("/api/setting/getSetting", {{"validId", ValidId}, {"version", "1.0.0"}, {"os", "Android"}});
+    ASSERT_TRUE(reply);
+    EXPECT_EQ(reply->body, R"({"connect_server":"work","cdn":false,"coupon":false,"withdraw":true,"logout":true,)"
+                           R"("googlechange":false})");
+}

@@ -1,0 +1,68 @@
+#pragma once
+#include <sys/types.h>
+
+#include <nlohmann/json.hpp>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+// The local backend as a child process for a test: started on a free port with a fresh database in a temporary
+// folder and the test hooks on, killed and reaped by the destructor. Link test_support and add
+// add_dependencies(<tests> devserver) so the binary is built first. The server also dies when the thread that
+// started it ends, so a crashed test leaves no server behind: start it from the test's own thread.
+class DevServerProcess {
+public:
+    using Fields = std::vector<std::pair<std::string, std::string>>;
+    struct Reply {
+        int status = 0;
+        std::string body;
+    };
+
+    // extraArgs go after the standard ones (for example {"--valid-id", "other.id"}). testMode false leaves out
+    // --test-mode, for the tests of the server itself; the hook helpers then fail.
+    explicit DevServerProcess(std::vector<std::string> extraArgs = {}, bool testMode = true);
+    ~DevServerProcess();
+    DevServerProcess(const DevServerProcess&) = delete;
+    DevServerProcess& operator=(const DevServerProcess&) = delete;
+
+    // False when the server did not start; the reason is in StartError().
+    bool Running() const { return port > 0; }
+    const std::string& StartError() const { return startError; }
+    // "http://127.0.0.1:PORT", no trailing slash.
+    const std::string& BaseUrl() const { return baseUrl; }
+    int Port() const { return port; }
+    const std::string& DbPath() const { return dbPath; }
+
+    // Blocking calls, for tests and the hooks below; nullopt when no HTTP answer came.
+    std::optional<Reply> Post(const std::string& path, const Fields& fields) const;
+    std::optional<Reply> PostBody(const std::string& path, const std::string& body) const;
+    std::optional<Reply> Get(const std::string& path) const;
+
+    // The test hooks; each returns false when the server refused or did not answer.
+    bool SetDelay(const std::string& path, double seconds) const;
+    bool SetStatus(const std::string& path, int code) const;  // 0 clears
+    bool SetReply(const std::string& path, const std::string& body) const;
+    bool ClearReply(const std::string& path) const;
+    bool Reset() const;
+    // time: DateTime ticks as decimal text, or "MM/dd/yyyy HH:mm:ss". The clock only moves forward.
+    bool SetClock(const std::string& time) const;
+    // The requests received since the last reset, oldest first: [{"path": ..., "form": {name: value, ...}}],
+    // form fields in the order sent.
+    std::optional<nlohmann::ordered_json> Requests() const;
+
+    // Percent-encodes the fields as a form body.
+    static std::string EncodeForm(const Fields& fields);
+
+private:
+    pid_t pid = -1;
+    int port = 0;
+    std::string folder;
+    std::string dbPath;
+    std::string baseUrl;
+    std::string startError;
+
+    void Start(const std::vector<std::string>& extraArgs, bool testMode);
+    void Stop();
+    bool HookOk(const std::string& path, const Fields& fields) const;
+};
