@@ -7,11 +7,12 @@ function(game_library name)
   target_link_libraries(${name} PUBLIC ${ARG_DEPS})
 endfunction()
 
-# One test program per test folder; SANITIZE marks it for the sanitizer builds.
+# One test program per test folder (its sub-folders are programs of their own); SANITIZE marks it for the
+# sanitizer builds.
 set_property(GLOBAL PROPERTY GAME_SANITIZE_TESTS "")
 function(game_test name)
   cmake_parse_arguments(ARG "SANITIZE" "" "DEPS" ${ARGN})
-  file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
   add_executable(${name} ${sources})
   set_target_properties(${name} PROPERTIES ENABLE_EXPORTS ON)
   target_link_libraries(${name} PRIVATE ${ARG_DEPS} GTest::gtest GTest::gmock GTest::gtest_main)

@@ -1,13 +1,228 @@
 #include "data/Data.h"
 
+#include <utility>
+
+#include "data/CurrentUserId.h"
+#include "data/DataBackend.h"
+#include "data/DateText.h"
+#include "data/LocalSave.h"
+#include "data/ServerSave.h"
+#include "engine/json/Json.h"
+
 PublicData Data::pbData;
 PrivateData Data::prData;
+std::map<std::string, std::string> Data::pbDic;
+std::map<std::string, std::string> Data::prDic;
+std::optional<PublicData> Data::pbDataLocal;
+std::optional<PrivateData> Data::prDataLocal;
+std::optional<PublicData> Data::pbDataServer;
+std::optional<PrivateData> Data::prDataServer;
 bool Data::allowSave = false;
 bool Data::isTester = false;
+std::unordered_set<std::string> Data::alredayReportList;
+std::map<std::string, int32_t> Data::errorCountDic;
+Data::Action Data::restartStageHook;
+
+namespace {
+// Repeats of a reported error beyond this restart the stage.
+constexpr int32_t RepeatsBeforeRestart = 20;
+constexpr const char* NoBackend = "no backend";
+
+int logHandler = 0;
+
+std::string UserId() {
+    return CurrentUserId::Get().value_or("");
+}
+
+void Call(const Data::Action& action) {
+    if (action) action();
+}
+
+// The first save of a user id keeps the record's version; every later one raises it.
+template <class Record>
+void Store(std::map<std::string, std::string>& dic, const std::string& uid, Record& record) {
+    const auto found = dic.find(uid);
+    if (found == dic.end()) {
+        dic.emplace(uid, ToJson(record));
+        return;
+    }
+    ++record.version;
+    found->second = ToJson(record);
+}
+
+// The user's record from one local file; a new record when the file or the entry is missing or unreadable.
+template <class Record>
+Record Restore(std::string_view fileName, std::map<std::string, std::string>& dic, const std::string& uid) {
+    if (LocalSave::Read(fileName, dic) == LocalSave::Outcome::Unreadable) return Record{};
+    const auto found = dic.find(uid);
+    if (found == dic.end()) return Record{};
+    Record record;
+    std::string error;
+    if (FromJson(found->second, record, &error)) return record;
+    LocalSave::SetAside(fileName, "this user's record does not read (" + error + ")");
+    dic.clear();
+    return Record{};
+}
+
+void LogSaveFailure(const std::string& error) {
+    Debug::LogWarning("SaveServer: " + error);
+}
+
+void FailLoad(const std::string& what, const Data::Action& fail) {
+    Debug::LogWarning("LoadServer: " + what);
+    Call(fail);
+}
+}  // namespace
+
+void Data::SaveLocal(Action done) {
+    if (!allowSave) return;
+    const std::string uid = UserId();
+    Store(pbDic, uid, pbData);
+    Store(prDic, uid, prData);
+    LocalSave::Write(LocalSave::publicFile, pbDic);
+    LocalSave::Write(LocalSave::privateFile, prDic);
+    Call(done);
+}
+
+void Data::LoadLocal(Action done) {
+    const std::string uid = UserId();
+    pbDataLocal = Restore<PublicData>(LocalSave::publicFile, pbDic, uid);
+    prDataLocal = Restore<PrivateData>(LocalSave::privateFile, prDic, uid);
+    Call(done);
+}
+
+void Data::SaveServer(Action next) {
+    if (!allowSave) return;
+    ++pbData.version;
+    ++prData.version;
+    // Changes made while the posts are in flight go into the next save.
+    std::string publicJson = ToJson(pbData);
+    std::string privateJson = ToJson(prData);
+    DataBackend* backend = DataBackend::Installed();
+    if (!backend) return LogSaveFailure(NoBackend);
+    backend->SaveUserData(
+        pbtable, publicJson,
+        [privateJson = std::move(privateJson), next = std::move(next)](const std::string&) {
+            DataBackend* backend = DataBackend::Installed();
+            if (!backend) return LogSaveFailure(NoBackend);
+            backend->SaveUserData(
+                prtable, privateJson,
+                [next](const std::string&) {
+                    SaveLocal();
+                    if (DataBackend* backend = DataBackend::Installed()) backend->SetUserLevel({}, {});
+                    Call(next);
+                },
+                LogSaveFailure);
+        },
+        LogSaveFailure);
+}
+
+void Data::LoadServer(Action success, Action fail) {
+    DataBackend* backend = DataBackend::Installed();
+    if (!backend) return FailLoad(NoBackend, fail);
+    backend->LoadUserData(
+        pbtable,
+        [success = std::move(success), fail](const std::string& reply) {
+            std::string error;
+            std::optional<PublicData> record = ServerSave::ReadPublic(reply, &error);
+            if (!record) {
+                Debug::LogError("LoadServer: the backend's public record cannot be read: " + error);
+                return Call(fail);
+            }
+            pbDataServer = std::move(*record);
+            DataBackend* backend = DataBackend::Installed();
+            if (!backend) return FailLoad(NoBackend, fail);
+            backend->LoadUserData(
+                prtable,
+                [success, fail](const std::string& reply) {
+                    std::string error;
+                    std::optional<PrivateData> record = ServerSave::ReadPrivate(reply, &error);
+                    if (!record) {
+                        Debug::LogError("LoadServer: the backend's private record cannot be read: " + error);
+                        return Call(fail);
+                    }
+                    prDataServer = std::move(*record);
+                    Call(success);
+                },
+                [fail](const std::string& error) { FailLoad(error, fail); });
+        },
+        [fail](const std::string& error) { FailLoad(error, fail); });
+}
+
+bool Data::ChooseLoadedRecords() {
+    if (!pbDataLocal || !prDataLocal || !pbDataServer || !prDataServer) return false;
+    pbData = pbDataLocal->version > pbDataServer->version ? *pbDataLocal : *pbDataServer;
+    prData = prDataLocal->version > prDataServer->version ? *prDataLocal : *prDataServer;
+    NewUserInfo& user = pbData.newUserInfo;
+    if (user.passSave) {
+        if (user.passSaveList.empty()) user.passSaveList.emplace_back();
+        user.passSaveList[0] = std::move(*user.passSave);
+        user.passSave.reset();
+    }
+    return true;
+}
+
+void Data::NickChecker() {
+    if (DataBackend* backend = DataBackend::Installed()) pbData.newUserInfo.nickname = backend->UserNickname();
+    SaveLocal();
+}
+
+void Data::ErrorReport() {
+    // Removing first keeps one hook even when called again, or after the log dropped its handlers.
+    if (logHandler != 0) Debug::RemoveHandler(logHandler);
+    logHandler = Debug::AddHandler(OnLog);
+}
+
+void Data::OnLog(const std::string& condition, const std::string& stackTrace, LogType type) {
+    switch (type) {
+        case LogType::Warning:
+        case LogType::Log:
+            alredayReportList.insert(stackTrace);
+            return;
+        case LogType::Error:
+        case LogType::Assert:
+        case LogType::Exception:
+            break;
+        default:
+            return;
+    }
+    if (const auto counted = errorCountDic.find(stackTrace); counted != errorCountDic.end()) {
+        if (++counted->second > RepeatsBeforeRestart) {
+            counted->second = 0;
+            Call(restartStageHook);
+        }
+        return;
+    }
+    if (alredayReportList.contains(stackTrace)) {
+        errorCountDic.emplace(stackTrace, 1);
+        return;
+    }
+    alredayReportList.insert(stackTrace);
+    ErrorReportData::Send(condition, stackTrace, type);
+}
+
+DateTime Data::DateParse(const std::string& text) {
+    return DateText::Parse(text);
+}
+
+std::string Data::DateString(DateTime value) {
+    return DateText::ToText(value);
+}
 
 void Data::Reset() {
     pbData = PublicData();
     prData = PrivateData();
+    pbDic.clear();
+    prDic.clear();
+    pbDataLocal.reset();
+    prDataLocal.reset();
+    pbDataServer.reset();
+    prDataServer.reset();
     allowSave = false;
     isTester = false;
+    if (logHandler != 0) Debug::RemoveHandler(logHandler);
+    logHandler = 0;
+    alredayReportList.clear();
+    errorCountDic.clear();
+    restartStageHook = nullptr;
 }

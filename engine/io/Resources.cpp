@@ -61,7 +61,13 @@ std::string Resources::Root() {
         if (!state.root.empty()) return state.root;
     }
     if (const char* folder = std::getenv("PUPPY_RESOURCES_DIR"); folder && *folder) return folder;
-    return ExecutableFolder() + "/resources";
+    const std::string beside = ExecutableFolder() + "/resources";
+#ifdef GAME_RESOURCES_DIR
+    // Programs run from the build tree (tests, the app before it is installed) find what the build packed.
+    std::error_code error;
+    if (!std::filesystem::is_directory(beside, error)) return GAME_RESOURCES_DIR;
+#endif
+    return beside;
 }
 
 void Resources::ResetForTests() {

@@ -5,7 +5,8 @@
 #include <vector>
 
 // Files installed with the build. They live in one folder: the one given by SetRoot, else the environment
-// variable PUPPY_RESOURCES_DIR, else "resources" beside the executable.
+// variable PUPPY_RESOURCES_DIR, else "resources" beside the executable when that folder exists, else the build's
+// own resources folder (the compile definition GAME_RESOURCES_DIR), where the build packs them.
 class Resources {
 public:
     // name is a relative path inside the folder, such as "dt_crbin" or "ui/layout.tsv". Names that are absolute

@@ -62,11 +62,16 @@ TEST_F(ResourcesTest, RefusesNamesThatLeaveTheFolder) {
     for (const std::string& name : refused) EXPECT_EQ(Resources::Load(name), std::nullopt) << name;
 }
 
-TEST_F(ResourcesTest, RootComesFromSetRootThenEnvironmentThenBesideTheExecutable) {
-    const std::string executableFolder = fs::read_symlink("/proc/self/exe").parent_path().string();
+// One test, so no other test of this program sees the folder it makes beside the executable for a moment.
+TEST_F(ResourcesTest, RootComesFromSetRootThenEnvironmentThenBesideTheExecutableThenTheBuild) {
+    const std::string beside = fs::read_symlink("/proc/self/exe").parent_path().string() + "/resources";
+    ASSERT_FALSE(fs::exists(beside)) << "nothing is packed beside a test program";
     {
         ScopedEnv env("PUPPY_RESOURCES_DIR", std::nullopt);
-        EXPECT_EQ(Resources::Root(), executableFolder + "/resources");
+        EXPECT_EQ(Resources::Root(), GAME_RESOURCES_DIR) << "the build's folder when none is beside the executable";
+        ASSERT_TRUE(fs::create_directory(beside));
+        EXPECT_EQ(Resources::Root(), beside);
+        fs::remove(beside);
     }
     ScopedEnv env("PUPPY_RESOURCES_DIR", root);
     EXPECT_EQ(Resources::Root(), root);

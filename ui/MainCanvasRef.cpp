@@ -1,0 +1,107 @@
+#include "ui/MainCanvasRef.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/ui/ScrollRect.h"
+#include "ui/CanvasRef_Sort_5.h"
+#include "ui/MenuPanelRegistry.h"
+#include "ui/UiLayout.h"
+
+namespace {
+GameObject& AddChild(const char* name, GameObject& parent, bool active = true) {
+    GameObject& child = GameObject::Create(name, &parent);
+    UiLayout::Stretch(RectTransform::Of(child));
+    child.SetActive(active);
+    return child;
+}
+
+Button& AddButton(const char* name, GameObject& parent) {
+    GameObject& object = GameObject::Create(name, &parent);
+    Image& image = object.AddComponent<Image>();
+    UiLayout::Place(image.rectTransform(), std::string("MainCanvasRef.") + name);
+    return object.AddComponent<Button>();
+}
+}  // namespace
+
+MainCanvasRef* MainCanvasRef::instance() {
+    if (!_instance) _instance = Object::FindObjectOfType<MainCanvasRef>(true);
+    return _instance.Get();
+}
+
+void MainCanvasRef::Template(GameObject& root) {
+    root.name = "MainCanvas";
+    Canvas& mainCanvas = UiLayout::AddCanvas(root, "MainCanvasRef.canvas");
+    GameObject& safeArea = AddChild("safeAreaRect", root);
+    GameObject& home = AddChild("upgrade_panel", safeArea);
+    GameObject& scroll = AddChild("scrollbar", home);
+    ScrollRect& list = scroll.AddComponent<ScrollRect>();
+    GameObject& content = AddChild("content", scroll);
+    list.content = &RectTransform::Of(content);
+    GameObject& middle = AddChild("middleParent", safeArea);
+    GameObject& bar = GameObject::Create("bottom_panel", &safeArea);
+    Bottom_panel& bottom = bar.AddComponent<Bottom_panel>();
+    UiLayout::Place(bottom.rectTransform(), "MainCanvasRef.bottom_panel");
+    GameObject& dead = AddChild("deadPanel", safeArea, false);
+    GameObject& damageTexts = AddChild("damage_text_panel", root);
+    GameObject& exitPanel = AddChild("exit_popup_panel", root, false);
+    exitPanel.AddComponent<Image>().color = Color::black().WithAlpha(0.5f);
+    Button& exit = AddButton("exitButton", exitPanel);
+    Button& cancel = AddButton("exitCancleButton", exitPanel);
+    GameObject& cover = AddChild("cover_panel", root, false);
+    Image& coverImage = cover.AddComponent<Image>();
+    coverImage.color = Color::black().WithAlpha(0.0f);
+
+    MainCanvasRef& holder = root.AddComponent<MainCanvasRef>();
+    holder.canvasRect = &mainCanvas.rectTransform();
+    holder.safeAreaRect = &RectTransform::Of(safeArea);
+    holder.middleParent = &middle;
+    holder.deadPanel = &dead;
+    holder.canvas = &mainCanvas;
+    holder.upgrade_panel = &home;
+    holder.bottom_panel = &bottom;
+    holder.exit_popup_panel = &exitPanel;
+    holder.exitButton = &exit;
+    holder.exitCancleButton = &cancel;
+    holder.damage_text_panel = &damageTexts;
+    holder.cover_panel = &coverImage;
+}
+
+void MainCanvasRef::Awake() {
+    _instance = this;
+    if (GameObject* drone = dronePanel.Get()) {
+        CanvasRef_Sort_5* hud = CanvasRef_Sort_5::inst();
+        if (hud && hud->dronparent) drone->SetParent(&hud->dronparent->gameObject(), false);
+    }
+    if (RectTransform* area = safeAreaRect.Get()) UiLayout::FitToSafeArea(*area);
+}
+
+GameObject* MainCanvasRef::GetPanel(std::string_view name) {
+    auto slot = panels.find(name);
+    if (slot != panels.end()) {
+        if (GameObject* live = slot->second.Get()) return live;
+    }
+    const MenuPanelRegistry::Entry* entry = MenuPanelRegistry::Find(name);
+    GameObject* parent = middleParent.Get();
+    if (!entry || !parent) return nullptr;
+    const std::string panelName = entry->name;
+    const Prefab build = entry->build;
+    GameObject& panel = GameObject::Instantiate(
+        [&](GameObject& made) {
+            made.name = panelName;
+            build(made);
+        },
+        parent);
+    panels[panelName] = &panel;
+    return &panel;
+}
+
+bool MainCanvasRef::SetPanelVisible(std::string_view name, int toggle) {
+    GameObject* panel = GetPanel(name);
+    if (!panel) return false;
+    const MenuPanelRegistry::Entry* entry = MenuPanelRegistry::Find(name);
+    if (entry && entry->setVisible) {
+        entry->setVisible(*panel, toggle);
+    } else {
+        panel->SetActive(toggle == 1);
+    }
+    return true;
+}

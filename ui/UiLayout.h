@@ -1,0 +1,31 @@
+#pragma once
+#include <optional>
+#include <string_view>
+#include <vector>
+
+class Canvas;
+class GameObject;
+class RectTransform;
+
+// Layout values of the UI the code builds: canvas sort orders, the screen scaler and the boxes of fixed-size
+// panels and widgets. They live in the resource "ui/Layout.tsv" (content/ui/Layout.tsv), one row per key, and are
+// read on first use. A missing row logs an error and leaves the widget as it was.
+class UiLayout {
+public:
+    // The numbers of key's row.
+    static std::optional<std::vector<float>> Values(std::string_view key);
+    // Row: anchorMin x y, anchorMax x y, anchoredPosition x y, sizeDelta width height.
+    static bool Place(RectTransform& rect, std::string_view key);
+    // Row: one sort order; 0 when missing.
+    static int Order(std::string_view key);
+    // A canvas with the sort order of orderKey, sized for the screen by the "CanvasScaler" row (reference width
+    // and height, match).
+    static Canvas& AddCanvas(GameObject& object, std::string_view orderKey);
+    // Covers the parent's rect exactly.
+    static void Stretch(RectTransform& rect);
+    // Covers the screen's safe area, for a rect whose parent covers the screen.
+    static void FitToSafeArea(RectTransform& rect);
+
+    // Read the resource again on next use.
+    static void ResetForTests();
+};
