@@ -516,9 +516,7 @@ void QuorServer::GetSetting(Callback Success, Callback Fail) {
 
 // ---- Lifecycle ----
 
-QuorServer::~QuorServer() {
-    if (ItemLogSink::Installed() == &itemLogSink) ItemLogSink::Install(nullptr);
-}
+QuorServer::~QuorServer() { UninstallSinks(); }
 
 void QuorServer::Awake() {
     // Moving an object into the scene it is already in would lose it, and the loading object may carry both.
@@ -526,6 +524,7 @@ void QuorServer::Awake() {
     if (!object.parent() && &object.scene() != &World::Get().PersistentScene()) Object::DontDestroyOnLoad(object);
     if (!http) http = std::make_unique<HttpClient>();
     ItemLogSink::Install(&itemLogSink);
+    DataBackend::Install(&dataBackend);
     CurrentUserId::SetSource([]() -> std::optional<std::string> {
         if (userUUID.empty()) return std::nullopt;
         return userUUID;
@@ -544,8 +543,11 @@ void QuorServer::Update() {
     }
 }
 
-void QuorServer::OnDestroy() {
+void QuorServer::OnDestroy() { UninstallSinks(); }
+
+void QuorServer::UninstallSinks() {
     if (ItemLogSink::Installed() == &itemLogSink) ItemLogSink::Install(nullptr);
+    if (DataBackend::Installed() == &dataBackend) DataBackend::Install(nullptr);
 }
 
 void QuorServer::ResetForTests() {

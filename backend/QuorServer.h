@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "backend/FederationType.h"
+#include "backend/QuorDataBackend.h"
 #include "backend/QuorItemLogSink.h"
 #include "backend/ServerActionQueue.h"
 #include "data/ItemInfoType.h"
@@ -158,6 +159,7 @@ private:
     static void Post(const std::string& uri, Form form, Callback Success, Callback Fail, bool isWaiting = false);
     static void Get(const std::string& uri, Callback Success, Callback Fail);
     static QuorServer* Running(const std::string& uri, const Callback& Fail);
+    void UninstallSinks();
     static bool IsProcessing(const std::string& uri);
     static void WriteToken(const QuorLoginToken& token);
     static void OnLoginReply(const std::string& reply, const std::string& userId, const std::string& userPw,
@@ -166,4 +168,5 @@ private:
 
     std::unique_ptr<HttpClient> http;
     QuorItemLogSink itemLogSink;
+    QuorDataBackend dataBackend;
 };

@@ -6,7 +6,6 @@
 #include "data/LocalSave.h"
 #include "engine/json/Json.h"
 #include "tests/backend/DevServerFixture.h"
-#include "tests/data/QuorDataBackend.h"
 
 // The save talking to the local backend through the backend client, with the player's files in a fresh folder.
 class SaveFixture : public DevServerFixture {
@@ -15,12 +14,7 @@ protected:
 
     void SetUp() override {
         DevServerFixture::SetUp();
-        DataBackend::Install(&backend);
-    }
-
-    void TearDown() override {
-        DataBackend::Install(nullptr);
-        DevServerFixture::TearDown();
+        ASSERT_NE(DataBackend::Installed(), nullptr) << "the running backend client carries the save's calls";
     }
 
     // Runs LoadServer until it called one of its actions.
@@ -48,6 +42,4 @@ protected:
                                                                      {"data", text}});
         ASSERT_TRUE(reply && reply->status == 200) << (reply ? reply->body : "no answer");
     }
-
-    QuorDataBackend backend;
 };
