@@ -514,6 +514,10 @@ void QuorServer::GetSetting(Callback Success, Callback Fail) {
         Fail);
 }
 
+void QuorServer::GetGameData(Callback Success, Callback Fail) {
+    Post(getGameData, {{"validId", ValidId()}}, std::move(Success), std::move(Fail));
+}
+
 // ---- Lifecycle ----
 
 QuorServer::~QuorServer() { UninstallSinks(); }

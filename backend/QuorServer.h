@@ -69,6 +69,7 @@ public:
     static inline const std::string saveErrorReport = "/api/errorlog/saveErrorLog";
     static inline const std::string saveCustomReport = "/api/errorlog/saveCustomLog";
     static inline const std::string getSetting = "/api/setting/getSetting";
+    static inline const std::string getGameData = "/api/gamedata/getData";
 
     // Chosen on every read by the remote setting "connect_server": "work" gives the release address of
     // ENV::now(), anything else (none yet included) the development one.
@@ -145,6 +146,8 @@ public:
                                  Callback Fail);
     // Hands the reply to QuorSettings::SetData, then Success with it; a reply that is no JSON object goes to Fail.
     static void GetSetting(Callback Success, Callback Fail);
+    // Success with the reply text: the table version "no" and the workbook's file name "filename1".
+    static void GetGameData(Callback Success, Callback Fail);
 
     ~QuorServer() override;
     void Awake() override;

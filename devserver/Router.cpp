@@ -49,3 +49,15 @@ void Router::Get(const std::string& path, Handler handler) {
         Run(handler, none, context, IdField::None, response);
     });
 }
+
+void Router::GetFile(const std::string& prefix, FileHandler handler, std::string contentType) {
+    server.Get(prefix + "([^/]+)", [this, handler = std::move(handler), contentType = std::move(contentType)](
+                                       const httplib::Request& request, httplib::Response& response) {
+        const Form none;
+        if (hooks && hooks->Intercept(request.path, none, response)) return;
+        const std::optional<std::string> bytes = handler(context, request.matches[1].str());
+        if (!bytes) return Answer(response, 404, ApiCall::Dump({{"error", "no such file"}}));
+        response.status = 200;
+        response.set_content(*bytes, contentType);
+    });
+}

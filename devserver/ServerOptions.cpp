@@ -10,7 +10,7 @@ std::optional<ServerOptions> ServerOptions::Parse(const std::vector<std::string>
             options.testMode = true;
             continue;
         }
-        if (arg != "--port" && arg != "--db" && arg != "--valid-id") {
+        if (arg != "--port" && arg != "--db" && arg != "--valid-id" && arg != "--tables") {
             error = "unknown option " + arg;
             return std::nullopt;
         }
@@ -32,6 +32,8 @@ std::optional<ServerOptions> ServerOptions::Parse(const std::vector<std::string>
             return std::nullopt;
         } else if (arg == "--db") {
             options.dbPath = value;
+        } else if (arg == "--tables") {
+            options.tablesPath = value;
         } else {
             options.validId = value;
         }
@@ -40,9 +42,10 @@ std::optional<ServerOptions> ServerOptions::Parse(const std::vector<std::string>
 }
 
 const char* ServerOptions::Usage() {
-    return "usage: devserver [--port N] [--db FILE] [--valid-id ID] [--test-mode]\n"
+    return "usage: devserver [--port N] [--db FILE] [--valid-id ID] [--tables FILE] [--test-mode]\n"
            "  --port N      port on 127.0.0.1 (0 or absent: a free port)\n"
            "  --db FILE     the SQLite database (default devserver.db)\n"
            "  --valid-id ID the only package id accepted as validId (default com.puppyidle.game)\n"
+           "  --tables FILE the workbook served for the table download (default: the built tables.xlsx)\n"
            "  --test-mode   enable the /test/ hooks (delays, forced replies, request log, clock)\n";
 }

@@ -3,11 +3,13 @@
 #include <string>
 #include <vector>
 
-// The command line: devserver [--port N] [--db FILE] [--valid-id ID] [--test-mode]
+// The command line: devserver [--port N] [--db FILE] [--valid-id ID] [--tables FILE] [--test-mode]
 struct ServerOptions {
     int port = 0;  // 0: any free port
     std::string dbPath = "devserver.db";
     std::string validId = "com.puppyidle.game";
+    // The workbook served for the table download; empty: "tables.xlsx" of the built-in resources.
+    std::string tablesPath;
     bool testMode = false;
 
     // nullopt with the reason in error when an option is unknown or its value is missing or bad.

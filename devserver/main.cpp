@@ -18,7 +18,9 @@
 #include "devserver/ServerOptions.h"
 #include "devserver/ServerRoutes.h"
 #include "devserver/SettingRoutes.h"
+#include "devserver/TableRoutes.h"
 #include "devserver/TestHooks.h"
+#include "engine/io/Resources.h"
 
 namespace {
 constexpr size_t WorkerThreads = 32;  // delayed test requests hold a worker each
@@ -48,7 +50,7 @@ int main(int argc, char** argv) {
     signal(SIGPIPE, SIG_IGN);
 
     std::unique_ptr<Database> db = Database::Open(options->dbPath, error);
-    if (!db || !ServerRoutes::Prepare(*db) || !SettingRoutes::Prepare(*db)) {
+    if (!db || !ServerRoutes::Prepare(*db) || !SettingRoutes::Prepare(*db) || !TableRoutes::Prepare(*db)) {
         std::cerr << "devserver: cannot use the database " << options->dbPath << ": " << error << "\n";
         return 1;
     }
@@ -75,6 +77,8 @@ int main(int argc, char** argv) {
     SaveRoutes::Register(router);
     LogRoutes::Register(router);
     SettingRoutes::Register(router);
+    TableRoutes::Register(router,
+                          options->tablesPath.empty() ? Resources::Root() + "/tables.xlsx" : options->tablesPath);
     Router testRouter(server, context, nullptr);
     if (hooks) hooks->Register(testRouter);
 
