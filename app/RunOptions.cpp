@@ -24,6 +24,10 @@ std::optional<RunOptions> RunOptions::Parse(const std::vector<std::string>& args
             std::optional<double> seconds = text ? Invariant::ParseDouble(*text) : std::nullopt;
             if (!seconds || *seconds < 0) return fail("--seconds needs a number of seconds, 0 or more");
             options.seconds = *seconds;
+        } else if (arg == "--backend") {
+            const std::string* url = value();
+            if (!url || url->empty()) return fail("--backend needs the local backend's address");
+            options.backendUrl = *url;
         } else {
             return fail("unknown option " + arg);
         }
@@ -32,5 +36,5 @@ std::optional<RunOptions> RunOptions::Parse(const std::vector<std::string>& args
 }
 
 const char* RunOptions::Usage() {
-    return "usage: puppyidle [--headless] [--data-dir DIR] [--seconds S] [--fast]";
+    return "usage: puppyidle [--headless] [--data-dir DIR] [--seconds S] [--fast] [--backend URL]";
 }

@@ -1,21 +1,51 @@
 #include <cstdio>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "app/FastBackendClock.h"
 #include "app/HeadlessRunner.h"
 #include "app/PlayLog.h"
 #include "app/RunOptions.h"
+#include "app/Scenes.h"
+#include "app/ScriptedPlayer.h"
+#include "backend/QuorServer.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Object.h"
+#include "engine/core/SceneManager.h"
 #include "engine/io/DataPath.h"
+#include "engine/io/Settings.h"
 
 int main(int argc, char** argv) {
     std::string error;
-    const std::optional<RunOptions> options = RunOptions::Parse(std::vector<std::string>(argv + 1, argv + argc), &error);
+    const std::optional<RunOptions> options =
+        RunOptions::Parse(std::vector<std::string>(argv + 1, argv + argc), &error);
     if (!options) {
         std::fprintf(stderr, "%s\n%s\n", error.c_str(), RunOptions::Usage());
         return 2;
     }
     if (!options->dataDir.empty()) DataPath::Set(options->dataDir);
     PlayLog::Event("started, data in " + DataPath::Get());
+
+    std::optional<FastBackendClock> fastClock;
+    if (!options->backendUrl.empty()) {
+        for (const char* key : {"env.serverUrl", "env.serverUrldev"}) Settings::Set(key, options->backendUrl);
+        Settings::Set("env.cdnUrl", options->backendUrl + "/tables/");
+        if (options->fast) fastClock.emplace(options->backendUrl).Install();
+    }
+
     HeadlessRunner runner(*options);
-    return runner.Run();
+    runner.AddBusyCheck([] { return !QuorServer::processingList.empty(); });
+    if (fastClock) runner.AddBusyCheck([&fastClock] { return fastClock->Busy(); });
+
+    Scenes::Register();
+    if (options->headless) {
+        GameObject& player = GameObject::Create("ScriptedPlayer");
+        Object::DontDestroyOnLoad(player);
+        player.AddComponent<ScriptedPlayer>();
+    }
+    SceneManager::LoadScene(Scenes::Splash);
+    const int code = runner.Run();
+    FastBackendClock::Uninstall();
+    return code;
 }

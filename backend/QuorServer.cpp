@@ -7,6 +7,8 @@
 #include <system_error>
 #include <utility>
 
+#include "backend/EventSettings.h"
+#include "backend/Notice.h"
 #include "backend/QuorLoginToken.h"
 #include "backend/QuorSettings.h"
 #include "backend/ReplyJson.h"
@@ -22,6 +24,7 @@
 #include "engine/io/DataPath.h"
 #include "engine/io/Settings.h"
 #include "engine/json/Json.h"
+#include "engine/platform/DeviceInfo.h"
 
 namespace {
 using Callback = QuorServer::Callback;
@@ -500,7 +503,7 @@ void QuorServer::SaveCustomReport(const std::string& errorname, const std::strin
 }
 
 void QuorServer::GetSetting(Callback Success, Callback Fail) {
-    const std::string os = "Android";
+    const std::string os = DeviceInfo::operatingSystem();
     Debug::Log("OS CHECK : " + os);
     Post(
         getSetting, {{"validId", ValidId()}, {"version", ENV::now().appVersion}, {"os", os}},
@@ -518,9 +521,55 @@ void QuorServer::GetGameData(Callback Success, Callback Fail) {
     Post(getGameData, {{"validId", ValidId()}}, std::move(Success), std::move(Fail));
 }
 
+// ---- Remote settings: event schedule, notices, coupons, subscription ----
+
+void QuorServer::CheckSubscription(const std::string& modelname, Action Success, Callback Fail) {
+    Post(
+        validSubscription, {{"validId", ValidId()}, {"uuid", userUUID}, {"modelname", modelname}},
+        [Success](const std::string& reply) {
+            Data::pbData.newUserInfo.isPuppyclub = reply.find("true") != std::string::npos;
+            Call(Success);
+        },
+        std::move(Fail));
+}
+
+void QuorServer::GetEventSetting(Callback Success, Callback Fail) {
+    Post(
+        getEventsetting, {{"validId", ValidId()}},
+        [Success](const std::string& reply) {
+            EventSettings::SetData(reply);
+            Call(Success, reply);
+        },
+        std::move(Fail));
+}
+
+void QuorServer::GetNotice(Callback Success, Callback Fail) {
+    Post(
+        getnotice, {{"validId", ValidId()}},
+        [Success, Fail](const std::string& reply) {
+            if (Notice::ReadNoticeList(reply)) {
+                Call(Success, reply);
+            } else {
+                Call(Fail, UnreadableReply);
+            }
+        },
+        Fail);
+}
+
+void QuorServer::AddNotice(const Notice& notice, Callback Success, Callback Fail) {
+    Post(addnotice, {{"validId", ValidId()}, {"data", ToJson(notice)}}, std::move(Success), std::move(Fail));
+}
+
+void QuorServer::UseCoupon(const std::string& coupon, Callback Success, Callback Fail) {
+    Post(useCoupon, {{"validId", ValidId()}, {"uuid", userUUID}, {"coupon", coupon}}, std::move(Success),
+         std::move(Fail));
+}
+
 // ---- Lifecycle ----
 
-QuorServer::~QuorServer() { UninstallSinks(); }
+QuorServer::~QuorServer() {
+    UninstallSinks();
+}
 
 void QuorServer::Awake() {
     // Moving an object into the scene it is already in would lose it, and the loading object may carry both.
@@ -547,7 +596,9 @@ void QuorServer::Update() {
     }
 }
 
-void QuorServer::OnDestroy() { UninstallSinks(); }
+void QuorServer::OnDestroy() {
+    UninstallSinks();
+}
 
 void QuorServer::UninstallSinks() {
     if (ItemLogSink::Installed() == &itemLogSink) ItemLogSink::Install(nullptr);

@@ -17,6 +17,7 @@
 #include "engine/net/HttpClient.h"
 
 struct QuorLoginToken;
+class Notice;
 
 // The game's gateway to its backend: every call is a form post (the server time a GET) to the selected base
 // address plus the call's path, answered through a success and a failure callback on the main thread. A call on
@@ -148,6 +149,24 @@ public:
     static void GetSetting(Callback Success, Callback Fail);
     // Success with the reply text: the table version "no" and the workbook's file name "filename1".
     static void GetGameData(Callback Success, Callback Fail);
+
+    // ---- Remote settings: event schedule, notices, coupons, subscription ----
+    static inline const std::string validSubscription = "/api/purchase/validSubscription";
+    static inline const std::string getEventsetting = "/api/setting/getEventSetting";
+    static inline const std::string getnotice = "/api/notice/getNotice";
+    static inline const std::string addnotice = "/api/notice/addNotice";
+    static inline const std::string useCoupon = "/api/coupon/usecoupon";
+    // The player record's isPuppyclub becomes whether the reply contains "true"; then Success.
+    static void CheckSubscription(const std::string& modelname, Action Success, Callback Fail);
+    // Hands the reply to EventSettings::SetData, then Success with it.
+    static void GetEventSetting(Callback Success, Callback Fail);
+    // Rebuilds Notice::noticeList from the reply, then Success with it.
+    static void GetNotice(Callback Success, Callback Fail);
+    static void AddNotice(const Notice& notice, Callback Success, Callback Fail);
+    // raw: Coupon::UseCoupon reads the reply.
+    static void UseCoupon(const std::string& coupon, Callback Success, Callback Fail);
+    // The friend calls post through the same routine.
+    friend class QuorServerFriend;
 
     ~QuorServer() override;
     void Awake() override;

@@ -4,16 +4,36 @@
 #include <utility>
 
 #include "app/LoadingManager.h"
+#include "backend/Friend.h"
+#include "backend/MessageBoxes.h"
+#include "backend/NewUserStage.h"
+#include "backend/QuorFunnel.h"
+#include "backend/QuorServer.h"
+#include "backend/ReplyJson.h"
 #include "data/DBManager.h"
+#include "data/Data.h"
+#include "data/ENV.h"
 #include "data/ExcelLoadForService.h"
 #include "data/ExcelReader.h"
+#include "data/ItemInfoData.h"
 #include "data/LanguageManager.h"
+#include "data/NewUserPuppyInfo.h"
+#include "data/UserAccessoryData.h"
+#include "data/UserArmorData.h"
+#include "data/UserCollectionData.h"
+#include "data/UserMateData.h"
+#include "data/UserSkillData.h"
+#include "data/UserWeaponData.h"
 #include "engine/core/Debug.h"
 #include "engine/core/ObjectRef.h"
 #include "engine/core/RoutineWait.h"
 #include "engine/core/Scene.h"
+#include "engine/core/SceneManager.h"
 #include "engine/core/World.h"
+#include "engine/io/PlayerPrefs.h"
 #include "engine/text/Invariant.h"
+#include "ui/Pubilc_popup_panel.h"
+#include "ui/TermsPanel.h"
 
 namespace {
 ObjectRef<ServerManager>& Current() {
@@ -49,6 +69,8 @@ DateTime ServerManager::ServerTime() {
 }
 
 void ServerManager::Awake() {
+    ServerManager* earlier = Instance();
+    if (earlier && &earlier->gameObject() != &gameObject()) Object::Destroy(earlier->gameObject());
     Current() = ObjectRef<ServerManager>(this);
     // Moving an object into the scene it is already in would lose it, and the loading object may carry both.
     GameObject& object = gameObject();
@@ -127,5 +149,415 @@ bool ServerManager::ParseLevelData() {
 
 void ServerManager::ResetForTests() {
     isCustomLoginMode = false;
+    check = 0;
+    isOk = 1;
+    beforeServerTimeRequest = nullptr;
     Current() = nullptr;
+}
+
+// ---- Start routine ----
+
+namespace {
+// A step whose reader belongs to a subsystem not built yet: it completes at once.
+void StandIn(ServerManager::Action done) {
+    done();
+}
+
+QuorServer::Callback Then(const ServerManager::Action& action) {
+    return [action](const std::string&) {
+        if (action) action();
+    };
+}
+
+constexpr const char* BanTitle = "System Message";
+constexpr const char* BanMessage = "This account has been suspended.";
+
+// The funnel marks of the start, sent only when the funnel component exists.
+void FunnelLoadComplete() {
+    if (QuorFunnel::inst()) QuorFunnel::LoadComplete(ServerManager::check);
+}
+void FunnelNewUser(NewUserStage stage) {
+    if (QuorFunnel::inst()) QuorFunnel::NewUserLog(stage);
+}
+}  // namespace
+
+void ServerManager::Start() {
+    // Only the loading scene's manager runs the start; one added elsewhere (a tool, a test) only keeps the clock.
+    if (!runsStartRoutine || SceneManager::GetActiveScene().name() != "LoadingScene") return;
+    FunnelNewUser(NewUserStage::StartTitle);
+    PlayerPrefs& prefs = PlayerPrefs::Instance();
+    login_type = prefs.GetString("login_type", "null");
+    guest_id = prefs.HasKey("guest_id") ? prefs.GetString("guest_id") : Create_guest_id();
+    FunnelLoadComplete();
+    StartCoroutine(StartRoutine());
+    network_check = true;
+}
+
+void ServerManager::CheckUp() {
+    StartCoroutine(DelayCheckUp());
+}
+
+Routine ServerManager::DelayCheckUp() {
+    co_await Frames(2);
+    ++check;
+    LoadingManager::loading_bar_setting(1);
+    PlayerPrefs& prefs = PlayerPrefs::Instance();
+    prefs.SetInt(LoadNumKey, check);
+    // Kept at once: a start that stops here is reported at the next launch.
+    prefs.Save();
+}
+
+Routine ServerManager::WaitNext() {
+    RoutineWait reached = WaitUntil([] { return check == isOk; });
+    co_await reached;
+    ++isOk;
+}
+
+void ServerManager::RunGated(const std::string& what, std::function<void(Action done, Action failed)> op) {
+    const ObjectRef<ServerManager> self(this);
+    Action done = [self] {
+        if (ServerManager* manager = self.Get()) manager->CheckUp();
+    };
+    Action failed = [self, what, op] {
+        ServerManager* manager = self.Get();
+        if (!manager) return;
+        manager->ShowNetworkRetry(what, [self, what, op] {
+            if (ServerManager* again = self.Get()) again->RunGated(what, op);
+        });
+    };
+    op(std::move(done), std::move(failed));
+}
+
+void ServerManager::ShowNetworkRetry(const std::string& what, Action retry) {
+    Debug::LogError("ServerManager: " + what + " failed at start-up step " + std::to_string(currentStep) +
+                    "; the network message offers a retry");
+    MessageBoxes::ShowWithRetry(MessageBoxes::Loading(), NetworkMessage, "Error", std::move(retry), *this);
+}
+
+void ServerManager::SetUserData() {
+    if (!Data::ChooseLoadedRecords()) Debug::LogError("ServerManager: a save copy is missing at the save choice");
+    StartCoroutine(DelayCheckUp());
+}
+
+void ServerManager::ShowSaveFileSelector(Action Success) {
+    // The stored balance-test saves are not kept yet, so the selector has nothing to offer: the start goes on.
+    if (GameObject* selector = saveFileSelector.Get()) selector->SetActive(false);
+    if (Success) Success();
+}
+
+void ServerManager::Get_level_exp(Action Success) {
+    if (!ParseLevelData()) {
+        ShowNetworkRetry("the level table", [this, Success] { Get_level_exp(Success); });
+        return;
+    }
+    if (Success) Success();
+}
+
+void ServerManager::OnApplicationQuit() {
+    Data::SaveLocal();
+}
+
+Routine ServerManager::StartRoutine() {
+    const ObjectRef<ServerManager> self(this);
+    const Action checkUp = [self] {
+        if (ServerManager* manager = self.Get()) manager->CheckUp();
+    };
+    using Step = std::function<void(Action)>;
+    const auto Member = [this](void (ServerManager::*reader)(Action)) -> Step {
+        return [this, reader](Action done) { (this->*reader)(std::move(done)); };
+    };
+
+    currentStep = 0;
+    check = 0;
+    RunGated("the remote settings",
+             [](Action done, Action failed) { QuorServer::GetSetting(Then(done), Then(failed)); });
+    co_await WaitNext();
+
+    // The base address now follows the first reply's "connect_server".
+    currentStep = 1;
+    RunGated("the remote settings",
+             [](Action done, Action failed) { QuorServer::GetSetting(Then(done), Then(failed)); });
+    co_await WaitNext();
+
+    currentStep = 2;
+    RunGated("the event schedule",
+             [](Action done, Action failed) { QuorServer::GetEventSetting(Then(done), Then(failed)); });
+    co_await WaitNext();
+
+    currentStep = 3;
+    // Rewarded advertisements may load from here on, once the advertisement service exists.
+    FunnelLoadComplete();
+    RunGated("the server time", [this](Action done, Action failed) { RequestServerTime(done, failed); });
+    co_await WaitNext();
+
+    currentStep = 4;
+    FunnelLoadComplete();
+    ServeStatus(checkUp);
+    co_await WaitNext();
+
+    currentStep = 5;
+    LoginProcess();
+    {
+        RoutineWait loggedIn = WaitUntil([self] { return !self.Get() || self.Get()->isSuccess; });
+        co_await loggedIn;
+    }
+
+    currentStep = 6;
+    if (LoadingManager* loading = LoadingManager::Instance()) loading->Login_panel_close();
+    FunnelNewUser(NewUserStage::LoginComplete);
+    RunGated("the white-list check", [](Action done, Action failed) { QuorServer::ValidWhite(done, failed); });
+    co_await WaitNext();
+
+    currentStep = 7;
+    ActionByServerstate(checkUp);
+    co_await WaitNext();
+
+    currentStep = 8;
+    FunnelLoadComplete();
+    VersionCheck(checkUp);
+    co_await WaitNext();
+
+    currentStep = 9;
+    FunnelLoadComplete();
+    {
+        // The chat socket is not built yet: the connect completes at once.
+        auto checkban = std::make_shared<bool>(false);
+        auto askBan = std::make_shared<Action>();
+        const std::weak_ptr<Action> again = askBan;
+        *askBan = [self, checkban, again] {
+            QuorServer::CheckBanPeriod([checkban](const std::string&) { *checkban = true; },
+                                       [self, checkban, again](const std::string& reply) {
+                                           *checkban = false;
+                                           ServerManager* manager = self.Get();
+                                           if (!manager) return;
+                                           // A reply is a ban; no reply is the network.
+                                           if (ReplyJson::Parse(reply)) {
+                                               Debug::LogWarning("ServerManager: the account is banned");
+                                               if (LoadingManager* loading = LoadingManager::Instance())
+                                                   if (Pubilc_popup_panel* box = loading->public_popup_panel.Get())
+                                                       box->SetVisiblePanel(1, BanMessage, BanTitle);
+                                               return;
+                                           }
+                                           manager->ShowNetworkRetry("the ban check", [again] {
+                                               if (const auto ask = again.lock()) (*ask)();
+                                           });
+                                       });
+        };
+        (*askBan)();
+        RoutineWait notBanned = WaitUntil([checkban] { return *checkban; });
+        co_await notBanned;
+    }
+
+    currentStep = 10;
+    CheckNick(checkUp);
+    co_await WaitNext();
+
+    currentStep = 11;
+    QuorServer::SaveCustomReport("LoadCheck", "BeforeExcelLoad", {}, {});
+    if (ExcelLoadForService* tables = ExcelLoadForService::inst()) {
+        tables->LoadFile(checkUp);
+    } else {
+        Debug::LogError("ServerManager: there is no table loader in the loading scene");
+    }
+    co_await WaitNext();
+
+    currentStep = 12;
+    QuorServer::SaveCustomReport("LoadCheck", "AfterExcelLoad", {}, {});
+    Get_level_exp(checkUp);
+    co_await WaitNext();
+
+    // Steps 13 to 52: the table readers, one step each. A reader of a subsystem not built yet is a stand-in
+    // that completes its step.
+    const Step firstTables[] = {
+        Member(&ServerManager::InitializeSummonData),
+        Member(&ServerManager::InitializePuppySummonProbabilityData),
+        Member(&ServerManager::InitializeMateSummonProbabilityData),
+        Member(&ServerManager::InitializeEquipmentSummonProbabilityData),
+        Member(&ServerManager::InitializePuppyCollectionData),
+        Member(&ServerManager::InitializeMateCollectionData),
+        Member(&ServerManager::InitializeEquipmentCollectionData),
+        Member(&ServerManager::InitializeSkillCollectionData),
+        Member(&ServerManager::InitializeUpgradeCostData),
+        Member(&ServerManager::InitializeSynergyData),
+        Member(&ServerManager::InitializeShopProductData),
+        Member(&ServerManager::InitializeShopPackageData),
+        StandIn,  // 25 the unlock table
+        StandIn,  // 26 the play-time products
+        Member(&ServerManager::ParseDailyQuestData),
+        Member(&ServerManager::ParseRepeatQuestData),
+        Member(&ServerManager::ParseSkillData),
+        Member(&ServerManager::ParseEventAttendace),
+        Member(&ServerManager::ParsePuppyInfo),
+        Member(&ServerManager::ParseMateData),
+        Member(&ServerManager::ParseWeaponData),
+        Member(&ServerManager::ParseArmorData),
+        Member(&ServerManager::ParseAccessoryData),
+        StandIn,
+        StandIn,
+        StandIn,
+        StandIn,
+        StandIn,  // 36 to 40 the relic sprites and sheets
+        Member(&ServerManager::ParseSkillSummon),
+        Member(&ServerManager::ParseBoneshopProduct),
+        Member(&ServerManager::ParseFriendshipshopProduct),
+        Member(&ServerManager::ParseTutorial),
+        Member(&ServerManager::ParseMonsterStat),
+        Member(&ServerManager::ParseBuddyDungeonReward),
+        StandIn,  // 47 the walk upgrades
+        Member(&ServerManager::ParseEventTime),
+        Member(&ServerManager::ParseOpenEvent),
+        StandIn,  // 50 month attendance
+        ItemInfoData::Setup,
+        StandIn,  // 52 the pass quests
+    };
+    for (const Step& step : firstTables) {
+        ++currentStep;
+        step(checkUp);
+        co_await WaitNext();
+    }
+
+    currentStep = 53;
+    Data::LoadLocal(checkUp);
+    co_await WaitNext();
+
+    currentStep = 54;
+    {
+        // A failed load runs the connection check, whose message tries the load again.
+        auto load = std::make_shared<Action>();
+        const std::weak_ptr<Action> again = load;
+        *load = [self, again] {
+            Data::LoadServer(
+                [self] {
+                    if (ServerManager* manager = self.Get()) manager->SetUserData();
+                },
+                [self, again] {
+                    Debug::LogError("ServerManager: the backend save load failed at start-up step 54");
+                    if (ServerManager* manager = self.Get())
+                        manager->Server_connect_check([again] {
+                            if (const auto retry = again.lock()) (*retry)();
+                        });
+                });
+        };
+        (*load)();
+        co_await WaitNext();
+    }
+
+    currentStep = 55;
+    if (Data::pbData.version >= 1 && ENV::now().isBalancetest) {
+        ShowSaveFileSelector(checkUp);
+        co_await WaitNext();
+    }
+
+    for (const auto& complete : {&UserCollectionData::SetDefault, &UserAccessoryData::SetDefault,
+                                 &UserArmorData::SetDefault, &UserWeaponData::SetDefault, &UserMateData::SetDefault,
+                                 &UserSkillData::SetDefault, &NewUserPuppyInfo::SetDefault}) {
+        currentStep = currentStep < 56 ? 56 : currentStep + 1;
+        complete(checkUp);
+        co_await WaitNext();
+    }
+
+    // 63 the daily quest record: its quests are not built yet.
+    currentStep = 63;
+    StandIn(checkUp);
+    co_await WaitNext();
+
+    currentStep = 64;
+    Data::pbData.userTutorialData.SetDefault(checkUp);
+    co_await WaitNext();
+
+    currentStep = 65;
+    RunGated("the subscription check", [](Action done, Action failed) {
+        QuorServer::CheckSubscription("subscriptionpuppyclub", done, Then(failed));
+    });
+    co_await WaitNext();
+
+    currentStep = 66;
+    if (Data::pbData.newUserInfo.signintime == 0) Data::pbData.newUserInfo.signintime = servertime.Ticks();
+    Data::allowSave = true;
+    Data::SaveLocal(checkUp);
+    co_await WaitNext();
+
+    currentStep = 67;
+    if (QuorServer::isWhite) {
+        CheckUp();
+        co_await WaitNext();
+    } else {
+        QuorServer::LoginLog({}, {});
+        CheckUp();
+        co_await WaitNext();
+        currentStep = 68;
+        CheckUp();
+        co_await WaitNext();
+    }
+
+    // Steps 69 to 83, one each.
+    const Step lateTables[] = {
+        Member(&ServerManager::ParseWeeklyQuestData),
+        StandIn,  // 70 the weekly quest record
+        StandIn,  // 71 the upgrade costs of the growth screens
+        StandIn,  // 72 the bad-word list
+        Member(&ServerManager::ParseTutorialMenu),
+        Member(&ServerManager::ParseAlchemyProductInfo),
+        Member(&ServerManager::ParsePvpSeasonInfo),
+        StandIn,
+        StandIn,
+        StandIn,
+        StandIn,
+        StandIn,  // 76 to 80 PvP shop, lucky boxes, roulette, PvP items, manual
+        Member(&ServerManager::ParseTipText),
+        Member(&ServerManager::ParseStartMission),
+        Member(&ServerManager::ParseStartMissionTitle),
+    };
+    currentStep = 68;
+    for (const Step& step : lateTables) {
+        ++currentStep;
+        step(checkUp);
+        co_await WaitNext();
+    }
+
+    currentStep = 84;
+    CheckTerms();
+    {
+        RoutineWait accepted = WaitUntil([] { return TermsPanel::termsOk; });
+        co_await accepted;
+    }
+
+    currentStep = 85;
+    Data::NickChecker();
+    Friend::UpdateMyPublicData();
+    allDataInitialized = true;
+    {
+        RoutineWait initialized = WaitUntil([self] { return !self.Get() || self.Get()->allDataInitialized; });
+        co_await initialized;
+    }
+
+    currentStep = 86;
+    {
+        RoutineWait funnel = WaitUntil([] { return QuorFunnel::checkFunnel; });
+        co_await funnel;
+    }
+
+    currentStep = 87;
+    FunnelNewUser(NewUserStage::LoadingComplete);
+    PlayerPrefs& prefs = PlayerPrefs::Instance();
+    prefs.SetInt(LoadNumKey, 0);
+    prefs.Save();
+    if (!timersStarted) {
+        timersStarted = true;
+        StartCoroutine(RepeatEvery(ServerTimeRefreshSeconds, [self] {
+            if (ServerManager* manager = self.Get()) manager->Server_time_update();
+        }));
+        StartCoroutine(RepeatEvery(AttendanceCheckSeconds, [self] {
+            if (ServerManager* manager = self.Get()) manager->CallCheckAttendance();
+        }));
+    }
+    if (GameObject* controller = loadSceneController.Get()) controller->SetActive(true);
+    currentStep = 88;
+}
+
+Routine ServerManager::RepeatEvery(double seconds, Action action) {
+    for (;;) {
+        co_await WaitForSeconds(seconds);
+        action();
+    }
 }

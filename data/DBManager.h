@@ -1,21 +1,41 @@
 #pragma once
 #include <array>
 #include <cstdint>
+#include <map>
 #include <optional>
 #include <string>
 #include <unordered_map>
 #include <vector>
 
 #include "data/AccessoryData.h"
+#include "data/AlchemyProductInfo.h"
 #include "data/ArmorData.h"
+#include "data/AttendanceData.h"
+#include "data/BoneShopProbabilityInfo.h"
 #include "data/CollectionData.h"
+#include "data/DailyQuestData.h"
 #include "data/EQUIPMENT_TYPE.h"
+#include "data/EventTimeData.h"
+#include "data/FriendshipShopProbabilityInfo.h"
 #include "data/MateData.h"
+#include "data/MateDungeonRewardData.h"
 #include "data/NewPuppyInfo.h"
+#include "data/OpenEventItemInfo.h"
+#include "data/ProductData.h"
+#include "data/PvpSeasonInfo.h"
+#include "data/RepeatQuestData.h"
 #include "data/SkillData.h"
+#include "data/StartMissionInfo.h"
+#include "data/SummonData.h"
+#include "data/SummonProbabilityTable.h"
+#include "data/SynergyInfo.h"
+#include "data/TipText.h"
 #include "data/TranslateData.h"
 #include "data/TutorialData.h"
+#include "data/TutorialMenuInfo.h"
+#include "data/UpgradeCostInfo.h"
 #include "data/WeaponData.h"
+#include "data/WeeklyQuestData.h"
 #include "engine/core/Behaviour.h"
 
 // The table store: every parsed game table, the translation dictionaries, the stat caps and the experience table
@@ -46,7 +66,36 @@ public:
     std::vector<CollectionData> mateCollectionDataList;
     std::vector<CollectionData> equipmentCollectionDataList;
     std::vector<CollectionData> skillCollectionDataList;
+    std::vector<SummonData> summonDataList;
+    // One table per summon level, level 1 first.
+    std::vector<SummonProbabilityTable> puppySummonDataList;
+    std::vector<SummonProbabilityTable> mateSummonDataList;
+    std::vector<SummonProbabilityTable> weaponSummonDataList;
+    std::vector<SummonProbabilityTable> armorSummonDataList;
+    std::vector<SummonProbabilityTable> accessorySummonDataList;
+    std::vector<SummonProbabilityTable> skillSummonDataList;
+    UpgradeCostInfo upgradeCostInfo;
+    SynergyInfo synergyInfo;
+    std::vector<MateDungeonRewardData> mateDungeonRewardDataList;
+    std::vector<AlchemyProductInfo> alchemyProductInfoList;
+    std::vector<PvpSeasonInfo> pvpSeasonInfoList;
+    std::vector<ProductData> meatProductDataList;
+    std::vector<ProductData> packageProductDataList;
+    BoneShopProbabilityInfo boneShopProbabilityInfo;
+    std::vector<FriendshipShopProbabilityInfo> friendshipShopProbabilityInfoList;
     std::vector<TutorialData> tutorialDataList;
+    std::vector<TutorialMenuInfo> tutorialMenuInfoList;
+    std::vector<DailyQuestData> dailyQuestDataList;
+    std::vector<RepeatQuestData> repeatQuestDataList;
+    std::vector<WeeklyQuestData> weeklyQuestDataList;
+    std::vector<AttendanceData> eventAttendanceDataList;
+    // By event title, such as "OpenEvent".
+    std::unordered_map<std::string, EventTimeData> eventTimeDataDic;
+    std::vector<OpenEventItemInfo> openEventItemInfoList;
+    std::vector<TipText> tipTextList;
+    // Group number to entry number to mission.
+    std::map<int32_t, std::map<int32_t, StartMissionInfo>> startMissionDic;
+    std::vector<std::string> startMissionTitleList;
     // The translation rows by English text and by index.
     std::unordered_map<std::string, TranslateData> translateEngDic;
     std::unordered_map<int32_t, TranslateData> translateIndexDic;

@@ -6,6 +6,7 @@
 #include <system_error>
 #include <utility>
 
+#include "backend/MessageBoxes.h"
 #include "backend/QuorServer.h"
 #include "backend/QuorSettings.h"
 #include "data/ENV.h"
@@ -53,22 +54,6 @@ bool ReadGameData(const std::string& reply, int32_t& no, std::string& filename) 
     no = *parsed;
     filename = json["filename1"].get<std::string>();
     return !filename.empty();
-}
-
-// A button press on a box that shows the network message tries again; it hides the box without its closing
-// animation, which would quit the app in the loading scene, and gives the box back its closing click.
-void OfferRetry(Pubilc_popup_panel& box, const Action& retry) {
-    box.ClearButtonAction();
-    box.SetButtonAction([boxRef = ObjectRef<Pubilc_popup_panel>(&box), retry] {
-        if (Pubilc_popup_panel* shown = boxRef.Get()) {
-            shown->gameObject().SetActive(false);
-            shown->ClearButtonAction();
-            shown->SetButtonAction([boxRef] {
-                if (Pubilc_popup_panel* closing = boxRef.Get()) closing->SetVisiblePanel(0, "", "Error");
-            });
-        }
-        Run(retry);
-    });
 }
 }  // namespace
 
@@ -252,23 +237,9 @@ Action ExcelLoadForService::RetryLoad(const Action& Success) {
 }
 
 void ExcelLoadForService::ShowNetworkMessage(Action retry) {
-    Pubilc_popup_panel* box = public_popup_panel.Get();
-    if (!box) {
-        Debug::LogError("ExcelLoadForService: no message box to show the network message in");
-        return;
-    }
-    // The retry offer below is a routine of this component.
+    // The retry offer is a routine of this component.
     gameObject().SetActive(true);
-    box->SetVisiblePanel(1, NetworkMessage, "Error");
-    OfferRetry(*box, retry);
-    // A box shown for the first time wires its closing click when it starts, in the next frame.
-    SC(OfferRetryAfterStart(ObjectRef<Pubilc_popup_panel>(box), std::move(retry)));
-}
-
-Routine ExcelLoadForService::OfferRetryAfterStart(ObjectRef<Pubilc_popup_panel> box, Action retry) {
-    co_await NextFrame();
-    Pubilc_popup_panel* shown = box.Get();
-    if (shown && shown->gameObject().activeSelf()) OfferRetry(*shown, retry);
+    MessageBoxes::ShowWithRetry(public_popup_panel.Get(), NetworkMessage, "Error", std::move(retry), *this);
 }
 
 // ---- Download panel ----

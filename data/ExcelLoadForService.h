@@ -84,17 +84,18 @@ public:
     void Update() override;
     void OnDestroy() override;
 
+    // Shows the network message in the loading scene's message box; its button runs retry.
+    void ShowNetworkMessage(Action retry);
+
     static void ResetForTests();
 
 private:
     void OnGameData(const std::string& reply, const Action& Success);
     void ReadCache(const Action& Success, bool justDownloaded);
     void OnDownloadFailed(const Action& Success);
-    void ShowNetworkMessage(Action retry);
     Action RetryLoad(const Action& Success);
     Routine DownloadAndSave(Action Success);
     Routine ReadWhenSaved(Action Success);
-    Routine OfferRetryAfterStart(ObjectRef<Pubilc_popup_panel> box, Action retry);
     Routine HidePanelLater();
     void SetGauge(float fill, const std::string& text);
 

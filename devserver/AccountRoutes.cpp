@@ -12,10 +12,19 @@
 namespace {
 // Accounts of these types sign in with an id and a password.
 constexpr std::array<std::string_view, 2> PasswordTypes = {"guest", "none"};
-// Accounts of these types need a platform token that this server cannot check, so it refuses them.
+// Accounts of these types sign in with the id of a platform sign-in whose token this server has checked.
 constexpr std::array<std::string_view, 3> PlatformTypes = {"google", "apple", "facebook"};
 // Account linking treats any reply containing "ok" as done, so no refusal may hold those letters.
-constexpr const char* PlatformRefusal = "platform sign-in cannot be verified on this server";
+constexpr const char* UnverifiedRefusal = "this platform sign-in was not verified";
+constexpr const char* TokenRefusal = "the sign-in is not valid";
+constexpr const char* TakenRefusal = "that platform id is in use by another account";
+
+// The platform id whose token check succeeded; a platform login or link needs one.
+bool IsVerified(Database& db, const std::string& type, const std::string& id, bool& failed) {
+    const auto rows = db.Query("SELECT 1 FROM federation_checks WHERE login_type = ? AND login_id = ?", {type, id});
+    failed = !rows;
+    return rows && !rows->empty();
+}
 
 bool IsOneOf(std::string_view text, const auto& names) {
     return std::find(names.begin(), names.end(), text) != names.end();
@@ -35,9 +44,14 @@ void Login(ApiCall& call) {
     const std::string password = call.Text("userPw");
     const std::string type = LoginType(call, "userLoginType");
     if (!call.Ok()) return;
-    if (IsOneOf(type, PlatformTypes)) return call.Reply({{"fail", PlatformRefusal}});
-
     Database& db = call.context.db;
+    const bool platform = IsOneOf(type, PlatformTypes);
+    if (platform) {
+        bool failed = false;
+        if (!IsVerified(db, type, userId, failed))
+            return failed ? call.DatabaseError() : call.Reply({{"fail", UnverifiedRefusal}});
+    }
+
     nlohmann::ordered_json reply;
     const bool done = db.Transaction([&] {
         const auto rows =
@@ -46,7 +60,8 @@ void Login(ApiCall& call) {
         if (!rows) return false;
         if (!rows->empty()) {
             const Database::Row& user = rows->front();
-            if (!Secrets::PasswordMatches(Database::Text(user[1]), password, Database::Text(user[2])))
+            // A checked platform sign-in is the proof; such accounts keep no password.
+            if (!platform && !Secrets::PasswordMatches(Database::Text(user[1]), password, Database::Text(user[2])))
                 reply = {{"fail", "wrong password"}};
             else
                 reply = {{"uuid", Database::Text(user[0])},
@@ -57,10 +72,10 @@ void Login(ApiCall& call) {
         }
         const std::string uuid = Secrets::NewUuid();
         const std::string salt = Secrets::NewSalt();
-        if (!db.Exec(
-                "INSERT INTO users (uuid, login_type, login_id, salt, password_hash, created_ticks) "
-                "VALUES (?, ?, ?, ?, ?, ?)",
-                {uuid, type, userId, salt, Secrets::HashPassword(salt, password), call.context.clock.Now().Ticks()}))
+        if (!db.Exec("INSERT INTO users (uuid, login_type, login_id, salt, password_hash, created_ticks) "
+                     "VALUES (?, ?, ?, ?, ?, ?)",
+                     {uuid, type, userId, salt, Secrets::HashPassword(salt, platform ? "" : password),
+                      call.context.clock.Now().Ticks()}))
             return false;
         reply = {{"uuid", uuid}, {"nickname", ""}, {"logintype", type}, {"isNew", "true"}};
         return true;
@@ -101,12 +116,56 @@ void SetUserLevel(ApiCall& call) {
     call.Reply({{"result", "ok"}});
 }
 
-void ChangeFederation(ApiCall& call) {
-    call.User("userUUID");
-    LoginType(call, "logintype");
-    call.NonEmpty("id");
+// The platform's sign-in token, as the sign-in of the device gives it: known tokens name their platform id.
+void GpgsCheck(ApiCall& call) {
+    const std::string token = call.NonEmpty("token");
     if (!call.Ok()) return;
-    call.Reply({{"result", "refused"}, {"fail", PlatformRefusal}});
+    Database& db = call.context.db;
+    std::string platformId;
+    const bool done = db.Transaction([&] {
+        const auto rows =
+            db.Query("SELECT platform_id FROM signin_tokens WHERE platform = 'google' AND token = ?", {token});
+        if (!rows) return false;
+        if (rows->empty()) return true;
+        platformId = Database::Text(rows->front()[0]);
+        return db.Exec(
+            "INSERT OR REPLACE INTO federation_checks (login_type, login_id, checked_ticks) VALUES ('google', ?, ?)",
+            {platformId, call.context.clock.Now().Ticks()});
+    });
+    if (!done) return call.DatabaseError();
+    if (platformId.empty()) return call.Reply({{"fail", TokenRefusal}});
+    call.Reply({{"result", platformId}});
+}
+
+// Turns the account into a platform account of a checked platform id that no other account holds.
+void ChangeFederation(ApiCall& call) {
+    const std::string uuid = call.User("userUUID");
+    const std::string type = LoginType(call, "logintype");
+    const std::string id = call.NonEmpty("id");
+    if (!call.Ok()) return;
+    if (!IsOneOf(type, PlatformTypes)) return call.Reply({{"result", "refused"}, {"fail", UnverifiedRefusal}});
+    Database& db = call.context.db;
+    const char* refusal = nullptr;
+    const bool done = db.Transaction([&] {
+        bool failed = false;
+        if (!IsVerified(db, type, id, failed)) {
+            refusal = UnverifiedRefusal;
+            return !failed;
+        }
+        const auto holders =
+            db.Query("SELECT uuid FROM users WHERE login_type = ? AND login_id = ? AND uuid <> ?", {type, id, uuid});
+        if (!holders) return false;
+        if (!holders->empty()) {
+            refusal = TakenRefusal;
+            return true;
+        }
+        const std::string salt = Secrets::NewSalt();
+        return db.Exec("UPDATE users SET login_type = ?, login_id = ?, salt = ?, password_hash = ? WHERE uuid = ?",
+                       {type, id, salt, Secrets::HashPassword(salt, ""), uuid});
+    });
+    if (!done) return call.DatabaseError();
+    if (refusal) return call.Reply({{"result", "refused"}, {"fail", refusal}});
+    call.Reply({{"result", "ok"}});
 }
 
 void CheckBanPeriod(ApiCall& call) {
@@ -165,10 +224,7 @@ void DeleteUser(ApiCall& call) {
 void AccountRoutes::Register(Router& router) {
     router.Post("/api/user/login", Login);
     router.Post("/api/user/customlogin", Login);
-    router.Post("/api/user/gpgscheck", [](ApiCall& call) {
-        call.NonEmpty("token");
-        if (call.Ok()) call.Reply({{"fail", PlatformRefusal}});
-    });
+    router.Post("/api/user/gpgscheck", GpgsCheck);
     router.Post("/api/user/checknick", CheckNick);
     router.Post("/api/user/changenick", ChangeNick);
     router.Post("/api/user/setUserLevel", SetUserLevel);
@@ -177,4 +233,32 @@ void AccountRoutes::Register(Router& router) {
     router.Post("/api/user/setban", SetBan);
     router.Post("/api/whitelist/validwhite", ValidWhite, IdField::None);
     router.Post("/api/user/deleteUser", DeleteUser);
+}
+
+bool AccountRoutes::Prepare(Database& db) {
+    return db.Exec(
+               "CREATE TABLE IF NOT EXISTS signin_tokens (token TEXT PRIMARY KEY, platform TEXT NOT NULL, "
+               "platform_id TEXT NOT NULL)") &&
+           db.Exec(
+               "CREATE TABLE IF NOT EXISTS federation_checks (login_type TEXT NOT NULL, login_id TEXT NOT NULL, "
+               "checked_ticks INTEGER NOT NULL, PRIMARY KEY (login_type, login_id))");
+}
+
+void AccountRoutes::RegisterTestHooks(Router& router) {
+    router.Post(
+        "/test/signin",
+        [](ApiCall& call) {
+            const std::string token = call.NonEmpty("token");
+            const std::string id = call.NonEmpty("id");
+            const std::string* platform = call.form.Find("platform");
+            const std::string type = platform ? *platform : "google";
+            if (call.Ok() && !IsOneOf(type, PlatformTypes)) call.Fault("unknown platform " + type);
+            if (!call.Ok()) return;
+            if (!call.context.db.Exec(
+                    "INSERT OR REPLACE INTO signin_tokens (token, platform, platform_id) VALUES (?, ?, ?)",
+                    {token, type, id}))
+                return call.DatabaseError();
+            call.Reply({{"result", "ok"}});
+        },
+        IdField::None);
 }

@@ -2,7 +2,9 @@
 
 #include "devserver/Database.h"
 #include "devserver/Router.h"
+#include "devserver/Secrets.h"
 #include "devserver/ServerClock.h"
+#include "engine/text/DateTimeFormatter.h"
 
 namespace {
 std::optional<std::string> ServerValue(Database& db, const std::string& key) {
@@ -13,6 +15,9 @@ std::optional<std::string> ServerValue(Database& db, const std::string& key) {
 }  // namespace
 
 bool ServerRoutes::Prepare(Database& db) {
+    // The token files of the players are encrypted with it, so it is made once per database and kept.
+    if (!db.Exec("INSERT OR IGNORE INTO server_values (key, value) VALUES ('key', ?)", {Secrets::NewKey(KeyLength)}))
+        return false;
     const char* const defaults[][2] = {
         {"state", "open"},
         {"android", "1.0.0"},
@@ -36,8 +41,9 @@ void ServerRoutes::Register(Router& router) {
         "/api/server/serverstate",
         [](ApiCall& call) {
             const auto state = ServerValue(call.context.db, "state");
-            if (!state) return call.DatabaseError();
-            call.Reply({{"state", *state}, {"key", call.context.cryptKey}});
+            const auto key = ServerValue(call.context.db, "key");
+            if (!state || !key) return call.DatabaseError();
+            call.Reply({{"state", *state}, {"key", *key}});
         },
         IdField::Id);
 
@@ -52,6 +58,7 @@ void ServerRoutes::Register(Router& router) {
         IdField::Id);
 
     router.Get("/api/server/servertime", [](ApiCall& call) {
-        call.Reply({{"time", call.context.clock.Now().ToInvariantString()}});
+        // The game reads the time in the month-first form with the 12-hour clock.
+        call.Reply({{"time", DateTimeFormatter::Format(call.context.clock.Now(), "M/dd/yyyy h:mm:ss tt")}});
     });
 }

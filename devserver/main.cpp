@@ -9,8 +9,13 @@
 #include <thread>
 
 #include "devserver/AccountRoutes.h"
+#include "devserver/CouponRoutes.h"
 #include "devserver/Database.h"
+#include "devserver/EventSettingRoutes.h"
 #include "devserver/LogRoutes.h"
+#include "devserver/NoticeRoutes.h"
+#include "devserver/ProfileRoutes.h"
+#include "devserver/PurchaseRoutes.h"
 #include "devserver/Router.h"
 #include "devserver/SaveRoutes.h"
 #include "devserver/Secrets.h"
@@ -50,7 +55,9 @@ int main(int argc, char** argv) {
     signal(SIGPIPE, SIG_IGN);
 
     std::unique_ptr<Database> db = Database::Open(options->dbPath, error);
-    if (!db || !ServerRoutes::Prepare(*db) || !SettingRoutes::Prepare(*db) || !TableRoutes::Prepare(*db)) {
+    if (!db || !ServerRoutes::Prepare(*db) || !AccountRoutes::Prepare(*db) || !SettingRoutes::Prepare(*db) ||
+        !EventSettingRoutes::Prepare(*db) || !NoticeRoutes::Prepare(*db) || !CouponRoutes::Prepare(*db) ||
+        !ProfileRoutes::Prepare(*db) || !TableRoutes::Prepare(*db)) {
         std::cerr << "devserver: cannot use the database " << options->dbPath << ": " << error << "\n";
         return 1;
     }
@@ -76,11 +83,19 @@ int main(int argc, char** argv) {
     AccountRoutes::Register(router);
     SaveRoutes::Register(router);
     LogRoutes::Register(router);
+    PurchaseRoutes::Register(router);
     SettingRoutes::Register(router);
+    EventSettingRoutes::Register(router);
+    NoticeRoutes::Register(router);
+    CouponRoutes::Register(router);
+    ProfileRoutes::Register(router);
     TableRoutes::Register(router,
                           options->tablesPath.empty() ? Resources::Root() + "/tables.xlsx" : options->tablesPath);
     Router testRouter(server, context, nullptr);
-    if (hooks) hooks->Register(testRouter);
+    if (hooks) {
+        hooks->Register(testRouter);
+        AccountRoutes::RegisterTestHooks(testRouter);
+    }
 
     const int port = options->port == 0 ? server.bind_to_any_port("127.0.0.1")
                                         : (server.bind_to_port("127.0.0.1", options->port) ? options->port : -1);

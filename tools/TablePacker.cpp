@@ -2,6 +2,7 @@
 
 #include <xlsxwriter.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <set>
 #include <system_error>
@@ -10,6 +11,7 @@
 #include "engine/io/AtomicFile.h"
 #include "engine/text/Invariant.h"
 #include "tools/ContentSheet.h"
+#include "tools/SheetSchema.h"
 
 namespace fs = std::filesystem;
 
@@ -51,6 +53,17 @@ bool IsBlank(std::string_view text) {
     return text.find_first_not_of(" \t\r\n") == std::string_view::npos;
 }
 
+// Cells up to the last non-empty one: the review form pads every row to the widest.
+std::size_t UsedWidth(const std::vector<std::string>& row) {
+    std::size_t used = row.size();
+    while (used > 0 && row[used - 1].empty()) --used;
+    return used;
+}
+
+std::string Quoted(const std::string& text) {
+    return "\"" + text + "\"";
+}
+
 bool CopyFile(const std::string& from, const std::string& to, std::string& error) {
     const std::optional<std::string> bytes = AtomicFile::ReadAll(from);
     if (!bytes) {
@@ -83,10 +96,47 @@ std::optional<std::vector<XlsxSheet>> TablePacker::ReadSheets(const std::string&
             return std::nullopt;
         }
         std::optional<XlsxSheet> sheet = ContentSheet::Parse(file.stem().string(), *text, error);
-        if (!sheet) return std::nullopt;
+        if (!sheet || !CheckSheet(*sheet, error)) return std::nullopt;
         sheets.push_back(std::move(*sheet));
     }
     return sheets;
+}
+
+bool TablePacker::CheckSheet(const XlsxSheet& sheet, std::string& error) {
+    const std::string file = sheet.name + SheetExtension;
+    const std::vector<std::string>* expected = SheetSchema::Header(sheet.name);
+    if (!expected) {
+        error = file + ": not a sheet the game reads";
+        return false;
+    }
+    const auto where = [&](std::size_t row, std::size_t column) {
+        return file + " line " + std::to_string(row + 1) + " cell " + std::to_string(column + 1) + ": ";
+    };
+    const std::vector<std::string>& header = sheet.rows.front();
+    const std::size_t headerWidth = UsedWidth(header);
+    for (std::size_t c = 0; c < std::max(headerWidth, expected->size()); ++c) {
+        if (c >= expected->size()) {
+            error = where(0, c) + "the header " + Quoted(header[c]) + " is no column the game reads";
+            return false;
+        }
+        if (c >= headerWidth || header[c].empty()) {
+            error = where(0, c) + "the header lacks the column " + Quoted((*expected)[c]);
+            return false;
+        }
+        if (header[c] != (*expected)[c]) {
+            error =
+                where(0, c) + "the header " + Quoted(header[c]) + " where the game expects " + Quoted((*expected)[c]);
+            return false;
+        }
+    }
+    for (std::size_t r = 1; r < sheet.rows.size(); ++r) {
+        const std::size_t width = UsedWidth(sheet.rows[r]);
+        if (width <= expected->size()) continue;
+        error = where(r, width - 1) + "a cell past the last column " + Quoted(expected->back()) + " (the row has " +
+                std::to_string(width) + " cells, the header " + std::to_string(expected->size()) + ")";
+        return false;
+    }
+    return true;
 }
 
 std::map<std::string, std::string> TablePacker::SheetTexts(const std::vector<XlsxSheet>& sheets) {

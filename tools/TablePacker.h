@@ -12,8 +12,11 @@
 // text) and "settings.json" (the build settings).
 class TablePacker {
 public:
-    // Every content/sheets/<name>.tsv as a grid named <name>, in name order.
+    // Every content/sheets/<name>.tsv as a grid named <name>, in name order; each must pass CheckSheet.
     static std::optional<std::vector<XlsxSheet>> ReadSheets(const std::string& sheetsFolder, std::string& error);
+    // A sheet the game reads (SheetSchema), whose header row is the expected one cell for cell and whose rows
+    // hold no cell past the header's last column. The error names the file, the line and the cell.
+    static bool CheckSheet(const XlsxSheet& sheet, std::string& error);
     // Sheet key ("XL1_036.Unlock") to sheet text, as the game's converter writes it.
     static std::map<std::string, std::string> SheetTexts(const std::vector<XlsxSheet>& sheets);
     // A workbook with one sheet per grid: whole-number and decimal texts that read back the same become numbers,

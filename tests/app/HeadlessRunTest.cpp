@@ -6,6 +6,8 @@
 #include <cstdio>
 #include <string>
 
+#include "tests/support/DevServerProcess.h"
+
 namespace {
 struct RunResult {
     int exitCode = -1;
@@ -43,4 +45,24 @@ TEST(HeadlessRun, BadOptionExitsWithUsage) {
     RunResult run = RunGame("--seconds never");
     EXPECT_EQ(run.exitCode, 2);
     EXPECT_NE(run.out.find("usage:"), std::string::npos) << run.out;
+}
+
+TEST(HeadlessRun, NewGuestReachesTheGameSceneAndTheSecondRunLogsInFromTheToken) {
+    DevServerProcess devserver;
+    ASSERT_TRUE(devserver.Running()) << devserver.StartError();
+    const std::string dir = TempFolder();
+    const std::string args = "--headless --fast --seconds 60 --data-dir " + dir + " --backend " + devserver.BaseUrl();
+
+    RunResult first = RunGame(args);
+    EXPECT_EQ(first.exitCode, 0) << first.out;
+    const size_t comic = first.out.find("scene ComicScene");
+    ASSERT_NE(comic, std::string::npos) << first.out;
+    EXPECT_NE(first.out.find("scene GameScene", comic), std::string::npos) << first.out;
+    EXPECT_NE(first.out.find("tapped Guest_login_panel/StartButton"), std::string::npos) << first.out;
+
+    RunResult second = RunGame(args);
+    EXPECT_EQ(second.exitCode, 0) << second.out;
+    EXPECT_NE(second.out.find("scene GameScene"), std::string::npos) << second.out;
+    EXPECT_EQ(second.out.find("scene ComicScene"), std::string::npos) << "the account is no longer new\n" << second.out;
+    EXPECT_EQ(second.out.find("tapped"), std::string::npos) << "the token logs in without a tap\n" << second.out;
 }

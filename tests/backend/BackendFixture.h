@@ -65,6 +65,8 @@ protected:
         DataPath::Set(folder.string());
         GameObject& loading = GameObject::Create("ServerManager");
         manager = &loading.AddComponent<ServerManager>();
+        // The backend tests drive the calls themselves, even in a scene named like the loading scene.
+        manager->runsStartRoutine = false;
         server = &loading.AddComponent<QuorServer>();
     }
 

@@ -2,6 +2,7 @@
 #include <string>
 #include <vector>
 
+#include "data/DateText.h"
 #include "tests/backend/BackendFixture.h"
 #include "tests/support/DevServerProcess.h"
 
@@ -46,8 +47,8 @@ protected:
         Run([](Outcome& o) { QuorServer::GetServerState(o.SuccessAction()); });
         const Outcome time = Run([](Outcome& o) { QuorServer::GetServerTime(o.Success(), o.Fail()); });
         ASSERT_EQ(time.successes.size(), 1u);
-        const auto now = DateTime::ParseInvariant(time.successes[0]);
-        ASSERT_TRUE(now);
+        const auto now = DateText::ParseExact(time.successes[0], "M/dd/yyyy h:mm:ss tt");
+        ASSERT_TRUE(now) << time.successes[0];
         manager->servertime = *now;
         const Outcome login = Run([&](Outcome& o) {
             QuorServer::LoginToServer(guestId, GuestPassword, FederationType::Guest, o.Success(), o.Fail());

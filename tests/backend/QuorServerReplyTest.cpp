@@ -133,8 +133,8 @@ TEST_F(QuorServerReplies, CertificateSucceedsOnceOnResultTrue) {
 
 TEST_F(QuorServerReplies, SignInTokenCheckGivesTheVerifiedIdOrTheRefusal) {
     const Outcome refused = Run([](Outcome& o) { QuorServer::GpgsTokenCheck("id-token", o.Success(), o.Fail()); });
-    ASSERT_EQ(refused.failures.size(), 1u) << "this backend verifies no platform tokens";
-    EXPECT_NE(refused.failures[0].find("cannot be verified"), std::string::npos);
+    ASSERT_EQ(refused.failures.size(), 1u) << "a token the backend does not know";
+    EXPECT_NE(refused.failures[0].find("not valid"), std::string::npos);
 
     ASSERT_TRUE(devserver.SetReply(QuorServer::gpgsTokenCheck, R"({"result":"g-123"})"));
     const Outcome verified = Run([](Outcome& o) { QuorServer::GpgsTokenCheck("id-token", o.Success(), o.Fail()); });

@@ -1,6 +1,7 @@
 #include <stdexcept>
 #include <thread>
 
+#include "data/DateText.h"
 #include "tests/backend/DevServerFixture.h"
 
 namespace {
@@ -206,7 +207,7 @@ TEST_F(QuorServerTransport, ServerTimeIsAGetWhoseTimeTextIsHandedOn) {
     const Outcome outcome = Run([](Outcome& o) { QuorServer::GetServerTime(o.Success(), o.Fail()); });
     ASSERT_EQ(outcome.successes.size(), 1u);
     // The backend's clock runs on from where it was set.
-    const std::optional<DateTime> time = DateTime::ParseInvariant(outcome.successes[0]);
+    const std::optional<DateTime> time = DateText::ParseExact(outcome.successes[0], "M/dd/yyyy h:mm:ss tt");
     ASSERT_TRUE(time) << outcome.successes[0];
     EXPECT_GE(*time, DateTime(2090, 5, 1, 9, 30, 0));
     EXPECT_LT(*time, DateTime(2090, 5, 1, 9, 31, 0));

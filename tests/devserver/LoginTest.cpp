@@ -35,19 +35,39 @@ TEST_F(DevServerLogin, CustomLoginUsesTheSameAccounts) {
     EXPECT_EQ(custom.value("uuid", ""), uuid);
 }
 
-// Platform tokens cannot be checked here, so every platform path refuses, and the account link's refusal never
-// holds the letters "ok" that the client takes for success.
-TEST_F(DevServerLogin, PlatformSignInIsRefused) {
-    EXPECT_TRUE(Login("google-id", "", "google").contains("fail"));
-    EXPECT_TRUE(Call("/api/user/gpgscheck", {{"validId", ValidId}, {"token", "id-token"}}).contains("fail"));
+// A platform login (empty password) or account link is taken only for an id whose sign-in token passed the
+// token check; every refusal of the link is free of the letters "ok" that the client takes for success.
+TEST_F(DevServerLogin, PlatformSignInNeedsACheckedToken) {
+    auto tokenCheck = [&](const char* token) {
+        return Call("/api/user/gpgscheck", {{"validId", ValidId}, {"token", token}});
+    };
+    auto link = [&](const std::string& uuid, const char* id) {
+        const auto reply = server.Post("/api/user/changefederation",
+                                       {{"validId", ValidId}, {"userUUID", uuid}, {"logintype", "google"}, {"id", id}});
+        EXPECT_TRUE(reply && reply->status == 200);
+        return reply ? reply->body : std::string();
+    };
+    ASSERT_EQ(Call("/test/signin", {{"token", "id-token-of-g1"}, {"id", "g1"}}).value("result", ""), "ok");
+    ASSERT_EQ(Call("/test/signin", {{"token", "id-token-of-g2"}, {"id", "g2"}}).value("result", ""), "ok");
 
-    const std::string uuid = Guest("linker");
-    const auto link = server.Post("/api/user/changefederation",
-                                  {{"validId", ValidId}, {"userUUID", uuid}, {"logintype", "google"}, {"id", "g1"}});
-    ASSERT_TRUE(link);
-    EXPECT_EQ(link->status, 200);
-    EXPECT_EQ(link->body.find("ok"), std::string::npos) << link->body;
-    EXPECT_EQ(Login("linker").value("logintype", ""), "guest");
+    EXPECT_TRUE(Login("g1", "", "google").contains("fail")) << "no token check yet";
+    EXPECT_TRUE(tokenCheck("forged-token").contains("fail"));
+    const std::string owner = Guest("linker");
+    const std::string unlinked = link(owner, "g1");
+    EXPECT_EQ(unlinked.find("ok"), std::string::npos) << unlinked;
+
+    EXPECT_EQ(tokenCheck("id-token-of-g1").value("result", ""), "g1");
+    EXPECT_EQ(link(owner, "g1"), R"({"result":"ok"})");
+    const nlohmann::json google = Login("g1", "", "google");
+    EXPECT_EQ(google.value("uuid", ""), owner) << "the linked account";
+    EXPECT_EQ(google.value("logintype", ""), "google");
+    EXPECT_EQ(Login("g1", "any password", "google").value("uuid", ""), owner) << "the check is the proof";
+    EXPECT_NE(Guest("linker"), owner) << "the guest login no longer reaches the linked account";
+
+    EXPECT_EQ(tokenCheck("id-token-of-g2").value("result", ""), "g2");
+    EXPECT_EQ(Login("g2", "", "google").value("isNew", ""), "true");
+    const std::string taken = link(Guest("second"), "g2");
+    EXPECT_EQ(taken.find("ok"), std::string::npos) << "g2 already has its account: " << taken;
 }
 
 TEST_F(DevServerLogin, PasswordsAreStoredOnlyAsSaltedHashes) {

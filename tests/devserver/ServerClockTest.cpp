@@ -1,25 +1,17 @@
-#include <cctype>
-
+#include "data/DateText.h"
 #include "engine/time/DateTime.h"
 #include "tests/devserver/DevServerTest.h"
 
 namespace {
-// "MM/dd/yyyy HH:mm:ss": digits where the pattern has 0, the other characters as they stand.
-bool HasTimeShape(const std::string& text) {
-    const std::string shape = "00/00/0000 00:00:00";
-    if (text.size() != shape.size()) return false;
-    for (size_t i = 0; i < shape.size(); ++i)
-        if (shape[i] == '0' ? !std::isdigit(static_cast<unsigned char>(text[i])) : text[i] != shape[i]) return false;
-    return true;
-}
-
 struct DevServerClock : DevServerTest {
+    // The reply is in the form the game's date reader takes: month first, the 12-hour clock.
     DateTime ServerTime() {
         const auto reply = server.Get("/api/server/servertime");
         if (!reply || reply->status != 200) return DateTime();
         const std::string text = nlohmann::json::parse(reply->body, nullptr, false).value("time", "");
-        EXPECT_TRUE(HasTimeShape(text)) << text;
-        return DateTime::ParseInvariant(text).value_or(DateTime());
+        const std::optional<DateTime> time = DateText::ParseExact(text, "M/dd/yyyy h:mm:ss tt");
+        EXPECT_TRUE(time) << text;
+        return time.value_or(DateTime());
     }
 };
 }  // namespace

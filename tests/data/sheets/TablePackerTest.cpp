@@ -1,15 +1,19 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <set>
 
 #include "data/ExcelReader.h"
 #include "engine/io/AtomicFile.h"
 #include "engine/xlsx/XlsxWorkbook.h"
 #include "tests/data/sheets/SheetStoreFixture.h"
+#include "tools/SheetSchema.h"
 #include "tools/TablePacker.h"
 
 namespace {
 using TablePackerTest = SheetStoreFixture;
+
+const std::string UnlockHeader = "idx\ttype\tdesEn\tchapter\tstage\tshowStyle\tnotice";
 
 // What the workbook gives back must be the text the built-in set holds: numbers only where they read back the same.
 TEST_F(TablePackerTest, WorkbookCellsReadBackAsTheyWereWritten) {
@@ -61,8 +65,9 @@ TEST_F(TablePackerTest, LanguageRowsEndAtEveryEnd) {
 TEST_F(TablePackerTest, PackWritesTheFourResources) {
     const std::string content = File("content");
     std::filesystem::create_directories(content + "/sheets");
-    std::ofstream(content + "/sheets/036.Unlock.tsv") << "idx\tchapter\nUNL1\t1\n";
-    std::ofstream(content + "/sheets/003.Translate.tsv") << "Index\tEnglish\n1\tYes\n";
+    std::ofstream(content + "/sheets/036.Unlock.tsv") << UnlockHeader << "\nUNL1\tskill\tSkills!\t1\t2\tpopup\tTrue\n";
+    std::ofstream(content + "/sheets/003.Translate.tsv") << "Index\tEnglish\tKorean\tTraditionalChinese\tIndonesian\n"
+                                                         << "1\tYes\t예\t是\tYa\n";
     std::ofstream(content + "/sheets/notes.txt") << "not a sheet";
     std::ofstream(content + "/language")
         << "Index\tEnglish\tKorean\tChinese\tIndonesian\t\nEnd1\tYes\t예\t是\tYa\t\nEnd\n";
@@ -73,8 +78,10 @@ TEST_F(TablePackerTest, PackWritesTheFourResources) {
 
     ASSERT_TRUE(TablePacker::Pack(content, settings, "http://cdn.local/xl1.xlsx", out, error)) << error;
 
-    const std::map<std::string, std::string> texts = {{"XL1_003.Translate", "Index\tEnglish\t\v1\tYes\t\v"},
-                                                      {"XL1_036.Unlock", "idx\tchapter\t\vUNL1\t1\t\v"}};
+    const std::map<std::string, std::string> texts = {
+        {"XL1_003.Translate", "Index\tEnglish\tKorean\tTraditionalChinese\tIndonesian\t\v1\tYes\t예\t是\tYa\t\v"},
+        {"XL1_036.Unlock",
+         "idx\ttype\tdesEn\tchapter\tstage\tshowStyle\tnotice\t\vUNL1\tskill\tSkills!\t1\t2\tpopup\tTrue\t\v"}};
     const std::optional<std::string> store = AtomicFile::ReadAll(out + "/dt_crbin");
     ASSERT_TRUE(store);
     EXPECT_EQ(ExcelReader::DecryptStore(std::span(reinterpret_cast<const std::uint8_t*>(store->data()), store->size()),
@@ -90,5 +97,62 @@ TEST_F(TablePackerTest, PackWritesTheFourResources) {
     EXPECT_FALSE(TablePacker::Pack(content, settings, "http://cdn.local/xl1.xlsx", out, error));
     EXPECT_NE(error.find("055.TipText: ends in blank lines"), std::string::npos) << error;
     EXPECT_EQ(AtomicFile::ReadAll(out + "/dt_crbin"), store) << "a failed pack leaves the last good resources";
+
+    std::ofstream(content + "/sheets/055.TipText.tsv") << "Index\tTip\n1\tTip\n";
+    EXPECT_FALSE(TablePacker::Pack(content, settings, "http://cdn.local/xl1.xlsx", out, error));
+    EXPECT_NE(error.find("055.TipText.tsv line 1 cell 2"), std::string::npos) << error;
+    EXPECT_EQ(AtomicFile::ReadAll(out + "/dt_crbin"), store) << "a refused sheet packs nothing";
+}
+
+// The packer refuses what the game's readers would misread: a header that is not the expected one, a cell past
+// the header's last column, a file that is no sheet of the game. The message names the file, the line and the cell.
+TEST_F(TablePackerTest, SheetsMustHaveTheHeaderTheGameExpects) {
+    const std::string row = "UNL1\tskill\tSkills!\t1\t2\tpopup\tTrue";
+    struct Case {
+        std::string file, text, message;
+    };
+    const Case cases[] = {
+        {"036.Unlock", UnlockHeader + "\n" + row + "\n", ""},
+        {"036.Unlock", UnlockHeader + "\n" + row + "\t\t\n" + "UNL2\tskill1\n", ""},
+        {"036.Unlock", "idx\ttype\tdesKo\tchapter\tstage\tshowStyle\tnotice\n" + row + "\n",
+         "036.Unlock.tsv line 1 cell 3: the header \"desKo\" where the game expects \"desEn\""},
+        {"036.Unlock", "idx\ttype\tdesEn\tchapter\tstage\tshowStyle\nUNL1\tskill\n",
+         "036.Unlock.tsv line 1 cell 7: the header lacks the column \"notice\""},
+        {"036.Unlock", "idx\ttype\tdesEn\tchapter\tstage\tshowStyle\n" + row + "\n",
+         "036.Unlock.tsv line 1 cell 7: the header lacks the column \"notice\""},
+        {"036.Unlock", "idx\ttype\t\tchapter\tstage\tshowStyle\tnotice\n" + row + "\n",
+         "036.Unlock.tsv line 1 cell 3: the header lacks the column \"desEn\""},
+        {"036.Unlock", UnlockHeader + "\tmemo\n" + row + "\n",
+         "036.Unlock.tsv line 1 cell 8: the header \"memo\" is no column the game reads"},
+        {"036.Unlock", UnlockHeader + "\n" + row + "\n" + row + "\tnote\n",
+         "036.Unlock.tsv line 3 cell 8: a cell past the last column \"notice\" (the row has 8 cells, the header 7)"},
+        {"036.Unlocks", UnlockHeader + "\n" + row + "\n", "036.Unlocks.tsv: not a sheet the game reads"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        const std::string folder = File("sheets");
+        std::filesystem::remove_all(folder);
+        std::filesystem::create_directories(folder);
+        std::ofstream(folder + "/" + c.file + ".tsv") << c.text;
+        std::string error;
+        const auto sheets = TablePacker::ReadSheets(folder, error);
+        EXPECT_EQ(sheets.has_value(), c.message.empty());
+        EXPECT_EQ(error, c.message);
+    }
+}
+
+TEST(SheetSchema, HoldsTheGameSheetsAndEachContentFileMatchesIt) {
+    EXPECT_EQ(SheetSchema::All().size(), 62u);
+    for (const auto& [name, header] : SheetSchema::All()) {
+        EXPECT_FALSE(header.empty()) << name;
+        EXPECT_EQ(std::set<std::string>(header.begin(), header.end()).size(), header.size())
+            << name << ": a header name twice would hide its second column";
+    }
+    EXPECT_EQ(SheetSchema::Header("036.Unlock"), &SheetSchema::All().at("036.Unlock"));
+    EXPECT_EQ(SheetSchema::Header("XL1_036.Unlock"), nullptr) << "names are file names, not sheet keys";
+    std::string error;
+    const auto sheets = TablePacker::ReadSheets(GAME_CONTENT_DIR "/sheets", error);
+    ASSERT_TRUE(sheets) << error;
+    EXPECT_EQ(sheets->size(), SheetSchema::All().size()) << "every sheet of the game has its file";
 }
 }  // namespace

@@ -1,0 +1,188 @@
+#include "app/Scenes.h"
+
+#include <string>
+
+#include "app/ComicSceneStandIn.h"
+#include "app/LoadingManager.h"
+#include "app/LoadingSceneController.h"
+#include "app/Loading_panel.h"
+#include "app/SflashManager.h"
+#include "app/SingletonManager.h"
+#include "backend/QuorFunnel.h"
+#include "backend/QuorServer.h"
+#include "backend/ServerManager.h"
+#include "battle/GameManager.h"
+#include "data/DBManager.h"
+#include "data/ExcelLoadForService.h"
+#include "data/LanguageManager.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/SceneManager.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "ui/GameSceneUi.h"
+#include "ui/Pubilc_popup_panel.h"
+#include "ui/SoundManager.h"
+#include "ui/TermsPanel.h"
+
+namespace {
+Image& AddImage(const std::string& name, GameObject& parent, const std::string& sprite) {
+    Image& image = GameObject::Create(name, &parent).AddComponent<Image>();
+    image.sprite = sprite;
+    return image;
+}
+
+Button& AddButton(const std::string& name, GameObject& parent, std::function<void()> onClick) {
+    GameObject& object = AddImage(name, parent, "button").gameObject();
+    Button& button = object.AddComponent<Button>();
+    button.onClick.AddListener(std::move(onClick));
+    return button;
+}
+
+// A root object that starts inactive, so its behaviour wakes only when the start-up object switches it on.
+GameObject& Dormant(const std::string& name) {
+    GameObject& object = GameObject::Create(name);
+    object.SetActive(false);
+    return object;
+}
+
+LoadingManager* Screen() {
+    return LoadingManager::Instance();
+}
+}  // namespace
+
+void Scenes::Register() {
+    SceneManager::Register(Splash, [](Scene&) { BuildSplash(); });
+    SceneManager::Register(Loading, [](Scene&) { BuildLoading(); });
+    SceneManager::Register(Comic, [](Scene&) { BuildComic(); });
+    SceneManager::Register(Game, [](Scene&) { BuildGame(); });
+}
+
+void Scenes::BuildSplash() {
+    GameObject& canvas = GameObject::Create("SplashCanvas");
+    canvas.AddComponent<Canvas>();
+    GameObject& splash = Dormant("SflashManager");
+    SflashManager& manager = splash.AddComponent<SflashManager>();
+    manager.logo_01 = &AddImage("logo_01", canvas, "logo_01");
+    manager.logo_02 = &AddImage("logo_02", canvas, "logo_02");
+    splash.SetActive(true);
+}
+
+void Scenes::BuildLoading() {
+    // The managers that outlive the scene, each waiting for the start-up object.
+    GameObject& language = Dormant("LanguageManager");
+    language.AddComponent<LanguageManager>();
+    GameObject::Create("QuorFunnel").AddComponent<QuorFunnel>();
+    GameObject& server = Dormant("ServerManager");
+    ServerManager& serverManager = server.AddComponent<ServerManager>();
+    server.AddComponent<QuorServer>();
+    GameObject& sound = Dormant("SoundManager");
+    sound.AddComponent<SoundManager>();
+    GameObject& store = Dormant("DBManager");
+    store.AddComponent<DBManager>();
+
+    // The loading screen.
+    GameObject& screen = Dormant("LoadingManager");
+    screen.AddComponent<Canvas>();
+    LoadingManager& loading = screen.AddComponent<LoadingManager>();
+    loading.loading_bg = &AddImage("loading_bg", screen, "loading_bg");
+    loading.title = &AddImage("title", screen, "title");
+    loading.loadingLogo = &AddImage("loadingLogo", screen, "loading_logo");
+    Image& bar = AddImage("loading_bar", screen, "loading_bar");
+    bar.type = Image::Type::Filled;
+    bar.fillMethod = Image::FillMethod::Horizontal;
+    bar.SetFillAmount(0.0f);
+    loading.loading_bar = &bar;
+    loading.loading_text = &GameObject::Create("loading_text", &screen).AddComponent<Text>();
+
+    GameObject& loginPanel = GameObject::Create("Login_panel", &screen);
+    AddButton("GuestButton", loginPanel, [] {
+        if (LoadingManager* manager = Screen()) manager->Guest_login_popup_open();
+    });
+    AddButton("GoogleButton", loginPanel, [] {});
+    loginPanel.SetActive(false);
+    loading.Login_panel = &loginPanel;
+    loading.Login_panel_object = &loginPanel;
+
+    GameObject& guestPanel = GameObject::Create("Guest_login_panel", &screen);
+    AddButton("StartButton", guestPanel, [] {
+        if (ServerManager* manager = ServerManager::Instance()) manager->On_guest_login_button();
+    });
+    AddButton("DeclineButton", guestPanel, [] {
+        if (LoadingManager* manager = Screen()) manager->Off_terms_button();
+    });
+    guestPanel.SetActive(false);
+    loading.Guest_login_panel_object = &guestPanel;
+
+    for (auto [name, field] : {std::pair{"customLoginPanel", &loading.customLoginPanelObject},
+                               std::pair{"customLoginFailedPanel", &loading.customLoginFailedPanelObject},
+                               std::pair{"Version_popup_panel", &loading.Version_popup_panel_object},
+                               std::pair{"Network_popup_panel", &loading.Network_popup_panel_object},
+                               std::pair{"maintenancePop", &loading.maintenancePop}}) {
+        GameObject& panel = GameObject::Create(name, &screen);
+        panel.SetActive(false);
+        *field = &panel;
+    }
+
+    GameObject& box = GameObject::Create("Pubilc_popup_panel", &screen);
+    Pubilc_popup_panel::Template(box);
+    Pubilc_popup_panel* message = box.GetComponent<Pubilc_popup_panel>();
+    loading.public_popup_panel = message;
+
+    GameObject& tables = GameObject::Create("ExcelLoadForService");
+    ExcelLoadForService& tableStep = tables.AddComponent<ExcelLoadForService>();
+    tableStep.public_popup_panel = message;
+
+    GameObject& cover = GameObject::Create("Loading_panel", &screen);
+    Loading_panel& pending = cover.AddComponent<Loading_panel>();
+    pending.loading_cover = &AddImage("loading_cover", cover, "loading_cover");
+    pending.loading_icon = &AddImage("loading_icon", cover, "loading_icon").gameObject();
+
+    GameObject& terms = GameObject::Create("TermsPanel", &screen);
+    terms.SetActive(false);
+    TermsPanel& termsPanel = terms.AddComponent<TermsPanel>();
+    const ObjectRef<TermsPanel> termsRef(&termsPanel);
+    AddButton("AllAgreeButton", terms, [termsRef] {
+        if (TermsPanel* panel = termsRef.Get()) panel->_OnClickAllAgree();
+    });
+    termsPanel.agreeButton = &AddButton("NextButton", terms, [termsRef] {
+        if (TermsPanel* panel = termsRef.Get()) panel->_OnClickNext();
+    });
+    serverManager.termsPanel = &termsPanel;
+
+    GameObject& controller = Dormant("LoadingSceneController");
+    controller.AddComponent<LoadingSceneController>();
+    serverManager.loadSceneController = &controller;
+    GameObject& selector = GameObject::Create("SaveFileSelector", &screen);
+    selector.SetActive(false);
+    serverManager.saveFileSelector = &selector;
+
+    LoadingManager::guestLogin = [] {
+        if (ServerManager* manager = ServerManager::Instance()) manager->On_guest_login_button();
+    };
+    LoadingManager::onStart = [] {
+        if (ServerManager* manager = ServerManager::Instance()) manager->StartCoroutine(manager->GetTranslateData());
+    };
+    screen.SetActive(true);
+
+    // The start-up object switches the managers on: language, server, sound, then the table store.
+    GameObject& startUp = Dormant("SingletonManager");
+    SingletonManager& singletons = startUp.AddComponent<SingletonManager>();
+    singletons.languageManager = &language;
+    singletons.ServerManager = &server;
+    singletons.SoundManager = &sound;
+    singletons.DBManager = &store;
+    startUp.SetActive(true);
+}
+
+void Scenes::BuildComic() {
+    GameObject::Create("ComicScene").AddComponent<ComicSceneStandIn>();
+}
+
+void Scenes::BuildGame() {
+    // Until the battle core fills it: the scene's own language manager, the UI layer and the game manager.
+    GameObject::Create("LanguageManager").AddComponent<LanguageManager>();
+    GameSceneUi::Build();
+    GameObject::Create("GameManager").AddComponent<GameManager>();
+}

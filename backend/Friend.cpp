@@ -1,0 +1,93 @@
+#include "backend/Friend.h"
+
+#include <string>
+
+#include "backend/QuorServer.h"
+#include "backend/QuorServerFriend.h"
+#include "data/DBManager.h"
+#include "data/Data.h"
+#include "engine/core/Debug.h"
+#include "engine/json/Json.h"
+
+namespace {
+const int32_t EmptySlot = -1;
+
+int UnitPosition(int id) {
+    const DBManager* db = DBManager::Instance();
+    return db ? db->GetConvertUnitIndex(id) : id;
+}
+
+// The owned record at a table position; none (logged) when the save holds no record there.
+template <class T>
+const T* Owned(const std::vector<T>& records, int position, const char* kind, int id) {
+    if (position >= 0 && static_cast<std::size_t>(position) < records.size()) return &records[position];
+    Debug::LogWarning(std::string("Friend: the save holds no ") + kind + " record for id " + std::to_string(id));
+    return nullptr;
+}
+
+int32_t EquipmentLevel(int32_t type, int32_t id) {
+    const PublicData& save = Data::pbData;
+    const auto kind = static_cast<EQUIPMENT_TYPE>(type);
+    const DBManager* db = DBManager::Instance();
+    const int position = db ? db->GetConvertEquipmentIndex(kind, id) : id;
+    switch (kind) {
+        case EQUIPMENT_TYPE::WEAPON:
+            if (const auto* owned = Owned(save.userWeaponList, position, "weapon", id)) return owned->level;
+            return 0;
+        case EQUIPMENT_TYPE::ARMOR:
+            if (const auto* owned = Owned(save.userArmorList, position, "armor", id)) return owned->level;
+            return 0;
+        case EQUIPMENT_TYPE::ACCESSORY:
+            if (const auto* owned = Owned(save.userAccessoryList, position, "accessory", id)) return owned->level;
+            return 0;
+        default:
+            return 0;
+    }
+}
+}  // namespace
+
+PublicUserInfoData Friend::MakeMyPublicData() {
+    const PublicData& save = Data::pbData;
+    const NewUserInfo& user = save.newUserInfo;
+    PublicUserInfoData data;
+    data.ownerUUID = QuorServer::userUUID;
+    data.nickname = QuorServer::userNickname;
+    data.profileIndex = user.profileImageIndex;
+    data.level = user.userLevel;
+    data.rank = myPowerRank ? myPowerRank() : 0;
+
+    data.puppyIndexList = user.supportPuppyIndexList;
+    for (const int32_t id : data.puppyIndexList) {
+        const NewUserPuppyInfo* owned =
+            id == EmptySlot ? nullptr : Owned(save.userPuppyInfoList, UnitPosition(id), "puppy", id);
+        data.puppyLevelList.push_back(owned ? owned->level : 0);
+        data.puppyStatValueList.push_back(owned ? owned->statValueList : std::vector<int32_t>{0, 0, 0});
+    }
+
+    data.mateIndexList = user.supportMateIndexList;
+    for (const int32_t id : data.mateIndexList) {
+        const UserMateData* owned = id == EmptySlot ? nullptr : Owned(save.userMateList, UnitPosition(id), "mate", id);
+        data.mateLevelList.push_back(owned ? owned->level : 0);
+        data.relationshipLevelList.push_back(owned ? owned->relationShipLevel : 0);
+    }
+
+    data.equipmentIndexList = user.supportEquipmentIndexList;
+    data.equipmentTypeList = user.supportEquipmentTypeList;
+    for (std::size_t slot = 0; slot < data.equipmentIndexList.size(); ++slot) {
+        const int32_t id = data.equipmentIndexList[slot];
+        const int32_t type = slot < data.equipmentTypeList.size() ? data.equipmentTypeList[slot] : -1;
+        data.equipmentLevelList.push_back(id == EmptySlot ? 0 : EquipmentLevel(type, id));
+    }
+
+    if (savePlayerStatusInfo) data.playerStatInfo = savePlayerStatusInfo();
+    return data;
+}
+
+void Friend::UpdateMyPublicData() {
+    QuorServerFriend::AddPublicData(ToJson(MakeMyPublicData()));
+}
+
+void Friend::ResetForTests() {
+    myPowerRank = nullptr;
+    savePlayerStatusInfo = nullptr;
+}

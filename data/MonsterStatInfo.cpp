@@ -1,0 +1,7 @@
+#include "data/MonsterStatInfo.h"
+
+std::vector<MonsterStatInfo> MonsterStatInfo::list;
+
+void MonsterStatInfo::ResetForTests() {
+    list.clear();
+}

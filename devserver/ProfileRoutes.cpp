@@ -1,0 +1,59 @@
+#include "devserver/ProfileRoutes.h"
+
+#include "devserver/Database.h"
+#include "devserver/Router.h"
+#include "devserver/ServerClock.h"
+#include "engine/text/DateTimeFormatter.h"
+
+namespace {
+using Json = nlohmann::json;
+
+constexpr const char* UtcText = "yyyy-MM-dd'T'HH:mm:ss.fff'Z'";
+
+void AddPublicData(ApiCall& call) {
+    const std::string uuid = call.User("userUUID");
+    const std::string nickname = call.Text("userNickname");
+    const std::string data = call.Text("data");
+    if (!call.Ok()) return;
+    const Json profile = Json::parse(data, nullptr, false);
+    if (!profile.is_object()) return call.Fault("data is not a JSON object");
+    // A player publishes only his own profile.
+    if (profile.value("ownerUUID", Json()) != Json(uuid)) return call.Fault("ownerUUID is not the sender");
+    if (!call.context.db.Exec("INSERT INTO public_profiles (uuid, nickname, data, updated_ticks) VALUES (?, ?, ?, ?) "
+                              "ON CONFLICT (uuid) DO UPDATE SET nickname = excluded.nickname, data = excluded.data, "
+                              "updated_ticks = excluded.updated_ticks",
+                              {uuid, nickname, data, call.context.clock.Now().Ticks()}))
+        return call.DatabaseError();
+    call.Reply({{"result", "ok"}});
+}
+
+void GetPublicData(ApiCall& call) {
+    const Json ids = Json::parse(call.Text("uuidList"), nullptr, false);
+    if (!call.Ok()) return;
+    if (!ids.is_array()) return call.Fault("uuidList is not a JSON array");
+    nlohmann::ordered_json profiles = nlohmann::ordered_json::array();
+    for (const Json& id : ids) {
+        if (!id.is_string()) return call.Fault("uuidList holds something other than ids");
+        const auto rows = call.context.db.Query("SELECT data, updated_ticks FROM public_profiles WHERE uuid = ?",
+                                                {id.get<std::string>()});
+        if (!rows) return call.DatabaseError();
+        if (rows->empty()) continue;
+        const Database::Row& row = rows->front();
+        profiles.push_back(
+            {{"data", Database::Text(row[0])},
+             {"lastLoginDate", DateTimeFormatter::Format(DateTime(Database::Integer(row[1])), UtcText)}});
+    }
+    call.Reply(profiles);
+}
+}  // namespace
+
+bool ProfileRoutes::Prepare(Database& db) {
+    return db.Exec(
+        "CREATE TABLE IF NOT EXISTS public_profiles (uuid TEXT PRIMARY KEY, nickname TEXT NOT NULL, "
+        "data TEXT NOT NULL, updated_ticks INTEGER NOT NULL)");
+}
+
+void ProfileRoutes::Register(Router& router) {
+    router.Post("/api/friend/addPublicData", AddPublicData);
+    router.Post("/api/friend/getPublicData", GetPublicData);
+}

@@ -1,0 +1,18 @@
+#pragma once
+#include <string>
+
+// Facts of the device the game runs on, as the phone platform reports them. Local runs take them from the
+// settings "device.model" and "device.os"; the defaults describe the phone build this stands in for. Tests set
+// them. Main thread only.
+class DeviceInfo {
+public:
+    static std::string deviceModel();
+    // The platform's name as the backend's settings call takes it: "Android".
+    static std::string operatingSystem();
+    // The platform's language number (SystemLanguage).
+    static int systemLanguage();
+
+    static void SetDeviceModel(const std::string& model);
+    static void SetOperatingSystem(const std::string& os);
+    static void ResetForTests();
+};

@@ -1,0 +1,13 @@
+#include "guide/TutorialQuestManager.h"
+
+void TutorialQuestManager::ResetForTests() {
+    tutorialValueAssignList.clear();
+    upgradeAttackDamageList.clear();
+    upgradeAttackSpeedList.clear();
+    upgradeCriticalDamageList.clear();
+    upgradeCriticalPercentList.clear();
+    upgradeLifeList.clear();
+    monsterHuntList.clear();
+    stageList.clear();
+    maxTutoCount = -1;
+}

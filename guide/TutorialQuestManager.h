@@ -1,0 +1,23 @@
+#pragma once
+#include <cstdint>
+#include <vector>
+
+// The tutorial quest panel. For now only its static lists of quest indexes by kind, which the tutorial sheet's
+// reader fills, and the last quest index.
+class TutorialQuestManager {
+public:
+    // Quests whose progress is set to the reported value instead of adding it (the upgrade and stage kinds).
+    static inline std::vector<int32_t> tutorialValueAssignList;
+    static inline std::vector<int32_t> upgradeAttackDamageList;
+    static inline std::vector<int32_t> upgradeAttackSpeedList;
+    static inline std::vector<int32_t> upgradeCriticalDamageList;
+    static inline std::vector<int32_t> upgradeCriticalPercentList;
+    static inline std::vector<int32_t> upgradeLifeList;
+    static inline std::vector<int32_t> monsterHuntList;
+    static inline std::vector<int32_t> stageList;
+    // The number of tutorial quests minus 1; -1 until the table is read.
+    static inline int32_t maxTutoCount = -1;
+
+    // Empty lists and no table, as at start.
+    static void ResetForTests();
+};

@@ -1,0 +1,203 @@
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <thread>
+
+#include "app/LoadingManager.h"
+#include "app/Scenes.h"
+#include "app/ScriptedPlayer.h"
+#include "backend/Friend.h"
+#include "backend/QuorFunnel.h"
+#include "backend/QuorServer.h"
+#include "backend/QuorSettings.h"
+#include "backend/ServerManager.h"
+#include "data/DBManager.h"
+#include "data/Data.h"
+#include "data/ENV.h"
+#include "data/ExcelLoadForService.h"
+#include "data/ExcelReader.h"
+#include "data/LanguageManager.h"
+#include "engine/core/Application.h"
+#include "engine/core/Debug.h"
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Object.h"
+#include "engine/core/SceneManager.h"
+#include "engine/io/DataPath.h"
+#include "engine/io/PlayerPrefs.h"
+#include "engine/io/Settings.h"
+#include "engine/ui/UiInput.h"
+#include "tests/support/DevServerProcess.h"
+#include "ui/AlarmRed.h"
+#include "ui/Pubilc_popup_panel.h"
+#include "ui/TermsPanel.h"
+
+namespace {
+constexpr double FrameSeconds = 1.0 / 60.0;
+
+// The real loading scene against the local backend, with a new player who taps through the login; the terms are
+// tapped only when a test asks.
+class StartRoutine : public testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(devserver.Running()) << devserver.StartError();
+        Debug::SetConsole(false);
+        Engine::Reset();
+        ResetStatics();
+        folder =
+            std::filesystem::temp_directory_path() / ("puppy-start-" + std::to_string(::getpid()) + "-" +
+                                                      testing::UnitTest::GetInstance()->current_test_info()->name());
+        std::filesystem::remove_all(folder);
+        std::filesystem::create_directories(folder);
+        DataPath::Set(folder.string());
+        for (const char* key : {"env.serverUrl", "env.serverUrldev"}) Settings::Set(key, devserver.BaseUrl());
+        Settings::Set("env.cdnUrl", devserver.BaseUrl() + "/tables/");
+        Scenes::Register();
+        GameObject& player = GameObject::Create("ScriptedPlayer");
+        Object::DontDestroyOnLoad(player);
+        scripted = &player.AddComponent<ScriptedPlayer>();
+        scripted->buttons = {"Guest_login_panel/StartButton", "Login_panel/GuestButton"};
+    }
+
+    void TearDown() override {
+        Engine::Reset();
+        ResetStatics();
+        DataPath::ResetForTests();
+        Debug::ResetForTests();
+        std::error_code error;
+        std::filesystem::remove_all(folder, error);
+    }
+
+    static void ResetStatics() {
+        Settings::ResetForTests();
+        ENV::ResetForTests();
+        QuorServer::ResetForTests();
+        QuorSettings::ResetForTests();
+        ServerManager::ResetForTests();
+        LoadingManager::ResetForTests();
+        TermsPanel::ResetForTests();
+        QuorFunnel::ResetForTests();
+        Friend::ResetForTests();
+        ExcelLoadForService::ResetForTests();
+        ExcelReader::ResetForTests();
+        DBManager::ResetForTests();
+        LanguageManager::ResetForTests();
+        AlarmRed::ResetForTests();
+        PlayerPrefs::ResetInstanceForTests();
+        Data::Reset();
+        SystemClock::Reset();
+    }
+
+    // The network needs real time, so each frame also yields a millisecond.
+    static bool StepUntil(const std::function<bool()>& done, int maxFrames = 6000) {
+        for (int frame = 0; frame < maxFrames; ++frame) {
+            if (done()) return true;
+            Engine::Step(FrameSeconds);
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        return done();
+    }
+    // Game time without waiting on anything outside.
+    static void StepSeconds(double seconds) {
+        for (double t = 0; t < seconds; t += FrameSeconds) Engine::Step(FrameSeconds);
+    }
+
+    static ServerManager& Manager() { return *ServerManager::Instance(); }
+    static int LoadNum() { return PlayerPrefs::Instance().GetInt(ServerManager::LoadNumKey, -1); }
+
+    // Starts the loading scene and steps until the routine holds at step (it stays there a while).
+    bool RunUntilHeldAt(int step) {
+        SceneManager::LoadScene(Scenes::Loading);
+        const bool reached = StepUntil([step] { return ServerManager::Instance() && Manager().currentStep == step; });
+        for (int frame = 0; frame < 60; ++frame) {
+            Engine::Step(FrameSeconds);
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        return reached && Manager().currentStep == step;
+    }
+
+    int Requests(const std::string& path) const {
+        int count = 0;
+        if (const auto requests = devserver.Requests())
+            for (const auto& request : *requests) count += request.value("path", "") == path ? 1 : 0;
+        return count;
+    }
+
+    DevServerProcess devserver;
+    std::filesystem::path folder;
+    ScriptedPlayer* scripted = nullptr;
+};
+}  // namespace
+
+TEST_F(StartRoutine, LoadNumKeyCountsTheGatedStepsCompletedBeforeAStop) {
+    struct Case {
+        const char* name;
+        // A path forced to fail, and a canned reply.
+        std::string failing, repliedPath, reply;
+        int heldAt, loadnumkey;
+    };
+    const Case cases[] = {
+        // Steps 0 to 4 and 6 to 8; the ban check itself is not gated.
+        {"ban check fails", "/api/user/checkbanperiod", "", "", 9, 8},
+        {"subscription check fails", "/api/purchase/validSubscription", "", "", 65, 62},
+        // The terms wait without a gate, after every table and save step.
+        {"terms not accepted", "", "", "", 84, 81},
+        // Steps 67 and 68 count as one for a white-listed player.
+        {"terms not accepted, white-listed", "", "/api/whitelist/validwhite", R"({"result":"yes"})", 84, 80},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TearDown();
+        SetUp();
+        ASSERT_TRUE(devserver.Reset());
+        if (!c.failing.empty()) {
+            ASSERT_TRUE(devserver.SetStatus(c.failing, 500));
+        }
+        if (!c.repliedPath.empty()) {
+            ASSERT_TRUE(devserver.SetReply(c.repliedPath, c.reply));
+        }
+        ASSERT_TRUE(RunUntilHeldAt(c.heldAt)) << "at step " << Manager().currentStep;
+        EXPECT_EQ(LoadNum(), c.loadnumkey);
+        EXPECT_EQ(ServerManager::check, c.loadnumkey);
+    }
+}
+
+TEST_F(StartRoutine, FailedCallShowsTheNetworkMessageAndItsButtonTriesAgain) {
+    ASSERT_TRUE(devserver.SetStatus("/api/purchase/validSubscription", 500));
+    ASSERT_TRUE(RunUntilHeldAt(65));
+    LoadingManager* loading = LoadingManager::Instance();
+    ASSERT_NE(loading, nullptr);
+    ASSERT_TRUE(loading->public_popup_panel->gameObject().activeSelf());
+
+    ASSERT_TRUE(devserver.SetStatus("/api/purchase/validSubscription", 0));
+    ASSERT_TRUE(UiInput::TapButton("Pubilc_popup_panel/mainPanel/button"));
+    EXPECT_TRUE(StepUntil([] { return Manager().currentStep == 84; }));
+    EXPECT_FALSE(Application::IsQuitRequested()) << "the retry must not close the game";
+}
+
+TEST_F(StartRoutine, FullStartEndsAtZeroAndStartsTheTimersOnlyThen) {
+    ASSERT_TRUE(RunUntilHeldAt(84));
+    ASSERT_EQ(Requests("/api/server/servertime"), 1);
+    // Held in the loading scene long past both periods: no refresh.
+    StepSeconds(ServerManager::ServerTimeRefreshSeconds + 10);
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    EXPECT_EQ(Requests("/api/server/servertime"), 1);
+
+    ASSERT_TRUE(UiInput::TapButton("TermsPanel/AllAgreeButton"));
+    ASSERT_TRUE(StepUntil([] { return Manager().currentStep == 88; }));
+    EXPECT_EQ(LoadNum(), 0);
+    EXPECT_TRUE(Manager().allDataInitialized);
+    ASSERT_TRUE(StepUntil([] { return SceneManager::GetActiveScene().name() == Scenes::Comic; }));
+    EXPECT_TRUE(Manager().user_new);
+
+    // The refresh asks for the time five minutes after the last step.
+    StepSeconds(ServerManager::ServerTimeRefreshSeconds - 5);
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    EXPECT_EQ(Requests("/api/server/servertime"), 1);
+    StepSeconds(6);
+    EXPECT_TRUE(StepUntil([this] { return Requests("/api/server/servertime") == 2; }, 600));
+}
