@@ -4,6 +4,7 @@
 #include <thread>
 
 #include "app/PlayLog.h"
+#include "data/Data.h"
 #include "engine/core/Application.h"
 #include "engine/core/Engine.h"
 #include "engine/core/SceneManager.h"
@@ -13,7 +14,9 @@ HeadlessRunner::HeadlessRunner(RunOptions options) : options(std::move(options))
     AddBusyCheck([] { return SceneManager::IsLoading(); });
 }
 
-void HeadlessRunner::AddBusyCheck(std::function<bool()> check) { busyChecks.push_back(std::move(check)); }
+void HeadlessRunner::AddBusyCheck(std::function<bool()> check) {
+    busyChecks.push_back(std::move(check));
+}
 
 bool HeadlessRunner::Busy() const {
     for (const auto& check : busyChecks)
@@ -26,6 +29,16 @@ void HeadlessRunner::ReportScene() {
     if (name == lastScene) return;
     lastScene = name;
     if (!name.empty()) PlayLog::Event("scene " + name);
+}
+
+void HeadlessRunner::ReportStage() {
+    if (SceneManager::GetActiveScene().name() != "GameScene") return;
+    const NewUserInfo& user = Data::pbData.newUserInfo;
+    const int stage = user.userChapter * 100 + user.userStage;
+    if (stage == lastStage) return;
+    lastStage = stage;
+    PlayLog::Event("stage " + std::to_string(user.userChapter) + "-" + std::to_string(user.userStage) + ", gold " +
+                   std::to_string(user.gold) + ", level " + std::to_string(user.userLevel));
 }
 
 int HeadlessRunner::Run() {
@@ -43,6 +56,7 @@ int HeadlessRunner::Run() {
         Engine::Step(FrameSeconds);
         ++frames;
         ReportScene();
+        ReportStage();
     }
     Application::RaiseQuit();
     PlayLog::Event("stopped");

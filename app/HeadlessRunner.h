@@ -26,9 +26,12 @@ public:
 private:
     bool Busy() const;
     void ReportScene();
+    // One line each time the party reaches another stage, with the gold and level it has.
+    void ReportStage();
 
     RunOptions options;
     std::vector<std::function<bool()>> busyChecks;
     std::string lastScene;
+    int lastStage = 0;
     int64_t frames = 0;
 };

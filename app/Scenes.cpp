@@ -11,7 +11,11 @@
 #include "backend/QuorFunnel.h"
 #include "backend/QuorServer.h"
 #include "backend/ServerManager.h"
+#include "battle/BattleScene.h"
 #include "battle/GameManager.h"
+#include "battle/RunEffectBg.h"
+#include "battle/StageChanger.h"
+#include "battle/StageController.h"
 #include "data/DBManager.h"
 #include "data/ExcelLoadForService.h"
 #include "data/LanguageManager.h"
@@ -21,6 +25,18 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "events/DailyQuestPanel.h"
+#include "events/StartMissionPop.h"
+#include "growth/SummonManager.h"
+#include "minigames/DronePanel.h"
+#include "modes/GoldDungeonObject.h"
+#include "modes/MateRescueDungeonObject.h"
+#include "modes/MysteryDungeonBattlePanel.h"
+#include "modes/PvpManager.h"
+#include "shop/AdBuffPanel.h"
+#include "shop/PassPopup.h"
+#include "skills/SkillManager.h"
+#include "social/Friend.h"
 #include "ui/GameSceneUi.h"
 #include "ui/Pubilc_popup_panel.h"
 #include "ui/SoundManager.h"
@@ -181,8 +197,40 @@ void Scenes::BuildComic() {
 }
 
 void Scenes::BuildGame() {
-    // Until the battle core fills it: the scene's own language manager, the UI layer and the game manager.
     GameObject::Create("LanguageManager").AddComponent<LanguageManager>();
     GameSceneUi::Build();
-    GameObject::Create("GameManager").AddComponent<GameManager>();
+
+    // The services the manager finds by tag, and the stand-ins of the subsystems still to come.
+    GameObject& skills = GameObject::Create("SkillManager");
+    skills.tag = "SkillManager";
+    skills.AddComponent<SkillManager>();
+    GameObject& summons = GameObject::Create("SummonManager");
+    summons.tag = "SummonManager";
+    summons.AddComponent<SummonManager>();
+    GameObject::Create("StageChanger").AddComponent<StageChanger>();
+    GameObject& services = GameObject::Create("Services");
+    services.AddComponent<AdBuffPanel>();
+    services.AddComponent<PassPopup>();
+    services.AddComponent<StartMissionPop>();
+    services.AddComponent<DailyQuestPanel>();
+    services.AddComponent<Friend>();
+    services.AddComponent<PvpManager>();
+    services.AddComponent<MysteryDungeonBattlePanel>();
+    services.AddComponent<DronePanel>();
+
+    // The manager and, on its object, the stage loop it runs in the stage modes.
+    GameObject& managerObject = GameObject::Create("GameManager");
+    GameManager& manager = managerObject.AddComponent<GameManager>();
+    StageController& stageLoop = managerObject.AddComponent<StageController>();
+    manager.SetStageLoop(&stageLoop, stageLoop);
+    manager.adventureRunEffect = &GameObject::Create("adventureRunEffect").AddComponent<RunEffectBg>();
+    manager.bossRunEffect = &GameObject::Create("bossRunEffect").AddComponent<RunEffectBg>();
+    GameObject& gold = GameObject::Create("GoldDungeonObject");
+    manager.goldDungeonObject = &gold.AddComponent<GoldDungeonObject>();
+    gold.SetActive(false);
+    GameObject& rescue = GameObject::Create("MateRescueDungeonObject");
+    manager.mateRescueDungeon = &rescue.AddComponent<MateRescueDungeonObject>();
+    rescue.SetActive(false);
+
+    BattleScene::Build();
 }

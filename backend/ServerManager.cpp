@@ -4,7 +4,6 @@
 #include <utility>
 
 #include "app/LoadingManager.h"
-#include "backend/Friend.h"
 #include "backend/MessageBoxes.h"
 #include "backend/NewUserStage.h"
 #include "backend/QuorFunnel.h"
@@ -32,6 +31,7 @@
 #include "engine/core/World.h"
 #include "engine/io/PlayerPrefs.h"
 #include "engine/text/Invariant.h"
+#include "social/Friend.h"
 #include "ui/Pubilc_popup_panel.h"
 #include "ui/TermsPanel.h"
 

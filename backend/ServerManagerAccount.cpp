@@ -5,7 +5,6 @@
 #include "app/LoadingManager.h"
 #include "backend/Federation.h"
 #include "backend/FederationType.h"
-#include "backend/Friend.h"
 #include "backend/MessageBoxes.h"
 #include "backend/QuorFunnel.h"
 #include "backend/QuorLoginToken.h"
@@ -21,6 +20,7 @@
 #include "engine/io/PlayerPrefs.h"
 #include "engine/io/Settings.h"
 #include "engine/random/Random.h"
+#include "social/Friend.h"
 #include "ui/TermsPanel.h"
 
 namespace {

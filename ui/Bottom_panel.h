@@ -1,13 +1,66 @@
 #pragma once
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/core/ObjectRef.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/UiBehaviour.h"
 
-// The bottom menu bar. So far only which button is lit; the buttons, their images and dots come with the HUD.
+class GameObject;
+class Popups;
+
+// The bottom menu bar: upgrades, library, skills, mates, dungeons, shop, ramble, an editor-bound button 7,
+// alchemy and PvP. It lights the active button with its on icon; each button opens its bottom-menu panel through
+// the UI root or toggles its pop-up. When the scene gives it no buttons, it builds its own ten when it wakes.
 class Bottom_panel : public UiBehaviour {
 public:
-    // Turns every button off and lights button index (0 home, 1 library group, 4 dungeon, 5 shop).
-    void On_button_setting(int index) { litButton = index; }
-    bool IsIconOn(int index) const { return litButton == index; }
+    enum ButtonIndex {
+        UpgradeButton = 0,
+        LibraryButton = 1,
+        SkillButton = 2,
+        MateButton = 3,
+        DungeonButton = 4,
+        ShopButton = 5,
+        RambleButton = 6,
+        AlchemyButton = 8,
+        PvpButton = 9,
+        ButtonCount = 10,
+    };
+
+    std::vector<ObjectRef<Button>> list_bottom_menu_button;
+    std::vector<ObjectRef<Image>> list_bottom_menu_icon;
+    std::vector<std::string> botomMenuOnImageList;
+    std::vector<std::string> botomMenuOffImageList;
+    // The last index passed to On_button_setting; -1 when none is lit.
+    int active_bottom_menu = 0;
+    std::string lockImage = "lock_icon";
+    ObjectRef<GameObject> puppyTutoTarget;
+    ObjectRef<GameObject> skillTutoTarget;
+    ObjectRef<GameObject> dungeonTutoTarget;
+    ObjectRef<GameObject> shopTutoTarget;
+    ObjectRef<GameObject> alchemyTutoTarget;
+
+    // The subsystems' own handlers behind buttons 6, 8 and 9; empty until those subsystems set them. Without the
+    // alchemy handlers the panel is shown at 50 or hidden; without the PvP close handler the pop-up is hidden.
+    static inline std::function<void()> bottomRambleButton;
+    static inline std::function<void(Popups& alchemyPanel)> alchemyBottomButton;
+    static inline std::function<void(Popups& alchemyPanel)> alchemyCloseButton;
+    static inline std::function<void(Popups& pvpPop)> pvpClose;
+
+    // Every icon off and every button interactable, then icon index on; a negative index lights none.
+    void On_button_setting(int index);
+    bool IsIconOn(int index) const;
+    void CheckSystemUnlocked() {}
+
+    void Awake() override;
+    void Start() override;
+
+    static void ResetStatics();
 
 private:
-    int litButton = 0;
+    void BuildButtons();
+    void OnAlchemyButton();
+    void OnPvpButton();
 };

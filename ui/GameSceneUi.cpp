@@ -5,6 +5,10 @@
 #include "ui/CanvasRef_Sort_5.h"
 #include "ui/MainCanvasRef.h"
 #include "ui/PopupRef.h"
+#include "ui/PowerUpdatePanel.h"
+#include "ui/ReinforceResultPanel.h"
+#include "ui/Reward_instance_panel.h"
+#include "ui/Top_panel.h"
 #include "ui/UIManager.h"
 #include "ui/Uianimation_contorller.h"
 
@@ -15,4 +19,12 @@ void GameSceneUi::Build() {
     GameObject::Instantiate(MainCanvasRef::Template);
     GameObject::Create("Ui_animation_controller").AddComponent<Uianimation_contorller>();
     GameObject::Instantiate(UIManager::Template);
+
+    // The HUD bars and the panels every screen shares.
+    GameObject::Instantiate(Top_panel::Template, &CanvasRef_Sort_5::inst()->gameObject());
+    if (GameObject* uiCanvas = GameObject::Find("UiCanvas")) {
+        GameObject::Instantiate(PowerUpdatePanel::Template, uiCanvas);
+        GameObject::Instantiate(ReinforceResultPanel::Template, uiCanvas);
+        GameObject::Instantiate(Reward_instance_panel::Template, uiCanvas);
+    }
 }

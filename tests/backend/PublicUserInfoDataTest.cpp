@@ -1,7 +1,7 @@
-#include "backend/Friend.h"
 #include "backend/PublicUserInfoData.h"
 #include "backend/QuorServerFriend.h"
 #include "engine/json/Json.h"
+#include "social/Friend.h"
 #include "tests/backend/DevServerFixture.h"
 
 namespace {

@@ -4,6 +4,8 @@
 #include <vector>
 
 #include "battle/GameManager.h"
+#include "engine/core/Time.h"
+#include "tests/battle/ManagerFixture.h"
 #include "tests/ui/GameUiFixture.h"
 
 namespace {
@@ -75,4 +77,149 @@ TEST_F(GameManagerTest, AddBackKeyActionPushesInTheNextFrame) {
     EXPECT_TRUE(GameManager::backKeyStack.empty());
     Step();
     EXPECT_EQ(GameManager::backKeyStack.size(), 1u);
+}
+
+namespace {
+class ManagerClockTest : public ManagerFixture {
+protected:
+    NewUserInfo& user() { return Data::pbData.newUserInfo; }
+};
+}  // namespace
+
+TEST_F(ManagerClockTest, TheBackendSaveGoesAtTheFirstFrameAndEvery180CountedSeconds) {
+    Step();
+    EXPECT_EQ(backend.publicSaves, 1) << "the first frame saves";
+    // 179.9 more seconds: no save yet; the frame that reaches 180 saves.
+    Step(1799);
+    EXPECT_EQ(backend.publicSaves, 1);
+    Step(2);
+    EXPECT_EQ(backend.publicSaves, 2);
+    // Tenths of a second summed in single precision drift a little; stop short of the next mark.
+    Step(1800 * 6 - 20);
+    EXPECT_EQ(backend.publicSaves, 7) << "the last mark repeats every 180 seconds";
+    EXPECT_EQ(manager->saveTimeIndex, 6) << "the index stays past the end of the list";
+}
+
+TEST_F(ManagerClockTest, CountersFollowGameSpeedAboveOneAndRealTimeBelow) {
+    Step();
+    struct Case {
+        float timescale;
+        bool pause;
+        float perRealSecond;
+    };
+    for (const Case c :
+         {Case{1.5f, false, 1.5f}, Case{1.0f, false, 1.0f}, Case{0.3f, false, 1.0f}, Case{1.0f, true, 1.0f}}) {
+        manager->timescale = c.timescale;
+        arbiter->timescale = c.timescale;
+        GameManager::ForcePause(c.pause);
+        Step();  // the new scale reaches the engine at the end of this frame
+        const float before = user().playTimeTotal;
+        Step(10);
+        EXPECT_NEAR(user().playTimeTotal - before, c.perRealSecond, 1e-4) << "scale " << c.timescale;
+    }
+}
+
+TEST_F(ManagerClockTest, ThePauseClaimAllButStopsScaledTime) {
+    expectErrors = false;
+    Step();
+    GameManager::ForcePause(true);
+    Step();
+    EXPECT_FLOAT_EQ(Time::timeScale(), GameManager::PAUSED_TIME_SCALE);
+    const double scaledBefore = Time::time();
+    Step(100);
+    EXPECT_LT(Time::time() - scaledBefore, 1e-3) << "ten real seconds move scaled time by almost nothing";
+    GameManager::ForcePause(false);
+    manager->timescale = 1.5f;
+    arbiter->timescale = 1.5f;
+    Step();
+    EXPECT_FLOAT_EQ(Time::timeScale(), 1.5f);
+}
+
+TEST_F(ManagerClockTest, AdBuffTimersCountRealTimeAndExpireOnce) {
+    user().adBuffTimeList = {0.5f, 0.0f, 2.0f};
+    Step(1, 0.5);  // the start sequence copies the saved times, then the first frame takes 0.5 s
+    EXPECT_FLOAT_EQ(manager->adBuffTimeArray[0], 1.0f) << "landing on exactly 0 goes round once more";
+    EXPECT_FLOAT_EQ(manager->adBuffTimeArray[1], 0.0f) << "an empty slot stays empty";
+    EXPECT_FLOAT_EQ(manager->adBuffTimeArray[2], 1.5f);
+    GameManager::ForcePause(true);
+    Step(11, 0.1);
+    EXPECT_FLOAT_EQ(manager->adBuffTimeArray[0], 0.0f) << "expired: the pause claim does not stop it";
+    EXPECT_FLOAT_EQ(user().adBuffTimeList[0], 0.0f) << "the save follows the timer";
+    EXPECT_NEAR(manager->adBuffTimeArray[2], 0.4f, 1e-4);
+}
+
+TEST_F(ManagerClockTest, TheAutoBuffHoldsEverySlotAtOne) {
+    user().autoBuff = 1;
+    user().adBuffTimeList = {0.0f, 30.0f, 0.0f};
+    Step(20);
+    EXPECT_EQ(manager->adBuffTimeArray, (std::vector<float>{1.0f, 1.0f, 1.0f}));
+    EXPECT_EQ(user().adBuffTimeList, (std::vector<float>{0.0f, 30.0f, 0.0f})) << "the save is left alone";
+}
+
+TEST_F(ManagerClockTest, FirstDaysPresentsComeAtTheirPlayTimes) {
+    struct Case {
+        int64_t loginDay;
+        float dayPlay;
+        int32_t indexBefore;
+        int32_t indexAfter;
+    };
+    for (const Case c : {Case{1, 299.0f, 0, 0}, Case{1, 300.0f, 0, 1}, Case{3, 1800.0f, 5, 6}, Case{4, 1800.0f, 2, 2},
+                         Case{2, 5000.0f, 6, 6}}) {
+        user().loginDay = c.loginDay;
+        user().playTimeforThisDay = c.dayPlay;
+        user().Day1MailPresentIndex = c.indexBefore;
+        user().mailDataList.clear();
+        manager->Day1MailPresent();
+        EXPECT_EQ(user().Day1MailPresentIndex, c.indexAfter) << "day " << c.loginDay << " at " << c.dayPlay;
+        ASSERT_EQ(user().mailDataList.size(), static_cast<size_t>(c.indexAfter - c.indexBefore));
+        if (!user().mailDataList.empty()) {
+            const MailData& mail = user().mailDataList.front();
+            ASSERT_EQ(mail.items.size(), 1u);
+            EXPECT_EQ(mail.items[0].itemType, 6);
+            EXPECT_EQ(mail.items[0].itemIndex, manager->day1mailItemIndex[static_cast<size_t>(c.indexBefore)]);
+            EXPECT_EQ(mail.items[0].itemCount, 10);
+            EXPECT_EQ(mail.author, "GM");
+            EXPECT_TRUE(mail.isNew);
+        }
+    }
+}
+
+TEST_F(ManagerClockTest, ASwitchWithinThreeSecondsOfTheBossModeCancelsTheBoss) {
+    Step();
+    manager->ChangeGameMode(1);
+    EXPECT_EQ(manager->currentPhase, 4);
+    EXPECT_FALSE(manager->isLoop);
+    EXPECT_EQ(PlayerPrefs::Instance().GetString("isLoop"), "false");
+    const int restarts = loop->Count("Restart_stage");
+    Step(20);  // 2 s
+    manager->ChangeGameMode(2);
+    Step(20);
+    EXPECT_EQ(loop->Count("Restart_stage"), restarts) << "the scheduled stage start never ran";
+
+    manager->ChangeGameMode(1);
+    Step(31);
+    EXPECT_EQ(loop->Count("Restart_stage"), restarts + 1) << "left alone, the boss stage starts after 3 s";
+}
+
+TEST_F(ManagerClockTest, UnknownModesOnlyStoreAndRefill) {
+    Step();
+    manager->ChangeGameMode(2);
+    auto process = manager->gameProcess;
+    for (int index : {-1, 7, 11}) {
+        manager->ChangeGameMode(index);
+        EXPECT_EQ(manager->currentGameMode, GameManager::GAMEMODE::GOLDMODE) << index;
+    }
+}
+
+TEST_F(ManagerClockTest, LosingFocusSavesLocallyAndTheSaveHookRestartsTheStage) {
+    Step();
+    Data::pbData.version = 0;
+    manager->OnApplicationFocus(false);
+    manager->OnApplicationFocus(true);
+    manager->OnApplicationFocus(false);
+    EXPECT_GE(Data::pbData.version, 1) << "each focus loss writes the local save";
+    const int restarts = loop->Count("Restart_stage");
+    ASSERT_TRUE(Data::restartStageHook);
+    Data::restartStageHook();
+    EXPECT_EQ(loop->Count("Restart_stage"), restarts + 1);
 }

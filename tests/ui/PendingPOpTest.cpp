@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "battle/GameManager.h"
 #include "engine/core/Time.h"
 #include "tests/ui/GameUiFixture.h"
 #include "tests/ui/TestPopups.h"
@@ -59,9 +60,9 @@ TEST_F(PendingPOpTest, TurnsHalfATurnPerSecondOfGameTimeAndStandsStillWhilePause
     Step(10);
     EXPECT_NEAR(image.localEulerAngles.z - start, -180.0f, 1e-3);
 
-    Time::SetTimeScale(0.0f);
+    GameManager::pauseClaim = true;
     Step();
     const float paused = image.localEulerAngles.z;
     Step(10);
-    EXPECT_FLOAT_EQ(image.localEulerAngles.z, paused);
+    EXPECT_NEAR(image.localEulerAngles.z, paused, 1e-2) << "the pause leaves a millionth of the game time";
 }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "battle/GameManager.h"
 #include "engine/core/Time.h"
 #include "engine/ui/Image.h"
 #include "tests/ui/GameUiFixture.h"
@@ -32,7 +33,7 @@ TEST_F(Uianimation_contorllerTest, TheUiRootFindsTheSharedControllerWhenItStarts
 }
 
 TEST_F(Uianimation_contorllerTest, PausedNoticeComesInWaitsAndLeavesOnceTimeRuns) {
-    Time::SetTimeScale(0.0f);
+    GameManager::pauseClaim = true;
     root->SetVisibleSimpleNotice("Currently unavailable.");
     EXPECT_TRUE(root->simpleNoticeImage->activeSelf());
     EXPECT_EQ(root->simpleNoticeText->text, "Currently unavailable.");
@@ -40,9 +41,10 @@ TEST_F(Uianimation_contorllerTest, PausedNoticeComesInWaitsAndLeavesOnceTimeRuns
     Step(3);
     EXPECT_FLOAT_EQ(NoticeY(), ShownY) << "the entry plays on the unscaled clock";
     Step(50);
-    EXPECT_FLOAT_EQ(NoticeY(), ShownY) << "the exit is due but waits for scaled time";
+    // The pause leaves a millionth of the game time: the scaled exit barely starts.
+    EXPECT_NEAR(NoticeY(), ShownY, 0.1f) << "the exit is due but waits for scaled time";
 
-    Time::SetTimeScale(1.0f);
+    GameManager::pauseClaim = false;
     Step(4);
     EXPECT_FLOAT_EQ(NoticeY(), HiddenY);
     EXPECT_TRUE(root->simpleNoticeImage->activeSelf()) << "it stays active off screen";
@@ -62,20 +64,20 @@ TEST_F(Uianimation_contorllerTest, ASecondNoticeRestartsTheSlideAndCancelsTheFir
 }
 
 TEST_F(Uianimation_contorllerTest, ButtonPressWhilePausedShrinksAndReturnsOnlyWhenTimeRuns) {
-    Time::SetTimeScale(0.0f);
+    GameManager::pauseClaim = true;
     animations->Play_Button_animation(target);
     Step(3);
     EXPECT_FLOAT_EQ(target->localScale.x, 0.95f);
     Step(10);
-    EXPECT_FLOAT_EQ(target->localScale.x, 0.95f);
-    Time::SetTimeScale(1.0f);
+    EXPECT_NEAR(target->localScale.x, 0.95f, 1e-4f);
+    GameManager::pauseClaim = false;
     Step(3);
     EXPECT_FLOAT_EQ(target->localScale.x, 1.0f);
     EXPECT_FLOAT_EQ(target->localScale.z, 1.0f);
 }
 
 TEST_F(Uianimation_contorllerTest, PanelPopInPlaysWhilePausedAndItsCloseWaits) {
-    Time::SetTimeScale(0.0f);
+    GameManager::pauseClaim = true;
     animations->Play_Panel_animation(target, 1.5f);
     EXPECT_EQ(target->localScale, Vector3(0.3f, 0.3f, 0.0f)) << "the depth flattens at the start";
     Step(5);
@@ -83,9 +85,10 @@ TEST_F(Uianimation_contorllerTest, PanelPopInPlaysWhilePausedAndItsCloseWaits) {
 
     animations->Play_Panel_Exit_animation(target, 1.0f);
     Step(10);
-    EXPECT_EQ(target->localScale, Vector3(1.0f, 1.0f, 0.0f)) << "the close waits for scaled time";
+    EXPECT_NEAR(target->localScale.x, 1.0f, 1e-3f) << "the close waits for scaled time";
+    EXPECT_NEAR(target->localScale.z, 0.0f, 1e-3f);
     EXPECT_TRUE(target->gameObject().activeSelf());
-    Time::SetTimeScale(1.0f);
+    GameManager::pauseClaim = false;
     Step(4);
     EXPECT_FALSE(target->gameObject().activeSelf());
 }

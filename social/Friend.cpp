@@ -1,4 +1,4 @@
-#include "backend/Friend.h"
+#include "social/Friend.h"
 
 #include <string>
 

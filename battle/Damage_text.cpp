@@ -1,0 +1,79 @@
+#include "battle/Damage_text.h"
+
+#include "battle/EnemyHooks.h"
+#include "battle/ObjectpoolManager.h"
+#include "engine/core/Time.h"
+#include "engine/random/Random.h"
+#include "engine/ui/RectTransform.h"
+
+namespace {
+constexpr float StartStep = 30.0f;
+constexpr float StepFallPerSecond = 60.0f;
+constexpr float EndStep = -40.0f;
+constexpr int MotionFrames = 200;
+constexpr int FadeFromFrame = 91;
+constexpr float FadePerFrame = 0.06f;
+constexpr float ShrinkPerFrame = 0.0025f;
+}  // namespace
+
+void Damage_text::Template(GameObject& root) {
+    root.name = "Damage_text";
+    RectTransform::Of(root);
+    Text& text = root.AddComponent<Text>();
+    GameObject& burst = GameObject::Create("particle", &root);
+    burst.SetActive(false);
+    Damage_text& number = root.AddComponent<Damage_text>();
+    number.damageValueText = text;
+    number.particle = burst;
+}
+
+void Damage_text::Show(const GameObject& pos, const std::string& value, bool isCritical, bool isPlayerTakeDamaged) {
+    if (EnemyHooks::isLowSpec && EnemyHooks::isLowSpec()) return;
+    ObjectpoolManager* pools = ObjectpoolManager::Instance();
+    if (!pools) return;
+    GameObject& object = pools->Get_damage(pos.position());
+    Damage_text* number = object.GetComponent<Damage_text>();
+    if (!number) return;
+    Color color = Color::white();
+    bool burst = false;
+    if (isPlayerTakeDamaged) {
+        color = *Color::Parse(PartyHitColor);
+    } else if (isCritical) {
+        color = *Color::Parse(CriticalColor);
+        burst = true;
+    }
+    if (number->damageValueText) {
+        number->damageValueText->text = value;
+        number->damageValueText->color = color;
+    }
+    if (number->particle) number->particle->SetActive(burst);
+}
+
+void Damage_text::OnEnable() {
+    text_time = StartStep;
+    if (damageValueText) damageValueText->color = damageValueText->color.WithAlpha(1.0f);
+    random_x_pos = Random::Range(-2.0f, 3.0f);
+    StartCoroutine(Motion());
+}
+
+Routine Damage_text::Motion() {
+    RectTransform& rect = RectTransform::Of(gameObject());
+    for (int i = 0; i < MotionFrames; ++i) {
+        if (i >= FadeFromFrame && damageValueText) {
+            damageValueText->color = damageValueText->color.WithAlpha(damageValueText->color.a - FadePerFrame);
+        }
+        const float scale = 1.0f - ShrinkPerFrame * static_cast<float>(i);
+        rect.localScale = {scale, scale, 1.0f};
+        const Vector3 at = gameObject().localPosition();
+        gameObject().SetLocalPosition({at.x + random_x_pos, at.y + text_time, 1.0f});
+        co_await NextFrame();
+    }
+}
+
+void Damage_text::Update() {
+    text_time -= StepFallPerSecond * Time::deltaTime();
+    if (text_time < EndStep) {
+        if (particle) particle->SetActive(false);
+        if (ObjectpoolManager* pools = ObjectpoolManager::Instance()) pools->Enqueue_damage(gameObject());
+    }
+}

@@ -1,0 +1,99 @@
+#include <cmath>
+
+#include "tests/battle/EnemyFixture.h"
+
+namespace {
+class MonsterTest : public EnemyFixture {};
+}  // namespace
+
+TEST_F(MonsterTest, LifeAndAttackFollowTheStatRowByChapterAndStage) {
+    struct Case {
+        int chapter, stage, phase;
+        bool boss;
+        double life, attack;
+    };
+    const Case cases[] = {
+        {1, 1, 0, false, std::ceil((10.0f + 1.0f) * 15.0f), 1},
+        {1, 1, 2, false, 165, 5},
+        {2, 3, 0, false, std::ceil((20.0f + 6.0f) * 15.0f), 9},
+        {2, 3, 0, true, 390 * 5.0, 9 * 4 + 3},
+        // Chapter 4 lies past the table: two more steps of the last row's growth.
+        {4, 10, 0, true, std::ceil((40.0f + 40.0f) * 15.0f) * 5 * 2, 17 * 4 + 10},
+    };
+    for (const Case& c : cases) {
+        Data::pbData.newUserInfo.userChapter = c.chapter;
+        Data::pbData.newUserInfo.userStage = c.stage;
+        EnemyHooks::currentPhase = [&c] { return c.phase; };
+        Monster& monster = Spawn({5, 0, 0}, c.boss);
+        EXPECT_DOUBLE_EQ(monster.monsterLife, c.life) << c.chapter << "-" << c.stage;
+        EXPECT_DOUBLE_EQ(monster.monsterAttackDamage, c.attack) << c.chapter << "-" << c.stage;
+        pools->Enqueue_Monster(monster.gameObject());
+    }
+}
+
+TEST_F(MonsterTest, WalksUntilAUnitIsInReachThenStrikesOnTheAttackEvent) {
+    Monster& monster = Spawn({3, 0, 0});
+    Unit({0, 0, 0});
+    const float startX = monster.gameObject().position().x;
+    StepSeconds(1.0);
+    EXPECT_NEAR(startX - monster.gameObject().position().x, 0.55, 0.02);
+    StepSeconds(8.0);
+    EXPECT_FALSE(strikes.empty());
+    EXPECT_DOUBLE_EQ(strikes.front(), 1);
+    // In reach it stands: the unit's edge at 0.15 is within attackDistance of the probe's edge.
+    const float standX = monster.gameObject().position().x;
+    StepSeconds(2.0);
+    EXPECT_FLOAT_EQ(monster.gameObject().position().x, standX);
+    EXPECT_GE(strikes.size(), 3u);
+}
+
+TEST_F(MonsterTest, AKillPaysOnceAndTheDeathReturnsTheMonsterToItsPool) {
+    struct Case {
+        bool boss;
+        int64_t gold, exp;
+        int goldPieces;
+    };
+    for (const Case c : {Case{false, 123 * 2, 1, 1}, Case{true, 123 * 2 * 10, 5, 21}}) {
+        paidGold = paidExp = 0;
+        Data::pbData.newUserInfo.userChapter = 1;
+        Data::pbData.newUserInfo.userStage = 1;
+        EnemyHooks::playerGoldIncrease = [] { return 2.0f; };
+        // Far away, so no coin arrives and returns during the count.
+        EnemyHooks::goldIconPosition = [] { return Vector3{500, 500, 0}; };
+        const int goldWaiting = pools->gold.Count();
+        Monster& monster = Spawn({5, 0, 0}, c.boss);
+        monster.TakeDamage(1e9, -1, true);
+        monster.TakeDamage(1e9, -1, true);
+        Step(25);
+        EXPECT_EQ(paidGold, c.gold);
+        EXPECT_EQ(paidExp, c.exp);
+        EXPECT_EQ(goldWaiting - pools->gold.Count(), c.goldPieces) << "boss " << c.boss;
+        StepSeconds(2.0);
+        EXPECT_FALSE(monster.gameObject().activeSelf()) << "boss " << c.boss;
+    }
+    EXPECT_EQ(kills, 2);
+    const int made = pools->MadeCount();
+    for (int i = 0; i < 3; ++i) {
+        Monster& again = Spawn({5, 0, 0});
+        again.TakeDamage(1e9, -1, false);
+        StepSeconds(2.0);
+    }
+    EXPECT_EQ(pools->MadeCount(), made);
+}
+
+TEST_F(MonsterTest, RewardsByChapterAndStage) {
+    struct Case {
+        int chapter, stage;
+        int64_t gold;
+        int exp;
+    };
+    for (const Case c : {Case{3, 7, 381, 1}, Case{5, 10, 630, 2}, Case{6, 1, 631, 2}}) {
+        Data::pbData.newUserInfo.userChapter = c.chapter;
+        Data::pbData.newUserInfo.userStage = c.stage;
+        EXPECT_EQ(Monster::GetRewardGold(false), c.gold);
+        EXPECT_EQ(Monster::GetRewardExp(false), c.exp);
+    }
+    EXPECT_EQ(Monster::SkeletonListIndex(5, 9), 4);
+    EXPECT_EQ(Monster::SkeletonListIndex(11, 9), 6);
+    EXPECT_EQ(Monster::SkeletonListIndex(40, 9), 8);
+}

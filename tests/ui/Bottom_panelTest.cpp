@@ -1,0 +1,126 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/ui/UiInput.h"
+#include "tests/ui/HudFixture.h"
+#include "tests/ui/TestPopups.h"
+#include "ui/MenuPanelRegistry.h"
+#include "ui/PopupRegistry.h"
+
+namespace {
+constexpr const char* MenuPanels[] = {"libraryPanel", "skill_select_panel", "matePanel", "dungeon_panel",
+                                      "new_shop_Panel"};
+constexpr const char* TogglePops[] = {"pvpPop", "alchemyPanel"};
+
+// The bottom bar over stand-in menu panels and stand-in PvP and alchemy pop-ups whose own handlers are logged.
+class Bottom_panelTest : public HudFixture {
+protected:
+    void SetUp() override {
+        for (const char* name : MenuPanels)
+            MenuPanelRegistry::Register(name, [](GameObject& panel) { panel.SetActive(false); });
+        for (const char* name : TogglePops) PopupRegistry::Register(name, TestPopup::Template);
+        HudFixture::SetUp();
+        UnlockStages::list = {{UnlockContentType::PVP, 5, 10}};
+        Bottom_panel::bottomRambleButton = [this] { calls.push_back("ramble"); };
+        Bottom_panel::pvpClose = [this](Popups& pop) {
+            calls.push_back("pvp close");
+            pop.Hide();
+        };
+        Bottom_panel::alchemyBottomButton = [this](Popups& pop) {
+            calls.push_back("alchemy open");
+            pop.Show(50);
+        };
+        Bottom_panel::alchemyCloseButton = [this](Popups& pop) {
+            calls.push_back("alchemy close");
+            pop.Hide();
+        };
+        bar = holder->bottom_panel.Get();
+        Frames(1);
+    }
+    void TearDown() override {
+        HudFixture::TearDown();
+        for (const char* name : MenuPanels) MenuPanelRegistry::Unregister(name);
+        for (const char* name : TogglePops) PopupRegistry::Unregister(name);
+    }
+
+    static bool Tap(const std::string& button) { return UiInput::TapButton("bottom_panel/" + button); }
+    std::vector<int> Lit() const {
+        std::vector<int> lit;
+        for (int i = 0; i < Bottom_panel::ButtonCount; ++i)
+            if (bar->IsIconOn(i)) lit.push_back(i);
+        return lit;
+    }
+    bool Open(const char* pop) const {
+        Popups* shown = registry->Existing(pop);
+        return shown && shown->gameObject().activeInHierarchy();
+    }
+
+    Bottom_panel* bar = nullptr;
+    std::vector<std::string> calls;
+};
+}  // namespace
+
+TEST_F(Bottom_panelTest, MarkingLightsOneIconAndFreesEveryButton) {
+    EXPECT_EQ(Lit(), std::vector<int>{0}) << "the upgrade button starts lit";
+    for (const auto& button : bar->list_bottom_menu_button) button->interactable = false;
+    bar->On_button_setting(3);
+    EXPECT_EQ(Lit(), std::vector<int>{3});
+    EXPECT_EQ(bar->list_bottom_menu_icon[3]->sprite, bar->botomMenuOnImageList[3]);
+    EXPECT_EQ(bar->list_bottom_menu_icon[0]->sprite, bar->botomMenuOffImageList[0]);
+
+    bar->On_button_setting(-1);
+    EXPECT_EQ(bar->active_bottom_menu, -1);
+    EXPECT_TRUE(Lit().empty());
+    for (const auto& button : bar->list_bottom_menu_button) EXPECT_TRUE(button->interactable);
+}
+
+TEST_F(Bottom_panelTest, MenuButtonsOpenTheirPanelsAndLightTheirIcon) {
+    struct Case {
+        const char* button;
+        const char* panel;
+        int lit;
+    };
+    const Case cases[] = {
+        {"shopButton", "new_shop_Panel", 5},  {"dungeonButton", "dungeon_panel", 4},
+        {"libraryButton", "libraryPanel", 1}, {"skillButton", "skill_select_panel", 1},
+        {"mateButton", "matePanel", 1},       {"upgradeButton", nullptr, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.button);
+        ASSERT_TRUE(Tap(c.button));
+        EXPECT_EQ(Lit(), std::vector<int>{c.lit});
+        if (c.panel) {
+            EXPECT_EQ(root->active_bottom_panel.Get(), holder->GetPanel(c.panel));
+        } else {
+            EXPECT_EQ(root->active_bottom_panel.Get(), nullptr);
+        }
+    }
+    ASSERT_TRUE(Tap("rambleButton"));
+    EXPECT_EQ(calls, std::vector<std::string>{"ramble"});
+}
+
+TEST_F(Bottom_panelTest, PvpButtonWaitsForItsUnlockThenTogglesThePopupAndClosesAlchemy) {
+    ASSERT_TRUE(Tap("pvpButton"));
+    EXPECT_EQ(Notice(), "This content opens after STAGE 5 - 10");
+    EXPECT_FALSE(Open("pvpPop"));
+    EXPECT_EQ(Lit(), std::vector<int>{0});
+
+    UnlockPop::unlocked = {UnlockContentType::PVP};
+    ASSERT_TRUE(Tap("alchemyButton"));
+    EXPECT_TRUE(Open("alchemyPanel"));
+    ASSERT_TRUE(Tap("pvpButton"));
+    EXPECT_FALSE(Open("alchemyPanel")) << "alchemy gives way to PvP";
+    EXPECT_TRUE(Open("pvpPop"));
+    EXPECT_EQ(Lit(), std::vector<int>{9});
+
+    ASSERT_TRUE(Tap("pvpButton"));
+    EXPECT_FALSE(Open("pvpPop"));
+    ASSERT_TRUE(Tap("pvpButton"));
+    ASSERT_TRUE(Tap("alchemyButton"));
+    EXPECT_FALSE(Open("pvpPop")) << "PvP gives way to alchemy";
+    ASSERT_TRUE(Tap("alchemyButton"));
+    EXPECT_FALSE(Open("alchemyPanel"));
+    EXPECT_EQ(calls, (std::vector<std::string>{"alchemy open", "pvp close", "alchemy open", "alchemy close"}));
+}

@@ -1,0 +1,130 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/ui/UiInput.h"
+#include "tests/ui/HudFixture.h"
+#include "tests/ui/TestPopups.h"
+#include "ui/PopupRegistry.h"
+
+namespace {
+constexpr const char* Screens[] = {"configPop", "mailPop",       "eventPop",  "monthAttendPop",
+                                   "rankPop",   "friendPanelV2", "noticePop", "powerSavePop"};
+
+// The side menu, opened from the top bar, over stand-in screens.
+class Menu_HambergTest : public HudFixture {
+protected:
+    void SetUp() override {
+        for (const char* name : Screens) PopupRegistry::Register(name, TestPopup::Template);
+        HudFixture::SetUp();
+        UnlockStages::list = {{UnlockContentType::MonthAttend, 2, 5},
+                              {UnlockContentType::Ranking, 3, 1},
+                              {UnlockContentType::Collection, 4, 7}};
+        Menu_Hamberg::eventPopSelectTab = [this](Popups&, int tab) {
+            calls.push_back("event tab " + std::to_string(tab));
+        };
+        Menu_Hamberg::noticePopSelectTab = [this](Popups&, int tab) {
+            calls.push_back("notice tab " + std::to_string(tab));
+        };
+        Menu_Hamberg::showCollection = [this] { calls.push_back("collection"); };
+        UnlockLine::CloseLine.AddListener([this](UnlockContentType type) { lines.push_back(static_cast<int>(type)); });
+        Frames(1);
+        ASSERT_TRUE(UiInput::TapButton("Top_panel/HBMenuButton"));
+        menu = registry->Get<Menu_Hamberg>("hambergerMenu");
+    }
+    void TearDown() override {
+        HudFixture::TearDown();
+        for (const char* name : Screens) PopupRegistry::Unregister(name);
+    }
+
+    bool MenuOpen() const { return menu->gameObject().activeInHierarchy(); }
+    bool Open(const char* pop) const {
+        Popups* shown = registry->Existing(pop);
+        return shown && shown->gameObject().activeInHierarchy();
+    }
+    float PanelX() const { return RectTransform::Of(*menu->menuPanel).anchoredPosition.x; }
+
+    Menu_Hamberg* menu = nullptr;
+    std::vector<std::string> calls;
+    std::vector<int> lines;
+};
+}  // namespace
+
+TEST_F(Menu_HambergTest, SlidesOpenOnRealTimeWhilePausedWithTheTesterEntriesHidden) {
+    Pause(true);
+    ASSERT_NE(menu, nullptr);
+    EXPECT_TRUE(MenuOpen());
+    EXPECT_FALSE(menu->isComplete);
+    Seconds(0.25);
+    EXPECT_TRUE(menu->isComplete);
+    EXPECT_FLOAT_EQ(PanelX(), menu->startpos->anchoredPosition.x);
+    for (const auto& entry :
+         {menu->speedTester, menu->nextdayTester, menu->whattime, menu->filesave, menu->getdumpling})
+        EXPECT_FALSE(entry->activeSelf());
+}
+
+TEST_F(Menu_HambergTest, EntriesOpenTheirScreenAndCloseTheMenuOrLeaveItOpen) {
+    UnlockPop::unlocked = {UnlockContentType::MonthAttend, UnlockContentType::Ranking, UnlockContentType::Collection};
+    enum Close { Slides, AtOnce, Stays };
+    struct Case {
+        const char* entry;
+        const char* screen;
+        Close close;
+        std::vector<std::string> calls;
+        std::vector<int> lines;
+    };
+    const Case cases[] = {
+        {"settingButton", "configPop", Slides, {}, {}},
+        {"postButton", "mailPop", Slides, {}, {}},
+        {"eventButton", "eventPop", Slides, {}, {}},
+        {"attendanceButton", "eventPop", Slides, {"event tab 1"}, {}},
+        {"monthAttendButton", "monthAttendPop", Slides, {}, {37}},
+        {"rankingButton", "rankPop", Slides, {}, {}},
+        {"collectionButton", nullptr, Stays, {"collection"}, {24}},
+        {"friendButton", "friendPanelV2", AtOnce, {}, {}},
+        {"noticeButton", "noticePop", Stays, {"notice tab 1"}, {}},
+        {"powersaveButton", "powerSavePop", Stays, {}, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.entry);
+        Popups::CloseAll();
+        calls.clear();
+        lines.clear();
+        menu->Show(50);
+        Seconds(0.25);
+        ASSERT_TRUE(UiInput::TapButton(std::string("Menu_Hamberg/menuPanel/") + c.entry));
+        if (c.screen) {
+            EXPECT_TRUE(Open(c.screen));
+        }
+        EXPECT_EQ(MenuOpen(), c.close != AtOnce);
+        Seconds(0.25);
+        EXPECT_EQ(MenuOpen(), c.close == Stays);
+        EXPECT_EQ(calls, c.calls);
+        EXPECT_EQ(lines, c.lines);
+    }
+    EXPECT_EQ(registry->Existing("powerSavePop")->setSortorder, 32000);
+}
+
+TEST_F(Menu_HambergTest, LockedEntriesNameTheirOpeningStageAndKeepTheMenuOpen) {
+    struct Case {
+        const char* entry;
+        std::string notice;
+    };
+    const Case cases[] = {
+        {"monthAttendButton", "This content opens after STAGE 2 - 5"},
+        {"rankingButton", "This content opens after STAGE 3 - 1"},
+        {"collectionButton", "This content opens after STAGE 4 - 7"},
+    };
+    Seconds(0.25);
+    for (const Case& c : cases) {
+        ASSERT_TRUE(UiInput::TapButton(std::string("Menu_Hamberg/menuPanel/") + c.entry));
+        EXPECT_EQ(Notice(), c.notice);
+        Seconds(0.25);
+        EXPECT_TRUE(MenuOpen());
+    }
+    EXPECT_TRUE(calls.empty());
+    EXPECT_TRUE(lines.empty());
+    EXPECT_FALSE(Open("monthAttendPop"));
+    EXPECT_FALSE(Open("rankPop"));
+}
