@@ -1,5 +1,6 @@
 #include "battle/BattleScene.h"
 
+#include "battle/Boss_skill.h"
 #include "battle/ClearPanel.h"
 #include "battle/Damage_text.h"
 #include "battle/EnemyHooks.h"
@@ -26,6 +27,7 @@
 #include "engine/physics/LayerMask.h"
 #include "ui/CanvasRef_Sort_5.h"
 #include "ui/Game_panel.h"
+#include "ui/ScreenBreakPanel.h"
 
 namespace {
 constexpr Vector3 PartyPosition{-1.35f, 0.0f, 0.0f};
@@ -92,6 +94,8 @@ void ConnectPartyHooks() {
         HitEffect* effect = pools ? pools->GetMonsterHitEffect(EffectType::Normal) : nullptr;
         if (!effect) return false;
         effect->gameObject().SetPosition(pos);
+        // An effect left inactive would never finish its animation, so it would never return to the pool.
+        effect->gameObject().SetActive(true);
         effect->InitializeData(EffectType::Normal);
         return true;
     };
@@ -162,6 +166,7 @@ ObjectpoolManager& BattleScene::BuildPools() {
     pools.damage.prefab = Damage_text::Template;
     pools.heal.prefab = Heal_text::Template;
     pools.monster.prefab = Monster::Template;
+    pools.boss_skill.prefab = Boss_skill::Template;
     pools.monsterLifeBar.prefab = MonsterLifeBarObject::Template;
     pools.monsterDeadEffect.prefab = MonsterDeadEffect::Template;
     pools.monsterHitEffect = HitEffect::Template;
@@ -215,6 +220,7 @@ void BattleScene::Build() {
     if (manager) manager->map = &map;
     if (CanvasRef_Sort_5* hud = CanvasRef_Sort_5::inst()) {
         GameObject::Instantiate(Game_panel::Template, &hud->gameObject());
+        GameObject::Instantiate(ScreenBreakPanel::Template, &hud->gameObject());
     } else {
         GameObject::Instantiate(Game_panel::Template);
     }

@@ -48,6 +48,7 @@
 #include "social/Chat.h"
 #include "social/RankPop.h"
 #include "ui/AlarmRed.h"
+#include "ui/EnterStageBossPanel.h"
 #include "ui/Game_panel.h"
 #include "ui/MainCanvasRef.h"
 #include "ui/PopupRef.h"
@@ -339,8 +340,13 @@ void GameManager::ChangeGameMode(int index) {
             SetShown(map, true);
             if (Game_panel* hud = Game_panel::Instance()) {
                 if (GameObject* banner = hud->enterStageBossPanel.Get()) {
-                    banner->SetActive(true);
-                    StartCoroutine(HideAfter(banner, EntryBannerSeconds));
+                    // The banner hides itself when its time is up.
+                    if (EnterStageBossPanel* entry = banner->GetComponent<EnterStageBossPanel>()) {
+                        entry->On();
+                    } else {
+                        banner->SetActive(true);
+                        StartCoroutine(HideAfter(banner, EntryBannerSeconds));
+                    }
                 }
             }
             pendingStageModeStart = StartCoroutine(ScheduledStageModeStart());

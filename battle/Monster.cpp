@@ -16,8 +16,26 @@
 #include "engine/physics/Physics2D.h"
 #include "engine/random/Random.h"
 #include "engine/text/Formatter.h"
+#include "modes/MysteryDungeonBattlePanel.h"
 
 namespace {
+// Every hit in the mystery dungeon counts, lethal or not; a plain blow of at least the full life, or enough hits
+// at this level, moves the panel on, and every mystery monster still at full life follows.
+void CountMysteryHit(GameManager& manager, int level, double damage, int skillIndex, bool isCritical, double life) {
+    MysteryDungeonBattlePanel* panel = MysteryDungeonBattlePanel::inst();
+    if (!panel) return;
+    panel->totalMonsterCount += 1;
+    panel->currentStageLevelMonsterCount += 1;
+    panel->totalMysteryPieceCount += level / 5 + 1;
+    if ((skillIndex == -1 && !isCritical && life <= damage) ||
+        panel->currentStageLevelMonsterCount >= MysteryDungeonBattlePanel::STAGE_CLEAR_MONSTER_COUNT_CONDITION) {
+        const int before = panel->stageLevel;
+        panel->UpdateStageLevel(level);
+        if (panel->stageLevel != before) manager.MysteryMonsterLevelUp(panel->stageLevel);
+    }
+    panel->UpdateBattlePanel();
+}
+
 constexpr float ActivatedMoveSpeed = 0.55f;
 constexpr float MinReach = 0.12f;
 constexpr float MaxReach = 0.32f;
@@ -204,7 +222,10 @@ void Monster::MysteryInit() {
     if (!skeleton) skeleton = gameObject().GetComponentInChildren<SkeletonAnimator>(true);
     isMysteryMonster = true;
     monsterOriginMoveSpeed = monsterMoveSpeed = MYSTERY_MONSTER_SPEED;
-    mysteryMonsterLevel = EnemyHooks::mysteryStageLevel ? EnemyHooks::mysteryStageLevel() : 1;
+    const MysteryDungeonBattlePanel* panel = MysteryDungeonBattlePanel::inst();
+    mysteryMonsterLevel = EnemyHooks::mysteryStageLevel ? EnemyHooks::mysteryStageLevel()
+                          : panel                       ? panel->stageLevel
+                                                        : 1;
     const MonsterStatInfo row = StatRow(mysteryMonsterLevel + MysteryRowOffset + 1);
     monsterAttackDamage = monsterOriginAttackDamage = row.attackDamageBase;
     monsterLife = monsterCurrentLife = (row.chapterRate + RowRate(row, 10)) * 10.0f;
@@ -329,8 +350,8 @@ void Monster::TakeDamage(double damage, int skillIndex, bool isCritical) {
         NewEnemy::TakeDamage(damage, skillIndex, isCritical);
     }
     GameManager* manager = GameManager::Instance();
-    if (manager && manager->currentGameMode == GameManager::GAMEMODE::MYSTERY && EnemyHooks::onMysteryHit) {
-        EnemyHooks::onMysteryHit(mysteryMonsterLevel, damage, skillIndex, isCritical, monsterLife);
+    if (manager && manager->currentGameMode == GameManager::GAMEMODE::MYSTERY) {
+        CountMysteryHit(*manager, mysteryMonsterLevel, damage, skillIndex, isCritical, monsterLife);
     }
 }
 

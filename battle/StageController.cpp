@@ -4,6 +4,8 @@
 #include <cmath>
 
 #include "battle/ClearPanel.h"
+#include "battle/DeadPanel.h"
+#include "battle/DeadRewardPop.h"
 #include "battle/GameManager.h"
 #include "battle/Main_Character.h"
 #include "battle/Map.h"
@@ -26,6 +28,7 @@
 #include "skills/SkillManager.h"
 #include "ui/Game_panel.h"
 #include "ui/PopupRef.h"
+#include "ui/ScreenBreakPanel.h"
 #include "ui/UIManager.h"
 #include "ui/UiHooks.h"
 
@@ -109,6 +112,7 @@ void StageController::Restart_stage() {
 void StageController::GameInit() {
     GameManager* manager = Manager();
     if (!manager) return;
+    if (ScreenBreakPanel* cracks = ScreenBreakPanel::Instance()) cracks->InitPanel();
     Player* party = Player::Instance();
     if (party) {
         party->CharacterInit();
@@ -300,9 +304,13 @@ void StageController::StageBossModePrecess() {
         }
         return;
     }
-    // The screen-break display: an empty life bar shows the defeat pop-up.
+    // The screen-break display follows the party's life; an empty bar shows the defeat pop-up.
     const double maxHp = party ? party->playerHp : 0.0;
-    if (maxHp > 0 && hp / maxHp <= 0) ShowStageDefeat();
+    if (ScreenBreakPanel* cracks = ScreenBreakPanel::Instance(); cracks && maxHp > 0) {
+        cracks->UpdateSpine(hp / maxHp);
+    } else if (maxHp > 0 && hp / maxHp <= 0) {
+        ShowStageDefeat();
+    }
 
     auto& list = manager->aliveMonsterList;
     std::erase_if(list, [](const ObjectRef<Monster>& entry) {
@@ -349,6 +357,24 @@ void StageController::PlayerDead() {
     }
     SetLoop(true);
     manager->ChangeGameMode(0);
+    OfferAfterDefeat();
+}
+
+void StageController::OfferAfterDefeat() {
+    // The bonus game when it is due, else the shortcuts that make the party stronger.
+    if (DeadRewardPop::CheckCondition()) {
+        if (PopupRef* registry = PopupRef::inst()) {
+            DeadRewardPop* reward = registry->Get<DeadRewardPop>("deadRewardPop");
+            if (reward && reward->state != PopupState::Show) reward->Show(50);
+            return;
+        }
+    }
+    UIManager* root = UIManager::Instance();
+    GameObject* advice = root ? root->deadPanel() : nullptr;
+    if (!advice) return;
+    DeadPanel& panel = DeadPanel::Attach(*advice);
+    advice->SetActive(true);
+    panel.InitializeCover();
 }
 
 void StageController::SetRestTimeZero() {

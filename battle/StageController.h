@@ -72,6 +72,8 @@ public:
 private:
     GameManager* Manager() const;
     void ShowStageDefeat();
+    // After a defeat in the waves: the defeat reward when it is due, else the defeat advice.
+    void OfferAfterDefeat();
     static bool TutorialDone(int index);
     void StartStageTutorial(int chapter, int stage);
 

@@ -1,17 +1,65 @@
 #include "ui/Game_panel.h"
 
+#include <algorithm>
+#include <cmath>
 #include <string>
 
+#include "backend/EventSettings.h"
+#include "backend/ServerManager.h"
+#include "battle/Character.h"
 #include "battle/GameManager.h"
+#include "battle/X2Panel.h"
+#include "data/Data.h"
+#include "data/LanguageManager.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
+#include "engine/physics/Collider2D.h"
+#include "engine/physics/LayerMask.h"
+#include "engine/physics/Physics2D.h"
 #include "engine/text/Formatter.h"
+#include "engine/ui/UiInput.h"
+#include "guide/UnlockLine.h"
+#include "guide/UnlockPop.h"
+#include "guide/UnlockStages.h"
+#include "shop/AdBuffPanel.h"
+#include "ui/BossButtonTutorial.h"
+#include "ui/EnterStageBossPanel.h"
+#include "ui/MainCanvasRef.h"
+#include "ui/PopupRef.h"
+#include "ui/PopupRegistry.h"
+#include "ui/Popups.h"
+#include "ui/StageBarObject.h"
+#include "ui/UIManager.h"
 #include "ui/UiLayout.h"
+#include "ui/UnlockLineObject.h"
 
 namespace {
+constexpr int PopupSortOrder = 50;
+constexpr int TopSortOrder = 32000;
+
+NewUserInfo& User() {
+    return Data::pbData.newUserInfo;
+}
+
+bool Unlocked(UnlockContentType type) {
+    return UnlockPop::IsUnlock(type);
+}
+
 Routine HideAfter(ObjectRef<SkeletonAnimator> left, ObjectRef<SkeletonAnimator> right, double seconds) {
     co_await WaitForSeconds(seconds);
     if (left) left->gameObject().SetActive(false);
     if (right) right->gameObject().SetActive(false);
+}
+
+// Screens of other subsystems open only once they are registered; until then the tap does nothing.
+Popups* Registered(std::string_view name) {
+    PopupRef* registry = PopupRef::inst();
+    if (!registry || !PopupRegistry::Find(name)) return nullptr;
+    return registry->GetPopup(name);
+}
+
+void ShowRegistered(std::string_view name, int sortOrder = PopupSortOrder) {
+    if (Popups* popup = Registered(name)) popup->Show(sortOrder);
 }
 
 template <typename T>
@@ -19,6 +67,36 @@ T& Widget(GameObject& parent, const char* name, const std::string& layoutKey) {
     T& widget = GameObject::Create(name, &parent).AddComponent<T>();
     UiLayout::Place(widget.rectTransform(), layoutKey);
     return widget;
+}
+
+// A shortcut button inside the holder whose visibility the unlocks switch.
+Button& HeldButton(GameObject& parent, const std::string& name) {
+    GameObject& holder = GameObject::Create(name + "Holder", &parent);
+    UiLayout::Place(RectTransform::Of(holder), "Game_panel." + name);
+    Button& button = GameObject::Create(name, &holder).AddComponent<Button>();
+    UiLayout::Stretch(button.rectTransform());
+    return button;
+}
+
+GameObject* Holder(Component* child) {
+    if (!child) return nullptr;
+    return child->gameObject().parent();
+}
+
+void SetHolder(Component* child, bool shown) {
+    if (GameObject* holder = Holder(child)) holder->SetActive(shown);
+}
+
+void SetShown(GameObject* object, bool shown) {
+    if (object) object->SetActive(shown);
+}
+
+void SetShown(Component* component, bool shown) {
+    if (component) component->gameObject().SetActive(shown);
+}
+
+std::string TwoDigits(double value) {
+    return Formatter::FormatNumber(value, "00");
 }
 }  // namespace
 
@@ -31,44 +109,136 @@ void Game_panel::Template(GameObject& root) {
     hud.stageTextAlign = &hud.stageText->rectTransform();
     hud.stageProgressImage = &Widget<Image>(root, "stageProgressImage", "Game_panel.stageProgressImage");
     hud.stageLoopImage = &Widget<Image>(root, "stageLoopImage", "Game_panel.stageLoopImage");
-    Image& bar = Widget<Image>(hud.stageProgressImage->gameObject(), "stageBarObject", "Game_panel.stageBarObject");
-    bar.type = Image::Type::Filled;
-    bar.fillMethod = Image::FillMethod::Horizontal;
-    bar.SetFillAmount(0.0f);
-    hud.stageBarObject = &bar;
+    hud.stageBarObject = &StageBarObject::Create(hud.stageProgressImage->gameObject());
     hud.bossTimerImage = &Widget<Image>(root, "bossTimerImage", "Game_panel.bossTimerImage");
     Image& guage = Widget<Image>(hud.bossTimerImage->gameObject(), "bossTimerGuage", "Game_panel.bossTimerGuage");
     guage.type = Image::Type::Filled;
     guage.fillMethod = Image::FillMethod::Horizontal;
     hud.bossTimerGuage = &guage;
     hud.bossTimerText = &Widget<Text>(hud.bossTimerImage->gameObject(), "bossTimerText", "Game_panel.bossTimerText");
-    GameObject& lifeBar = GameObject::Create("bossLifeBar", &hud.bossTimerImage->gameObject());
-    hud.bossLifeBar = &lifeBar;
-    GameObject& hpBar = GameObject::Create("bossHpBar", &hud.bossTimerImage->gameObject());
-    hud.bossHpBar = &hpBar;
+    hud.bossLifeBar = &GameObject::Create("bossLifeBar", &hud.bossTimerImage->gameObject());
+    hud.bossHpBar = &GameObject::Create("bossHpBar", &hud.bossTimerImage->gameObject());
     hud.bossEnterButton = &Widget<Button>(root, "bossEnterButton", "Game_panel.bossEnterButton");
     GameObject& hint = GameObject::Create("bossButtonTutorial", &hud.bossEnterButton->gameObject());
+    UiLayout::Place(RectTransform::Of(hint), "Game_panel.bossButtonTutorial");
     hud.bossButtonTutorial = &hint;
     hud.bbuton_text = &GameObject::Create("bbuton_text", &hint).AddComponent<Text>();
+    hint.AddComponent<BossButtonTutorial>();
+    // A half sine: up and back down once a cycle.
+    hud.bbutton_curve = [](float t) { return std::sin(t * 3.14159265f); };
     GameObject& banner = GameObject::Create("enterStageBossPanel", &root);
     UiLayout::Stretch(RectTransform::Of(banner));
     hud.enterStageBossPanel = &banner;
-    GameObject& x2 = GameObject::Create("x2Button", &root);
-    UiLayout::Place(RectTransform::Of(x2), "Game_panel.x2Button");
+    EnterStageBossPanel::Build(banner);
+
+    GameObject& shortcuts = GameObject::Create("shortcuts", &root);
+    UiLayout::Stretch(RectTransform::Of(shortcuts));
+    hud.dailyQuestButton = &HeldButton(shortcuts, "dailyQuestButton");
+    hud.collectionButton = &HeldButton(shortcuts, "collectionButton");
+    hud.idleButton = &HeldButton(shortcuts, "idleButton");
+    hud.passButton = &HeldButton(shortcuts, "passButton");
+    hud.newbieMissionButton = &HeldButton(shortcuts, "newbieMissionButton");
+    hud.rankingBtn = &HeldButton(shortcuts, "rankingBtn");
+    hud.PlaytimeButton = &HeldButton(shortcuts, "PlaytimeButton");
+    Button& roulette = HeldButton(shortcuts, "rulletEventIcon");
+    hud.rulletEventIcon = &roulette.rectTransform();
+    hud.vipButton = &Widget<Button>(shortcuts, "vipButton", "Game_panel.vipButton");
+    hud.openEventButton = &Widget<Button>(shortcuts, "openEventButton", "Game_panel.openEventButton");
+    hud.passAlarm = &GameObject::Create("passAlarm", &hud.passButton->gameObject()).AddComponent<Image>();
+    hud.passAlarm->gameObject().SetActive(false);
+
+    Image& x2 = Widget<Image>(root, "x2Button", "Game_panel.x2Button");
+    x2.gameObject().AddComponent<Button>();
     hud.x2Button = &x2;
     hud.x2ButtonSprite = {"x2_off", "x2_on"};
-    hud.x2ButtonText = &CTmp::Create("x2ButtonText", x2);
+    x2.sprite = hud.x2ButtonSprite[0];
+    hud.x2ButtonText = &CTmp::Create("x2ButtonText", x2.gameObject());
+
+    GameObject& buff = GameObject::Create("adBuffIcon", &root);
+    UiLayout::Place(RectTransform::Of(buff), "Game_panel.adBuffIcon");
+    buff.AddComponent<Button>();
+    hud.adBuffIcon = &buff;
+    hud.adBuffAlarm = &GameObject::Create("adBuffAlarm", &buff);
+    for (int i = 0; i < 3; ++i) {
+        Image& off = GameObject::Create("adBuffOffIcon" + std::to_string(i), &buff).AddComponent<Image>();
+        hud.adBuffOffIcon.push_back(&off);
+    }
+    hud.adBuffText = &TextMeshPro_OutlineObject::Create("adBuffText", buff);
+    hud.buffUpgradeSpine = &GameObject::Create("buffUpgradeSpine", &buff);
+    hud.buffUpgradeSpine->SetActive(false);
+
     hud.levelupLeft = &GameObject::Create("levelupLeft", &root).AddComponent<SkeletonAnimator>();
     hud.levelupRight = &GameObject::Create("levelupRight", &root).AddComponent<SkeletonAnimator>();
     for (SkeletonAnimator* effect : {hud.levelupLeft.Get(), hud.levelupRight.Get()}) {
         effect->SetSkeletonData("levelup_popper");
         effect->gameObject().SetActive(false);
     }
-    hud.stageLoopImage->gameObject().SetActive(false);
-    hud.bossTimerImage->gameObject().SetActive(false);
-    hud.bossEnterButton->gameObject().SetActive(false);
+
+    GameObject& lines = GameObject::Create("unlockLineAlign", &root);
+    UiLayout::Place(RectTransform::Of(lines), "Game_panel.unlockLineAlign");
+    hud.unlockLineAlign = &RectTransform::Of(lines);
+    hud.unlocklineprefab = UnlockLineObject::Template;
+
+    GameObject& packages = GameObject::Create("packagePanel", &root);
+    UiLayout::Place(RectTransform::Of(packages), "Game_panel.packagePanel");
+    hud.packagePanel = &packages;
+    hud.firstTimeBtn = &HeldButton(packages, "firstTimeBtn");
+    hud.firstTimeBtnText =
+        &GameObject::Create("firstTimeBtnText", &hud.firstTimeBtn->gameObject()).AddComponent<Text>();
+    hud.hardTimeBtn = &HeldButton(packages, "hardTimeBtn");
+    hud.hardTimeSpan = &hud.hardTimeBtn->gameObject().AddComponent<HardPackageButton>();
+    hud.superTimeBtn = &HeldButton(packages, "superTimeBtn");
+    hud.superTimeSpan = &hud.superTimeBtn->gameObject().AddComponent<SuperSummonPackageButton>();
+    hud.mateTimeBtn = &HeldButton(packages, "mateTimeBtn");
+    hud.mateTimeSpan = &hud.mateTimeBtn->gameObject().AddComponent<MatePackageButton>();
+    GameObject& removeAd = GameObject::Create("removeAdPanel", &root);
+    UiLayout::Place(RectTransform::Of(removeAd), "Game_panel.removeAdPanel");
+    hud.removeAdPanel = &RectTransform::Of(removeAd);
+    hud.removeAdTimer = &Widget<Button>(removeAd, "removeAdTimer", "Game_panel.removeAdTimer");
+    hud.removeAdTimerText = &TextMeshPro_OutlineObject::Create("removeAdTimerText", hud.removeAdTimer->gameObject());
+    hud.experienceRemoveAdButton =
+        &Widget<Button>(removeAd, "experienceRemoveAdButton", "Game_panel.experienceRemoveAdButton");
+
+    // Everything that progress opens starts hidden; the first unlock check shows what is open.
+    for (Component* held : std::initializer_list<Component*>{
+             hud.dailyQuestButton.Get(), hud.collectionButton.Get(), hud.idleButton.Get(), hud.passButton.Get(),
+             hud.newbieMissionButton.Get(), hud.rankingBtn.Get(), hud.PlaytimeButton.Get(), hud.rulletEventIcon.Get(),
+             hud.firstTimeBtn.Get(), hud.hardTimeBtn.Get(), hud.superTimeBtn.Get(), hud.mateTimeBtn.Get()})
+        SetHolder(held, false);
+    for (Component* own : std::initializer_list<Component*>{hud.vipButton.Get(), hud.x2Button.Get(),
+                                                            hud.removeAdTimer.Get(), hud.stageLoopImage.Get(),
+                                                            hud.bossTimerImage.Get(), hud.bossEnterButton.Get()})
+        SetShown(own, false);
+    hud.adBuffAlarm->SetActive(false);
+    buff.SetActive(false);
+    packages.SetActive(false);
     hint.SetActive(false);
     banner.SetActive(false);
+
+    auto bind = [&hud](Button* button, void (Game_panel::*handler)()) {
+        if (!button) return;
+        ObjectRef<Game_panel> self = &hud;
+        button->onClick.AddListener([self, handler] {
+            if (Game_panel* panel = self.Get()) (panel->*handler)();
+        });
+    };
+    bind(hud.collectionButton.Get(), &Game_panel::OnClickCollection);
+    bind(hud.idleButton.Get(), &Game_panel::OnClickIdleReward);
+    bind(hud.passButton.Get(), &Game_panel::OnClickPassPopup);
+    bind(hud.newbieMissionButton.Get(), &Game_panel::_OnClickStartMission);
+    bind(hud.rankingBtn.Get(), &Game_panel::_OnClickRank);
+    bind(hud.PlaytimeButton.Get(), &Game_panel::OnClickPlaytimePopup);
+    bind(&roulette, &Game_panel::OnClickRoulettePopup);
+    bind(hud.vipButton.Get(), &Game_panel::_OnClickPuppyclub);
+    bind(hud.openEventButton.Get(), &Game_panel::OnClickOpenEvent);
+    bind(x2.gameObject().GetComponent<Button>(), &Game_panel::_OnClickX2);
+    bind(buff.GetComponent<Button>(), &Game_panel::OnClickAdBuff);
+    bind(hud.firstTimeBtn.Get(), &Game_panel::OnClickFirstTimePopup);
+    bind(hud.hardTimeBtn.Get(), &Game_panel::OnClickHardPopup);
+    bind(hud.superTimeBtn.Get(), &Game_panel::OnClickSuperSummonPopup);
+    bind(hud.mateTimeBtn.Get(), &Game_panel::OnClickMatePopup);
+    bind(hud.removeAdTimer.Get(), &Game_panel::_OnClickRemoveAdTimer);
+    bind(hud.experienceRemoveAdButton.Get(), &Game_panel::_OnClickExperienceRemoveAd);
     instance = &hud;
 }
 
@@ -83,10 +253,93 @@ void Game_panel::Awake() {
             }
         });
     }
+    if (Button* button = dailyQuestButton.Get()) {
+        ObjectRef<Game_panel> self = this;
+        button->onClick.AddListener([self] {
+            if (Game_panel* panel = self.Get()) panel->OnClickDailyQuest();
+        });
+    }
+}
+
+void Game_panel::Start() {
+    if (MainCanvasRef* holder = MainCanvasRef::instance(); holder && holder->safeAreaRect && enterStageBossPanel) {
+        enterStageBossPanel->SetParent(&holder->safeAreaRect->gameObject(), false);
+        enterStageBossPanel->SetAsFirstSibling();
+    }
+    if (GameObject* parent = gameObject().parent()) SetParentLifeAndDamageText(*parent);
+}
+
+void Game_panel::SetParentLifeAndDamageText(GameObject& parent) {
+    for (GameObject* holder : {playerLifeBarObject.Get(), poolMonsterLifeBarStorage.Get(), pool_damage_panel.Get()}) {
+        if (!holder) continue;
+        holder->SetParent(&parent, false);
+        holder->SetAsFirstSibling();
+    }
+    if (GameObject* clear = dungeonClearPanel.Get()) {
+        clear->SetParent(&parent, false);
+        clear->SetAsLastSibling();
+    }
 }
 
 void Game_panel::OnDestroy() {
     if (instance == this) instance = nullptr;
+}
+
+void Game_panel::Update() {
+    UpdateAdBuff();
+    IconCheck();
+    CheckTime();
+    TapCheck();
+}
+
+void Game_panel::UpdateAdBuff() {
+    if (!Unlocked(UnlockContentType::AdBuff)) {
+        SetShown(adBuffAlarm.Get(), false);
+        return;
+    }
+    TextMeshPro_OutlineObject* text = adBuffText.Get();
+    const bool autoBuff = AdBuffPanel::CheckAutoBuff();
+    if (autoBuff) {
+        if (text && text->text && text->text->text != AutoBuffText) {
+            text->SetText(AutoBuffText);
+            text->gameObject().SetActive(true);
+            for (auto& icon : adBuffOffIcon) SetShown(icon.Get(), false);
+        }
+    } else if (checkBuffTime > 0) {
+        checkBuffTime -= Time::deltaTime();
+    } else {
+        GameManager* manager = GameManager::Instance();
+        const std::vector<float> none;
+        const std::vector<float>& times = manager ? manager->adBuffTimeArray : none;
+        bool running = false;
+        for (std::size_t i = 0; i < adBuffOffIcon.size() && i < times.size(); ++i) {
+            const bool on = times[i] > 0;
+            SetShown(adBuffOffIcon[i].Get(), !on);
+            running = running || on;
+        }
+        const float longest = times.empty() ? 0.0f : *std::max_element(times.begin(), times.end());
+        if (text) {
+            text->gameObject().SetActive(running);
+            text->SetText(TwoDigits(std::floor(longest / 60.0f)) + ":" +
+                          TwoDigits(std::floor(std::fmod(longest, 60.0f))));
+        }
+        checkBuffTime = BuffRefreshSeconds;
+    }
+    SetShown(buffUpgradeSpine.Get(), User().buffUpgrade > 0);
+}
+
+void Game_panel::TapCheck() {
+    PopupRef* registry = PopupRef::inst();
+    if (registry && registry->showRect && registry->showRect->gameObject().childCount() > 0) return;
+    if (UIManager* root = UIManager::Instance(); root && root->active_bottom_panel) return;
+    if (UiInput::touchCount() == 0) return;
+    const UiInput::Touch touch = UiInput::GetTouch(0);
+    if (touch.phase != UiInput::TouchPhase::Began || !screenToWorld) return;
+    const int player = LayerMask::NameToLayer("Player");
+    if (player < 0) return;
+    const RaycastHit2D hit = Physics2D::Raycast(screenToWorld(touch.position), {0, 0}, TapRayLength, 1 << player);
+    if (!hit || hit.collider->gameObject().layer != player) return;
+    if (Character* character = hit.collider->gameObject().GetComponent<Character>()) character->InteractionCheck();
 }
 
 void Game_panel::StageTextUpdate(int chapter, int stage) {
@@ -97,11 +350,11 @@ void Game_panel::StageTextUpdate(int chapter, int stage) {
 
 Routine Game_panel::StageTextAlign() {
     co_await NextFrame();
-    // The caption box has no layout group of its own yet; the renderer sizes it from the text.
+    // The caption box has no layout group of its own; the renderer sizes it from the text.
 }
 
 void Game_panel::SetStageGuage(float value) {
-    if (Image* bar = stageBarObject.Get()) bar->SetFillAmount(value);
+    if (StageBarObject* bar = stageBarObject.Get()) bar->SetStageGuage(value);
 }
 
 std::string Game_panel::BossTimerText(float seconds) {
@@ -112,13 +365,69 @@ void Game_panel::SetBossTimer(float seconds) {
     if (Text* text = bossTimerText.Get()) text->text = BossTimerText(seconds);
 }
 
-void Game_panel::UpdateX2State() {
-    const int mode = currentGameMode ? currentGameMode() : 0;
-    const float speed = isX2 && mode == 0 ? X2Speed : 1.0f;
-    if (changeSpeedForce) changeSpeedForce(speed);
+std::string Game_panel::MinutesSeconds(TimeSpan span) {
+    return Formatter::Format("{0:mm\\:ss}", {span});
 }
 
-void Game_panel::CheckSystemUnlocked(int /*currentChapter*/, int /*currentStage*/) {}
+void Game_panel::UpdateX2State() {
+    GameManager* manager = GameManager::Instance();
+    const bool stage = !manager || manager->currentGameMode == GameManager::GAMEMODE::STAGEMODE;
+    X2Panel::ChangeSpeedForce(isX2 && stage ? X2Speed : 1.0f);
+    if (Image* button = x2Button.Get(); button && x2ButtonSprite.size() >= 2) {
+        const std::string& wanted = x2ButtonSprite[isX2 ? 1 : 0];
+        if (button->sprite != wanted) {
+            button->sprite = wanted;
+            button->SetNativeSize();
+        }
+    }
+    CTmp* text = x2ButtonText.Get();
+    if (User().isPuppyclub) {
+        if (text) text->SetText("");
+    } else if (!X2Panel::IsPeriod()) {
+        if (text) text->SetText("");
+        X2Panel::ChangeSpeedForce(1.0f);
+        isX2 = false;
+    } else if (text) {
+        text->SetText(MinutesSeconds(TimeSpan(User().x2endtime - ServerManager::ServerTime().Ticks())));
+    }
+}
+
+bool Game_panel::ValidPass(bool onlyTime) {
+    return onlyTime || Unlocked(UnlockContentType::Pass);
+}
+
+void Game_panel::CheckSystemUnlocked(int /*currentChapter*/, int /*currentStage*/) {
+    SetHolder(dailyQuestButton.Get(), true);
+    SetShown(packagePanel.Get(), true);
+    const float x = CheckPackageOffers();
+    if (Unlocked(UnlockContentType::OperationEvent))
+        SetHolder(rulletEventIcon.Get(), EventSettings::GetBool("rullet_s_puppy"));
+    if (RectTransform* panel = removeAdPanel.Get()) panel->anchoredPosition = {x, -53.0f};
+    Data::SaveLocal();
+
+    SetHolder(passButton.Get(), ValidPass(false));
+    SetHolder(rankingBtn.Get(), Unlocked(UnlockContentType::Ranking));
+    SetHolder(idleButton.Get(), Unlocked(UnlockContentType::IdleGift));
+    if (idleButton && idleButton->gameObject().activeSelf() && Holder(idleButton.Get())->activeSelf() &&
+        User().idlestartTime == 0)
+        User().idlestartTime = ServerManager::ServerTime().Ticks();
+    SetHolder(collectionButton.Get(), Unlocked(UnlockContentType::Collection));
+    SetHolder(PlaytimeButton.Get(), Unlocked(UnlockContentType::PlayTimeReward));
+    SetShown(vipButton.Get(), Unlocked(UnlockContentType::VIP));
+
+    SetHolder(newbieMissionButton.Get(), false);
+    if (Unlocked(UnlockContentType::NewbieMission)) {
+        const DateTime now = ServerManager::ServerTime();
+        DateTime& start = User().userStartMissionData.startTime;
+        if (start == DateTime::MinValue()) start = now.Date();
+        if (start.AddDays(NewbieMissionDays) > now) SetHolder(newbieMissionButton.Get(), true);
+    }
+
+    SetShown(x2Button.Get(), Unlocked(UnlockContentType::X2Speed));
+    SetShown(adBuffIcon.Get(), Unlocked(UnlockContentType::AdBuff));
+    if (adBuffIcon && adBuffIcon->activeSelf() && adBuffAlarm && !adBuffAlarm->activeSelf())
+        adBuffAlarm->SetActive(true);
+}
 
 void Game_panel::ShowLevelUp() {
     for (SkeletonAnimator* effect : {levelupLeft.Get(), levelupRight.Get()}) {
@@ -132,13 +441,81 @@ void Game_panel::ShowLevelUp() {
 }
 
 void Game_panel::SetActiveBossTuto() {
-    if (GameObject* hint = bossButtonTutorial.Get()) hint->SetActive(false);
+    SetShown(bossButtonTutorial.Get(), false);
+}
+
+UnlockLineObject& Game_panel::GetUnlockLine() {
+    if (unlockLinepool.empty() || !unlockLinepool.front()) {
+        if (!unlockLinepool.empty()) unlockLinepool.pop_front();
+        GameObject& line = GameObject::Instantiate(unlocklineprefab, &unlockLineAlign->gameObject());
+        return *line.GetComponent<UnlockLineObject>();
+    }
+    UnlockLineObject& line = *unlockLinepool.front();
+    unlockLinepool.pop_front();
+    line.gameObject().SetAsLastSibling();
+    return line;
+}
+
+void Game_panel::ReturnUnlockLine(UnlockLineObject& target) {
+    target.gameObject().SetActive(false);
+    unlockLinepool.push_back(&target);
+}
+
+void Game_panel::ShowUnlockNotice(UnlockContentType type, const std::string& description) {
+    GetUnlockLine().Setup(type, description);
+}
+
+void Game_panel::OnClickDailyQuest() {
+    ShowRegistered("dailyQuestPanel");
+}
+void Game_panel::OnClickCollection() {
+    ShowRegistered("collectionPanel");
+}
+void Game_panel::OnClickAdBuff() {
+    if (UIManager* root = UIManager::Instance()) root->OnAdBuffPanel();
+}
+void Game_panel::OnClickPassPopup() {
+    ShowRegistered("passPopup");
+}
+void Game_panel::OnClickIdleReward() {
+    ShowRegistered("idleRewardPanel");
+}
+void Game_panel::OnClickPlaytimePopup() {
+    ShowRegistered("playtimePanel");
+    UnlockLine::CloseLine.Invoke(UnlockContentType::PlayTimeReward);
+}
+void Game_panel::OnClickRoulettePopup() {
+    ShowRegistered("rulletEventPop", TopSortOrder);
+}
+void Game_panel::_OnClickPuppyclub() {
+    ShowRegistered("puppyClubPopup");
+}
+void Game_panel::_OnClickStartMission() {
+    ShowRegistered("startMissionPop");
+}
+void Game_panel::_OnClickX2() {
+    X2Panel::OnClickX2();
+}
+void Game_panel::OnClickOpenEvent() {
+    ShowRegistered("eventPop");
+}
+void Game_panel::OnClickMonthAttend() {
+    ShowRegistered("monthAttendPop");
+}
+
+void Game_panel::_OnClickRank() {
+    if (Unlocked(UnlockContentType::Ranking)) {
+        ShowRegistered("rankPop");
+        return;
+    }
+    const std::string message = Formatter::Format(LanguageManager::TranslateSingleWord(NotYetOpen),
+                                                  {UnlockStages::GetOpenStageString(UnlockContentType::Ranking)});
+    if (UIManager* root = UIManager::Instance()) root->SetVisibleSimpleNotice(message);
 }
 
 void Game_panel::ResetStatics() {
     isX2 = false;
     onBossEnter = nullptr;
-    changeSpeedForce = nullptr;
-    currentGameMode = nullptr;
+    screenToWorld = nullptr;
     instance = nullptr;
 }

@@ -64,5 +64,10 @@ private:
     bool started = false;
     bool destroyHooksRun = false;
     std::size_t registryIndex = 0;
+    // Set by AddComponent from the class; a behaviour made otherwise takes part in both passes.
+    bool updates = true;
+    bool lateUpdates = true;
+    std::size_t updateIndex = 0;
+    std::size_t lateUpdateIndex = 0;
     int routineCount = 0;
 };

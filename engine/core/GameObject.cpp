@@ -166,6 +166,11 @@ void GameObject::SetPosition(Vector3 value) {
     local = parentObject ? value - parentObject->position() : value;
 }
 
+void GameObject::MarkFrameHooks(Behaviour& behaviour, bool updates, bool lateUpdates) {
+    behaviour.updates = updates;
+    behaviour.lateUpdates = lateUpdates;
+}
+
 void GameObject::Attach(std::unique_ptr<Component> component) {
     Component& attached = *component;
     attached.owner = this;

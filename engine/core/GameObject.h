@@ -12,8 +12,28 @@
 #include "engine/core/Object.h"
 #include "engine/core/Vector3.h"
 
+class Behaviour;
 class GameObject;
 class Scene;
+
+// Whether T declares its own Update or LateUpdate (or one it cannot see, which counts as its own): the world
+// leaves the base class's empty hooks out of its per-frame passes.
+template <typename T>
+constexpr bool OverridesUpdate() {
+    if constexpr (requires { &T::Update; }) {
+        return !std::is_same_v<decltype(&T::Update), void (Behaviour::*)()>;
+    } else {
+        return true;
+    }
+}
+template <typename T>
+constexpr bool OverridesLateUpdate() {
+    if constexpr (requires { &T::LateUpdate; }) {
+        return !std::is_same_v<decltype(&T::LateUpdate), void (Behaviour::*)()>;
+    } else {
+        return true;
+    }
+}
 
 // Builds a fresh object as a template would: it adds components and sets their fields before any of them wakes.
 using Prefab = std::function<void(GameObject&)>;
@@ -82,6 +102,7 @@ private:
     explicit GameObject(std::string name);
 
     void Attach(std::unique_ptr<Component> component);
+    static void MarkFrameHooks(Behaviour& behaviour, bool updates, bool lateUpdates);
     void MarkDestroyed() override;
     void PropagateActive(bool nowActive);
     void RefreshHierarchyActive();
@@ -105,6 +126,9 @@ T& GameObject::AddComponent() {
     static_assert(std::is_base_of_v<Component, T>, "AddComponent takes a component type");
     auto component = std::make_unique<T>();
     T& added = *component;
+    if constexpr (std::is_base_of_v<Behaviour, T>) {
+        MarkFrameHooks(added, OverridesUpdate<T>(), OverridesLateUpdate<T>());
+    }
     Attach(std::move(component));
     return added;
 }

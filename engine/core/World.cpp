@@ -29,6 +29,14 @@ Scene& World::OpenScene(const std::string& name) {
 void World::AddBehaviour(Behaviour& behaviour) {
     behaviour.registryIndex = behaviours.size();
     behaviours.push_back(&behaviour);
+    if (behaviour.updates) {
+        behaviour.updateIndex = updaters.size();
+        updaters.push_back(&behaviour);
+    }
+    if (behaviour.lateUpdates) {
+        behaviour.lateUpdateIndex = lateUpdaters.size();
+        lateUpdaters.push_back(&behaviour);
+    }
 }
 
 void World::RemoveBehaviour(Behaviour& behaviour) {
@@ -36,6 +44,12 @@ void World::RemoveBehaviour(Behaviour& behaviour) {
     if (index < behaviours.size() && behaviours[index] == &behaviour) {
         behaviours[index] = nullptr;
         behaviourHoles = true;
+    }
+    if (behaviour.updateIndex < updaters.size() && updaters[behaviour.updateIndex] == &behaviour) {
+        updaters[behaviour.updateIndex] = nullptr;
+    }
+    if (behaviour.lateUpdateIndex < lateUpdaters.size() && lateUpdaters[behaviour.lateUpdateIndex] == &behaviour) {
+        lateUpdaters[behaviour.lateUpdateIndex] = nullptr;
     }
 }
 
@@ -73,17 +87,18 @@ void World::RunStarts() {
 }
 
 void World::RunUpdates() {
-    const std::size_t count = behaviours.size();
+    // Behaviours made during the pass wait for the next frame.
+    const std::size_t count = updaters.size();
     for (std::size_t i = 0; i < count; ++i) {
-        Behaviour* behaviour = behaviours[i];
+        Behaviour* behaviour = updaters[i];
         if (behaviour && behaviour->CanUpdate()) behaviour->Update();
     }
 }
 
 void World::RunLateUpdates() {
-    const std::size_t count = behaviours.size();
+    const std::size_t count = lateUpdaters.size();
     for (std::size_t i = 0; i < count; ++i) {
-        Behaviour* behaviour = behaviours[i];
+        Behaviour* behaviour = lateUpdaters[i];
         if (behaviour && behaviour->CanUpdate()) behaviour->LateUpdate();
     }
 }
@@ -135,6 +150,10 @@ void World::CompactBehaviours() {
     if (!behaviourHoles) return;
     std::erase(behaviours, nullptr);
     for (std::size_t i = 0; i < behaviours.size(); ++i) behaviours[i]->registryIndex = i;
+    std::erase(updaters, nullptr);
+    for (std::size_t i = 0; i < updaters.size(); ++i) updaters[i]->updateIndex = i;
+    std::erase(lateUpdaters, nullptr);
+    for (std::size_t i = 0; i < lateUpdaters.size(); ++i) lateUpdaters[i]->lateUpdateIndex = i;
     behaviourHoles = false;
 }
 
@@ -150,6 +169,8 @@ void World::Reset() {
     active.reset(new Scene(""));
     persistent.reset(new Scene(PersistentSceneName));
     behaviours.clear();
+    updaters.clear();
+    lateUpdaters.clear();
     behaviourHoles = false;
     startQueue.clear();
     destroyedObjects.clear();

@@ -55,6 +55,9 @@ private:
 
     // Creation order; a freed behaviour leaves a hole until the end of the frame.
     std::vector<Behaviour*> behaviours;
+    // The ones whose class has its own Update or LateUpdate, in the same order, with holes alike.
+    std::vector<Behaviour*> updaters;
+    std::vector<Behaviour*> lateUpdaters;
     bool behaviourHoles = false;
     std::vector<ObjectRef<Behaviour>> startQueue;
     // Objects and components stay allocated until FreeDestroyed, so plain pointers are safe here.

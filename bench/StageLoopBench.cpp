@@ -1,0 +1,219 @@
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "app/Scenes.h"
+#include "backend/ServerManager.h"
+#include "battle/GameManager.h"
+#include "battle/Player.h"
+#include "data/DBManager.h"
+#include "data/Data.h"
+#include "data/DataBackend.h"
+#include "data/ExcelReader.h"
+#include "data/ItemInfoData.h"
+#include "data/tables/TableStep.h"
+#include "engine/core/Debug.h"
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/io/DataPath.h"
+#include "engine/io/PlayerPrefs.h"
+#include "engine/io/Resources.h"
+#include "engine/random/Random.h"
+
+// One hour of game time of the stage loop at chapter 3: the game scene as the game builds it, on the game's own
+// tables, with a party of three puppies and three mates, stepped headless at 1/60 s per frame.
+namespace {
+constexpr double FrameSeconds = 1.0 / 60.0;
+constexpr int HourFrames = 60 * 60 * 60;
+
+// Takes every save at once, as a backend on a fast network would.
+class AnsweringBackend final : public DataBackend {
+public:
+    void LoadUserData(const std::string&, Callback, Callback fail) override { fail("offline"); }
+    void SaveUserData(const std::string&, const std::string&, Callback ok, Callback) override {
+        if (ok) ok("{}");
+    }
+    void SetUserLevel(Callback, Callback) override {}
+    void SaveErrorReport(const std::string&, Callback, Callback) override {}
+    std::string UserNickname() const override { return "bench"; }
+};
+
+// Resident set figures from /proc, in megabytes: the current one and the peak.
+double ProcStatusMegabytes(const std::string& field) {
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    while (std::getline(status, line)) {
+        if (line.rfind(field + ":", 0) == 0) return std::stod(line.substr(field.size() + 1)) / 1024.0;
+    }
+    return 0.0;
+}
+
+bool ReadTables() {
+    const std::optional<std::vector<std::uint8_t>> bytes = Resources::Load("dt_crbin");
+    if (!bytes) return false;
+    std::optional<std::map<std::string, std::string>> sheets =
+        ExcelReader::DecryptStore(*bytes, ExcelReader::SourceAddress());
+    if (!sheets) return false;
+    ExcelReader::SetData(std::move(*sheets));
+    ServerManager& reader = GameObject::Create("ServerManager").AddComponent<ServerManager>();
+    using Step = void (ServerManager::*)(ServerManager::Action);
+    const Step steps[] = {
+        &ServerManager::InitializeSummonData,
+        &ServerManager::InitializePuppySummonProbabilityData,
+        &ServerManager::InitializeMateSummonProbabilityData,
+        &ServerManager::InitializeEquipmentSummonProbabilityData,
+        &ServerManager::InitializePuppyCollectionData,
+        &ServerManager::InitializeMateCollectionData,
+        &ServerManager::InitializeEquipmentCollectionData,
+        &ServerManager::InitializeSkillCollectionData,
+        &ServerManager::InitializeUpgradeCostData,
+        &ServerManager::InitializeSynergyData,
+        &ServerManager::InitializeShopProductData,
+        &ServerManager::InitializeShopPackageData,
+        &ServerManager::ParseDailyQuestData,
+        &ServerManager::ParseRepeatQuestData,
+        &ServerManager::ParseSkillData,
+        &ServerManager::ParseEventAttendace,
+        &ServerManager::ParsePuppyInfo,
+        &ServerManager::ParseMateData,
+        &ServerManager::ParseWeaponData,
+        &ServerManager::ParseArmorData,
+        &ServerManager::ParseAccessoryData,
+        &ServerManager::ParseSkillSummon,
+        &ServerManager::ParseBoneshopProduct,
+        &ServerManager::ParseFriendshipshopProduct,
+        &ServerManager::ParseTutorial,
+        &ServerManager::ParseMonsterStat,
+        &ServerManager::ParseBuddyDungeonReward,
+        &ServerManager::ParseEventTime,
+        &ServerManager::ParseOpenEvent,
+        &ServerManager::ParseWeeklyQuestData,
+        &ServerManager::ParseTutorialMenu,
+        &ServerManager::ParseAlchemyProductInfo,
+        &ServerManager::ParsePvpSeasonInfo,
+        &ServerManager::ParseTipText,
+        &ServerManager::ParseStartMission,
+        &ServerManager::ParseStartMissionTitle,
+    };
+    for (const Step step : steps) {
+        (reader.*step)([] {});
+        if (!TableStep::LastError().empty()) return false;
+    }
+    ItemInfoData::Setup([] {});
+    return ServerManager::ParseLevelData();
+}
+
+// A player at chapter 3 with the first three puppies and mates of the tables in the current preset.
+void ChapterThreeSave() {
+    Data::pbData = PublicData{};
+    NewUserInfo& user = Data::pbData.newUserInfo;
+    user.userChapter = 3;
+    user.userStage = 1;
+    user.bestChapter = 3;
+    user.bestStage = 1;
+    user.nickname = "bench";
+    // Upgrades a player who reached chapter 3 would have bought, so the party holds its ground there.
+    user.userLevel = 40;
+    user.upgradeAttackDamage = 120;
+    user.upgradeLife = 120;
+    user.upgradeAttackSpeed = 20;
+    user.upgradeCriticalDamage = 20;
+    user.upgradeCriticalPercent = 20;
+    for (int i = 0; i < 3; ++i) {
+        Data::pbData.userPuppyInfoList.emplace_back(i, 30, 0, 0, 0, std::vector<int32_t>{5, 5, 5});
+        Data::pbData.userMateList.push_back(UserMateData{i, 20, 0, 2, 0});
+    }
+    PartySlotInfo& preset = user.presetInfoList[static_cast<std::size_t>(user.currentPresetIndex)];
+    preset.puppyIndexList = {0, 1, 2};
+    preset.mateIndexList = {0, 1, 2};
+}
+
+struct GameSceneRun {
+    std::unique_ptr<DBManager> store;
+    AnsweringBackend backend;
+    std::filesystem::path folder;
+    int errors = 0;
+    int handler = -1;
+    bool looping = false;
+
+    explicit GameSceneRun(bool looping) : looping(looping) {}
+
+    bool Build() {
+        Debug::SetConsole(false);
+        handler = Debug::AddHandler([this](const std::string&, const std::string&, LogType type) {
+            if (type == LogType::Error) ++errors;
+        });
+        Engine::Reset();
+        Data::Reset();
+        ExcelReader::ResetForTests();
+        Resources::ResetForTests();
+        Random::InitState(3);
+        folder = std::filesystem::temp_directory_path() / ("stage-loop-bench-" + std::to_string(::getpid()));
+        std::filesystem::remove_all(folder);
+        std::filesystem::create_directories(folder);
+        DataPath::Set(folder.string());
+        PlayerPrefs::ResetInstanceForTests();
+        PlayerPrefs::Instance().SetString("isLoop", looping ? "true" : "false");
+        store = std::make_unique<DBManager>();
+        TableStep::SetFailureHandler([](const std::string&, TableStep::Action) {});
+        if (!ReadTables()) return false;
+        ChapterThreeSave();
+        DataBackend::Install(&backend);
+        Data::allowSave = true;
+        Scenes::BuildGame();
+        return GameManager::Instance() && Player::Instance();
+    }
+
+    ~GameSceneRun() {
+        DataBackend::Install(nullptr);
+        Engine::Reset();
+        Data::Reset();
+        TableStep::SetFailureHandler({});
+        store.reset();
+        ExcelReader::ResetForTests();
+        PlayerPrefs::ResetInstanceForTests();
+        DataPath::ResetForTests();
+        Debug::RemoveHandler(handler);
+        std::filesystem::remove_all(folder);
+    }
+};
+
+// Arg 1: loop mode, the idle player's steady state: wave after full wave of chapter 3, never leaving it. Arg 0: the
+// stage loop proper from 3-1, through waves, bosses, clears and their local saves, as far as the party gets.
+void BM_StageLoopHour(benchmark::State& state) {
+    const bool looping = state.range(0) != 0;
+    int stagesAdvanced = 0;
+    int errors = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto run = std::make_unique<GameSceneRun>(looping);
+        if (!run->Build()) {
+            state.SkipWithError("the game scene could not be built from the packed tables");
+            break;
+        }
+        const NewUserInfo& user = Data::pbData.newUserInfo;
+        const int firstStage = user.userChapter * 10 + user.userStage;
+        state.ResumeTiming();
+        for (int frame = 0; frame < HourFrames; ++frame) Engine::Step(FrameSeconds);
+        state.PauseTiming();
+        stagesAdvanced = user.userChapter * 10 + user.userStage - firstStage;
+        errors = run->errors;
+        run.reset();
+        state.ResumeTiming();
+    }
+    const double hours = static_cast<double>(state.iterations());
+    state.counters["game_s_per_s"] = benchmark::Counter(hours * HourFrames * FrameSeconds, benchmark::Counter::kIsRate);
+    state.counters["s_per_frame"] =
+        benchmark::Counter(hours * HourFrames, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    state.counters["rss_MB"] = ProcStatusMegabytes("VmRSS");
+    state.counters["peak_rss_MB"] = ProcStatusMegabytes("VmHWM");
+    state.counters["stages_advanced"] = stagesAdvanced;
+    state.counters["errors_logged"] = errors;
+}
+BENCHMARK(BM_StageLoopHour)->ArgName("loop")->Arg(1)->Arg(0)->Unit(benchmark::kSecond)->UseRealTime()->Iterations(1);
+}  // namespace

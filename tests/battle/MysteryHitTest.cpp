@@ -1,0 +1,65 @@
+#include <gtest/gtest.h>
+
+#include "modes/MysteryDungeonBattlePanel.h"
+#include "tests/battle/EnemyFixture.h"
+
+namespace {
+class MysteryHitTest : public EnemyFixture {
+protected:
+    void SetUp() override {
+        EnemyFixture::SetUp();
+        manager->currentGameMode = GameManager::GAMEMODE::MYSTERY;
+        panel = &GameObject::Create("MysteryPanel").AddComponent<MysteryDungeonBattlePanel>();
+    }
+    Monster& SpawnMystery() {
+        Monster& monster = *pools->Get_monster({3.0f, 0.0f, 0.0f}).GetComponent<Monster>();
+        monster.MysteryInit();
+        manager->mysteryMonsterList.emplace_back(&monster);
+        return monster;
+    }
+    MysteryDungeonBattlePanel* panel = nullptr;
+};
+
+TEST_F(MysteryHitTest, EveryHitCountsAndOnlyAPlainFullLifeBlowMovesTheLevel) {
+    struct Case {
+        double lifeShare;
+        int skillIndex;
+        bool critical;
+        int stageLevelAfter;
+    };
+    const Case cases[] = {
+        {0.1, -1, false, 1},
+        {1.0, -1, true, 1},
+        {1.0, 3, false, 1},
+        {1.0, -1, false, 2},
+    };
+    for (const Case& c : cases) {
+        panel->stageLevel = 1;
+        panel->jumpLevel = 1;
+        panel->totalMonsterCount = panel->currentStageLevelMonsterCount = panel->totalMysteryPieceCount = 0;
+        Monster& monster = SpawnMystery();
+        monster.TakeDamage(monster.monsterLife * c.lifeShare, c.skillIndex, c.critical);
+        EXPECT_EQ(panel->totalMonsterCount, 1);
+        EXPECT_EQ(panel->totalMysteryPieceCount, 1) << "level 1 pays one piece a hit";
+        EXPECT_EQ(panel->stageLevel, c.stageLevelAfter) << c.lifeShare << " skill " << c.skillIndex;
+        EXPECT_EQ(panel->currentStageLevelMonsterCount, c.stageLevelAfter == 1 ? 1 : 0);
+        manager->mysteryMonsterList.clear();
+    }
+}
+
+TEST_F(MysteryHitTest, TheCountConditionLevelsTheUntouchedMonstersOnly) {
+    Monster& hit = SpawnMystery();
+    Monster& untouched = SpawnMystery();
+    panel->stageLevel = 7;
+    panel->jumpLevel = 3;
+    hit.mysteryMonsterLevel = untouched.mysteryMonsterLevel = 7;
+    panel->currentStageLevelMonsterCount = MysteryDungeonBattlePanel::STAGE_CLEAR_MONSTER_COUNT_CONDITION - 1;
+    hit.TakeDamage(1, 0, false);
+    EXPECT_EQ(panel->stageLevel, 10);
+    EXPECT_EQ(panel->jumpLevel, 3) << "the jump stops growing at 3";
+    EXPECT_EQ(panel->totalMysteryPieceCount, 7 / 5 + 1);
+    EXPECT_EQ(panel->puppyRewardCount, 1) << "crossed 10";
+    EXPECT_EQ(untouched.mysteryMonsterLevel, 10);
+    EXPECT_EQ(hit.mysteryMonsterLevel, 7) << "a hurt monster keeps its level";
+}
+}  // namespace
