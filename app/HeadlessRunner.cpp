@@ -58,7 +58,9 @@ int HeadlessRunner::Run() {
         ReportScene();
         ReportStage();
     }
+    // Quitting saves locally (the start-up's manager does it) once saving is allowed.
     Application::RaiseQuit();
+    if (Data::allowSave) PlayLog::Event("save written");
     PlayLog::Event("stopped");
     return 0;
 }

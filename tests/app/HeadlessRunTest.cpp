@@ -59,6 +59,8 @@ TEST(HeadlessRun, NewGuestReachesTheGameSceneAndTheSecondRunLogsInFromTheToken) 
     ASSERT_NE(comic, std::string::npos) << first.out;
     EXPECT_NE(first.out.find("scene GameScene", comic), std::string::npos) << first.out;
     EXPECT_NE(first.out.find("tapped Guest_login_panel/StartButton"), std::string::npos) << first.out;
+    EXPECT_NE(first.out.find("stage 1-1, gold 0, level 1"), std::string::npos) << first.out;
+    EXPECT_NE(first.out.find("save written"), std::string::npos) << first.out;
 
     RunResult second = RunGame(args);
     EXPECT_EQ(second.exitCode, 0) << second.out;

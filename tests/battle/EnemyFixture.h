@@ -7,7 +7,7 @@
 #include "battle/Damage_text.h"
 #include "battle/EnemyHooks.h"
 #include "battle/GameManager.h"
-#include "battle/Gold_piece.h"
+#include "battle/GoldDrop.h"
 #include "battle/Heal_text.h"
 #include "battle/HitEffect.h"
 #include "battle/Monster.h"

@@ -1,4 +1,4 @@
-#include "battle/Gold_piece.h"
+#include "battle/GoldDrop.h"
 
 #include <cmath>
 
