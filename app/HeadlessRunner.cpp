@@ -53,11 +53,14 @@ int HeadlessRunner::Run() {
         } else {
             next = Clock::now();
         }
+        if (hooks.beforeFrame) hooks.beforeFrame();
         Engine::Step(FrameSeconds);
         ++frames;
         ReportScene();
         ReportStage();
+        if (hooks.afterFrame) hooks.afterFrame();
     }
+    if (hooks.atStop) hooks.atStop();
     // Quitting saves locally (the start-up's manager does it) once saving is allowed.
     Application::RaiseQuit();
     if (Data::allowSave) PlayLog::Event("save written");

@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/RunOptions.h"
@@ -15,8 +16,19 @@ public:
 
     explicit HeadlessRunner(RunOptions options);
 
+    // What a run that draws does around the frames.
+    struct FrameHooks {
+        // Before each frame's step: input.
+        std::function<void()> beforeFrame;
+        // After each frame's step: drawing.
+        std::function<void()> afterFrame;
+        // Once, when the seconds are up or the game quits, before the quit event.
+        std::function<void()> atStop;
+    };
+
     // Something outside the frame loop is in flight: the fast runner steps in real time while any says so.
     void AddBusyCheck(std::function<bool()> check);
+    void SetFrameHooks(FrameHooks frameHooks) { hooks = std::move(frameHooks); }
 
     // Runs until the seconds are up or the game quits; returns the process exit code.
     int Run();
@@ -31,6 +43,7 @@ private:
 
     RunOptions options;
     std::vector<std::function<bool()>> busyChecks;
+    FrameHooks hooks;
     std::string lastScene;
     int lastStage = 0;
     int64_t frames = 0;

@@ -2,6 +2,32 @@
 
 #include "engine/text/Invariant.h"
 
+namespace {
+// "WxH", both 1 or more.
+bool ParseSize(const std::string& text, int& width, int& height) {
+    const std::size_t x = text.find('x');
+    if (x == std::string::npos) return false;
+    const std::optional<int> w = Invariant::ParseInt(text.substr(0, x));
+    const std::optional<int> h = Invariant::ParseInt(text.substr(x + 1));
+    if (!w || !h || *w < 1 || *h < 1) return false;
+    width = *w;
+    height = *h;
+    return true;
+}
+
+// "X,Y@T": a window point and a game time of 0 or more.
+std::optional<RunOptions::Click> ParseClick(const std::string& text) {
+    const std::size_t comma = text.find(',');
+    const std::size_t at = text.find('@');
+    if (comma == std::string::npos || at == std::string::npos || at < comma) return std::nullopt;
+    const std::optional<int> x = Invariant::ParseInt(text.substr(0, comma));
+    const std::optional<int> y = Invariant::ParseInt(text.substr(comma + 1, at - comma - 1));
+    const std::optional<double> seconds = Invariant::ParseDouble(text.substr(at + 1));
+    if (!x || !y || !seconds || *x < 0 || *y < 0 || *seconds < 0) return std::nullopt;
+    return RunOptions::Click{*x, *y, *seconds};
+}
+}  // namespace
+
 std::optional<RunOptions> RunOptions::Parse(const std::vector<std::string>& args, std::string* error) {
     RunOptions options;
     auto fail = [&](const std::string& why) {
@@ -13,6 +39,28 @@ std::optional<RunOptions> RunOptions::Parse(const std::vector<std::string>& args
         auto value = [&]() -> const std::string* { return i + 1 < args.size() ? &args[++i] : nullptr; };
         if (arg == "--headless") {
             options.headless = true;
+        } else if (arg == "--window") {
+            options.headless = false;
+        } else if (arg == "--autoplay") {
+            options.autoplay = true;
+        } else if (arg == "--screenshot") {
+            const std::string* file = value();
+            if (!file || file->empty()) return fail("--screenshot needs a file");
+            options.screenshot = *file;
+        } else if (arg == "--layout-out") {
+            const std::string* file = value();
+            if (!file || file->empty()) return fail("--layout-out needs a file");
+            options.layoutOut = *file;
+        } else if (arg == "--click") {
+            const std::string* text = value();
+            const std::optional<Click> click = text ? ParseClick(*text) : std::nullopt;
+            if (!click) return fail("--click needs X,Y@SECONDS (window pixels from the top left, game seconds)");
+            options.clicks.push_back(*click);
+        } else if (arg == "--size") {
+            const std::string* text = value();
+            if (!text || !ParseSize(*text, options.width, options.height)) {
+                return fail("--size needs WIDTHxHEIGHT in pixels, each 1 or more");
+            }
         } else if (arg == "--fast") {
             options.fast = true;
         } else if (arg == "--data-dir") {
@@ -32,9 +80,13 @@ std::optional<RunOptions> RunOptions::Parse(const std::vector<std::string>& args
             return fail("unknown option " + arg);
         }
     }
+    if (!options.screenshot.empty() && !options.seconds) return fail("--screenshot needs --seconds");
+    if (!options.clicks.empty() && options.headless) return fail("--click needs --window");
     return options;
 }
 
 const char* RunOptions::Usage() {
-    return "usage: puppyidle [--headless] [--data-dir DIR] [--seconds S] [--fast] [--backend URL]";
+    return "usage: puppyidle [--headless | --window] [--autoplay] [--data-dir DIR] [--seconds S] [--fast]\n"
+           "                 [--backend URL] [--size WxH] [--screenshot FILE.png] [--layout-out FILE.json]\n"
+           "                 [--click X,Y@SECONDS]...";
 }

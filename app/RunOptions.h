@@ -5,7 +5,19 @@
 
 // What the game's command line asks for.
 struct RunOptions {
+    // A click put on the window's event queue when the game time (unscaled seconds from launch) reaches seconds;
+    // x and y are window pixels from the top left corner.
+    struct Click {
+        int x = 0;
+        int y = 0;
+        double seconds = 0.0;
+        bool operator==(const Click&) const = default;
+    };
+
+    // False with --window: the game runs in a desktop window.
     bool headless = true;
+    // The scripted new player taps through the start in a window too; headless runs always have it.
+    bool autoplay = false;
     std::string dataDir;
     // Unscaled game time from launch after which the run stops; none runs until the game quits.
     std::optional<double> seconds;
@@ -13,6 +25,18 @@ struct RunOptions {
     // The local backend (scripts/play starts it): the game's backend and table addresses point at it, and fast
     // runs move its test clock along with the game's.
     std::string backendUrl;
+    // Written when the run stops: the screen drawn off-screen as a PNG (needs seconds), and where each drawn
+    // object was, as JSON.
+    std::string screenshot;
+    std::string layoutOut;
+    std::vector<Click> clicks;
+    // The window's and the screenshot's size in pixels; 0 keeps the default (a window of half the phone's
+    // screen, a headless screenshot of the phone's whole screen).
+    int width = 0;
+    int height = 0;
+
+    // Whether the run draws at all: in a window or for a screenshot or layout.
+    bool Draws() const { return !headless || !screenshot.empty() || !layoutOut.empty(); }
 
     // nullopt with the reason in *error for an unknown option or a bad value.
     static std::optional<RunOptions> Parse(const std::vector<std::string>& args, std::string* error);

@@ -41,6 +41,7 @@
 #include "ui/Pubilc_popup_panel.h"
 #include "ui/SoundManager.h"
 #include "ui/TermsPanel.h"
+#include "ui/UiLayout.h"
 
 namespace {
 Image& AddImage(const std::string& name, GameObject& parent, const std::string& sprite) {
@@ -98,19 +99,29 @@ void Scenes::BuildLoading() {
     GameObject& store = Dormant("DBManager");
     store.AddComponent<DBManager>();
 
-    // The loading screen.
+    // The loading screen. Its manager and panels outlive the scene; its art belongs to the scene and goes with it,
+    // which ends the bar routine.
     GameObject& screen = Dormant("LoadingManager");
     screen.AddComponent<Canvas>();
     LoadingManager& loading = screen.AddComponent<LoadingManager>();
-    loading.loading_bg = &AddImage("loading_bg", screen, "loading_bg");
-    loading.title = &AddImage("title", screen, "title");
-    loading.loadingLogo = &AddImage("loadingLogo", screen, "loading_logo");
-    Image& bar = AddImage("loading_bar", screen, "loading_bar");
+    GameObject& art = GameObject::Create("LoadingArt");
+    UiLayout::AddCanvas(art, "LoadingArt.canvas");
+    const auto AddArt = [&art](const std::string& name, const std::string& sprite) -> Image& {
+        Image& image = AddImage(name, art, sprite);
+        UiLayout::Place(image.rectTransform(), "LoadingArt." + name);
+        return image;
+    };
+    loading.loading_bg = &AddArt("loading_bg", "loading_bg");
+    loading.title = &AddArt("title", "title");
+    loading.loadingLogo = &AddArt("loadingLogo", "loading_logo");
+    Image& bar = AddArt("loading_bar", "loading_bar");
     bar.type = Image::Type::Filled;
     bar.fillMethod = Image::FillMethod::Horizontal;
     bar.SetFillAmount(0.0f);
     loading.loading_bar = &bar;
-    loading.loading_text = &GameObject::Create("loading_text", &screen).AddComponent<Text>();
+    Text& barText = GameObject::Create("loading_text", &art).AddComponent<Text>();
+    UiLayout::Place(barText.rectTransform(), "LoadingArt.loading_text");
+    loading.loading_text = &barText;
 
     GameObject& loginPanel = GameObject::Create("Login_panel", &screen);
     AddButton("GuestButton", loginPanel, [] {

@@ -9,12 +9,16 @@
 #include "app/RunOptions.h"
 #include "app/Scenes.h"
 #include "app/ScriptedPlayer.h"
+#include "app/WindowRunner.h"
 #include "backend/QuorServer.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
 #include "engine/core/SceneManager.h"
 #include "engine/io/DataPath.h"
 #include "engine/io/Settings.h"
+#if GAME_DEV_TOOLS
+#include "data/dev/DevTools.h"
+#endif
 
 int main(int argc, char** argv) {
     std::string error;
@@ -38,8 +42,18 @@ int main(int argc, char** argv) {
     runner.AddBusyCheck([] { return !QuorServer::processingList.empty(); });
     if (fastClock) runner.AddBusyCheck([&fastClock] { return fastClock->Busy(); });
 
+#if GAME_DEV_TOOLS
+    DevTools::Install();
+#endif
+    WindowRunner display(*options);
+    if (!display.Start(&error)) {
+        std::fprintf(stderr, "%s\n", error.c_str());
+        return 1;
+    }
+    display.Attach(runner);
+
     Scenes::Register();
-    if (options->headless) {
+    if (options->headless || options->autoplay) {
         GameObject& player = GameObject::Create("ScriptedPlayer");
         Object::DontDestroyOnLoad(player);
         player.AddComponent<ScriptedPlayer>();
@@ -47,5 +61,5 @@ int main(int argc, char** argv) {
     SceneManager::LoadScene(Scenes::Splash);
     const int code = runner.Run();
     FastBackendClock::Uninstall();
-    return code;
+    return display.Failed() ? 1 : code;
 }

@@ -152,6 +152,7 @@ void ServerManager::ResetForTests() {
     check = 0;
     isOk = 1;
     beforeServerTimeRequest = nullptr;
+    buildSaveFileSelector = nullptr;
     Current() = nullptr;
 }
 
@@ -240,8 +241,12 @@ void ServerManager::SetUserData() {
 }
 
 void ServerManager::ShowSaveFileSelector(Action Success) {
-    // The stored balance-test saves are not kept yet, so the selector has nothing to offer: the start goes on.
-    if (GameObject* selector = saveFileSelector.Get()) selector->SetActive(false);
+    GameObject* selector = saveFileSelector.Get();
+    if (selector && buildSaveFileSelector) {
+        buildSaveFileSelector(*selector, std::move(Success));
+        return;
+    }
+    if (selector) selector->SetActive(false);
     if (Success) Success();
 }
 
@@ -257,16 +262,80 @@ void ServerManager::OnApplicationQuit() {
     Data::SaveLocal();
 }
 
+ServerManager::TableReader ServerManager::Member(void (ServerManager::*reader)(Action)) {
+    return [this, reader](Action done) { (this->*reader)(std::move(done)); };
+}
+
+std::vector<ServerManager::TableReader> ServerManager::FirstTableSteps() {
+    return {
+        Member(&ServerManager::InitializeSummonData),
+        Member(&ServerManager::InitializePuppySummonProbabilityData),
+        Member(&ServerManager::InitializeMateSummonProbabilityData),
+        Member(&ServerManager::InitializeEquipmentSummonProbabilityData),
+        Member(&ServerManager::InitializePuppyCollectionData),
+        Member(&ServerManager::InitializeMateCollectionData),
+        Member(&ServerManager::InitializeEquipmentCollectionData),
+        Member(&ServerManager::InitializeSkillCollectionData),
+        Member(&ServerManager::InitializeUpgradeCostData),
+        Member(&ServerManager::InitializeSynergyData),
+        Member(&ServerManager::InitializeShopProductData),
+        Member(&ServerManager::InitializeShopPackageData),
+        StandIn,  // 25 the unlock table
+        StandIn,  // 26 the play-time products
+        Member(&ServerManager::ParseDailyQuestData),
+        Member(&ServerManager::ParseRepeatQuestData),
+        Member(&ServerManager::ParseSkillData),
+        Member(&ServerManager::ParseEventAttendace),
+        Member(&ServerManager::ParsePuppyInfo),
+        Member(&ServerManager::ParseMateData),
+        Member(&ServerManager::ParseWeaponData),
+        Member(&ServerManager::ParseArmorData),
+        Member(&ServerManager::ParseAccessoryData),
+        StandIn,
+        StandIn,
+        StandIn,
+        StandIn,
+        StandIn,  // 36 to 40 the relic sprites and sheets
+        Member(&ServerManager::ParseSkillSummon),
+        Member(&ServerManager::ParseBoneshopProduct),
+        Member(&ServerManager::ParseFriendshipshopProduct),
+        Member(&ServerManager::ParseTutorial),
+        Member(&ServerManager::ParseMonsterStat),
+        Member(&ServerManager::ParseBuddyDungeonReward),
+        StandIn,  // 47 the walk upgrades
+        Member(&ServerManager::ParseEventTime),
+        Member(&ServerManager::ParseOpenEvent),
+        StandIn,  // 50 month attendance
+        ItemInfoData::Setup,
+        StandIn,  // 52 the pass quests
+    };
+}
+
+std::vector<ServerManager::TableReader> ServerManager::LateTableSteps() {
+    return {
+        Member(&ServerManager::ParseWeeklyQuestData),
+        StandIn,  // 70 the weekly quest record
+        StandIn,  // 71 the upgrade costs of the growth screens
+        StandIn,  // 72 the bad-word list
+        Member(&ServerManager::ParseTutorialMenu),
+        Member(&ServerManager::ParseAlchemyProductInfo),
+        Member(&ServerManager::ParsePvpSeasonInfo),
+        StandIn,
+        StandIn,
+        StandIn,
+        StandIn,
+        StandIn,  // 76 to 80 PvP shop, lucky boxes, roulette, PvP items, manual
+        Member(&ServerManager::ParseTipText),
+        Member(&ServerManager::ParseStartMission),
+        Member(&ServerManager::ParseStartMissionTitle),
+    };
+}
+
 Routine ServerManager::StartRoutine() {
     const ObjectRef<ServerManager> self(this);
     const Action checkUp = [self] {
         if (ServerManager* manager = self.Get()) manager->CheckUp();
     };
-    using Step = std::function<void(Action)>;
-    const auto Member = [this](void (ServerManager::*reader)(Action)) -> Step {
-        return [this, reader](Action done) { (this->*reader)(std::move(done)); };
-    };
-
     currentStep = 0;
     check = 0;
     RunGated("the remote settings",
@@ -366,51 +435,8 @@ Routine ServerManager::StartRoutine() {
     Get_level_exp(checkUp);
     co_await WaitNext();
 
-    // Steps 13 to 52: the table readers, one step each. A reader of a subsystem not built yet is a stand-in
-    // that completes its step.
-    const Step firstTables[] = {
-        Member(&ServerManager::InitializeSummonData),
-        Member(&ServerManager::InitializePuppySummonProbabilityData),
-        Member(&ServerManager::InitializeMateSummonProbabilityData),
-        Member(&ServerManager::InitializeEquipmentSummonProbabilityData),
-        Member(&ServerManager::InitializePuppyCollectionData),
-        Member(&ServerManager::InitializeMateCollectionData),
-        Member(&ServerManager::InitializeEquipmentCollectionData),
-        Member(&ServerManager::InitializeSkillCollectionData),
-        Member(&ServerManager::InitializeUpgradeCostData),
-        Member(&ServerManager::InitializeSynergyData),
-        Member(&ServerManager::InitializeShopProductData),
-        Member(&ServerManager::InitializeShopPackageData),
-        StandIn,  // 25 the unlock table
-        StandIn,  // 26 the play-time products
-        Member(&ServerManager::ParseDailyQuestData),
-        Member(&ServerManager::ParseRepeatQuestData),
-        Member(&ServerManager::ParseSkillData),
-        Member(&ServerManager::ParseEventAttendace),
-        Member(&ServerManager::ParsePuppyInfo),
-        Member(&ServerManager::ParseMateData),
-        Member(&ServerManager::ParseWeaponData),
-        Member(&ServerManager::ParseArmorData),
-        Member(&ServerManager::ParseAccessoryData),
-        StandIn,
-        StandIn,
-        StandIn,
-        StandIn,
-        StandIn,  // 36 to 40 the relic sprites and sheets
-        Member(&ServerManager::ParseSkillSummon),
-        Member(&ServerManager::ParseBoneshopProduct),
-        Member(&ServerManager::ParseFriendshipshopProduct),
-        Member(&ServerManager::ParseTutorial),
-        Member(&ServerManager::ParseMonsterStat),
-        Member(&ServerManager::ParseBuddyDungeonReward),
-        StandIn,  // 47 the walk upgrades
-        Member(&ServerManager::ParseEventTime),
-        Member(&ServerManager::ParseOpenEvent),
-        StandIn,  // 50 month attendance
-        ItemInfoData::Setup,
-        StandIn,  // 52 the pass quests
-    };
-    for (const Step& step : firstTables) {
+    // Steps 13 to 52: the table readers, one step each.
+    for (const TableReader& step : FirstTableSteps()) {
         ++currentStep;
         step(checkUp);
         co_await WaitNext();
@@ -491,25 +517,8 @@ Routine ServerManager::StartRoutine() {
     }
 
     // Steps 69 to 83, one each.
-    const Step lateTables[] = {
-        Member(&ServerManager::ParseWeeklyQuestData),
-        StandIn,  // 70 the weekly quest record
-        StandIn,  // 71 the upgrade costs of the growth screens
-        StandIn,  // 72 the bad-word list
-        Member(&ServerManager::ParseTutorialMenu),
-        Member(&ServerManager::ParseAlchemyProductInfo),
-        Member(&ServerManager::ParsePvpSeasonInfo),
-        StandIn,
-        StandIn,
-        StandIn,
-        StandIn,
-        StandIn,  // 76 to 80 PvP shop, lucky boxes, roulette, PvP items, manual
-        Member(&ServerManager::ParseTipText),
-        Member(&ServerManager::ParseStartMission),
-        Member(&ServerManager::ParseStartMissionTitle),
-    };
     currentStep = 68;
-    for (const Step& step : lateTables) {
+    for (const TableReader& step : LateTableSteps()) {
         ++currentStep;
         step(checkUp);
         co_await WaitNext();

@@ -51,6 +51,11 @@ public:
     // Each fills the table store from its sheet and runs Success; a sheet it cannot read ends the step with the
     // network message instead (TableStep).
     using Action = std::function<void()>;
+    using TableReader = std::function<void(Action)>;
+    // The readers of steps 13 to 52 and of steps 69 to 83 in start order; a reader of a subsystem not built yet
+    // is a stand-in that completes at once.
+    std::vector<TableReader> FirstTableSteps();
+    std::vector<TableReader> LateTableSteps();
     void InitializeSummonData(Action Success);
     void InitializePuppySummonProbabilityData(Action Success);
     void InitializeMateSummonProbabilityData(Action Success);
@@ -115,6 +120,9 @@ public:
     ObjectRef<GameObject> loadSceneController;
     // The balance-test save selector of step 55. Wired with the loading scene.
     ObjectRef<GameObject> saveFileSelector;
+    // Fills and shows that selector, whose entries run Success; set by the developer tools. Without it the start
+    // goes on at once.
+    static inline std::function<void(GameObject& selector, Action Success)> buildSaveFileSelector;
     // Runs before each server-time request, which goes out when proceed runs (the fast runner moves the local
     // backend's clock to the game's first). Empty: the request goes out at once.
     static inline std::function<void(Action proceed)> beforeServerTimeRequest;
@@ -240,5 +248,6 @@ private:
     // The server-time request of Server_time_update, with a failure action for the start step.
     void RequestServerTime(Action Success, Action Fail);
     Routine RepeatEvery(double seconds, Action action);
+    TableReader Member(void (ServerManager::*reader)(Action));
     bool timersStarted = false;
 };

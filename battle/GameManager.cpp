@@ -236,7 +236,10 @@ void GameManager::Update() {
     Chat::UpdateChatPoll();
     Trace("chat");
 
-    if (AlarmRed::alarmChange) AlarmRed::alarmChange = false;
+    if (AlarmRed::alarmChange) {
+        AlarmRed::alarmChange = false;
+        AlarmRed::OnAlarmRedChanged.Invoke();
+    }
     Trace("alarm");
 
     ReviewCheck();

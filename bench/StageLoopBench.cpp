@@ -15,7 +15,6 @@
 #include "data/Data.h"
 #include "data/DataBackend.h"
 #include "data/ExcelReader.h"
-#include "data/ItemInfoData.h"
 #include "data/tables/TableStep.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Engine.h"
@@ -61,50 +60,12 @@ bool ReadTables() {
     if (!sheets) return false;
     ExcelReader::SetData(std::move(*sheets));
     ServerManager& reader = GameObject::Create("ServerManager").AddComponent<ServerManager>();
-    using Step = void (ServerManager::*)(ServerManager::Action);
-    const Step steps[] = {
-        &ServerManager::InitializeSummonData,
-        &ServerManager::InitializePuppySummonProbabilityData,
-        &ServerManager::InitializeMateSummonProbabilityData,
-        &ServerManager::InitializeEquipmentSummonProbabilityData,
-        &ServerManager::InitializePuppyCollectionData,
-        &ServerManager::InitializeMateCollectionData,
-        &ServerManager::InitializeEquipmentCollectionData,
-        &ServerManager::InitializeSkillCollectionData,
-        &ServerManager::InitializeUpgradeCostData,
-        &ServerManager::InitializeSynergyData,
-        &ServerManager::InitializeShopProductData,
-        &ServerManager::InitializeShopPackageData,
-        &ServerManager::ParseDailyQuestData,
-        &ServerManager::ParseRepeatQuestData,
-        &ServerManager::ParseSkillData,
-        &ServerManager::ParseEventAttendace,
-        &ServerManager::ParsePuppyInfo,
-        &ServerManager::ParseMateData,
-        &ServerManager::ParseWeaponData,
-        &ServerManager::ParseArmorData,
-        &ServerManager::ParseAccessoryData,
-        &ServerManager::ParseSkillSummon,
-        &ServerManager::ParseBoneshopProduct,
-        &ServerManager::ParseFriendshipshopProduct,
-        &ServerManager::ParseTutorial,
-        &ServerManager::ParseMonsterStat,
-        &ServerManager::ParseBuddyDungeonReward,
-        &ServerManager::ParseEventTime,
-        &ServerManager::ParseOpenEvent,
-        &ServerManager::ParseWeeklyQuestData,
-        &ServerManager::ParseTutorialMenu,
-        &ServerManager::ParseAlchemyProductInfo,
-        &ServerManager::ParsePvpSeasonInfo,
-        &ServerManager::ParseTipText,
-        &ServerManager::ParseStartMission,
-        &ServerManager::ParseStartMissionTitle,
-    };
-    for (const Step step : steps) {
-        (reader.*step)([] {});
+    std::vector<ServerManager::TableReader> steps = reader.FirstTableSteps();
+    for (ServerManager::TableReader& step : reader.LateTableSteps()) steps.push_back(std::move(step));
+    for (const ServerManager::TableReader& step : steps) {
+        step([] {});
         if (!TableStep::LastError().empty()) return false;
     }
-    ItemInfoData::Setup([] {});
     return ServerManager::ParseLevelData();
 }
 

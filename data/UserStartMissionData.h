@@ -25,6 +25,11 @@ struct UserStartMissionData {
     // Day as decimal text -> mission row index as decimal text -> state.
     std::map<std::string, std::map<std::string, MissionData>> missionDataDic;
 
+    // The state of mission index of day date; a missing one is created (progress 0, not rewarded), unsaved.
+    MissionData& GetMissionData(int date, int index) {
+        return missionDataDic[std::to_string(date)][std::to_string(index)];
+    }
+
     template <class V>
     void Visit(V& v) {
         v("startTime", startTime);

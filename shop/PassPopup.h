@@ -1,11 +1,20 @@
 #pragma once
+#include <vector>
+
+#include "engine/core/ObjectRef.h"
 #include "engine/core/Singletone.h"
 
-// The pass pop-up: its refresh and alarm actions are registered once at scene start.
+// The pass pop-up: its refresh and alarm actions are registered once at scene start, and its alarm check lights
+// the HUD's pass dot and the pass alarms. One tab per pass; the step lists are one row per step of a track.
 class PassPopup final : public Singletone<PassPopup> {
 public:
+    std::vector<ObjectRef<GameObject>> tapButtonList;
+    std::vector<ObjectRef<GameObject>> stepListFree;
+    std::vector<ObjectRef<GameObject>> stepListPremium;
     int initializeCount = 0;
 
     void InitializeAction() { ++initializeCount; }
-    void CheckAlarm() {}
+    // While the pass is open: hides the HUD's pass dot, then for each pass with a free or a premium step reached
+    // and not claimed shows the dot and adds Pass1 + the pass index, once per track.
+    void CheckAlarm();
 };

@@ -1,11 +1,13 @@
 #include "ui/Bottom_panel.h"
 
 #include <string_view>
+#include <vector>
 
 #include "data/LanguageManager.h"
 #include "engine/core/GameObject.h"
 #include "guide/UnlockPop.h"
 #include "guide/UnlockStages.h"
+#include "ui/AlarmRed.h"
 #include "ui/PopupRef.h"
 #include "ui/PopupRegistry.h"
 #include "ui/Popups.h"
@@ -18,6 +20,30 @@ constexpr const char* NotYetOpen = "This content opens after STAGE {0}";
 constexpr const char* ButtonNames[Bottom_panel::ButtonCount] = {
     "upgradeButton", "libraryButton", "skillButton", "mateButton",    "dungeonButton",
     "shopButton",    "rambleButton",  "button7",     "alchemyButton", "pvpButton",
+};
+
+// The red and blue dot of each bottom button.
+struct ButtonDot {
+    std::vector<AlarmType> types;
+    std::vector<BlueAlarmType> blueTypes;
+};
+const ButtonDot ButtonDots[Bottom_panel::ButtonCount] = {
+    {{AlarmType::Tuto_Atkup, AlarmType::Tuto_Hpup, AlarmType::Tuto_Atsup, AlarmType::Tuto_crup, AlarmType::Tuto_cdup},
+     {}},
+    {{AlarmType::PuppyMerge, AlarmType::PuppyStatus, AlarmType::PuppySlot, AlarmType::EquipMerge,
+      AlarmType::WeaponCompare, AlarmType::ArmorCompare, AlarmType::AccessoryCompare},
+     {}},
+    {{AlarmType::SkillMerge, AlarmType::SkillSlot}, {}},
+    {{AlarmType::MateMerge, AlarmType::MateSlot}, {}},
+    {{AlarmType::Dungeon_Mine}, {}},
+    {{AlarmType::ShopFreeMeat, AlarmType::SummonGift_Puppy, AlarmType::SummonGift_Equip, AlarmType::SummonGift_Skill,
+      AlarmType::GochaPuppy, AlarmType::GochaEquip, AlarmType::GochaSkill, AlarmType::SummonTicketPuppy,
+      AlarmType::SummonTicketEquip, AlarmType::SummonTicketSkill},
+     {BlueAlarmType::MeatAD}},
+    {{AlarmType::Ramble, AlarmType::ConcenGame, AlarmType::RecruitGame, AlarmType::SkillGame}, {}},
+    {{}, {}},
+    {{AlarmType::Alchemy}, {}},
+    {{}, {}},
 };
 
 // The pop-up, when its subsystem has registered one; fetching creates it.
@@ -60,6 +86,8 @@ void Bottom_panel::BuildButtons() {
         Image& icon = GameObject::Create("icon", &object).AddComponent<Image>();
         icon.raycastTarget = false;
         UiLayout::Stretch(icon.rectTransform());
+        const ButtonDot& dot = ButtonDots[i];
+        if (!dot.types.empty() || !dot.blueTypes.empty()) AlarmRed::Attach(object, dot.types, dot.blueTypes);
         list_bottom_menu_button.emplace_back(&button);
         list_bottom_menu_icon.emplace_back(&icon);
         botomMenuOnImageList.push_back("bottom_menu_on_" + std::to_string(i));

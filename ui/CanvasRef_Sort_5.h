@@ -12,6 +12,8 @@ public:
     ObjectRef<Canvas> canvas;
     // Receives the drone bonus widget of the main canvas.
     ObjectRef<RectTransform> dronparent;
+    // The tutorial quest panel, once the tutorial quests are built; the red-dot pass reads whether it is shown.
+    ObjectRef<GameObject> tutorialQuestPanel;
 
     static void Template(GameObject& root);
 };

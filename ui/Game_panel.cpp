@@ -22,6 +22,7 @@
 #include "guide/UnlockPop.h"
 #include "guide/UnlockStages.h"
 #include "shop/AdBuffPanel.h"
+#include "ui/AlarmRed.h"
 #include "ui/BossButtonTutorial.h"
 #include "ui/EnterStageBossPanel.h"
 #include "ui/MainCanvasRef.h"
@@ -145,6 +146,9 @@ void Game_panel::Template(GameObject& root) {
     hud.vipButton = &Widget<Button>(shortcuts, "vipButton", "Game_panel.vipButton");
     hud.openEventButton = &Widget<Button>(shortcuts, "openEventButton", "Game_panel.openEventButton");
     hud.passAlarm = &GameObject::Create("passAlarm", &hud.passButton->gameObject()).AddComponent<Image>();
+    UiLayout::Place(hud.passAlarm->rectTransform(), "AlarmRed.redDot");
+    hud.passButtonSkelUI = &hud.passAlarm->gameObject().AddComponent<SkeletonAnimator>();
+    hud.passButtonSkelUI->SetSkeletonData("alarm_dot");
     hud.passAlarm->gameObject().SetActive(false);
 
     Image& x2 = Widget<Image>(root, "x2Button", "Game_panel.x2Button");
@@ -214,6 +218,30 @@ void Game_panel::Template(GameObject& root) {
     packages.SetActive(false);
     hint.SetActive(false);
     banner.SetActive(false);
+
+    // The red dots of the shortcut buttons; the pass button's dot is passAlarm.
+    const struct {
+        Component* button;
+        std::vector<AlarmType> types;
+    } dots[] = {
+        {hud.dailyQuestButton.Get(), {AlarmType::DailyQuest, AlarmType::WeeklyQuest}},
+        {hud.collectionButton.Get(),
+         {AlarmType::Collection_Puppy, AlarmType::Collection_Mate, AlarmType::Collection_Equip,
+          AlarmType::Collection_Skill}},
+        {hud.idleButton.Get(), {AlarmType::IdleFull}},
+        {hud.newbieMissionButton.Get(),
+         {AlarmType::StartMission1, AlarmType::StartMission2, AlarmType::StartMission3, AlarmType::StartMission4,
+          AlarmType::StartMission5, AlarmType::StartMission6, AlarmType::StartMission7,
+          AlarmType::StartMissionComplete}},
+        {hud.rankingBtn.Get(), {AlarmType::Rank}},
+        {hud.PlaytimeButton.Get(),
+         {AlarmType::PlayTime1, AlarmType::PlayTime2, AlarmType::PlayTime3, AlarmType::PlayTime4, AlarmType::PlayTime5,
+          AlarmType::PlayTime6}},
+        {&roulette, {AlarmType::RulletEvent}},
+        {hud.openEventButton.Get(), {AlarmType::OpenEvent}},
+        {hud.firstTimeBtn.Get(), {AlarmType::FirstPurchaseReward}},
+    };
+    for (const auto& dot : dots) AlarmRed::Attach(dot.button->gameObject(), dot.types);
 
     auto bind = [&hud](Button* button, void (Game_panel::*handler)()) {
         if (!button) return;

@@ -76,6 +76,8 @@ public:
     ObjectRef<CTmp> x2ButtonText;
 
     ObjectRef<Image> passAlarm;
+    // The pass dot's animation; the pass pop-up's alarm check plays it.
+    ObjectRef<SkeletonAnimator> passButtonSkelUI;
     ObjectRef<GameObject> friendAlarm;
     ObjectRef<SkeletonAnimator> friendAlarmSkelUI;
     ObjectRef<GameObject> eventTutoTarget;

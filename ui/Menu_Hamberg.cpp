@@ -1,6 +1,7 @@
 #include "ui/Menu_Hamberg.h"
 
 #include <string_view>
+#include <vector>
 
 #include "battle/GameManager.h"
 #include "battle/StageChanger.h"
@@ -16,6 +17,7 @@
 #include "guide/UnlockLine.h"
 #include "guide/UnlockPop.h"
 #include "guide/UnlockStages.h"
+#include "ui/AlarmRed.h"
 #include "ui/PopupRef.h"
 #include "ui/PopupRegistry.h"
 #include "ui/UIManager.h"
@@ -76,12 +78,12 @@ void Menu_Hamberg::Template(GameObject& root) {
     face.rectTransform().anchoredPosition = closed.anchoredPosition;
 
     AddEntry(panel, "settingButton", menu, &Menu_Hamberg::_OnClickSetting);
-    AddEntry(panel, "postButton", menu, &Menu_Hamberg::_OnClickPost);
+    GameObject& post = AddEntry(panel, "postButton", menu, &Menu_Hamberg::_OnClickPost);
     GameObject& events = AddEntry(panel, "eventButton", menu, &Menu_Hamberg::_OnClickEvent);
     GameObject& attendance = AddEntry(panel, "attendanceButton", menu, &Menu_Hamberg::_OnClickAttendance);
-    AddEntry(panel, "monthAttendButton", menu, &Menu_Hamberg::_OnClickMonthAttend);
-    AddEntry(panel, "rankingButton", menu, &Menu_Hamberg::_OnClickRanking);
-    AddEntry(panel, "collectionButton", menu, &Menu_Hamberg::_OnClickCollection);
+    GameObject& monthAttend = AddEntry(panel, "monthAttendButton", menu, &Menu_Hamberg::_OnClickMonthAttend);
+    GameObject& ranking = AddEntry(panel, "rankingButton", menu, &Menu_Hamberg::_OnClickRanking);
+    GameObject& collection = AddEntry(panel, "collectionButton", menu, &Menu_Hamberg::_OnClickCollection);
     GameObject& friends = AddEntry(panel, "friendButton", menu, &Menu_Hamberg::_OnClickFriend);
     AddEntry(panel, "noticeButton", menu, &Menu_Hamberg::_OnClickNotice);
     AddEntry(panel, "powersaveButton", menu, &Menu_Hamberg::_OnClickPowersave);
@@ -89,11 +91,29 @@ void Menu_Hamberg::Template(GameObject& root) {
     UiLayout::Place(RectTransform::Of(dot), "Menu_Hamberg.friendAlarm");
     SkeletonAnimator& dotAnimation = dot.AddComponent<SkeletonAnimator>();
     dot.SetActive(false);
+    // The red dots of the entries; the friend requests have their own dot, friendAlarm.
+    const struct {
+        GameObject& entry;
+        std::vector<AlarmType> types;
+        std::vector<BlueAlarmType> blueTypes;
+    } dots[] = {
+        {post, {AlarmType::NewMail}, {}},
+        {events, {AlarmType::PuzzleEvent}, {}},
+        {attendance, {AlarmType::Attendance}, {}},
+        {monthAttend, {AlarmType::MonthAttendToday}, {BlueAlarmType::MonthAttendAD}},
+        {ranking, {AlarmType::Rank}, {}},
+        {collection,
+         {AlarmType::Collection_Puppy, AlarmType::Collection_Mate, AlarmType::Collection_Equip,
+          AlarmType::Collection_Skill},
+         {}},
+        {friends, {AlarmType::FriendChat}, {}},
+    };
+    for (const auto& row : dots) AlarmRed::Attach(row.entry, row.types, row.blueTypes);
 
     menu.speedTester = &AddEntry(panel, "speedTester", menu, &Menu_Hamberg::_OnClickSpeedTester);
     menu.nextdayTester = &AddEntry(panel, "nextdayTester", menu, nullptr);
     menu.whattime = &AddEntry(panel, "whattime", menu, &Menu_Hamberg::_OnClickWhatTime);
-    menu.filesave = &AddEntry(panel, "filesave", menu, nullptr);
+    menu.filesave = &AddEntry(panel, "filesave", menu, &Menu_Hamberg::_OnClickSaveFile);
     menu.getdumpling = &AddEntry(panel, "getdumpling", menu, nullptr);
 
     menu.menuPanel = &panel;
@@ -235,9 +255,15 @@ void Menu_Hamberg::_OnClickWhatTime() {
                              {user.loginDay, user.playTimeTotal}));
 }
 
+void Menu_Hamberg::_OnClickSaveFile() {
+    if (saveFile && saveFile()) Notice("저장완료");
+    Hide();
+}
+
 void Menu_Hamberg::ResetStatics() {
     eventPopSelectTab = nullptr;
     noticePopSelectTab = nullptr;
     rankPopSetupPower = nullptr;
     showCollection = nullptr;
+    saveFile = nullptr;
 }

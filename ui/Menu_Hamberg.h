@@ -42,6 +42,8 @@ public:
     static inline std::function<void(Popups& rankPop)> rankPopSetupPower;
     // UIManager.collectionPanel.SetVisiblePanel(1).
     static inline std::function<void()> showCollection;
+    // Takes a balance-test snapshot; true once it is written. Set by the developer tools.
+    static inline std::function<bool()> saveFile;
 
     static void Template(GameObject& root);
 
@@ -65,6 +67,8 @@ public:
 
     void _OnClickSpeedTester();
     void _OnClickWhatTime();
+    // The snapshot, the notice "저장완료" once it is written, and the menu hidden.
+    void _OnClickSaveFile();
 
     static void ResetStatics();
 

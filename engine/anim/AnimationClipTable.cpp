@@ -7,19 +7,10 @@
 #include "engine/io/AtomicFile.h"
 #include "engine/io/Resources.h"
 #include "engine/text/Invariant.h"
+#include "engine/text/SplitView.h"
 
 namespace {
 constexpr const char* BuiltInName = "anim/clips.tsv";
-
-std::vector<std::string_view> Split(std::string_view text, char separator) {
-    std::vector<std::string_view> parts;
-    while (true) {
-        const std::size_t at = text.find(separator);
-        parts.push_back(text.substr(0, at));
-        if (at == std::string_view::npos) return parts;
-        text.remove_prefix(at + 1);
-    }
-}
 
 // Strict: a plain decimal number, nothing around it.
 std::optional<float> Seconds(std::string_view text) {
@@ -53,7 +44,7 @@ std::optional<AnimationClip> ReadRow(const std::vector<std::string_view>& cells,
     }
     clip.loop = cells[3] == "1";
     if (cells.size() == 5 && !cells[4].empty()) {
-        for (const std::string_view entry : Split(cells[4], ';')) {
+        for (const std::string_view entry : SplitView(cells[4], ';')) {
             const std::size_t at = entry.rfind('@');
             const std::optional<float> time =
                 at == std::string_view::npos ? std::nullopt : Seconds(entry.substr(at + 1));
@@ -76,11 +67,11 @@ std::optional<AnimationClip> ReadRow(const std::vector<std::string_view>& cells,
 AnimationClipTable AnimationClipTable::Parse(std::string_view text, std::vector<std::string>& errors) {
     std::map<std::string, std::vector<AnimationClip>, std::less<>> clips;
     int lineNumber = 0;
-    for (std::string_view line : Split(text, '\n')) {
+    for (std::string_view line : SplitView(text, '\n')) {
         ++lineNumber;
         if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
         if (line.empty() || line.front() == '#') continue;
-        const std::vector<std::string_view> cells = Split(line, '\t');
+        const std::vector<std::string_view> cells = SplitView(line, '\t');
         std::string problem;
         std::optional<AnimationClip> clip = ReadRow(cells, problem);
         if (clip) {

@@ -10,12 +10,56 @@ TEST(RunOptions, ReadsEachOptionAndRefusesBadOnes) {
     ASSERT_TRUE(options) << error;
     EXPECT_TRUE(options->fast);
     EXPECT_TRUE(options->headless);
+    EXPECT_FALSE(options->autoplay);
+    EXPECT_FALSE(options->Draws());
     EXPECT_DOUBLE_EQ(*options->seconds, 12.5);
     EXPECT_EQ(options->dataDir, "/tmp/x");
     EXPECT_EQ(options->backendUrl, "http://127.0.0.1:9");
 
     const std::vector<std::vector<std::string>> bad = {{"--seconds"},  {"--seconds", "soon"}, {"--seconds", "-1"},
-                                                       {"--data-dir"}, {"--data-dir", ""},    {"--window"},
+                                                       {"--data-dir"}, {"--data-dir", ""},    {"--windowed"},
                                                        {"--backend"}};
     for (const auto& args : bad) EXPECT_FALSE(RunOptions::Parse(args, &error)) << args[0];
+}
+
+TEST(RunOptions, ReadsTheWindowOptions) {
+    std::string error;
+    auto options =
+        RunOptions::Parse({"--window", "--autoplay", "--seconds", "20", "--screenshot", "/tmp/a.png", "--layout-out",
+                           "/tmp/a.json", "--click", "510,85@12.5", "--click", "3,4@0", "--size", "540x960"},
+                          &error);
+    ASSERT_TRUE(options) << error;
+    EXPECT_FALSE(options->headless);
+    EXPECT_TRUE(options->autoplay);
+    EXPECT_TRUE(options->Draws());
+    EXPECT_EQ(options->screenshot, "/tmp/a.png");
+    EXPECT_EQ(options->layoutOut, "/tmp/a.json");
+    EXPECT_EQ(options->clicks, (std::vector<RunOptions::Click>{{510, 85, 12.5}, {3, 4, 0.0}}));
+    EXPECT_EQ(options->width, 540);
+    EXPECT_EQ(options->height, 960);
+
+    auto headless = RunOptions::Parse({"--seconds", "5", "--screenshot", "/tmp/b.png"}, &error);
+    ASSERT_TRUE(headless) << error;
+    EXPECT_TRUE(headless->Draws()) << "a headless screenshot draws off-screen";
+
+    struct Case {
+        std::vector<std::string> args;
+        const char* problem;
+    };
+    const Case bad[] = {
+        {{"--screenshot", "/tmp/a.png"}, "--screenshot needs --seconds"},
+        {{"--screenshot"}, "--screenshot needs a file"},
+        {{"--layout-out", ""}, "--layout-out needs a file"},
+        {{"--click", "1,2@3"}, "--click needs --window"},
+        {{"--window", "--click", "1,2"}, "--click needs X,Y@SECONDS"},
+        {{"--window", "--click", "-1,2@3"}, "--click needs X,Y@SECONDS"},
+        {{"--window", "--click", "1,2@later"}, "--click needs X,Y@SECONDS"},
+        {{"--size", "540"}, "--size needs"},
+        {{"--size", "0x960"}, "--size needs"},
+        {{"--size", "wide x tall"}, "--size needs"},
+    };
+    for (const Case& c : bad) {
+        EXPECT_FALSE(RunOptions::Parse(c.args, &error)) << c.args[0];
+        EXPECT_NE(error.find(c.problem), std::string::npos) << error;
+    }
 }

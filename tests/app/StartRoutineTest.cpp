@@ -32,6 +32,7 @@
 #include "engine/ui/UiInput.h"
 #include "social/Friend.h"
 #include "tests/support/DevServerProcess.h"
+#include "tests/support/StepUntil.h"
 #include "ui/AlarmRed.h"
 #include "ui/Pubilc_popup_panel.h"
 #include "ui/TermsPanel.h"
@@ -92,14 +93,8 @@ protected:
         SystemClock::Reset();
     }
 
-    // The network needs real time, so each frame also yields a millisecond.
     static bool StepUntil(const std::function<bool()>& done, int maxFrames = 6000) {
-        for (int frame = 0; frame < maxFrames; ++frame) {
-            if (done()) return true;
-            Engine::Step(FrameSeconds);
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
-        return done();
+        return ::StepUntil(done, maxFrames, FrameSeconds);
     }
     // Game time without waiting on anything outside.
     static void StepSeconds(double seconds) {
@@ -193,6 +188,10 @@ TEST_F(StartRoutine, FullStartEndsAtZeroAndStartsTheTimersOnlyThen) {
     EXPECT_TRUE(Manager().allDataInitialized);
     ASSERT_TRUE(StepUntil([] { return SceneManager::GetActiveScene().name() == Scenes::Comic; }));
     EXPECT_TRUE(Manager().user_new);
+    // The loading screen's manager stays; its art went with the loading scene.
+    ASSERT_NE(LoadingManager::Instance(), nullptr);
+    EXPECT_EQ(LoadingManager::Instance()->loading_bar.Get(), nullptr);
+    EXPECT_EQ(GameObject::Find("loading_bg"), nullptr);
 
     // The refresh asks for the time five minutes after the last step.
     StepSeconds(ServerManager::ServerTimeRefreshSeconds - 5);

@@ -22,6 +22,7 @@
 #include "engine/io/DataPath.h"
 #include "engine/io/Settings.h"
 #include "engine/time/DateTime.h"
+#include "tests/support/StepUntil.h"
 
 // Whatever one callback was given, kept for the test to look at.
 struct Outcome {
@@ -90,14 +91,8 @@ protected:
         SystemClock::Reset();
     }
 
-    // Steps frames until done() holds; the network needs real time, so each frame also yields a millisecond.
     static bool StepUntil(const std::function<bool()>& done, int maxFrames = 3000) {
-        for (int frame = 0; frame < maxFrames; ++frame) {
-            if (done()) return true;
-            Engine::Step(FrameSeconds);
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
-        return done();
+        return ::StepUntil(done, maxFrames, FrameSeconds);
     }
     // Long enough for a stray request or reply to show.
     static void StepAWhile(int frames = 30) {

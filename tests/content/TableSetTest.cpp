@@ -1,5 +1,4 @@
 #include "backend/ServerManager.h"
-#include "data/ItemInfoData.h"
 #include "data/MonsterStatInfo.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -29,52 +28,14 @@ TEST_F(TableSetTest, EveryTableStepOfTheStartCompletesOnTheGameData) {
     Engine::Reset();
     MonsterStatInfo::list.clear();
     ServerManager& manager = GameObject::Create("ServerManager").AddComponent<ServerManager>();
-    using Reader = void (ServerManager::*)(ServerManager::Action);
-    const Reader steps[] = {
-        &ServerManager::InitializeSummonData,
-        &ServerManager::InitializePuppySummonProbabilityData,
-        &ServerManager::InitializeMateSummonProbabilityData,
-        &ServerManager::InitializeEquipmentSummonProbabilityData,
-        &ServerManager::InitializePuppyCollectionData,
-        &ServerManager::InitializeMateCollectionData,
-        &ServerManager::InitializeEquipmentCollectionData,
-        &ServerManager::InitializeSkillCollectionData,
-        &ServerManager::InitializeUpgradeCostData,
-        &ServerManager::InitializeSynergyData,
-        &ServerManager::InitializeShopProductData,
-        &ServerManager::InitializeShopPackageData,
-        &ServerManager::ParseDailyQuestData,
-        &ServerManager::ParseRepeatQuestData,
-        &ServerManager::ParseSkillData,
-        &ServerManager::ParseEventAttendace,
-        &ServerManager::ParsePuppyInfo,
-        &ServerManager::ParseMateData,
-        &ServerManager::ParseWeaponData,
-        &ServerManager::ParseArmorData,
-        &ServerManager::ParseAccessoryData,
-        &ServerManager::ParseSkillSummon,
-        &ServerManager::ParseBoneshopProduct,
-        &ServerManager::ParseFriendshipshopProduct,
-        &ServerManager::ParseTutorial,
-        &ServerManager::ParseMonsterStat,
-        &ServerManager::ParseBuddyDungeonReward,
-        &ServerManager::ParseEventTime,
-        &ServerManager::ParseOpenEvent,
-        &ServerManager::ParseWeeklyQuestData,
-        &ServerManager::ParseTutorialMenu,
-        &ServerManager::ParseAlchemyProductInfo,
-        &ServerManager::ParsePvpSeasonInfo,
-        &ServerManager::ParseTipText,
-        &ServerManager::ParseStartMission,
-        &ServerManager::ParseStartMissionTitle,
-    };
+    std::vector<ServerManager::TableReader> steps = manager.FirstTableSteps();
+    for (ServerManager::TableReader& step : manager.LateTableSteps()) steps.push_back(std::move(step));
     int done = 0;
-    for (const Reader step : steps) {
-        (manager.*step)([&] { ++done; });
+    for (const ServerManager::TableReader& step : steps) {
+        step([&] { ++done; });
         EXPECT_TRUE(TableStep::LastError().empty()) << TableStep::LastError();
     }
-    ItemInfoData::Setup([&] { ++done; });
-    EXPECT_EQ(done, static_cast<int>(std::size(steps)) + 1);
+    EXPECT_EQ(done, static_cast<int>(steps.size()));
     EXPECT_TRUE(ServerManager::ParseLevelData());
 
     EXPECT_EQ(store->exp.size(), 300u);

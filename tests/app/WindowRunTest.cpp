@@ -1,0 +1,186 @@
+#include <SDL2/SDL.h>
+#include <SDL2/SDL_image.h>
+#include <gtest/gtest.h>
+#include <stdlib.h>
+#include <sys/wait.h>
+
+#include <array>
+#include <cstdio>
+#include <nlohmann/json.hpp>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/io/AtomicFile.h"
+#include "engine/ui/Color.h"
+#include "tests/support/DevServerProcess.h"
+
+namespace {
+struct RunResult {
+    int exitCode = -1;
+    std::string out;
+};
+
+// The game in a window on a virtual display of its own, without sound.
+RunResult RunWindow(const std::string& args) {
+    RunResult result;
+    const std::string command =
+        "SDL_AUDIODRIVER=dummy " + std::string(XVFB_RUN) + " -a " + std::string(GAME_BINARY) + " " + args + " 2>&1";
+    FILE* pipe = popen(command.c_str(), "r");
+    if (!pipe) return result;
+    std::array<char, 4096> buffer{};
+    size_t n;
+    while ((n = fread(buffer.data(), 1, buffer.size(), pipe)) > 0) result.out.append(buffer.data(), n);
+    const int status = pclose(pipe);
+    result.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return result;
+}
+
+std::string TempFolder() {
+    char pattern[] = "/tmp/puppyidle-window-XXXXXX";
+    return mkdtemp(pattern);
+}
+
+struct Rgb {
+    int r = 0, g = 0, b = 0;
+    bool Near(const Rgb& other, int tolerance) const {
+        return std::abs(r - other.r) <= tolerance && std::abs(g - other.g) <= tolerance &&
+               std::abs(b - other.b) <= tolerance;
+    }
+};
+
+Rgb FromHex(const std::string& hex) {
+    const Color color = Color::Parse(hex).value_or(Color::black());
+    return {static_cast<int>(color.r * 255.0f + 0.5f), static_cast<int>(color.g * 255.0f + 0.5f),
+            static_cast<int>(color.b * 255.0f + 0.5f)};
+}
+
+// A screenshot and the layout written with it.
+class Frame {
+public:
+    Frame(const std::string& png, const std::string& json) {
+        if (const auto text = AtomicFile::ReadAll(json)) layout = nlohmann::json::parse(*text, nullptr, false);
+        if (SDL_Surface* loaded = IMG_Load(png.c_str())) {
+            picture = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGB24, 0);
+            SDL_FreeSurface(loaded);
+        }
+    }
+    ~Frame() { SDL_FreeSurface(picture); }
+    Frame(const Frame&) = delete;
+    Frame& operator=(const Frame&) = delete;
+
+    bool Loaded() const { return picture && layout.is_object() && layout["items"].is_array(); }
+    int width() const { return picture->w; }
+    int height() const { return picture->h; }
+
+    // The last drawn item whose path ends with pathEnd: its rect (left, top, width, height) and colour.
+    std::optional<nlohmann::json> Item(std::string_view pathEnd) const {
+        std::optional<nlohmann::json> found;
+        for (const nlohmann::json& item : layout["items"]) {
+            const std::string path = item.value("path", "");
+            if (path.size() >= pathEnd.size() &&
+                path.compare(path.size() - pathEnd.size(), pathEnd.size(), pathEnd) == 0)
+                found = item;
+        }
+        return found;
+    }
+
+    // The colours of the screen where nothing else is drawn: around and behind the world.
+    std::vector<Rgb> Backgrounds() const {
+        std::vector<Rgb> colours{FromHex(layout["clear"])};
+        for (const nlohmann::json& item : layout["items"]) {
+            if (item["type"] == "fill") colours.push_back(FromHex(item["color"]));
+        }
+        return colours;
+    }
+
+    // Pixels inside the item's rect that pass the test.
+    template <typename Test>
+    int Count(const nlohmann::json& item, Test test) const {
+        const auto& r = item["rect"];
+        const int left = std::max(0, static_cast<int>(r[0].get<double>()));
+        const int top = std::max(0, static_cast<int>(r[1].get<double>()));
+        const int right = std::min(width(), static_cast<int>(r[0].get<double>() + r[2].get<double>()));
+        const int bottom = std::min(height(), static_cast<int>(r[1].get<double>() + r[3].get<double>()));
+        int count = 0;
+        for (int y = top; y < bottom; ++y) {
+            const auto* row = static_cast<const Uint8*>(picture->pixels) + y * picture->pitch;
+            for (int x = left; x < right; ++x) count += test(Rgb{row[3 * x], row[3 * x + 1], row[3 * x + 2]}) ? 1 : 0;
+        }
+        return count;
+    }
+
+    // Drawn: none of the background colours.
+    int Drawn(const nlohmann::json& item) const {
+        const std::vector<Rgb> backgrounds = Backgrounds();
+        return Count(item, [&](const Rgb& c) {
+            for (const Rgb& background : backgrounds) {
+                if (c.Near(background, 2)) return false;
+            }
+            return true;
+        });
+    }
+    int InColour(const nlohmann::json& item, const Rgb& colour) const {
+        return Count(item, [&](const Rgb& c) { return c.Near(colour, 8); });
+    }
+
+    static int Area(const nlohmann::json& item) {
+        return static_cast<int>(item["rect"][2].get<double>() * item["rect"][3].get<double>());
+    }
+
+private:
+    nlohmann::json layout;
+    SDL_Surface* picture = nullptr;
+};
+}  // namespace
+
+TEST(WindowRun, AutoplayDrawsTheHudAndTheMenuButtonOpensTheSideMenu) {
+    if (std::string_view(XVFB_RUN).empty()) {
+        GTEST_SKIP() << "xvfb-run is not installed (scripts/setup installs xvfb and xauth): no virtual display for "
+                        "the window";
+    }
+    DevServerProcess devserver;
+    ASSERT_TRUE(devserver.Running()) << devserver.StartError();
+    const std::string dir = TempFolder();
+    const std::string common = "--window --fast --data-dir " + dir + " --backend " + devserver.BaseUrl();
+
+    // A new player taps through the start and plays for a while.
+    const RunResult first = RunWindow(common + " --autoplay --seconds 45 --screenshot " + dir + "/first.png" +
+                                      " --layout-out " + dir + "/first.json");
+    ASSERT_EQ(first.exitCode, 0) << first.out;
+    ASSERT_NE(first.out.find("scene GameScene"), std::string::npos) << first.out;
+    ASSERT_NE(first.out.find("[45.00] screenshot"), std::string::npos) << first.out;
+    const Frame hud(dir + "/first.png", dir + "/first.json");
+    ASSERT_TRUE(hud.Loaded());
+    EXPECT_EQ(hud.width(), 540);
+    EXPECT_EQ(hud.height(), 960);
+
+    const std::optional<nlohmann::json> stage = hud.Item("game_panel/stageText/text");
+    ASSERT_TRUE(stage);
+    EXPECT_GT(hud.Drawn(*stage), Frame::Area(*stage) / 20) << *stage;
+    EXPECT_GT(hud.InColour(*stage, FromHex((*stage)["color"])), 20) << "the glyphs in the text's colour";
+    const std::optional<nlohmann::json> button = hud.Item("bottom_panel/upgradeButton");
+    ASSERT_TRUE(button);
+    EXPECT_GT(hud.Drawn(*button), Frame::Area(*button) / 2) << *button;
+    EXPECT_FALSE(hud.Item("Menu_Hamberg/menuPanel")) << "the side menu is not open yet";
+
+    // The returning player clicks the middle of the top bar's menu button.
+    const std::optional<nlohmann::json> menuButton = hud.Item("Top_panel/HBMenuButton");
+    ASSERT_TRUE(menuButton);
+    const auto& r = (*menuButton)["rect"];
+    const std::string click = std::to_string(static_cast<int>(r[0].get<double>() + r[2].get<double>() / 2)) + "," +
+                              std::to_string(static_cast<int>(r[1].get<double>() + r[3].get<double>() / 2));
+    const RunResult second = RunWindow(common + " --seconds 24 --click " + click + "@22 --screenshot " + dir +
+                                       "/second.png --layout-out " + dir + "/second.json");
+    ASSERT_EQ(second.exitCode, 0) << second.out;
+    EXPECT_NE(second.out.find("[22.00] click at " + click), std::string::npos) << second.out;
+    const Frame menu(dir + "/second.png", dir + "/second.json");
+    ASSERT_TRUE(menu.Loaded());
+    const std::optional<nlohmann::json> panel = menu.Item("Menu_Hamberg/menuPanel");
+    ASSERT_TRUE(panel) << second.out;
+    const auto& p = (*panel)["rect"];
+    EXPECT_GE(p[0].get<double>(), 0.0);
+    EXPECT_LE(p[0].get<double>() + p[2].get<double>(), menu.width() + 0.5) << "slid fully into view";
+    EXPECT_GT(menu.InColour(*panel, FromHex((*panel)["color"])), Frame::Area(*panel) / 4) << *panel;
+}

@@ -1,0 +1,104 @@
+#include <SDL2/SDL.h>
+#include <gtest/gtest.h>
+#include <stdlib.h>
+
+#include <memory>
+#include <string>
+
+#include "engine/core/Application.h"
+#include "engine/core/Input.h"
+#include "engine/render/SdlWindow.h"
+#include "engine/ui/Button.h"
+#include "tests/engine/ui/UiFixture.h"
+
+namespace {
+// Counts the frames in which the back key is down.
+class BackKeyWatcher final : public Behaviour {
+public:
+    int framesDown = 0;
+    void Update() override { framesDown += Input::GetKeyDown(KeyCode::Escape) ? 1 : 0; }
+};
+
+// SDL's dummy video driver: a real window object and event queue without a display.
+class SdlWindowTest : public UiFixture {
+public:
+    void SetUp() override {
+        UiFixture::SetUp();
+        setenv("SDL_VIDEODRIVER", "dummy", 1);
+        std::string error;
+        window = SdlWindow::Open("test", 400, 300, table, &error);
+        ASSERT_NE(window, nullptr) << error;
+    }
+    void TearDown() override {
+        window.reset();
+        UiFixture::TearDown();
+    }
+
+    static void Push(SDL_Event event) { SDL_PushEvent(&event); }
+
+    RenderTable table;
+    std::unique_ptr<SdlWindow> window;
+};
+}  // namespace
+
+TEST_F(SdlWindowTest, ClicksTapWhereTheyLandAndTheScreenTakesTheWindowSize) {
+    EXPECT_EQ(Screen::width(), 400);
+    EXPECT_EQ(Screen::height(), 300);
+    GameObject& canvas = MakeCanvas("Canvas", 0);
+    // The lower left quarter of the window, which is its bottom half in window rows (y from the top).
+    int clicks = 0;
+    MakeImage("Button", canvas, 0, 0, 200, 150).AddComponent<Button>().onClick.AddListener([&clicks] { ++clicks; });
+
+    window->PushClick(100, 250);
+    window->PollEvents();
+    EXPECT_EQ(clicks, 1);
+    window->PushClick(100, 50);
+    window->PollEvents();
+    EXPECT_EQ(clicks, 1) << "the top of the window is the top of the screen";
+    EXPECT_EQ(window->taps(), 2);
+
+    SDL_Event release{};
+    release.type = SDL_MOUSEBUTTONUP;
+    release.button.button = SDL_BUTTON_LEFT;
+    release.button.x = 100;
+    release.button.y = 250;
+    Push(release);
+    window->PollEvents();
+    EXPECT_EQ(clicks, 1) << "a release without its press is no click";
+
+    SDL_Event resized{};
+    resized.type = SDL_WINDOWEVENT;
+    resized.window.event = SDL_WINDOWEVENT_SIZE_CHANGED;
+    resized.window.data1 = 800;
+    resized.window.data2 = 600;
+    Push(resized);
+    window->PollEvents();
+    EXPECT_EQ(Screen::width(), 800);
+    EXPECT_EQ(Screen::height(), 600);
+    EXPECT_EQ(Screen::safeArea(), Rect(0, 0, 800, 600));
+    window->PushClick(100, 550);
+    window->PollEvents();
+    EXPECT_EQ(clicks, 2) << "window rows count from the new top";
+}
+
+TEST_F(SdlWindowTest, EscapeIsTheBackKeyAndClosingQuits) {
+    SDL_Event escape{};
+    escape.type = SDL_KEYDOWN;
+    escape.key.keysym.sym = SDLK_ESCAPE;
+    Push(escape);
+    escape.key.repeat = 1;
+    Push(escape);
+    BackKeyWatcher& watcher = GameObject::Create("Watcher").AddComponent<BackKeyWatcher>();
+    Engine::Step(1.0 / 60.0);
+    window->PollEvents();
+    Engine::Step(1.0 / 60.0);
+    Engine::Step(1.0 / 60.0);
+    EXPECT_EQ(watcher.framesDown, 1) << "pressed once; a held key does not press again";
+
+    EXPECT_FALSE(Application::IsQuitRequested());
+    SDL_Event quit{};
+    quit.type = SDL_QUIT;
+    Push(quit);
+    window->PollEvents();
+    EXPECT_TRUE(Application::IsQuitRequested());
+}
