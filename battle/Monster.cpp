@@ -104,6 +104,13 @@ MonsterStatInfo Monster::StatRow(int chapter) {
     return row;
 }
 
+MonsterStatInfo Monster::MysteryStatRow(int level) {
+    const auto& list = MonsterStatInfo::list;
+    if (list.empty()) return StatRow(1);
+    const int last = static_cast<int>(list.size()) - 1;
+    return list[static_cast<std::size_t>(std::clamp(level + MysteryRowOffset, 0, last))];
+}
+
 int64_t Monster::GetRewardGold(bool isMax) {
     const NewUserInfo& user = Data::pbData.newUserInfo;
     const int64_t c = isMax ? user.bestChapter : user.userChapter;
@@ -226,7 +233,7 @@ void Monster::MysteryInit() {
     mysteryMonsterLevel = EnemyHooks::mysteryStageLevel ? EnemyHooks::mysteryStageLevel()
                           : panel                       ? panel->stageLevel
                                                         : 1;
-    const MonsterStatInfo row = StatRow(mysteryMonsterLevel + MysteryRowOffset + 1);
+    const MonsterStatInfo row = MysteryStatRow(mysteryMonsterLevel);
     monsterAttackDamage = monsterOriginAttackDamage = row.attackDamageBase;
     monsterLife = monsterCurrentLife = (row.chapterRate + RowRate(row, 10)) * 10.0f;
     if (ObjectpoolManager* pools = ObjectpoolManager::Instance()) {
@@ -255,7 +262,7 @@ void Monster::MysteryInit() {
 void Monster::ChangeLevel(int nextLevel) {
     if (mysteryMonsterLevel >= nextLevel || monsterLife <= 0 || monsterCurrentLife / monsterLife < 1) return;
     mysteryMonsterLevel = nextLevel;
-    const MonsterStatInfo row = StatRow(nextLevel + MysteryRowOffset + 1);
+    const MonsterStatInfo row = MysteryStatRow(nextLevel);
     monsterAttackDamage = monsterOriginAttackDamage = std::nearbyint(static_cast<double>(row.attackDamageBase));
     monsterLife = monsterCurrentLife =
         std::nearbyint(static_cast<double>((row.chapterRate + RowRate(row, 10)) * 10.0f));

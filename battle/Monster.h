@@ -49,6 +49,8 @@ public:
     // The stat row of chapter c. Past the table each further chapter adds the last row's growth over the row
     // before it; an empty table gives a row of zeros.
     static MonsterStatInfo StatRow(int chapter);
+    // The stat row of a mystery monster of this level: row level + 28, or the last row past the table.
+    static MonsterStatInfo MysteryStatRow(int level);
     // The gold and experience of one kill at the current (false) or best (true) chapter and stage.
     static int64_t GetRewardGold(bool isMax);
     static int GetRewardExp(bool isMax);

@@ -9,9 +9,12 @@
 #include "engine/time/DateTime.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/UiInput.h"
+#include "ui/PopupRegistry.h"
 #include "ui/UiLayout.h"
 
 namespace {
+[[maybe_unused]] const bool registered = PopupRegistry::Register("powerSavePop", PowerSavePop::Template);
+
 RichText& Line(GameObject& parent, const char* name) {
     RichText& text = GameObject::Create(name, &parent).AddComponent<RichText>();
     UiLayout::Place(text.rectTransform(), std::string("PowerSavePop.") + name);

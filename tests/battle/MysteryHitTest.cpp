@@ -47,6 +47,36 @@ TEST_F(MysteryHitTest, EveryHitCountsAndOnlyAPlainFullLifeBlowMovesTheLevel) {
     }
 }
 
+TEST_F(MysteryHitTest, ALevelTakesRowLevelPlus28AndTheLastRowPastTheTable) {
+    // Thirty-two rows whose attack tells them apart: row r attacks with 100 (r + 1).
+    MonsterStatInfo::list.clear();
+    for (int r = 0; r < 32; ++r) {
+        MonsterStatInfo row;
+        row.chapterRate = static_cast<float>(r + 1);
+        row.stageRate = std::vector<float>(11, 1.0f);
+        row.attackDamageBase = static_cast<float>(100 * (r + 1));
+        MonsterStatInfo::list.push_back(row);
+    }
+    struct Case {
+        int level;
+        double attack;
+    };
+    const Case cases[] = {{1, 3000}, {3, 3200}, {4, 3200}, {40, 3200}};
+    for (const Case& c : cases) {
+        panel->stageLevel = c.level;
+        Monster& monster = SpawnMystery();
+        EXPECT_EQ(monster.monsterAttackDamage, c.attack) << "level " << c.level;
+        manager->mysteryMonsterList.clear();
+    }
+
+    panel->stageLevel = 1;
+    Monster& monster = SpawnMystery();
+    monster.ChangeLevel(2);
+    EXPECT_EQ(monster.monsterAttackDamage, 3100);
+    monster.ChangeLevel(9);
+    EXPECT_EQ(monster.monsterAttackDamage, 3200) << "a level-up past the table stays on the last row";
+}
+
 TEST_F(MysteryHitTest, TheCountConditionLevelsTheUntouchedMonstersOnly) {
     Monster& hit = SpawnMystery();
     Monster& untouched = SpawnMystery();

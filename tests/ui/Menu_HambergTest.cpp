@@ -7,10 +7,12 @@
 #include "tests/ui/HudFixture.h"
 #include "tests/ui/TestPopups.h"
 #include "ui/PopupRegistry.h"
+#include "ui/PowerSavePop.h"
 
 namespace {
-constexpr const char* Screens[] = {"configPop", "mailPop",       "eventPop",  "monthAttendPop",
-                                   "rankPop",   "friendPanelV2", "noticePop", "powerSavePop"};
+// The power-save screen is the game's own.
+constexpr const char* Screens[] = {"configPop", "mailPop",       "eventPop", "monthAttendPop",
+                                   "rankPop",   "friendPanelV2", "noticePop"};
 
 // The side menu, opened from the top bar, over stand-in screens.
 class Menu_HambergTest : public HudFixture {
@@ -103,7 +105,7 @@ TEST_F(Menu_HambergTest, EntriesOpenTheirScreenAndCloseTheMenuOrLeaveItOpen) {
         EXPECT_EQ(calls, c.calls);
         EXPECT_EQ(lines, c.lines);
     }
-    EXPECT_EQ(registry->Existing("powerSavePop")->setSortorder, 32000);
+    EXPECT_NE(dynamic_cast<PowerSavePop*>(registry->Existing("powerSavePop")), nullptr);
 }
 
 TEST_F(Menu_HambergTest, LockedEntriesNameTheirOpeningStageAndKeepTheMenuOpen) {
