@@ -1,13 +1,10 @@
-# One library per source folder: every .cpp under the folder belongs to it, except those under the sub-folders
-# named after EXCLUDE and those whose path matches the regular expression EXCLUDE_FILES (libraries of their own).
+# One library per source folder: every .cpp under the folder belongs to it, except those whose path below the folder
+# matches the regular expression EXCLUDE (libraries of their own).
 function(game_library name)
-  cmake_parse_arguments(ARG "" "EXCLUDE_FILES" "DEPS;EXCLUDE" ${ARGN})
-  file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
-  foreach(folder ${ARG_EXCLUDE})
-    list(FILTER sources EXCLUDE REGEX "^${CMAKE_CURRENT_SOURCE_DIR}/${folder}/")
-  endforeach()
-  if(ARG_EXCLUDE_FILES)
-    list(FILTER sources EXCLUDE REGEX "${ARG_EXCLUDE_FILES}")
+  cmake_parse_arguments(ARG "" "EXCLUDE" "DEPS" ${ARGN})
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS RELATIVE ${CMAKE_CURRENT_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  if(ARG_EXCLUDE)
+    list(FILTER sources EXCLUDE REGEX "${ARG_EXCLUDE}")
   endif()
   if(sources)
     add_library(${name} STATIC ${sources})
