@@ -294,23 +294,34 @@ void QuorServer::OnLoginReply(const std::string& reply, const std::string& userI
 
 void QuorServer::LoginToServer(const std::string& userId, const std::string& userPw, FederationType loginType,
                                Callback Success, Callback Fail) {
+    LoginToServer(userId, userPw, loginType, std::move(Success), Fail, Fail);
+}
+
+void QuorServer::LoginToServer(const std::string& userId, const std::string& userPw, FederationType loginType,
+                               Callback Success, Callback Refused, Callback Fail) {
     Post(
         ServerManager::isCustomLoginMode ? customlogin : login,
         {{"validId", ValidId()},
          {"userId", userId},
          {"userPw", userPw},
          {"userLoginType", FederationConvert(loginType)}},
-        [userId, userPw, loginType, Success, Fail](const std::string& reply) {
-            OnLoginReply(reply, userId, userPw, loginType, Success, Fail);
+        [userId, userPw, loginType, Success, Refused, Fail](const std::string& reply) {
+            const auto json = ReplyJson::Parse(reply);
+            const bool refused = json && ReplyJson::Has(*json, "fail");
+            OnLoginReply(reply, userId, userPw, loginType, Success, refused ? Refused : Fail);
         },
         Fail);
 }
 
 void QuorServer::LoginToken(Callback Success, Callback Fail) {
+    LoginToken(std::move(Success), Fail, Fail);
+}
+
+void QuorServer::LoginToken(Callback Success, Callback Refused, Callback Fail) {
     const std::string path = quorTokenPath();
     std::error_code error;
     if (!std::filesystem::exists(path, error)) {
-        Call(Fail, TokenNotExist);
+        Call(Refused, TokenNotExist);
         return;
     }
     QuorLoginToken token;
@@ -320,17 +331,18 @@ void QuorServer::LoginToken(Callback Success, Callback Fail) {
         // A token of another key or a damaged file can never log in: the player signs in again.
         Debug::LogWarning("QuorServer: the login token could not be read; it is deleted");
         std::filesystem::remove(path, error);
-        Call(Fail, TokenNotExist);
+        Call(Refused, TokenNotExist);
         return;
     }
     if (token.CheckExpired()) {
         std::filesystem::remove(path, error);
-        Call(Fail, TokenExpired);
+        Call(Refused, TokenExpired);
         return;
     }
     token.expriedTime = ServerManager::ServerTime() + TokenLifetime;
     WriteToken(token);
-    LoginToServer(token.id, token.pw, FederationConvert(token.logintype), std::move(Success), std::move(Fail));
+    LoginToServer(token.id, token.pw, FederationConvert(token.logintype), std::move(Success), std::move(Refused),
+                  std::move(Fail));
 }
 
 void QuorServer::MakeID(const std::string& userId, const std::string& userPw, Callback Success, Callback Fail) {

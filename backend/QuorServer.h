@@ -106,10 +106,16 @@ public:
     // Success gets the whole reply.
     static void LoginToServer(const std::string& userId, const std::string& userPw, FederationType loginType,
                               Callback Success, Callback Fail);
+    // The same, with the backend's refusal (a reply with "fail") apart from a call that got no usable reply.
+    static void LoginToServer(const std::string& userId, const std::string& userPw, FederationType loginType,
+                              Callback Success, Callback Refused, Callback Fail);
     // Logs in from the token file. A missing file, or one that cannot be decrypted or read (then deleted), fails
     // with "token not exist"; an expired one is deleted and fails with "token expired"; otherwise its validity
     // moves to 7 days past the server time before the login.
     static void LoginToken(Callback Success, Callback Fail);
+    // The same, where Refused gets what only a new sign-in mends (no usable token, or the backend refused the
+    // login) and Fail a call that got no usable reply.
+    static void LoginToken(Callback Success, Callback Refused, Callback Fail);
     static void MakeID(const std::string& userId, const std::string& userPw, Callback Success, Callback Fail);
     // Success with the reply's "result" (the verified id); a reply with "fail" goes to Fail with its text.
     static void GpgsTokenCheck(const std::string& token, Callback Success, Callback Fail);

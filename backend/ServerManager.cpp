@@ -8,7 +8,6 @@
 #include "backend/NewUserStage.h"
 #include "backend/QuorFunnel.h"
 #include "backend/QuorServer.h"
-#include "backend/ReplyJson.h"
 #include "data/DBManager.h"
 #include "data/Data.h"
 #include "data/ENV.h"
@@ -32,7 +31,6 @@
 #include "engine/io/PlayerPrefs.h"
 #include "engine/text/Invariant.h"
 #include "social/Friend.h"
-#include "ui/Pubilc_popup_panel.h"
 #include "ui/TermsPanel.h"
 
 namespace {
@@ -169,9 +167,6 @@ QuorServer::Callback Then(const ServerManager::Action& action) {
         if (action) action();
     };
 }
-
-constexpr const char* BanTitle = "System Message";
-constexpr const char* BanMessage = "This account has been suspended.";
 
 // The funnel marks of the start, sent only when the funnel component exists.
 void FunnelLoadComplete() {
@@ -391,28 +386,7 @@ Routine ServerManager::StartRoutine() {
     {
         // The chat socket is not built yet: the connect completes at once.
         auto checkban = std::make_shared<bool>(false);
-        auto askBan = std::make_shared<Action>();
-        const std::weak_ptr<Action> again = askBan;
-        *askBan = [self, checkban, again] {
-            QuorServer::CheckBanPeriod([checkban](const std::string&) { *checkban = true; },
-                                       [self, checkban, again](const std::string& reply) {
-                                           *checkban = false;
-                                           ServerManager* manager = self.Get();
-                                           if (!manager) return;
-                                           // A reply is a ban; no reply is the network.
-                                           if (ReplyJson::Parse(reply)) {
-                                               Debug::LogWarning("ServerManager: the account is banned");
-                                               if (LoadingManager* loading = LoadingManager::Instance())
-                                                   if (Pubilc_popup_panel* box = loading->public_popup_panel.Get())
-                                                       box->SetVisiblePanel(1, BanMessage, BanTitle);
-                                               return;
-                                           }
-                                           manager->ShowNetworkRetry("the ban check", [again] {
-                                               if (const auto ask = again.lock()) (*ask)();
-                                           });
-                                       });
-        };
-        (*askBan)();
+        CheckBan([checkban] { *checkban = true; });
         RoutineWait notBanned = WaitUntil([checkban] { return *checkban; });
         co_await notBanned;
     }

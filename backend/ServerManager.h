@@ -177,6 +177,8 @@ public:
         "Server maintenance in progress. For more details, please check the official website.";
     static constexpr const char* UpdateMessage = "The version is low and needs an update.";
     static constexpr const char* DuplicateNickname = "Duplicate nickname";
+    static constexpr const char* BanMessage = "This account has been suspended.";
+    static constexpr const char* BanTitle = "System Message";
 
     // The terms panel of step 84. Wired with the loading scene.
     ObjectRef<TermsPanel> termsPanel;
@@ -187,8 +189,9 @@ public:
     // Step 5, first match wins: the custom-login panel, the automatic login, a guest login (AUTOGOOGLE flavors),
     // the login panel.
     void LoginProcess();
-    // Logs in from the token file. A missing or expired token shows the login panel; a failed login with a token
-    // in place shows the network message, whose button tries again, so no second account is made by mistake.
+    // Logs in from the token file. A missing or expired token, or a login the backend refused, shows the login
+    // panel; a call without a usable reply shows the network message, whose button tries again, so no second
+    // account is made by mistake.
     void Auto_login();
     void On_guest_login_button();
     // Success stores the login type and releases step 5; a failure shows the network message with a retry.
@@ -230,6 +233,9 @@ public:
     // Step 8: white-listed accounts skip it; an outdated app (or a failed call) stops with the update message,
     // whose button opens the store page.
     void VersionCheck(Action Success);
+    // Step 9: Success when the backend says "False" (not banned). "True" shows the suspension message and the
+    // start stays; any other reply, or none, shows the network message, whose button asks again.
+    void CheckBan(Action Success);
     // The loading scene shows the network message (with retry, when given, on its button); the game scene shows
     // the network pop-up when the network counts as lost.
     void Server_connect_check(Action retry = {});

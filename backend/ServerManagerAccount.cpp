@@ -105,18 +105,17 @@ void ServerManager::LoginProcess() {
 void ServerManager::Auto_login() {
     const ObjectRef<ServerManager> self(this);
     QuorServer::LoginToken([](const std::string&) { SetSignedIn(); },
+                           [](const std::string&) {
+                               if (LoadingManager* loading = LoadingManager::Instance()) loading->Login_panel_open();
+                           },
                            [self](const std::string&) {
-                               ServerManager* manager = self.Get();
-                               if (!manager) return;
-                               // The token is gone when it was missing, expired or unreadable: sign in again.
-                               if (!QuorLoginToken::Exists()) {
-                                   if (LoadingManager* loading = LoadingManager::Instance())
-                                       loading->Login_panel_open();
-                                   return;
+                               // No answer is no verdict on the token: trying again keeps the account, where a new
+                               // sign-in could make another one.
+                               if (ServerManager* manager = self.Get()) {
+                                   manager->ShowNetworkRetry("the automatic login", [self] {
+                                       if (ServerManager* again = self.Get()) again->Auto_login();
+                                   });
                                }
-                               manager->ShowNetworkRetry("the automatic login", [self] {
-                                   if (ServerManager* again = self.Get()) again->Auto_login();
-                               });
                            });
 }
 

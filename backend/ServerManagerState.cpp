@@ -3,7 +3,9 @@
 
 #include "backend/MessageBoxes.h"
 #include "backend/QuorServer.h"
+#include "backend/ReplyJson.h"
 #include "backend/ServerManager.h"
+#include "engine/core/Debug.h"
 #include "engine/core/SceneManager.h"
 #include "engine/io/Settings.h"
 #include "engine/platform/WebPage.h"
@@ -47,6 +49,28 @@ void ServerManager::VersionCheck(Action Success) {
             if (!page.empty()) WebPage::Open(page);
         });
     });
+}
+
+void ServerManager::CheckBan(Action Success) {
+    const ObjectRef<ServerManager> self(this);
+    QuorServer::CheckBanPeriod(
+        [Success](const std::string&) {
+            if (Success) Success();
+        },
+        [self, Success](const std::string& reply) {
+            ServerManager* manager = self.Get();
+            if (!manager) return;
+            const auto json = ReplyJson::Parse(reply);
+            if (json && ReplyJson::Text(*json, "result") == "True") {
+                Debug::LogWarning("ServerManager: the account is suspended");
+                MessageBoxes::Show(MessageBoxes::Loading(), BanMessage, BanTitle);
+                return;
+            }
+            // Neither verdict: the call failed, and asking again may get one.
+            manager->ShowNetworkRetry("the ban check", [self, Success] {
+                if (ServerManager* again = self.Get()) again->CheckBan(Success);
+            });
+        });
 }
 
 void ServerManager::Server_connect_check(Action retry) {
