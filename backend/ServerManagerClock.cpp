@@ -3,13 +3,19 @@
 #include <string>
 #include <vector>
 
+#include "backend/QuorFunnel.h"
 #include "backend/QuorServer.h"
 #include "backend/ServerManager.h"
 #include "data/DBManager.h"
 #include "data/Data.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Time.h"
+#include "events/DailyQuestPanel.h"
+#include "minigames/DronePanel.h"
+#include "shop/PassPopup.h"
 #include "ui/AlarmRed.h"
+#include "ui/MainCanvasRef.h"
+#include "ui/UIManager.h"
 
 namespace {
 constexpr int DungeonCount = 4;
@@ -22,6 +28,7 @@ constexpr int DailyAlchemyShortens = 24;
 constexpr int DailyPvpTickets = 3;
 constexpr int DailyFriendPointExchanges = 30;
 constexpr int LastAttendanceDayToOpen = 7;
+constexpr int PlayMinutesQuest = 1;
 const std::vector<int> DailyPackages = {30, 31, 32, 33, 34, 35, 36, 37, 38, 39, 40, 41, 58};
 const std::vector<int> WeeklyPackages = {42, 43, 44, 45, 46, 47, 48, 49, 50, 51};
 const std::vector<int> MonthlyPackages = {14, 17, 27, 28, 29};
@@ -85,12 +92,13 @@ void ServerManager::CheckTime() {
         player.init_Time = today;
         changed = true;
     }
-    // Each of these moves its boundary by one period, so missed weeks and months catch up one per frame.
-    if (player.packageWeekTime < today) {
+    // Each of these moves its boundary by one period, so missed weeks and months catch up one per frame. A
+    // boundary is the first moment of its period, so the reset runs on its day, not the day after.
+    if (player.packageWeekTime <= today) {
         InitWeek();
         changed = true;
     }
-    if (player.packageMonthTime < today) {
+    if (player.packageMonthTime <= today) {
         InitMonth();
         changed = true;
     }
@@ -116,6 +124,7 @@ void ServerManager::InitDaily() {
     NewUserInfo& player = Player();
     PublicData& save = Data::pbData;
     player.playstart_Time = servertime.Ticks();
+    if (QuorFunnel::inst()) QuorFunnel::LogRetention();
     const int cap = player.isPuppyclub ? SubscriberDungeonTicketCap : DungeonTicketCap;
     for (int dungeon = 0; dungeon < DungeonCount && dungeon < static_cast<int>(player.dungeonTicketList.size());
          ++dungeon) {
@@ -208,7 +217,8 @@ void ServerManager::InitMinutely() {
         player.monthAdTime = servertime.Ticks();
     }
     if (player.experienceAdRemove == 1 && player.experienceAdTime < servertime.Ticks()) player.experienceAdRemove = 0;
-    // The drone flight check comes with the drone overlay.
+    if (MainCanvasRef::instance())
+        if (DronePanel* drones = DronePanel::inst()) drones->FlightInspection();
 }
 
 void ServerManager::SetPackagePurchaseZero(const std::vector<int>& indexs) {
@@ -239,7 +249,13 @@ void ServerManager::CallCheckAttendance() {
 
 void ServerManager::CheckAttendance() {
     CheckTime();
-    // The play-minute quests count once the daily quest panel exists.
+    // Quest 1 of each list counts the minutes the game runs.
+    if (UIManager::Instance())
+        if (DailyQuestPanel* quests = DailyQuestPanel::inst()) {
+            quests->DailyQuestUpdate(PlayMinutesQuest, 1);
+            quests->WeeklyQuestUpdate(PlayMinutesQuest, 1);
+        }
     AlarmRed::Check();
+    if (PassPopup::CheckAlarmAction) PassPopup::CheckAlarmAction();
     Data::SaveLocal();
 }

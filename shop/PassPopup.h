@@ -1,4 +1,6 @@
 #pragma once
+#include <functional>
+#include <utility>
 #include <vector>
 
 #include "engine/core/ObjectRef.h"
@@ -12,8 +14,22 @@ public:
     std::vector<ObjectRef<GameObject>> stepListFree;
     std::vector<ObjectRef<GameObject>> stepListPremium;
     int initializeCount = 0;
+    bool isInitializeAction = false;
+    // The pass alarm check that the attendance check runs each minute; each pass pop-up adds its own once.
+    static inline std::function<void()> CheckAlarmAction;
 
-    void InitializeAction() { ++initializeCount; }
+    // Once per pop-up: adds its alarm check to CheckAlarmAction and runs the action.
+    void InitializeAction() {
+        ++initializeCount;
+        if (isInitializeAction) return;
+        const ObjectRef<PassPopup> self(this);
+        CheckAlarmAction = [before = std::move(CheckAlarmAction), self] {
+            if (before) before();
+            if (PassPopup* popup = self.Get()) popup->CheckAlarm();
+        };
+        CheckAlarmAction();
+        isInitializeAction = true;
+    }
     // While the pass is open: hides the HUD's pass dot, then for each pass with a free or a premium step reached
     // and not claimed shows the dot and adds Pass1 + the pass index, once per track.
     void CheckAlarm();

@@ -1,12 +1,22 @@
 #include <vector>
 
 #include "engine/core/Time.h"
-#include "tests/backend/BackendFixture.h"
+#include "events/DailyQuestPanel.h"
+#include "minigames/DronePanel.h"
+#include "shop/PassPopup.h"
+#include "tests/backend/FunnelFixture.h"
+#include "ui/MainCanvasRef.h"
+#include "ui/UIManager.h"
 
 namespace {
 // The calendar on the live record, driven frame by frame with the clock set by hand.
-class CalendarReset : public BackendFixture {
+class CalendarReset : public FunnelFixture {
 protected:
+    void TearDown() override {
+        PassPopup::CheckAlarmAction = nullptr;
+        FunnelFixture::TearDown();
+    }
+
     NewUserInfo& player() { return Data::pbData.newUserInfo; }
 
     void StartAt(const DateTime& time) {
@@ -138,8 +148,81 @@ TEST_F(CalendarReset, MissedWeeksAndMonthsCatchUpOnePerFrame) {
     Engine::Step(FrameSeconds);
     EXPECT_EQ(p.packageWeekTime, Ticks(2023, 6, 4));
     Engine::Step(FrameSeconds);
-    EXPECT_EQ(p.packageWeekTime, Ticks(2023, 6, 4)) << "the boundary is today: no more catching up";
+    EXPECT_EQ(p.packageWeekTime, Ticks(2023, 6, 11)) << "today is a boundary: its reset runs";
+    Engine::Step(FrameSeconds);
+    EXPECT_EQ(p.packageWeekTime, Ticks(2023, 6, 11)) << "no more catching up";
     EXPECT_EQ(p.loginDay, loginDay + 1);
+}
+
+// A boundary is the first moment of its week (Sunday 00:00) or month (the 1st, 00:00): the reset runs then, and
+// the time left to the next one never reads below zero.
+TEST_F(CalendarReset, WeeklyAndMonthlyResetsRunAtTheirBoundary) {
+    struct Case {
+        const char* what;
+        DateTime now;
+        int64_t week, month;
+    };
+    // Set up on Wednesday 10 May 2023: the boundaries are Sunday 14 May and 1 June.
+    const Case cases[] = {
+        {"Saturday's last second", DateTime(2023, 5, 13, 23, 59, 59), Ticks(2023, 5, 14), Ticks(2023, 6, 1)},
+        {"Sunday 00:00", DateTime(2023, 5, 14, 0, 0, 0), Ticks(2023, 5, 21), Ticks(2023, 6, 1)},
+        {"Sunday evening", DateTime(2023, 5, 14, 20, 0, 0), Ticks(2023, 5, 21), Ticks(2023, 6, 1)},
+        {"the month's last second", DateTime(2023, 5, 31, 23, 59, 59), Ticks(2023, 6, 4), Ticks(2023, 6, 1)},
+        {"the 1st, 00:00", DateTime(2023, 6, 1, 0, 0, 0), Ticks(2023, 6, 4), Ticks(2023, 7, 1)},
+        {"the 1st on a Sunday", DateTime(2023, 10, 1, 0, 0, 0), Ticks(2023, 10, 8), Ticks(2023, 11, 1)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Data::Reset();
+        StartAt(DateTime(2023, 5, 10, 14, 0, 0));
+        Data::pbData.userWeeklyQuest.weeklyValueList = {9};
+        player().monthAttendCount = 5;
+        manager->servertime = c.now;
+        // Missed weeks and months catch up one per frame.
+        for (int frame = 0; frame < 30; ++frame) Engine::Step(FrameSeconds);
+        EXPECT_EQ(player().packageWeekTime, c.week);
+        EXPECT_EQ(player().packageMonthTime, c.month);
+        EXPECT_GT(player().packageWeekTime, manager->servertime.Ticks()) << "the weekly countdown";
+        EXPECT_GT(player().packageMonthTime, manager->servertime.Ticks()) << "the monthly countdown";
+        const bool weekRan = c.week != Ticks(2023, 5, 14);
+        EXPECT_EQ(Data::pbData.userWeeklyQuest.weeklyValueList, (std::vector<int32_t>{weekRan ? 0 : 9}));
+        EXPECT_EQ(player().monthAttendCount, c.month != Ticks(2023, 6, 1) ? 1 : 5);
+    }
+}
+
+// The attendance check counts a play minute for quest 1 of both lists once the game's UI is up, runs the pass
+// alarm check and saves; the daily reset keeps the funnel's retention day; the minutely pass sends the drones
+// on their inspection.
+TEST_F(CalendarReset, ClockCallsReachTheirOwners) {
+    GameObject& owners = GameObject::Create("owners");
+    DailyQuestPanel& quests = owners.AddComponent<DailyQuestPanel>();
+    DronePanel& drones = owners.AddComponent<DronePanel>();
+    int alarms = 0;
+    PassPopup::CheckAlarmAction = [&alarms] { ++alarms; };
+    StartFunnel();
+    StartAt(DateTime(2023, 5, 10, 14, 0, 0));
+
+    manager->CheckAttendance();
+    EXPECT_EQ(quests.dailyUpdates, 0) << "no quest counting before the game's UI";
+    EXPECT_EQ(alarms, 1);
+    GameObject::Create("UIManager").AddComponent<UIManager>();
+    manager->CheckAttendance();
+    EXPECT_EQ(quests.dailyUpdates, 1);
+    EXPECT_EQ(quests.weeklyUpdates, 1);
+    EXPECT_EQ(alarms, 2);
+
+    manager->servertime = DateTime(2023, 5, 12, 9, 0, 0);
+    Engine::Step(FrameSeconds);
+    EXPECT_EQ(Data::DateParse(PlayerPrefs::Instance().GetString(QuorFunnel::r_dayKey)).Date(), DateTime(2023, 5, 12));
+
+    const int inspections = drones.inspections;
+    manager->initTime = 0.0f;
+    Engine::Step(FrameSeconds);
+    EXPECT_EQ(drones.inspections, inspections) << "no drone check without the main canvas";
+    GameObject::Create("MainCanvas").AddComponent<MainCanvasRef>();
+    manager->initTime = 0.0f;
+    Engine::Step(FrameSeconds);
+    EXPECT_EQ(drones.inspections, inspections + 1);
 }
 
 TEST_F(CalendarReset, ClockRunsOnUnscaledFrameTimeAndTheMinutelyPassEndsAdRemoval) {
