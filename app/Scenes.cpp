@@ -127,7 +127,9 @@ void Scenes::BuildLoading() {
     AddButton("GuestButton", loginPanel, [] {
         if (LoadingManager* manager = Screen()) manager->Guest_login_popup_open();
     });
-    AddButton("GoogleButton", loginPanel, [] {});
+    AddButton("GoogleButton", loginPanel, [] {
+        if (ServerManager* manager = ServerManager::Instance()) manager->On_google_login_button();
+    });
     loginPanel.SetActive(false);
     loading.Login_panel = &loginPanel;
     loading.Login_panel_object = &loginPanel;

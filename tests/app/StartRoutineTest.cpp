@@ -10,6 +10,7 @@
 #include "app/LoadingManager.h"
 #include "app/Scenes.h"
 #include "app/ScriptedPlayer.h"
+#include "backend/Federation.h"
 #include "backend/QuorFunnel.h"
 #include "backend/QuorServer.h"
 #include "backend/QuorSettings.h"
@@ -29,6 +30,7 @@
 #include "engine/io/DataPath.h"
 #include "engine/io/PlayerPrefs.h"
 #include "engine/io/Settings.h"
+#include "engine/platform/SignIn.h"
 #include "engine/ui/UiInput.h"
 #include "social/Friend.h"
 #include "tests/support/DevServerProcess.h"
@@ -89,6 +91,8 @@ protected:
         LanguageManager::ResetForTests();
         AlarmRed::ResetForTests();
         PlayerPrefs::ResetInstanceForTests();
+        SignIn::ResetForTests();
+        Federation::ResetForTests();
         Data::Reset();
         SystemClock::Reset();
     }
@@ -159,6 +163,18 @@ TEST_F(StartRoutine, LoadNumKeyCountsTheGatedStepsCompletedBeforeAStop) {
         EXPECT_EQ(LoadNum(), c.loadnumkey);
         EXPECT_EQ(ServerManager::check, c.loadnumkey);
     }
+}
+
+// The login panel's Google button signs in on the platform and logs in with the id the backend checked.
+TEST_F(StartRoutine, GoogleButtonLogsInThroughThePlatformSignIn) {
+    ASSERT_TRUE(devserver.Post("/test/signin", {{"token", "device-id-token"}, {"id", "g-42"}}));
+    SignIn::SetToken("device-id-token");
+    scripted->buttons = {"Login_panel/GoogleButton"};
+    SceneManager::LoadScene(Scenes::Loading);
+    ASSERT_TRUE(StepUntil([] { return ServerManager::Instance() && Manager().currentStep > 5; }));
+    EXPECT_EQ(SignIn::AuthenticateCount(), 1);
+    EXPECT_EQ(QuorServer::userLoginType, "google");
+    EXPECT_EQ(PlayerPrefs::Instance().GetString("login_type"), "google");
 }
 
 TEST_F(StartRoutine, FailedCallShowsTheNetworkMessageAndItsButtonTriesAgain) {
