@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <filesystem>
+#include <string_view>
 #include <utility>
 
 #include "backend/QuorFunnel.h"
@@ -52,6 +53,8 @@
 #include "ui/Game_panel.h"
 #include "ui/MainCanvasRef.h"
 #include "ui/PopupRef.h"
+#include "ui/PopupRegistry.h"
+#include "ui/Popups.h"
 #include "ui/SoundManager.h"
 #include "ui/UIManager.h"
 
@@ -62,6 +65,8 @@ constexpr float StageBossStartDelay = 3.0f;
 constexpr double EntryBannerSeconds = 3.2;
 constexpr double ResumeRefreshDelay = 2.0;
 constexpr std::size_t MysteryBatchLimit = 30;
+constexpr std::string_view ReviewPopName = "reviewPop";
+constexpr int ReviewSortOrder = 50;
 constexpr int MysteryLanes = 8;
 constexpr int MysteryBatch = 8;
 
@@ -772,10 +777,11 @@ void GameManager::Day1MailPresent() {
     MailData mail;
     mail.title = LanguageManager::GetTranslate(2142);
     mail.content = LanguageManager::GetTranslate(2141);
-    mail.inDate = DateText::ToText(now);
-    mail.sentDate = DateText::ToText(now);
-    mail.expirationDate = DateText::ToText(now + TimeSpan::FromDays(1));
-    mail.receivableDate = DateText::ToText(now + TimeSpan::FromDays(1));
+    // The server clock runs in local time, and these texts say they are UTC.
+    mail.inDate = DateText::ToUtcText(now);
+    mail.sentDate = DateText::ToUtcText(now);
+    mail.expirationDate = DateText::ToUtcText(now + TimeSpan::FromDays(1));
+    mail.receivableDate = DateText::ToUtcText(now + TimeSpan::FromDays(1));
     mail.nickname = "GM";
     mail.author = "GM";
     mail.isNew = true;
@@ -796,7 +802,8 @@ void GameManager::ReviewCheck() {
     if (TutorialManager::IsOverlayActive()) return;
     UIManager* root = UIManager::Instance();
     if (root && root->active_bottom_panel.Get()) return;
-    if (PopupRef* popups = PopupRef::inst()) {
+    PopupRef* popups = PopupRef::inst();
+    if (popups) {
         if (RectTransform* shown = popups->showRect.Get(); shown && !shown->gameObject().children().empty()) return;
     }
     const int64_t now = ServerTicks();
@@ -814,13 +821,17 @@ void GameManager::ReviewCheck() {
             break;
         case 3:
             request = after(30);
-            if (request) user.isReview = true;
             break;
         default:
             break;
     }
     if (!request) return;
-    // The review pop-up comes with the social screens; the request is counted as shown.
+    // Counted only once shown: a request counted while the game has no review pop-up would keep the pop-up from
+    // the player once it exists.
+    Popups* review = popups && PopupRegistry::Find(ReviewPopName) ? popups->GetPopup(ReviewPopName) : nullptr;
+    if (!review) return;
+    review->Show(ReviewSortOrder);
+    if (user.reviewRequestCount == 3) user.isReview = true;
     ++user.reviewRequestCount;
     user.review_requestTime = now;
     Data::SaveLocal();

@@ -180,3 +180,7 @@ DateTime DateText::Parse(const std::string& text) {
 std::string DateText::ToText(DateTime value) {
     return Formatter::FormatDateTime(value, UtcPattern);
 }
+
+std::string DateText::ToUtcText(DateTime local) {
+    return ToText(SystemClock::ToUtc(local));
+}

@@ -29,4 +29,6 @@ public:
 
     // UtcPattern of the value's own fields; no conversion to UTC.
     static std::string ToText(DateTime value);
+    // A device-local value turned into UTC first, then UtcPattern: Parse gives the same local moment back.
+    static std::string ToUtcText(DateTime local);
 };

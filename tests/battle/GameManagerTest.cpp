@@ -3,10 +3,14 @@
 #include <string>
 #include <vector>
 
+#include "backend/ServerManager.h"
 #include "battle/GameManager.h"
+#include "data/DateText.h"
 #include "engine/core/Time.h"
 #include "tests/battle/ManagerFixture.h"
 #include "tests/ui/GameUiFixture.h"
+#include "ui/PopupRegistry.h"
+#include "ui/Popups.h"
 
 namespace {
 class GameManagerTest : public GameUiFixture {
@@ -182,6 +186,82 @@ TEST_F(ManagerClockTest, FirstDaysPresentsComeAtTheirPlayTimes) {
             EXPECT_TRUE(mail.isNew);
         }
     }
+}
+
+// The server clock runs in the device's zone; the present's texts are UTC, so reading them back (as the mail box
+// does) gives the same moments in any zone, and the present expires a day after it came.
+TEST_F(ManagerClockTest, FirstDaysPresentWritesItsTimesInUtc) {
+    struct Case {
+        const char* zone;
+        const char* sent;
+        const char* expires;
+    };
+    const Case cases[] = {
+        {"KST-9", "2024-05-10T05:00:00.000Z", "2024-05-11T05:00:00.000Z"},
+        {"EST5EDT,M3.2.0,M11.1.0", "2024-05-10T18:00:00.000Z", "2024-05-11T18:00:00.000Z"},
+        {"UTC0", "2024-05-10T14:00:00.000Z", "2024-05-11T14:00:00.000Z"},
+    };
+    GameObject& server = GameObject::Create("ServerManager");
+    ServerManager& clock = server.AddComponent<ServerManager>();
+    clock.runsStartRoutine = false;
+    const DateTime now(2024, 5, 10, 14, 0, 0);
+    clock.servertime = now;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.zone);
+        ASSERT_TRUE(SystemClock::SetTimeZone(c.zone));
+        user().loginDay = 1;
+        user().playTimeforThisDay = 300.0f;
+        user().Day1MailPresentIndex = 0;
+        user().mailDataList.clear();
+        manager->Day1MailPresent();
+        ASSERT_EQ(user().mailDataList.size(), 1u);
+        const MailData& mail = user().mailDataList.front();
+        EXPECT_EQ(mail.inDate, c.sent);
+        EXPECT_EQ(mail.sentDate, c.sent);
+        EXPECT_EQ(mail.expirationDate, c.expires);
+        EXPECT_EQ(mail.receivableDate, c.expires);
+        EXPECT_EQ(DateText::Parse(mail.sentDate.value_or("")), now);
+        EXPECT_EQ(DateText::Parse(mail.expirationDate.value_or("")), now.AddDays(1));
+    }
+    SystemClock::Reset();
+}
+
+// While the game has no review pop-up a request leaves the save alone, so the pop-up is still asked for once it
+// exists; a shown request is counted and stamped, and the fourth is the last.
+TEST_F(ManagerClockTest, AReviewRequestCountsOnlyWhenItsPopupShows) {
+    ServerManager& clock = GameObject::Create("ServerManager").AddComponent<ServerManager>();
+    clock.runsStartRoutine = false;
+    clock.servertime = DateTime(2024, 5, 10, 14, 0, 0);
+    user().playTimeTotal = 3601.0f;
+    struct Case {
+        int32_t countBefore;
+        bool registered;
+        int32_t countAfter;
+        bool isReview;
+    };
+    const Case cases[] = {
+        {0, false, 0, false},
+        {3, false, 3, false},
+        {0, true, 1, false},
+        {3, true, 4, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.countBefore << (c.registered ? " with" : " without") << " a pop-up");
+        if (c.registered && !PopupRegistry::Find("reviewPop")) {
+            ASSERT_TRUE(PopupRegistry::Register("reviewPop", [](GameObject& root) { root.AddComponent<Popups>(); }));
+        }
+        if (Popups* shown = registry->Existing("reviewPop")) shown->Hide();
+        user().reviewRequestCount = c.countBefore;
+        user().review_requestTime = 0;
+        user().isReview = false;
+        GameManager::ReviewCheck();
+        EXPECT_EQ(user().reviewRequestCount, c.countAfter);
+        EXPECT_EQ(user().review_requestTime, c.registered ? clock.servertime.Ticks() : 0);
+        EXPECT_EQ(user().isReview, c.isReview);
+        const Popups* review = registry->Existing("reviewPop");
+        EXPECT_EQ(review && review->gameObject().activeSelf(), c.registered);
+    }
+    PopupRegistry::Unregister("reviewPop");
 }
 
 TEST_F(ManagerClockTest, ASwitchWithinThreeSecondsOfTheBossModeCancelsTheBoss) {
