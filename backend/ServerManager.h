@@ -194,7 +194,8 @@ public:
     // account is made by mistake.
     void Auto_login();
     void On_guest_login_button();
-    // Success stores the login type and releases step 5; a failure shows the network message with a retry.
+    // Success stores the login type and releases step 5; a refusal shows the login panel, and a call without a
+    // usable reply the network message with a retry.
     void Guest_signup(const std::string& id, const std::string& pw);
     // Empty fields show the failure panel without a call.
     void CustomLogin(const std::string& id, const std::string& pw);

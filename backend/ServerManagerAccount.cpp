@@ -132,6 +132,11 @@ void ServerManager::Guest_signup(const std::string& id, const std::string& pw) {
             StoreLoginType("guest");
             SetSignedIn();
         },
+        [](const std::string&) {
+            // Sending the same again would be refused again: the player chooses anew.
+            Debug::LogWarning("ServerManager: the backend refused the guest login");
+            if (LoadingManager* loading = LoadingManager::Instance()) loading->Login_panel_open();
+        },
         [self, id, pw](const std::string&) {
             if (ServerManager* manager = self.Get()) {
                 manager->ShowNetworkRetry("the guest login", [self, id, pw] {

@@ -115,6 +115,20 @@ TEST_F(LoginProcess, FailedGuestLoginOffersARetry) {
     EXPECT_FALSE(Application::IsQuitRequested());
 }
 
+// A guest login the backend refused would be refused again: the login panel lets the player choose anew.
+TEST_F(LoginProcess, RefusedGuestLoginShowsTheLoginPanel) {
+    PrepareSession();
+    ASSERT_TRUE(devserver.SetReply(QuorServer::login, R"({"fail":"wrong password"})"));
+    manager->guest_id = "kqvx2024351234567";
+    manager->On_guest_login_button();
+    ASSERT_TRUE(StepUntil([this] { return Shown(loading->Login_panel_object); }));
+    StepAWhile();
+    EXPECT_FALSE(BoxShown());
+    EXPECT_FALSE(manager->isSuccess);
+    EXPECT_FALSE(PlayerPrefs::Instance().HasKey("login_type"));
+    EXPECT_EQ(Sent(QuorServer::login).size(), 1u);
+}
+
 // The token written at T is good until T + 7 days; a login at T + 6 days moves its end 7 days past that; at
 // T + 8 days it is refused, deleted and the login panel shows.
 TEST_F(LoginProcess, TokenSixDaysOldRenewsEightDaysOldIsRefused) {
