@@ -5,6 +5,7 @@
 #include "data/LanguageManager.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "ui/CTmp.h"
 #include "ui/Game_panel.h"
 #include "ui/MainCanvasRef.h"
@@ -56,7 +57,9 @@ void UnlockLine::Template(GameObject& root) {
     UnlockLine& line = root.AddComponent<UnlockLine>();
     UiLayout::Place(line.rectTransform(), "UnlockLine.line");
     Button& button = root.AddComponent<Button>();
+    root.AddComponent<Image>().sprite = "unlock_line";
     line.unlocknoticeTxt = &CTmp::Create("unlocknoticeTxt", root);
+    UiLayout::Stretch(line.unlocknoticeTxt->rectTransform());
     ObjectRef<UnlockLine> self = &line;
     button.onClick.AddListener([self] {
         if (UnlockLine* tapped = self.Get()) tapped->OnClickUnlockNotice();
@@ -79,6 +82,20 @@ void UnlockLine::Setup(const UnlockData& row) {
     thisdata = row;
     hasData = true;
     if (CTmp* text = unlocknoticeTxt.Get()) text->SetText(LanguageManager::TranslateSingleWord(row.desEn));
+    StackShownLines();
+}
+
+void UnlockLine::StackShownLines() const {
+    GameObject* container = gameObject().parent();
+    if (!container) return;
+    float top = 0.0f;
+    for (int i = 0; i < container->childCount(); ++i) {
+        GameObject* child = container->GetChild(i);
+        if (!child->activeSelf() || !child->GetComponent<UnlockLine>()) continue;
+        RectTransform& rect = RectTransform::Of(*child);
+        rect.anchoredPosition.y = top;
+        top -= rect.sizeDelta.y;
+    }
 }
 
 void UnlockLine::CloseAtOpen(UnlockContentType type) {
@@ -91,6 +108,7 @@ void UnlockLine::ReturnToPool() {
     } else {
         gameObject().SetActive(false);
     }
+    StackShownLines();
 }
 
 void UnlockLine::OnClickUnlockNotice() {

@@ -34,6 +34,8 @@ public:
 
 private:
     void ReturnToPool();
+    // The shown lines of the HUD's container one below the other, oldest on top.
+    void StackShownLines() const;
     // Opens the screen of the row's type; screens not built yet are skipped.
     void OpenContent() const;
 

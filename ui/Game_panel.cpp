@@ -73,7 +73,9 @@ T& Widget(GameObject& parent, const char* name, const std::string& layoutKey) {
 Button& HeldButton(GameObject& parent, const std::string& name) {
     GameObject& holder = GameObject::Create(name + "Holder", &parent);
     UiLayout::Place(RectTransform::Of(holder), "Game_panel." + name);
-    Button& button = GameObject::Create(name, &holder).AddComponent<Button>();
+    GameObject& object = GameObject::Create(name, &holder);
+    object.AddComponent<Image>().sprite = name;
+    Button& button = object.AddComponent<Button>();
     UiLayout::Stretch(button.rectTransform());
     return button;
 }

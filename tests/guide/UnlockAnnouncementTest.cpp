@@ -210,10 +210,14 @@ TEST_F(UnlockAnnouncementTest, ALineGoesWhenItsContentsScreenOpens) {
     hud->ShowUnlockNotice(bone);
     hud->ShowUnlockNotice(shop);
     Frames(1);
+    ASSERT_EQ(ShownLines().size(), 2u);
+    const float second = ShownLines()[1]->rectTransform().anchoredPosition.y;
+    EXPECT_LT(second, ShownLines()[0]->rectTransform().anchoredPosition.y) << "the lines stack downwards";
     UnlockLine::CloseLine.Invoke(U::Shop_Bone);
     const std::vector<UnlockLine*> lines = ShownLines();
     ASSERT_EQ(lines.size(), 1u);
     EXPECT_EQ(lines[0]->thisdata.type, U::Shop);
+    EXPECT_GT(lines[0]->rectTransform().anchoredPosition.y, second) << "the line left moves up";
 }
 
 TEST_F(UnlockAnnouncementTest, ACoverHidesALockedContentUntilItOpens) {
