@@ -2,7 +2,6 @@
 
 #include <vector>
 
-#include "battle/GameManager.h"
 #include "data/LanguageManager.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
@@ -119,7 +118,7 @@ Routine UnlockNotice::ShowText() {
 }
 
 float UnlockNotice::DeltaTime() {
-    return GameManager::pauseClaim ? Time::deltaTime() / PausedClockRate : Time::deltaTime();
+    return Time::unscaledDeltaTime();
 }
 
 void UnlockNotice::HideUnlockNotice() {

@@ -20,8 +20,6 @@ public:
     static constexpr int StyleCount = 2;
     static constexpr std::array<float, StyleCount> Scales = {0.9f, 1.08f};
     static constexpr double ShowSeconds = 2.0;
-    // A pause runs the game clock at this fraction of real time.
-    static constexpr float PausedClockRate = 0.000001f;
 
     ObjectRef<SkeletonAnimator> skeleton;
     // Skeleton owner kinds, one per style.
@@ -37,7 +35,8 @@ public:
     // msg splits at the vertical tab into the two lines; type is the style, 0 or 1.
     void ShowMsg(const std::string& msg, int type);
     Routine ShowText();
-    // The frame's step of the fade.
+    // The frame's step of the fade, in real time: a pause slows the game clock to almost nothing, and the double
+    // speed would hurry it.
     static float DeltaTime();
     void HideUnlockNotice();
     void Test();

@@ -238,3 +238,19 @@ TEST_F(UnlockAnnouncementTest, ACoverHidesALockedContentUntilItOpens) {
     EXPECT_FALSE(open.gameObject().activeSelf()) << "a content opening takes its cover away";
     EXPECT_TRUE(cover.gameObject().activeSelf());
 }
+
+TEST_F(UnlockAnnouncementTest, ThePopupShowsItsRowAndItsButtonLeadsToThePass) {
+    UnlockPop* pop = registry->Get<UnlockPop>("unlockPop");
+    ASSERT_NE(pop, nullptr);
+    UnlockData row;
+    row.type = U::Pass;
+    row.desEn = "The pass is now open!";
+    pop->Setup(row);
+    EXPECT_TRUE(Shown("unlockPop"));
+    EXPECT_EQ(showOrder(), 50);
+    EXPECT_EQ(pop->unlockText->text->text, "The pass is now open!");
+
+    ASSERT_TRUE(UiInput::TapButton("unlockPop/panel/goButton"));
+    EXPECT_FALSE(Shown("unlockPop"));
+    EXPECT_TRUE(Shown("passPopup"));
+}
