@@ -67,12 +67,38 @@ constexpr std::array<std::pair<std::string_view, Type>, 53> Keys = {{
     {"AdBuff", Type::AdBuff},
 }};
 
+// The contents by value, as the code names them.
+constexpr std::array<std::string_view, 54> TypeNames = {{
+    "None",           "Puppy2",       "Puppy3",          "Equip",
+    "Mate",           "Mate1",        "Mate2",           "Mate3",
+    "Skill",          "Skill1",       "Skill2",          "Skill3",
+    "Skill4",         "Skill5",       "Dungeon",         "Dungeon_Gold",
+    "Dungeon_Mate",   "Dungeon_Boss", "Dungeon_Mystery", "Shop",
+    "Shop_Skill",     "Shop_Equip",   "Shop_Puppy",      "Pass",
+    "Collection",     "Friend",       "Shop_Bone",       "PlayTimeReward",
+    "Ranking",        "Chat",         "Ramble",          "ConcenGame",
+    "RecruitGame",    "SkillGame",    "Equip1",          "Equip2",
+    "Equip3",         "MonthAttend",  "HardTimeBtn",     "SuperTimeBtn",
+    "eventIcon",      "IdleGift",     "FirstPurchase",   "Alchemy1",
+    "Alchemy2",       "Alchemy3",     "Alchemy4",        "Alchemy5",
+    "OperationEvent", "PVP",          "X2Speed",         "VIP",
+    "NewbieMission",  "AdBuff",
+}};
+
 constexpr int StagesValuePerChapter = 100;
 
-std::string WithLineBreaks(std::string text) {
-    for (std::size_t at = text.find("\\n"); at != std::string::npos; at = text.find("\\n", at + 1))
-        text.replace(at, 2, "\n");
-    return text;
+std::string WithLineBreaks(std::string_view text) {
+    std::string out;
+    out.reserve(text.size());
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '\\' && i + 1 < text.size() && text[i + 1] == 'n') {
+            out += '\n';
+            ++i;
+        } else {
+            out += text[i];
+        }
+    }
+    return out;
 }
 }  // namespace
 
@@ -81,6 +107,11 @@ UnlockContentType UnlockData::GetUnlockType(std::string_view key) {
         if (name == key) return type;
     }
     return Type::None;
+}
+
+std::string_view UnlockData::GetTypeName(UnlockContentType type) {
+    const auto value = static_cast<std::size_t>(type);
+    return value < TypeNames.size() ? TypeNames[value] : TypeNames[0];
 }
 
 UnlockShowStyle UnlockData::GetUnlockShowStyle(std::string_view key) {

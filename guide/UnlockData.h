@@ -46,6 +46,8 @@ public:
     // The content a sheet key names ("skill1", "dungeon_gold", "VIP"...): an exact, case-sensitive match; an empty
     // text or a key outside the table gives None.
     static UnlockContentType GetUnlockType(std::string_view key);
+    // The content's name as the code spells it ("IdleGift", "Dungeon_Mystery"), for logs and the run's output.
+    static std::string_view GetTypeName(UnlockContentType type);
     // "tutorial" and "popup"; anything else gives None.
     static UnlockShowStyle GetUnlockShowStyle(std::string_view key);
 

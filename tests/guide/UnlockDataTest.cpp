@@ -100,6 +100,9 @@ TEST_F(UnlockDataTest, SheetTextsMapExactlyOrToNone) {
         EXPECT_EQ(UnlockData::GetUnlockType(c.text), c.type) << c.text;
         EXPECT_EQ(UnlockData::GetUnlockShowStyle(c.text), c.style) << c.text;
     }
+    EXPECT_EQ(UnlockData::GetTypeName(U::IdleGift), "IdleGift");
+    EXPECT_EQ(UnlockData::GetTypeName(U::AdBuff), "AdBuff");
+    EXPECT_EQ(UnlockData::GetTypeName(U::None), "None");
 }
 
 TEST_F(UnlockDataTest, ParseGoesOnPastABadRowAndAMissingSheetOffersARetry) {
