@@ -30,6 +30,7 @@
 #include "engine/core/World.h"
 #include "engine/io/PlayerPrefs.h"
 #include "engine/text/Invariant.h"
+#include "guide/UnlockData.h"
 #include "social/Friend.h"
 #include "ui/TermsPanel.h"
 
@@ -275,7 +276,7 @@ std::vector<ServerManager::TableReader> ServerManager::FirstTableSteps() {
         Member(&ServerManager::InitializeSynergyData),
         Member(&ServerManager::InitializeShopProductData),
         Member(&ServerManager::InitializeShopPackageData),
-        StandIn,  // 25 the unlock table
+        UnlockData::ParseData,
         StandIn,  // 26 the play-time products
         Member(&ServerManager::ParseDailyQuestData),
         Member(&ServerManager::ParseRepeatQuestData),

@@ -5,8 +5,9 @@
 
 #include "data/LanguageManager.h"
 #include "engine/core/GameObject.h"
+#include "engine/text/Formatter.h"
+#include "guide/Blind.h"
 #include "guide/UnlockPop.h"
-#include "guide/UnlockStages.h"
 #include "ui/AlarmRed.h"
 #include "ui/PopupRef.h"
 #include "ui/PopupRegistry.h"
@@ -46,6 +47,20 @@ const ButtonDot ButtonDots[Bottom_panel::ButtonCount] = {
     {{}, {}},
 };
 
+// The buttons of contents that open with progress carry a cover while they are locked.
+constexpr struct {
+    Bottom_panel::ButtonIndex button;
+    UnlockContentType content;
+} LockedButtons[] = {
+    {Bottom_panel::SkillButton, UnlockContentType::Skill},
+    {Bottom_panel::MateButton, UnlockContentType::Mate},
+    {Bottom_panel::DungeonButton, UnlockContentType::Dungeon},
+    {Bottom_panel::ShopButton, UnlockContentType::Shop},
+    {Bottom_panel::RambleButton, UnlockContentType::Ramble},
+    {Bottom_panel::AlchemyButton, UnlockContentType::Alchemy1},
+    {Bottom_panel::PvpButton, UnlockContentType::PVP},
+};
+
 // The pop-up, when its subsystem has registered one; fetching creates it.
 Popups* FetchRegistered(std::string_view name) {
     PopupRef* registry = PopupRef::inst();
@@ -61,7 +76,7 @@ void ShowNotYetOpen(UnlockContentType type) {
     UIManager* root = UIManager::Instance();
     if (!root) return;
     const std::string message = LanguageManager::TranslateSingleWord(NotYetOpen);
-    root->SetVisibleSimpleNotice(Formatter::Format(message, {UnlockStages::GetOpenStageString(type)}));
+    root->SetVisibleSimpleNotice(Formatter::Format(message, {UnlockPop::GetOpenStageString(type)}));
 }
 
 template <typename Action>
@@ -93,6 +108,8 @@ void Bottom_panel::BuildButtons() {
         botomMenuOnImageList.push_back("bottom_menu_on_" + std::to_string(i));
         botomMenuOffImageList.push_back("bottom_menu_off_" + std::to_string(i));
     }
+    for (const auto& locked : LockedButtons)
+        Blind::Create(list_bottom_menu_button[locked.button]->gameObject(), locked.content);
     puppyTutoTarget = &list_bottom_menu_button[LibraryButton]->gameObject();
     skillTutoTarget = &list_bottom_menu_button[SkillButton]->gameObject();
     dungeonTutoTarget = &list_bottom_menu_button[DungeonButton]->gameObject();

@@ -1,6 +1,7 @@
 #include "ui/GameSceneUi.h"
 
 #include "engine/core/GameObject.h"
+#include "guide/UnlockNotice.h"
 #include "ui/CanvasRef_Sort_0.h"
 #include "ui/CanvasRef_Sort_5.h"
 #include "ui/MainCanvasRef.h"
@@ -26,5 +27,6 @@ void GameSceneUi::Build() {
         GameObject::Instantiate(PowerUpdatePanel::Template, uiCanvas);
         GameObject::Instantiate(ReinforceResultPanel::Template, uiCanvas);
         GameObject::Instantiate(Reward_instance_panel::Template, uiCanvas);
+        GameObject::Instantiate(UnlockNotice::Template, uiCanvas);
     }
 }

@@ -18,9 +18,9 @@
 #include "engine/physics/Physics2D.h"
 #include "engine/text/Formatter.h"
 #include "engine/ui/UiInput.h"
+#include "guide/UnlockData.h"
 #include "guide/UnlockLine.h"
 #include "guide/UnlockPop.h"
-#include "guide/UnlockStages.h"
 #include "shop/AdBuffPanel.h"
 #include "ui/AlarmRed.h"
 #include "ui/BossButtonTutorial.h"
@@ -32,7 +32,6 @@
 #include "ui/StageBarObject.h"
 #include "ui/UIManager.h"
 #include "ui/UiLayout.h"
-#include "ui/UnlockLineObject.h"
 
 namespace {
 constexpr int PopupSortOrder = 50;
@@ -74,7 +73,9 @@ T& Widget(GameObject& parent, const char* name, const std::string& layoutKey) {
 Button& HeldButton(GameObject& parent, const std::string& name) {
     GameObject& holder = GameObject::Create(name + "Holder", &parent);
     UiLayout::Place(RectTransform::Of(holder), "Game_panel." + name);
-    Button& button = GameObject::Create(name, &holder).AddComponent<Button>();
+    GameObject& object = GameObject::Create(name, &holder);
+    object.AddComponent<Image>().sprite = name;
+    Button& button = object.AddComponent<Button>();
     UiLayout::Stretch(button.rectTransform());
     return button;
 }
@@ -181,7 +182,7 @@ void Game_panel::Template(GameObject& root) {
     GameObject& lines = GameObject::Create("unlockLineAlign", &root);
     UiLayout::Place(RectTransform::Of(lines), "Game_panel.unlockLineAlign");
     hud.unlockLineAlign = &RectTransform::Of(lines);
-    hud.unlocklineprefab = UnlockLineObject::Template;
+    hud.unlocklineprefab = UnlockLine::Template;
 
     GameObject& packages = GameObject::Create("packagePanel", &root);
     UiLayout::Place(RectTransform::Of(packages), "Game_panel.packagePanel");
@@ -472,25 +473,25 @@ void Game_panel::SetActiveBossTuto() {
     SetShown(bossButtonTutorial.Get(), false);
 }
 
-UnlockLineObject& Game_panel::GetUnlockLine() {
+UnlockLine& Game_panel::GetUnlockLine() {
     if (unlockLinepool.empty() || !unlockLinepool.front()) {
         if (!unlockLinepool.empty()) unlockLinepool.pop_front();
         GameObject& line = GameObject::Instantiate(unlocklineprefab, &unlockLineAlign->gameObject());
-        return *line.GetComponent<UnlockLineObject>();
+        return *line.GetComponent<UnlockLine>();
     }
-    UnlockLineObject& line = *unlockLinepool.front();
+    UnlockLine& line = *unlockLinepool.front();
     unlockLinepool.pop_front();
     line.gameObject().SetAsLastSibling();
     return line;
 }
 
-void Game_panel::ReturnUnlockLine(UnlockLineObject& target) {
+void Game_panel::ReturnUnlockLine(UnlockLine& target) {
     target.gameObject().SetActive(false);
     unlockLinepool.push_back(&target);
 }
 
-void Game_panel::ShowUnlockNotice(UnlockContentType type, const std::string& description) {
-    GetUnlockLine().Setup(type, description);
+void Game_panel::ShowUnlockNotice(const UnlockData& data) {
+    GetUnlockLine().Setup(data);
 }
 
 void Game_panel::OnClickDailyQuest() {
@@ -537,7 +538,7 @@ void Game_panel::_OnClickRank() {
         return;
     }
     const std::string message = Formatter::Format(LanguageManager::TranslateSingleWord(NotYetOpen),
-                                                  {UnlockStages::GetOpenStageString(UnlockContentType::Ranking)});
+                                                  {UnlockPop::GetOpenStageString(UnlockContentType::Ranking)});
     if (UIManager* root = UIManager::Instance()) root->SetVisibleSimpleNotice(message);
 }
 

@@ -23,7 +23,8 @@
 
 class GameObject;
 class StageBarObject;
-class UnlockLineObject;
+class UnlockLine;
+class UnlockData;
 
 // The in-game HUD over the battle field: the stage and boss area that the stage loop writes, the shortcut buttons
 // opened by progress, the advertisement-buff and x2 displays, the level-up effect, the unlock notice lines, the
@@ -97,7 +98,7 @@ public:
     // Unlock notice lines.
     ObjectRef<RectTransform> unlockLineAlign;
     Prefab unlocklineprefab;
-    std::deque<ObjectRef<UnlockLineObject>> unlockLinepool;
+    std::deque<ObjectRef<UnlockLine>> unlockLinepool;
 
     // Moved under the HUD's parent at start.
     ObjectRef<GameObject> playerLifeBarObject;
@@ -163,10 +164,10 @@ public:
     static bool ValidPass(bool onlyTime);
     void SetParentLifeAndDamageText(GameObject& parent);
 
-    UnlockLineObject& GetUnlockLine();
-    void ReturnUnlockLine(UnlockLineObject& target);
-    // The line shows the translated description of the content that opened.
-    void ShowUnlockNotice(UnlockContentType type, const std::string& description);
+    UnlockLine& GetUnlockLine();
+    void ReturnUnlockLine(UnlockLine& target);
+    // A line announcing the row's content.
+    void ShowUnlockNotice(const UnlockData& data);
 
     // Button handlers.
     void OnClickDailyQuest();

@@ -16,7 +16,6 @@
 #include "engine/ui/Image.h"
 #include "guide/UnlockLine.h"
 #include "guide/UnlockPop.h"
-#include "guide/UnlockStages.h"
 #include "ui/AlarmRed.h"
 #include "ui/PopupRef.h"
 #include "ui/PopupRegistry.h"
@@ -40,8 +39,7 @@ void Notice(const std::string& message) {
 }
 
 void NotYetOpenNotice(UnlockContentType type) {
-    Notice(
-        Formatter::Format(LanguageManager::TranslateSingleWord(NotYetOpen), {UnlockStages::GetOpenStageString(type)}));
+    Notice(Formatter::Format(LanguageManager::TranslateSingleWord(NotYetOpen), {UnlockPop::GetOpenStageString(type)}));
 }
 
 GameObject& AddEntry(GameObject& parent, const char* name, Menu_Hamberg& menu, void (Menu_Hamberg::*click)()) {

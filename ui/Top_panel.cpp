@@ -13,8 +13,8 @@
 #include "engine/text/Formatter.h"
 #include "engine/tween/UiTween.h"
 #include "growth/Upgrade_panel.h"
+#include "guide/UnlockData.h"
 #include "guide/UnlockPop.h"
-#include "guide/UnlockStages.h"
 #include "ui/PopupRef.h"
 #include "ui/PopupRegistry.h"
 #include "ui/Popups.h"
@@ -215,9 +215,9 @@ void Top_panel::SetNextStepText() {
     TextMeshPro_OutlineObject* text = nextSteptxt.Get();
     if (!text) return;
     std::string stage;
-    for (const UnlockStages::Row& row : UnlockStages::list) {
+    for (const UnlockData& row : UnlockData::list) {
         if (UnlockPop::IsUnlock(row.type)) continue;
-        if (row.type != UnlockContentType::None) stage = UnlockStages::GetOpenStageString(row.type);
+        if (row.type != UnlockContentType::None) stage = UnlockPop::GetOpenStageString(row.type);
         break;
     }
     if (stage.empty()) stage = std::to_string(Data::pbData.newUserInfo.bestChapter + 1) + " - 1";

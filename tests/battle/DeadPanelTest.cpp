@@ -55,7 +55,8 @@ TEST_F(DeadPanelTest, CoversHideTheShortcutsStillLocked) {
 TEST_F(DeadPanelTest, TheRewardIsOfferedInTurnOncePerNewBestStage) {
     GameObject& camera = GameObject::Create("MainCamera");
     manager->mainCamera = &camera;
-    UnlockPop::unlocked = {UnlockContentType::ConcenGame, UnlockContentType::RecruitGame};
+    UnlockPop::UnlockForTests(UnlockContentType::ConcenGame);
+    UnlockPop::UnlockForTests(UnlockContentType::RecruitGame);
     struct Case {
         int paid, lastStage;
         bool tutorial8, cameraOn;

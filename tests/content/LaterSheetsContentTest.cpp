@@ -109,6 +109,8 @@ TEST_F(LaterSheetsContentTest, UnlockSheetOpensEveryContentOnceOverTheFirstChapt
     EXPECT_EQ(stageOf["shop_skill"], 105);
     EXPECT_EQ(stageOf["puppy2"], 109);
     EXPECT_EQ(stageOf["dungeon_gold"], 303);
+    // A new party clears 1-5 within its first hour of idle play.
+    EXPECT_LE(stageOf["idlegift"], 105);
     EXPECT_LE(stageOf["equip"], stageOf["equip1"]);
     EXPECT_LE(stageOf["mate"], stageOf["mate1"]);
     EXPECT_LE(stageOf["dungeon"], std::min({stageOf["dungeon_gold"], stageOf["dungeon_mate"], stageOf["dungeon_boss"],

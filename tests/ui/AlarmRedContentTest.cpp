@@ -59,7 +59,7 @@ TEST_F(AlarmRedContentTest, EachMiniGameNeedsTheUnlockBeforeIt) {
     user().drawGameCount = 1;
     for (const Case& c : cases) {
         UnlockPop::ResetForTests();
-        UnlockPop::unlocked.insert(c.unlocks.begin(), c.unlocks.end());
+        for (UnlockContentType type : c.unlocks) UnlockPop::UnlockForTests(type);
         user().digCount = c.digs;
         Pass();
         EXPECT_EQ(RedSet(), c.raised) << c.digs;

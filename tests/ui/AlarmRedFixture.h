@@ -49,7 +49,7 @@ protected:
     static NewUserInfo& user() { return Data::pbData.newUserInfo; }
     static PublicData& save() { return Data::pbData; }
     static void Unlock(std::initializer_list<UnlockContentType> types) {
-        for (UnlockContentType type : types) UnlockPop::unlocked.insert(type);
+        for (UnlockContentType type : types) UnlockPop::UnlockForTests(type);
     }
 
     // A bottom-menu panel of the main canvas holder; the library panel carries its three equipment previews.

@@ -124,7 +124,7 @@ TEST_F(AlarmRedGrowthTest, OwnedEquipmentThatBeatsTheEquippedOne) {
     };
     Unlock({UnlockContentType::Equip});
     for (const Case& c : cases) {
-        UnlockPop::unlocked.erase(UnlockContentType::Equip1);
+        UnlockPop::LockForTests(UnlockContentType::Equip1);
         if (c.slotOpen) Unlock({UnlockContentType::Equip1});
         user().selectEquipmentList[0] = c.equipped;
         save().userWeaponList = {UserWeaponData(10, c.ownedLevels[0], 0), UserWeaponData(11, c.ownedLevels[1], 0)};
@@ -202,7 +202,7 @@ TEST_F(AlarmRedGrowthTest, PresetSlotsCountOnceTheirUnlockIsReached) {
     user().currentPresetIndex = 2;
     for (const Case& c : cases) {
         UnlockPop::ResetForTests();
-        UnlockPop::unlocked.insert(c.unlocks.begin(), c.unlocks.end());
+        for (UnlockContentType type : c.unlocks) UnlockPop::UnlockForTests(type);
         user().presetInfoList[2].mateIndexList = c.mates;
         user().presetInfoList[2].skillIndexList = c.skills;
         Pass();

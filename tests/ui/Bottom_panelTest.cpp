@@ -22,7 +22,7 @@ protected:
             MenuPanelRegistry::Register(name, [](GameObject& panel) { panel.SetActive(false); });
         for (const char* name : TogglePops) PopupRegistry::Register(name, TestPopup::Template);
         HudFixture::SetUp();
-        UnlockStages::list = {{UnlockContentType::PVP, 5, 10}};
+        UnlockData::SetRowForTests(UnlockContentType::PVP, 5, 10);
         Bottom_panel::bottomRambleButton = [this] { calls.push_back("ramble"); };
         Bottom_panel::pvpClose = [this](Popups& pop) {
             calls.push_back("pvp close");
@@ -107,7 +107,7 @@ TEST_F(Bottom_panelTest, PvpButtonWaitsForItsUnlockThenTogglesThePopupAndClosesA
     EXPECT_FALSE(Open("pvpPop"));
     EXPECT_EQ(Lit(), std::vector<int>{0});
 
-    UnlockPop::unlocked = {UnlockContentType::PVP};
+    UnlockPop::UnlockForTests(UnlockContentType::PVP);
     ASSERT_TRUE(Tap("alchemyButton"));
     EXPECT_TRUE(Open("alchemyPanel"));
     ASSERT_TRUE(Tap("pvpButton"));

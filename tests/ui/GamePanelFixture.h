@@ -33,7 +33,7 @@ protected:
 
     static NewUserInfo& user() { return Data::pbData.newUserInfo; }
     static void Unlock(std::initializer_list<UnlockContentType> types) {
-        for (UnlockContentType type : types) UnlockPop::unlocked.insert(type);
+        for (UnlockContentType type : types) UnlockPop::UnlockForTests(type);
     }
     static bool HolderShown(const Component* child) {
         return child->gameObject().parent()->activeSelf() && child->gameObject().activeSelf();

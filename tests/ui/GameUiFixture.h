@@ -16,6 +16,7 @@
 #include "engine/ui/Screen.h"
 #include "engine/ui/UiInput.h"
 #include "guide/UnlockLine.h"
+#include "guide/UnlockPop.h"
 #include "ui/AlarmRed.h"
 #include "ui/GameSceneUi.h"
 #include "ui/MainCanvasRef.h"
@@ -69,6 +70,7 @@ protected:
         AlarmRed::ResetForTests();
         UiHooks::Reset();
         UnlockLine::ResetForTests();
+        UnlockPop::ResetForTests();
         Data::Reset();
     }
 

@@ -7,9 +7,7 @@
 #include "battle/GameManager.h"
 #include "engine/ui/UiInput.h"
 #include "guide/UnlockLine.h"
-#include "guide/UnlockStages.h"
 #include "tests/ui/GamePanelFixture.h"
-#include "ui/UnlockLineObject.h"
 
 namespace {
 using U = UnlockContentType;
@@ -54,7 +52,7 @@ TEST_F(Game_panelTest, StageClearShowsTheCaptionAndTheShortcutsItsProgressOpened
     int stage = 1;
     for (const Case& c : cases) {
         SCOPED_TRACE(stage);
-        UnlockPop::unlocked.clear();
+        UnlockPop::ResetForTests();
         for (U type : c.open) Unlock({type});
         ClearStage(2, ++stage);
         EXPECT_EQ(hud->stageText->text->text, "STAGE 2-" + std::to_string(stage));
@@ -127,7 +125,7 @@ TEST_F(Game_panelTest, AdBuffShowsTheLongestRemainingTimeAboutOnceASecond) {
     Frames(60);
     EXPECT_EQ(hud->adBuffText->text->text, "00:29") << "refreshed once the second has passed";
 
-    UnlockPop::unlocked.clear();
+    UnlockPop::ResetForTests();
     hud->adBuffAlarm->SetActive(true);
     user().buffUpgrade = 1;
     Frames(200);
@@ -159,15 +157,22 @@ TEST_F(Game_panelTest, X2ButtonCountsDownAndEndsWithThePeriod) {
 }
 
 TEST_F(Game_panelTest, RankBeforeItOpensNamesTheOpeningStage) {
-    UnlockStages::list = {{U::Ranking, 3, 5}};
+    UnlockData::SetRowForTests(U::Ranking, 3, 5);
     hud->_OnClickRank();
     Frames(1);
     EXPECT_EQ(Notice(), "This content opens after STAGE 3 - 5");
 }
 
+static UnlockData Row(U type, const std::string& desEn) {
+    UnlockData row;
+    row.type = type;
+    row.desEn = desEn;
+    return row;
+}
+
 TEST_F(Game_panelTest, UnlockLinesCloseOnTapOrWhenTheirContentOpensAndAreReused) {
-    hud->ShowUnlockNotice(U::Ranking, "Ranking");
-    hud->ShowUnlockNotice(U::PlayTimeReward, "Play time reward");
+    hud->ShowUnlockNotice(Row(U::Ranking, "Ranking"));
+    hud->ShowUnlockNotice(Row(U::PlayTimeReward, "Play time reward"));
     Frames(1);
     RectTransform& lines = *hud->unlockLineAlign;
     ASSERT_EQ(lines.gameObject().childCount(), 2);
@@ -183,7 +188,7 @@ TEST_F(Game_panelTest, UnlockLinesCloseOnTapOrWhenTheirContentOpensAndAreReused)
     ASSERT_TRUE(UiInput::TapButton("unlockLineAlign/unlockLine"));
     EXPECT_FALSE(first.activeSelf());
 
-    hud->ShowUnlockNotice(U::VIP, "VIP");
+    hud->ShowUnlockNotice(Row(U::VIP, "VIP"));
     EXPECT_EQ(lines.gameObject().childCount(), 2) << "a pooled line is taken again";
     EXPECT_TRUE(second.activeSelf()) << "the oldest pooled line first";
     EXPECT_EQ(lines.gameObject().GetChild(1), &second);

@@ -5,7 +5,6 @@
 #include "battle/GameManager.h"
 #include "data/DBManager.h"
 #include "guide/UnlockPop.h"
-#include "guide/UnlockStages.h"
 #include "tests/ui/GameUiFixture.h"
 #include "ui/Bottom_panel.h"
 #include "ui/CanvasRef_Sort_5.h"
@@ -34,7 +33,6 @@ protected:
         Bottom_panel::ResetStatics();
         Menu_Hamberg::ResetStatics();
         UnlockPop::ResetForTests();
-        UnlockStages::ResetForTests();
     }
 
     static void Frames(int frames) { Step(frames, Frame); }

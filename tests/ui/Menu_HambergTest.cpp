@@ -20,9 +20,9 @@ protected:
     void SetUp() override {
         for (const char* name : Screens) PopupRegistry::Register(name, TestPopup::Template);
         HudFixture::SetUp();
-        UnlockStages::list = {{UnlockContentType::MonthAttend, 2, 5},
-                              {UnlockContentType::Ranking, 3, 1},
-                              {UnlockContentType::Collection, 4, 7}};
+        UnlockData::SetRowForTests(UnlockContentType::MonthAttend, 2, 5);
+        UnlockData::SetRowForTests(UnlockContentType::Ranking, 3, 1);
+        UnlockData::SetRowForTests(UnlockContentType::Collection, 4, 7);
         Menu_Hamberg::eventPopSelectTab = [this](Popups&, int tab) {
             calls.push_back("event tab " + std::to_string(tab));
         };
@@ -67,7 +67,9 @@ TEST_F(Menu_HambergTest, SlidesOpenOnRealTimeWhilePausedWithTheTesterEntriesHidd
 }
 
 TEST_F(Menu_HambergTest, EntriesOpenTheirScreenAndCloseTheMenuOrLeaveItOpen) {
-    UnlockPop::unlocked = {UnlockContentType::MonthAttend, UnlockContentType::Ranking, UnlockContentType::Collection};
+    for (UnlockContentType type :
+         {UnlockContentType::MonthAttend, UnlockContentType::Ranking, UnlockContentType::Collection})
+        UnlockPop::UnlockForTests(type);
     enum Close { Slides, AtOnce, Stays };
     struct Case {
         const char* entry;

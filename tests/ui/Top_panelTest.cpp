@@ -181,20 +181,22 @@ TEST_F(Top_panelTest, GoodsLevelAndNicknameShowTheSave) {
 }
 
 TEST_F(Top_panelTest, GoalNamesTheFirstLockedContentOrTheNextChapter) {
-    UnlockStages::list = {
-        {UnlockContentType::Skill, 1, 2}, {UnlockContentType::PVP, 5, 10}, {UnlockContentType::Ranking, 3, 1}};
-    Data::pbData.newUserInfo.bestChapter = 12;
+    UnlockData::SetRowForTests(UnlockContentType::Skill, 1, 2);
+    UnlockData::SetRowForTests(UnlockContentType::PVP, 5, 10);
+    UnlockData::SetRowForTests(UnlockContentType::Ranking, 3, 1);
     struct Case {
-        std::vector<UnlockContentType> open;
+        int bestChapter, bestStage;
         std::string goal;
     };
     const Case cases[] = {
-        {{}, "GOAL : STAGE 1 - 2"},
-        {{UnlockContentType::Skill}, "GOAL : STAGE 5 - 10"},
-        {{UnlockContentType::Skill, UnlockContentType::PVP, UnlockContentType::Ranking}, "GOAL : STAGE 13 - 1"},
+        {1, 1, "GOAL : STAGE 1 - 2"},
+        {2, 10, "GOAL : STAGE 3 - 1"},
+        {3, 1, "GOAL : STAGE 5 - 10"},
+        {12, 4, "GOAL : STAGE 13 - 1"},
     };
     for (const Case& c : cases) {
-        UnlockPop::unlocked = {c.open.begin(), c.open.end()};
+        Data::pbData.newUserInfo.bestChapter = c.bestChapter;
+        Data::pbData.newUserInfo.bestStage = c.bestStage;
         top->SetNextStepText();
         EXPECT_EQ(top->nextSteptxt->text->text, c.goal);
     }

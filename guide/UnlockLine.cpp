@@ -1,0 +1,161 @@
+#include "guide/UnlockLine.h"
+
+#include <string_view>
+
+#include "data/LanguageManager.h"
+#include "engine/core/GameObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "ui/CTmp.h"
+#include "ui/Game_panel.h"
+#include "ui/MainCanvasRef.h"
+#include "ui/Menu_Hamberg.h"
+#include "ui/PopupRef.h"
+#include "ui/PopupRegistry.h"
+#include "ui/Popups.h"
+#include "ui/UIManager.h"
+#include "ui/UiLayout.h"
+
+namespace {
+using Type = UnlockContentType;
+constexpr int PopupSortOrder = 50;
+
+bool Between(Type type, Type first, Type last) {
+    return static_cast<int>(type) >= static_cast<int>(first) && static_cast<int>(type) <= static_cast<int>(last);
+}
+
+// Pop-ups of subsystems not built yet are not registered; for them the touch ends with the closed pop-ups.
+void ShowRegistered(std::string_view name) {
+    PopupRef* registry = PopupRef::inst();
+    if (!registry || !PopupRegistry::Find(name)) return;
+    if (Popups* popup = registry->GetPopup(name)) popup->Show(PopupSortOrder);
+}
+
+// The bottom-menu switches toggle; a panel that is open already stays open.
+void OpenBottomPanel(const char* panel, void (UIManager::*open)()) {
+    UIManager* root = UIManager::Instance();
+    if (!root) return;
+    MainCanvasRef* holder = MainCanvasRef::instance();
+    GameObject* shown = holder ? holder->GetPanel(panel) : nullptr;
+    if (shown && shown->activeInHierarchy()) return;
+    (root->*open)();
+}
+
+void OpenLibrary() {
+    UIManager::lastLibraryPanel = 0;
+    OpenBottomPanel("libraryPanel", &UIManager::OnClickLibraryPanel);
+}
+
+void SideMenuEntry(void (Menu_Hamberg::*entry)()) {
+    PopupRef* registry = PopupRef::inst();
+    if (Menu_Hamberg* menu = registry ? registry->Get<Menu_Hamberg>("hambergerMenu") : nullptr) (menu->*entry)();
+}
+}  // namespace
+
+void UnlockLine::Template(GameObject& root) {
+    root.name = "unlockLine";
+    UnlockLine& line = root.AddComponent<UnlockLine>();
+    UiLayout::Place(line.rectTransform(), "UnlockLine.line");
+    Button& button = root.AddComponent<Button>();
+    root.AddComponent<Image>().sprite = "unlock_line";
+    line.unlocknoticeTxt = &CTmp::Create("unlocknoticeTxt", root);
+    UiLayout::Stretch(line.unlocknoticeTxt->rectTransform());
+    ObjectRef<UnlockLine> self = &line;
+    button.onClick.AddListener([self] {
+        if (UnlockLine* tapped = self.Get()) tapped->OnClickUnlockNotice();
+    });
+}
+
+void UnlockLine::Start() {
+    ObjectRef<UnlockLine> self = this;
+    listener = CloseLine.AddListener([self](UnlockContentType type) {
+        if (UnlockLine* shown = self.Get()) shown->CloseAtOpen(type);
+    });
+}
+
+void UnlockLine::OnDestroy() {
+    CloseLine.RemoveListener(listener);
+}
+
+void UnlockLine::Setup(const UnlockData& row) {
+    gameObject().SetActive(true);
+    thisdata = row;
+    hasData = true;
+    if (CTmp* text = unlocknoticeTxt.Get()) text->SetText(LanguageManager::TranslateSingleWord(row.desEn));
+    StackShownLines();
+}
+
+void UnlockLine::StackShownLines() const {
+    GameObject* container = gameObject().parent();
+    if (!container) return;
+    float top = 0.0f;
+    for (int i = 0; i < container->childCount(); ++i) {
+        GameObject* child = container->GetChild(i);
+        if (!child->activeSelf() || !child->GetComponent<UnlockLine>()) continue;
+        RectTransform& rect = RectTransform::Of(*child);
+        rect.anchoredPosition.y = top;
+        top -= rect.sizeDelta.y;
+    }
+}
+
+void UnlockLine::CloseAtOpen(UnlockContentType type) {
+    if (hasData && gameObject().activeSelf() && thisdata.type == type) ReturnToPool();
+}
+
+void UnlockLine::ReturnToPool() {
+    if (Game_panel* hud = Game_panel::Instance()) {
+        hud->ReturnUnlockLine(*this);
+    } else {
+        gameObject().SetActive(false);
+    }
+    StackShownLines();
+}
+
+void UnlockLine::OnClickUnlockNotice() {
+    ReturnToPool();
+    if (!hasData) return;
+    PopupRef* registry = PopupRef::inst();
+    Popups* drone = registry ? registry->Existing("dronePopUp") : nullptr;
+    Popups::CloseAllExcept({drone});
+    OpenContent();
+}
+
+void UnlockLine::OpenContent() const {
+    const Type type = thisdata.type;
+    if (type == Type::Puppy2 || type == Type::Puppy3) {
+        // The library's puppy tab comes with the library screen.
+        OpenLibrary();
+    } else if (type == Type::Equip || Between(type, Type::Equip1, Type::Equip3)) {
+        // The library's equipment tab comes with the library screen.
+        OpenLibrary();
+    } else if (Between(type, Type::Mate, Type::Mate3)) {
+        OpenBottomPanel("matePanel", &UIManager::OnClickMatePanel);
+    } else if (Between(type, Type::Skill, Type::Skill5)) {
+        OpenBottomPanel("skill_select_panel", &UIManager::OnClickSkillPanel);
+    } else if (Between(type, Type::Dungeon, Type::Dungeon_Mystery) || Between(type, Type::Ramble, Type::SkillGame)) {
+        // The mini-game tab of the dungeon screen comes with that screen.
+        OpenBottomPanel("dungeon_panel", &UIManager::OnClickDungeonPanel);
+    } else if (type == Type::Shop || Between(type, Type::Shop_Skill, Type::Shop_Puppy) || type == Type::Shop_Bone) {
+        // The shop's summon and bone tabs come with the shop screen.
+        OpenBottomPanel("new_shop_Panel", &UIManager::OnClickShopPanel);
+    } else if (type == Type::Pass) {
+        ShowRegistered("passPopup");
+    } else if (type == Type::Friend) {
+        ShowRegistered("friendPanelV2");
+    } else if (type == Type::eventIcon) {
+        ShowRegistered("eventPop");
+    } else if (type == Type::IdleGift) {
+        ShowRegistered("idleRewardPanel");
+    } else if (type == Type::Collection) {
+        SideMenuEntry(&Menu_Hamberg::_OnClickCollection);
+    } else if (type == Type::MonthAttend) {
+        SideMenuEntry(&Menu_Hamberg::_OnClickMonthAttend);
+    } else if (type == Type::PlayTimeReward) {
+        if (Game_panel* hud = Game_panel::Instance()) hud->OnClickPlaytimePopup();
+    } else if (type == Type::Ranking) {
+        SideMenuEntry(&Menu_Hamberg::_OnClickRanking);
+    } else if (type == Type::Chat) {
+        Game_panel* hud = Game_panel::Instance();
+        if (Button* chat = hud ? hud->chatButton.Get() : nullptr) chat->onClick.Invoke();
+    }
+}
