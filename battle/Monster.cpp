@@ -213,8 +213,12 @@ void Monster::MonsterInit() {
             if (lifeBarObject) RectTransform::Of(bar).localScale = {0.35f, 0.35f, 1.0f};
         }
         ok = ok && lifeBarObject;
-        if (!ok) {
+        // A set-up that fails again inside the restart it asked for would restart without end: once is enough.
+        static bool restarting = false;
+        if (!ok && !restarting) {
+            restarting = true;
             if (GameManager* restart = GameManager::Instance()) restart->Restart_stage();
+            restarting = false;
         }
     }
 

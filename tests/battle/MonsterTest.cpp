@@ -1,5 +1,6 @@
 #include <cmath>
 
+#include "engine/text/Formatter.h"
 #include "tests/battle/EnemyFixture.h"
 
 namespace {
@@ -23,7 +24,7 @@ TEST_F(MonsterTest, LifeAndAttackFollowTheStatRowByChapterAndStage) {
     for (const Case& c : cases) {
         Data::pbData.newUserInfo.userChapter = c.chapter;
         Data::pbData.newUserInfo.userStage = c.stage;
-        EnemyHooks::currentPhase = [&c] { return c.phase; };
+        manager->currentPhase = c.phase;
         Monster& monster = Spawn({5, 0, 0}, c.boss);
         EXPECT_DOUBLE_EQ(monster.monsterLife, c.life) << c.chapter << "-" << c.stage;
         EXPECT_DOUBLE_EQ(monster.monsterAttackDamage, c.attack) << c.chapter << "-" << c.stage;
@@ -53,25 +54,35 @@ TEST_F(MonsterTest, AKillPaysOnceAndTheDeathReturnsTheMonsterToItsPool) {
         int64_t gold, exp;
         int goldPieces;
     };
+    // The party pays through its own rates; experience far from a level-up.
+    store->exp = {1e9, 1e9};
+    Player& payee = BuildParty({-30, 0, 0});
+    Step();
+    payee.playerGoldIncrease = 2.0f;
+    payee.IsRunable = false;
+    NewUserInfo& user = Data::pbData.newUserInfo;
     for (const Case c : {Case{false, 123 * 2, 1, 1}, Case{true, 123 * 2 * 10, 5, 21}}) {
-        paidGold = paidExp = 0;
-        Data::pbData.newUserInfo.userChapter = 1;
-        Data::pbData.newUserInfo.userStage = 1;
-        EnemyHooks::playerGoldIncrease = [] { return 2.0f; };
+        const int64_t goldBefore = user.gold;
+        const double expBefore = user.exp;
+        user.userChapter = 1;
+        user.userStage = 1;
         // Far away, so no coin arrives and returns during the count.
-        EnemyHooks::goldIconPosition = [] { return Vector3{500, 500, 0}; };
+        PlaceGoldIcon({500, 500, 0});
         const int goldWaiting = pools->gold.Count();
         Monster& monster = Spawn({5, 0, 0}, c.boss);
         monster.TakeDamage(1e9, -1, true);
         monster.TakeDamage(1e9, -1, true);
         Step(25);
-        EXPECT_EQ(paidGold, c.gold);
-        EXPECT_EQ(paidExp, c.exp);
+        EXPECT_EQ(user.gold - goldBefore, c.gold);
+        EXPECT_DOUBLE_EQ(user.exp - expBefore, static_cast<double>(c.exp));
+        EXPECT_EQ(top->userGoldValueText->text, Formatter::FormatNumber(static_cast<double>(user.gold), "N0"))
+            << "the top bar shows the new gold";
+        EXPECT_EQ(manager->getGold, c.gold);
         EXPECT_EQ(goldWaiting - pools->gold.Count(), c.goldPieces) << "boss " << c.boss;
         StepSeconds(2.0);
         EXPECT_FALSE(monster.gameObject().activeSelf()) << "boss " << c.boss;
     }
-    EXPECT_EQ(kills, 2);
+    EXPECT_EQ(manager->killCount, 2);
     const int made = pools->MadeCount();
     for (int i = 0; i < 3; ++i) {
         Monster& again = Spawn({5, 0, 0});

@@ -4,6 +4,7 @@
 #include <set>
 #include <string>
 
+#include "battle/BattleScene.h"
 #include "battle/ClearPanel.h"
 #include "battle/Monster.h"
 #include "battle/ObjectpoolManager.h"
@@ -20,7 +21,7 @@
 namespace {
 using Mode = GameManager::GAMEMODE;
 
-// The game scene's stage objects: the manager with its stage loop, a monster pool, the HUD's stage widgets and
+// The game scene's stage objects: the manager with its stage loop, the pools, the HUD's stage widgets and
 // the clear panel; saves and preferences in a folder of the test's own.
 class StageControllerTest : public GameUiFixture {
 protected:
@@ -39,9 +40,8 @@ protected:
         MonsterStatInfo::list = {{1.0f, std::vector<float>(10, 1.0f), 2.0f, 3.0f, 5.0f},
                                  {2.0f, std::vector<float>(10, 1.5f), 3.0f, 3.0f, 5.0f}};
         loop = &manager->gameObject().AddComponent<StageController>();
-        GameObject& pools = GameObject::Create("ObjectpoolManager");
-        ObjectpoolManager& pool = pools.AddComponent<ObjectpoolManager>();
-        pool.monster.prefab = [](GameObject& object) { object.AddComponent<Monster>(); };
+        // Monsters whose set-up succeeds: a failed one restarts the stage.
+        BattleScene::BuildPools();
         GameObject::Instantiate(Game_panel::Template);
         GameObject::Instantiate(ClearPanel::Template);
     }
