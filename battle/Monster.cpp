@@ -399,7 +399,8 @@ void Monster::Die() {
     if (pools) {
         GameObject& puff = pools->GetMonsterDeadEffect();
         if (EventSettings::GetBool(EventSettings::PUZZLE)) PuzzleEventPop::AddProgress(1);
-        if (MonsterDeadEffect* effect = puff.GetComponent<MonsterDeadEffect>()) effect->uniformScale = isBoss ? 2.0f : 1.0f;
+        if (MonsterDeadEffect* effect = puff.GetComponent<MonsterDeadEffect>())
+            effect->uniformScale = isBoss ? 2.0f : 1.0f;
         puff.SetPosition(at + (isBoss ? Vector3{0.0f, 1.0f, -0.001f} : Vector3{0.0f, 0.5f, -0.001f}));
         puff.SetActive(true);
     }
@@ -428,9 +429,8 @@ void Monster::PayKill() {
         manager->getGold = gold;
         manager->getExp = static_cast<int32_t>(exp);
     }
-    PassQuestFunction::AddProgress(isBoss ? PassQuestFunction::PassQuestType::BOSS
-                                          : PassQuestFunction::PassQuestType::MONSTER,
-                                   1);
+    PassQuestFunction::AddProgress(
+        isBoss ? PassQuestFunction::PassQuestType::BOSS : PassQuestFunction::PassQuestType::MONSTER, 1);
     if (party) {
         party->UserGetGold(gold);
         party->UserGetExp(exp);
@@ -438,7 +438,8 @@ void Monster::PayKill() {
         Data::pbData.newUserInfo.GetGold(gold);
     }
     CountKillForQuests();
-    const bool coinOpen = UnlockPop::IsUnlock(UnlockContentType::eventIcon) && EventSettings::GetBool(EventSettings::OPEN);
+    const bool coinOpen =
+        UnlockPop::IsUnlock(UnlockContentType::eventIcon) && EventSettings::GetBool(EventSettings::OPEN);
     if (coinOpen && Random::Range(0.0f, 100.0f) <= EventCoinChance) {
         Data::pbData.openEventData.coinCount += 1;
         Data::SaveLocal();
@@ -481,7 +482,8 @@ void Monster::Recovery(float value) {
 void Monster::Recovery(double value) {
     const double before = monsterCurrentLife;
     monsterCurrentLife = std::min(monsterCurrentLife + static_cast<float>(value), monsterLife);
-    if (monsterCurrentLife > before && !ConfigPop::config.lowspec) Heal_text::Show(gameObject(), monsterCurrentLife - before);
+    if (monsterCurrentLife > before && !ConfigPop::config.lowspec)
+        Heal_text::Show(gameObject(), monsterCurrentLife - before);
 }
 
 void Monster::GetDebuff(const std::string& name, DEBUFF_TYPE type, float value, float time, bool overlapping) {

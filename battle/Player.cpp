@@ -5,9 +5,9 @@
 #include <cstddef>
 #include <limits>
 
+#include "battle/GameManager.h"
 #include "battle/Main_Character.h"
 #include "battle/Mate.h"
-#include "battle/GameManager.h"
 #include "battle/PlayerLifeBarObject.h"
 #include "battle/Sub_Character.h"
 #include "data/DBManager.h"

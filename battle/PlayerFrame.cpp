@@ -7,9 +7,9 @@
 
 #include "battle/Character.h"
 #include "battle/GameManager.h"
+#include "battle/Heal_text.h"
 #include "battle/Main_Character.h"
 #include "battle/Mate.h"
-#include "battle/Heal_text.h"
 #include "battle/Sub_Character.h"
 #include "data/DBManager.h"
 #include "data/Data.h"

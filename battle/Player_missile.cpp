@@ -5,8 +5,8 @@
 #include <limits>
 
 #include "battle/Character.h"
-#include "battle/Main_Character.h"
 #include "battle/HitEffect.h"
+#include "battle/Main_Character.h"
 #include "battle/NewEnemy.h"
 #include "battle/ObjectpoolManager.h"
 #include "battle/Player.h"

@@ -4,9 +4,9 @@
 #include <vector>
 
 #include "battle/Character.h"
-#include "battle/Main_Character.h"
 #include "battle/GoldDrop.h"
 #include "battle/HitEffect.h"
+#include "battle/Main_Character.h"
 #include "battle/Monster.h"
 #include "battle/MonsterDeadEffect.h"
 #include "battle/MonsterLifeBarObject.h"

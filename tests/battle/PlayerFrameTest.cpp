@@ -260,8 +260,8 @@ TEST_F(PlayerFrameTest, HealsStopAtTheMaximumAndShowOnlyWhenLifeRises) {
         party.healEffectFront->gameObject().SetActive(false);
         party.RecoveryPlayerLife(c.heal);
         EXPECT_DOUBLE_EQ(party.currentPlayerHp, c.after);
-        EXPECT_EQ(ShownNumbers<Heal_text>(), c.shown.empty() ? std::vector<std::string>{}
-                                                              : std::vector<std::string>{c.shown});
+        EXPECT_EQ(ShownNumbers<Heal_text>(),
+                  c.shown.empty() ? std::vector<std::string>{} : std::vector<std::string>{c.shown});
         EXPECT_EQ(party.healEffectFront->gameObject().activeSelf(), !c.shown.empty());
     }
     // The buddy heal: 1019.025 * 2 * 0.01 = 20.38 -> 20 a second.

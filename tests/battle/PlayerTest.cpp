@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <string>
 #include <cmath>
+#include <string>
 #include <vector>
 
 #include "battle/Player_missile.h"
@@ -69,7 +69,7 @@ TEST_F(PlayerTest, AHeadlessFightFindsTargetsFiresOnTheHitEventRollsCriticalsAnd
     Player& party = ReadyParty();
     ASSERT_DOUBLE_EQ(party.playerAttackDamage, 2.0);
     ASSERT_FLOAT_EQ(party.playerCriticalPercent, 50.0f);
-    Target({3.0f, 0.0f, 0.0f}, 1e9);  // beyond 2.5 of the main puppy at -1.35: never a target
+    Target({3.0f, 0.0f, 0.0f}, 1e9);        // beyond 2.5 of the main puppy at -1.35: never a target
     Target({0.5f, 0.0f, 0.0f}, 60, 5, 15);  // 1.85 away
 
     const int missilesMade = pools->missile.MadeCount();
@@ -79,8 +79,7 @@ TEST_F(PlayerTest, AHeadlessFightFindsTargetsFiresOnTheHitEventRollsCriticalsAnd
     for (int frame = 0; frame < 60 * 10 && Player::Instance()->gameObject().activeSelf(); ++frame) {
         Step();
         if (!first) first = FlyingMissile();
-        if (first && first->gameObject().activeSelf() && hits.empty())
-            flight.push_back(first->gameObject().position());
+        if (first && first->gameObject().activeSelf() && hits.empty()) flight.push_back(first->gameObject().position());
         if (firstHitAt < 0 && !hits.empty()) firstHitAt = static_cast<float>(frame) / 60.0f;
         if (Data::pbData.newUserInfo.userLevel > 1) break;
     }
