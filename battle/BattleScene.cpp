@@ -23,6 +23,7 @@
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/CircleCollider2D.h"
 #include "engine/physics/LayerMask.h"
+#include "modes/BossDungeonBattlePanel.h"
 #include "ui/CanvasRef_Sort_5.h"
 #include "ui/Game_panel.h"
 #include "ui/ScreenBreakPanel.h"
@@ -114,4 +115,6 @@ void BattleScene::Build() {
         GameObject::Instantiate(Game_panel::Template);
     }
     GameObject::Instantiate(ClearPanel::Template);
+    // The boss fight reports to it; it stands in until the boss dungeon's screens exist.
+    GameObject::Create("BossDungeonBattlePanel").AddComponent<BossDungeonBattlePanel>();
 }

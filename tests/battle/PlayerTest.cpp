@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -11,6 +12,7 @@
 #include "engine/physics/LayerMask.h"
 #include "tests/battle/ManagerFixture.h"
 #include "tests/battle/PartyFixture.h"
+#include "ui/PowerUpdatePanel.h"
 
 namespace {
 class PlayerTest : public PartyFixture {
@@ -232,4 +234,30 @@ TEST_F(PlayerTest, ThePartyWalksToItsHomeThenCreepsAndDriftsBackWhileFighting) {
         EXPECT_NEAR(party.gameObject().position().x, c.x + c.speed * static_cast<float>(Frame), 1e-5) << "x " << c.x;
     }
     EXPECT_EQ(UIManager::tutoIndex, 63) << "creeping on a first stage starts the walking tutorial";
+}
+
+TEST_F(PlayerTest, APartyChangeWithRecalculationShowsThePowerToast) {
+    FillTables();
+    Player& party = ReadyParty();
+    PowerUpdatePanel* toast = PowerUpdatePanel::Instance();
+    ASSERT_NE(toast, nullptr);
+    GameObject& shown = toast->powerText->gameObject();
+    struct Case {
+        const char* name;
+        std::function<void(bool isInit)> change;
+    };
+    const Case cases[] = {
+        {"puppy", [&party](bool isInit) { party.ChangePuppy(10, 0, isInit); }},
+        {"mate", [&party](bool isInit) { party.ChangeMate(-1, 0, isInit); }},
+        {"equipment", [&party](bool isInit) { party.ChangeEquipment(-1, EQUIPMENT_TYPE::NONE, 0, isInit); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        toast->powerText->SetText("");
+        c.change(false);
+        EXPECT_EQ(toast->powerText->text->text, "") << "no recalculation, no toast";
+        c.change(true);
+        EXPECT_TRUE(shown.activeInHierarchy());
+        EXPECT_EQ(toast->powerText->text->text, PowerUpdatePanel::PowerText(party.previousPower, party.power));
+    }
 }
