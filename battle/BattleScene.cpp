@@ -13,7 +13,6 @@
 #include "battle/Monster.h"
 #include "battle/MonsterDeadEffect.h"
 #include "battle/MonsterLifeBarObject.h"
-#include "battle/NewEnemy.h"
 #include "battle/ObjectpoolManager.h"
 #include "battle/Player.h"
 #include "battle/Player_missile.h"
