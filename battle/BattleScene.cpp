@@ -3,7 +3,6 @@
 #include "battle/Boss_skill.h"
 #include "battle/ClearPanel.h"
 #include "battle/Damage_text.h"
-#include "battle/EnemyHooks.h"
 #include "battle/GameManager.h"
 #include "battle/GoldDrop.h"
 #include "battle/Heal_text.h"
@@ -14,9 +13,7 @@
 #include "battle/Monster.h"
 #include "battle/MonsterDeadEffect.h"
 #include "battle/MonsterLifeBarObject.h"
-#include "battle/NewEnemy.h"
 #include "battle/ObjectpoolManager.h"
-#include "battle/PartyHooks.h"
 #include "battle/Player.h"
 #include "battle/Player_missile.h"
 #include "battle/Sub_Character.h"
@@ -25,6 +22,7 @@
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/CircleCollider2D.h"
 #include "engine/physics/LayerMask.h"
+#include "modes/BossDungeonBattlePanel.h"
 #include "ui/CanvasRef_Sort_5.h"
 #include "ui/Game_panel.h"
 #include "ui/ScreenBreakPanel.h"
@@ -51,110 +49,6 @@ void MissileTemplate(GameObject& root) {
     trigger.isTrigger = true;
     trigger.radius = 0.1f;
     root.AddComponent<Player_missile>();
-}
-
-Character* UnitOf(GameObject& object) {
-    if (Character* unit = object.GetComponent<Character>()) return unit;
-    GameObject* parent = object.parent();
-    return parent ? parent->GetComponent<Character>() : nullptr;
-}
-
-void ConnectPartyHooks() {
-    PartyHooks::moveObjects = [](float speed) {
-        if (GameManager* manager = GameManager::Instance()) manager->MoveObjects(speed);
-    };
-    PartyHooks::adBuffTime = [](int kind) {
-        GameManager* manager = GameManager::Instance();
-        if (!manager || kind < 0 || static_cast<std::size_t>(kind) >= manager->adBuffTimeArray.size()) return 0.0f;
-        return manager->adBuffTimeArray[static_cast<std::size_t>(kind)];
-    };
-    PartyHooks::pauseClaim = [] { return GameManager::pauseClaim; };
-    PartyHooks::playerDead = [] {
-        if (GameManager* manager = GameManager::Instance()) manager->PlayerDead();
-    };
-    PartyHooks::showLevelUp = [] { GameManager::ShowLevelUp(); };
-    PartyHooks::restartStage = [] {
-        if (GameManager* manager = GameManager::Instance()) manager->Restart_stage();
-    };
-    PartyHooks::getMissile = []() -> Player_missile* {
-        ObjectpoolManager* pools = ObjectpoolManager::Instance();
-        return pools ? pools->Get_missile().GetComponent<Player_missile>() : nullptr;
-    };
-    PartyHooks::enqueueMissile = [](Player_missile& missile) {
-        if (ObjectpoolManager* pools = ObjectpoolManager::Instance()) pools->Enqueue_missile(missile.gameObject());
-    };
-    PartyHooks::showHealText = [](Vector3 pos, double value) {
-        if (ObjectpoolManager* pools = ObjectpoolManager::Instance()) {
-            GameObject& text = pools->Get_heal(pos);
-            if (Heal_text* heal = text.GetComponent<Heal_text>()) heal->SetHealText(value);
-        }
-    };
-    PartyHooks::showNormalHitEffect = [](Vector3 pos) {
-        ObjectpoolManager* pools = ObjectpoolManager::Instance();
-        HitEffect* effect = pools ? pools->GetMonsterHitEffect(EffectType::Normal) : nullptr;
-        if (!effect) return false;
-        effect->gameObject().SetPosition(pos);
-        // An effect left inactive would never finish its animation, so it would never return to the pool.
-        effect->gameObject().SetActive(true);
-        effect->InitializeData(EffectType::Normal);
-        return true;
-    };
-    PartyHooks::enemyTakeDamage = [](GameObject& enemy, double damage, int skillIndex, bool isCritical) {
-        if (NewEnemy* target = enemy.GetComponent<NewEnemy>()) target->TakeDamage(damage, skillIndex, isCritical);
-    };
-}
-
-void ConnectEnemyHooks() {
-    EnemyHooks::currentPhase = [] {
-        GameManager* manager = GameManager::Instance();
-        return manager ? manager->currentPhase : 0;
-    };
-    EnemyHooks::restartStage = [] {
-        if (GameManager* manager = GameManager::Instance()) manager->Restart_stage();
-    };
-    EnemyHooks::checkMonsterCountToRun = [] {
-        if (GameManager* manager = GameManager::Instance()) manager->CheckMonsterCountToRun();
-    };
-    EnemyHooks::addKillCount = [] {
-        if (GameManager* manager = GameManager::Instance()) manager->AddKillCount();
-    };
-    EnemyHooks::setKillReward = [](int64_t gold, int64_t exp) {
-        if (GameManager* manager = GameManager::Instance()) {
-            manager->getGold = gold;
-            manager->getExp = static_cast<int32_t>(exp);
-        }
-    };
-    EnemyHooks::playerGoldIncrease = [] {
-        const Player* party = Player::Instance();
-        return party ? party->playerGoldIncrease : 1.0f;
-    };
-    EnemyHooks::playerExpIncrease = [] {
-        const Player* party = Player::Instance();
-        return party ? party->playerExpIncrease : 1.0f;
-    };
-    EnemyHooks::userGetGold = [](int64_t gold) {
-        if (Player* party = Player::Instance()) party->UserGetGold(gold);
-    };
-    EnemyHooks::userGetExp = [](int64_t exp) {
-        if (Player* party = Player::Instance()) party->UserGetExp(exp);
-    };
-    EnemyHooks::unitTakeDamage = [](GameObject& unit, double damage, bool isCritical) {
-        if (Character* character = UnitOf(unit)) character->TakeDamage(damage, nullptr, isCritical);
-    };
-    EnemyHooks::mainCharacterTakeDamage = [](double damage, bool isCritical) {
-        Player* party = Player::Instance();
-        if (Main_Character* main = party ? party->mainCharacter.Get() : nullptr)
-            main->TakeDamage(damage, nullptr, isCritical);
-    };
-    EnemyHooks::mainCharacterAttackMode = [] {
-        Player* party = Player::Instance();
-        const Main_Character* main = party ? party->mainCharacter.Get() : nullptr;
-        return main && main->AttackMode();
-    };
-    EnemyHooks::partyPosition = [] {
-        Player* party = Player::Instance();
-        return party ? party->gameObject().position() : PartyPosition;
-    };
 }
 }  // namespace
 
@@ -206,11 +100,6 @@ Player& BattleScene::BuildParty(Vector3 at) {
     return party;
 }
 
-void BattleScene::ConnectHooks() {
-    ConnectPartyHooks();
-    ConnectEnemyHooks();
-}
-
 void BattleScene::Build() {
     BuildPools();
     BuildParty(PartyPosition);
@@ -225,5 +114,6 @@ void BattleScene::Build() {
         GameObject::Instantiate(Game_panel::Template);
     }
     GameObject::Instantiate(ClearPanel::Template);
-    ConnectHooks();
+    // The boss fight reports to it; it stands in until the boss dungeon's screens exist.
+    GameObject::Create("BossDungeonBattlePanel").AddComponent<BossDungeonBattlePanel>();
 }

@@ -5,8 +5,7 @@ class ObjectpoolManager;
 class Player;
 
 // The battle half of the game scene: the pools with their templates, the party, the background, the stage HUD
-// and result panels, and the hooks that join the party and the enemies to the game manager, the pools and each
-// other. The game manager and its stage loop are made by the scene first.
+// and result panels. The game manager and its stage loop are made by the scene first.
 class BattleScene {
 public:
     static void Build();
@@ -15,6 +14,4 @@ public:
     // The player's party: a main puppy, two sub puppies and three mates, each with its animation, the puppies
     // with their colliders on the party's layer.
     static Player& BuildParty(Vector3 at);
-    // Points every party and enemy hook at its owner.
-    static void ConnectHooks();
 };

@@ -3,10 +3,11 @@
 #include <algorithm>
 #include <cmath>
 
-#include "battle/Damage_text.h"
-#include "battle/EnemyHooks.h"
+#include "backend/QuorFunnel.h"
 #include "battle/GameManager.h"
 #include "battle/Heal_text.h"
+#include "battle/Main_Character.h"
+#include "battle/Player.h"
 #include "data/DBManager.h"
 #include "data/Data.h"
 #include "data/RandomPicker.h"
@@ -14,6 +15,9 @@
 #include "engine/core/Time.h"
 #include "engine/random/Random.h"
 #include "engine/text/Formatter.h"
+#include "modes/BossDungeonBattlePanel.h"
+#include "social/ConfigPop.h"
+#include "ui/UIManager.h"
 
 namespace {
 constexpr float PhaseSeconds = 10.0f;
@@ -37,6 +41,12 @@ SkeletonAnimator& Effect(GameObject& root, const char* name, const char* owner) 
 template <typename List>
 bool IsNewItem(const List& owned, int position) {
     return position >= 0 && position < static_cast<int>(owned.size()) && owned[position].level == 0;
+}
+
+// The player's main puppy, the one the boss strikes.
+Main_Character* MainCharacter() {
+    Player* party = Player::Instance();
+    return party ? party->mainCharacter.Get() : nullptr;
 }
 }  // namespace
 
@@ -83,7 +93,8 @@ void Boss_devil_dog::RegisterHandlers() {
     auto launch = [self](ObjectRef<SkeletonAnimator> effect, const char* clip) {
         if (!self || !effect) return;
         self->bossSpineObject->SetAnimation(0, "idle", true);
-        const Vector3 at = EnemyHooks::partyPosition ? EnemyHooks::partyPosition() : Vector3{};
+        const Player* party = Player::Instance();
+        const Vector3 at = party ? party->gameObject().position() : Vector3{};
         effect->gameObject().SetPosition(at);
         effect->gameObject().SetActive(true);
         if (auto entry = effect->SetAnimation(0, clip, false)) entry->timeScale = self->AttackSpeed;
@@ -150,7 +161,7 @@ void Boss_devil_dog::InitializeBoss() {
     TotalDamage = 0;
     itemObjectInfoList.clear();
     UpdateBossStat();
-    if (EnemyHooks::bossPanelInitialize) EnemyHooks::bossPanelInitialize();
+    if (BossDungeonBattlePanel* panel = BossDungeonBattlePanel::inst()) panel->InitializePanel();
     isInitializeBoss = true;
     gameObject().SetActive(true);
 }
@@ -161,8 +172,13 @@ void Boss_devil_dog::Update() {
     if (!manager || manager->currentGameMode != GameManager::GAMEMODE::BOSSMODE || !isInitializeBoss) return;
     const float dt = Time::deltaTime();
     if (isBossEnd) {
-        if (EnemyHooks::logBossDungeon) EnemyHooks::logBossDungeon();
-        if (EnemyHooks::bossPanelGameOver) EnemyHooks::bossPanelGameOver(itemObjectInfoList);
+        if (QuorFunnel::inst()) {
+            QuorFunnel::LogDungeon("BossDungeon", true, Data::pbData.newUserInfo.userLevel, "BossDungeon");
+        }
+        if (BossDungeonBattlePanel* panel = BossDungeonBattlePanel::inst()) {
+            panel->GetItemReward(itemObjectInfoList);
+            panel->InitializeGameOver();
+        }
         isBossReady = false;
         isInitializeBoss = false;
         gameObject().SetActive(false);
@@ -181,7 +197,7 @@ void Boss_devil_dog::Update() {
             GetRandomItem();
         }
         if (currentDamageDelayTimer < damageDelayCount) currentDamageDelayTimer += dt;
-    } else if (EnemyHooks::mainCharacterAttackMode && EnemyHooks::mainCharacterAttackMode()) {
+    } else if (const Main_Character* main = MainCharacter(); main && main->AttackMode()) {
         isBossReady = true;
     }
 }
@@ -235,7 +251,7 @@ void Boss_devil_dog::Strike(float minFactor, float maxFactor) {
         critical ? RoundEven(AttackDamage + AttackDamage * baseCriticalDamage * 0.01) : std::trunc(AttackDamage);
     const double d = std::clamp(raw, -2147483648.0, 2147483647.0);
     const double taken = RoundEven(Random::Range(minFactor, maxFactor) * d);
-    if (EnemyHooks::mainCharacterTakeDamage) EnemyHooks::mainCharacterTakeDamage(taken, critical);
+    if (Main_Character* main = MainCharacter()) main->TakeDamage(taken, &gameObject(), critical);
 }
 
 void Boss_devil_dog::MoveObject(float speed) {
@@ -264,11 +280,12 @@ void Boss_devil_dog::TakeDamage(double damage, int skillIndex, bool isCritical) 
             hit->SetAnimation(0, "animation", false);
         }
     }
-    Damage_text::Show(gameObject(), Formatter::FormatNumber(damage, "N0"), isCritical, false);
+    if (UIManager* root = UIManager::Instance())
+        root->Damage_text_init(gameObject(), Formatter::FormatNumber(damage, "N0"), isCritical, false);
     TotalDamage += damage;
     TotalExp += static_cast<int64_t>(RoundEven(bossExpPer * damage * phase));
     TotalGold += static_cast<int64_t>(RoundEven(bossGoldPer * damage * phase * CurrentBossTimer));
-    if (EnemyHooks::bossPanelRefresh) EnemyHooks::bossPanelRefresh();
+    if (BossDungeonBattlePanel* panel = BossDungeonBattlePanel::inst()) panel->UpdateBattlePanel();
     if (!isAttacking && currentDamageDelayTimer >= damageDelayCount && bossSpineObject) {
         currentDamageDelayTimer = 0;
         bossSpineObject->SetAnimation(0, "damage", false);
@@ -283,8 +300,7 @@ void Boss_devil_dog::Recovery(float value) {
 void Boss_devil_dog::Recovery(double value) {
     const double before = TotalDamage;
     TotalDamage = std::max(0.0, TotalDamage - value);
-    const bool lowSpec = EnemyHooks::isLowSpec && EnemyHooks::isLowSpec();
-    if (TotalDamage < before && !lowSpec) Heal_text::Show(gameObject(), before - TotalDamage);
+    if (TotalDamage < before && !ConfigPop::config.lowspec) Heal_text::Show(gameObject(), before - TotalDamage);
 }
 
 ItemObjectInfo Boss_devil_dog::GetExternalRandomItem() {
@@ -326,5 +342,5 @@ void Boss_devil_dog::GetRandomItem() {
     } else {
         itemObjectInfoList.push_back(item);
     }
-    if (EnemyHooks::bossPanelItems) EnemyHooks::bossPanelItems(itemObjectInfoList);
+    if (BossDungeonBattlePanel* panel = BossDungeonBattlePanel::inst()) panel->UpdateItemObjectList(itemObjectInfoList);
 }

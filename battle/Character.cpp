@@ -4,9 +4,10 @@
 
 #include "battle/GameManager.h"
 #include "battle/Mate.h"
-#include "battle/PartyHooks.h"
+#include "battle/ObjectpoolManager.h"
 #include "battle/Player.h"
 #include "battle/Player_missile.h"
+#include "battle/StageChanger.h"
 #include "data/DBManager.h"
 #include "data/Data.h"
 #include "engine/core/Time.h"
@@ -14,6 +15,7 @@
 #include "engine/physics/LayerMask.h"
 #include "engine/physics/Physics2D.h"
 #include "engine/random/Random.h"
+#include "skills/SkillManager.h"
 
 namespace {
 constexpr float kFarAway = 100.0f;
@@ -56,8 +58,7 @@ void Character::OnAnimationStart(TrackEntry& entry) {
         const Player* player = Player::Instance();
         if (player && player->playerAttackSpeed > 1.0f) entry.timeScale = player->playerAttackSpeed;
     } else if (entry.AnimationName() == "death") {
-        const int bottomMenu = PartyHooks::activeBottomMenu ? PartyHooks::activeBottomMenu() : 0;
-        if (PartyHooks::setTimescale) PartyHooks::setTimescale(bottomMenu == 0 ? 0.5f : 1.0f);
+        StageChanger::SetGameSpeed(StageChanger::ActiveBottomMenu() == 0 ? 0.5f : 1.0f);
     }
 }
 
@@ -122,8 +123,9 @@ int64_t Character::GetTotalDamage() {
 
 void Character::FireMissile(bool bonus, float damageRatio) {
     GameObject* enemy = currentEnemy.Get();
-    if (!enemy || !PartyHooks::getMissile) return;
-    Player_missile* missile = PartyHooks::getMissile();
+    ObjectpoolManager* pools = ObjectpoolManager::Instance();
+    if (!enemy || !pools) return;
+    Player_missile* missile = pools->Get_missile().GetComponent<Player_missile>();
     if (!missile) return;
     missile->unitSlotIndex = GetSlotIndex();
     missile->damageRatio = damageRatio;
@@ -152,7 +154,7 @@ void Character::SpineAnimationHandleComplete(TrackEntry& trackEntry) {
         animator->SetEmptyAnimation(0);
         PlayLoop("idle");
     } else if (name == "death") {
-        if (PartyHooks::setTimescale) PartyHooks::setTimescale(1.0f);
+        StageChanger::SetGameSpeed(1.0f);
     }
 }
 
@@ -174,7 +176,7 @@ void Character::StopHitShake() {
 Routine Character::HitShake() {
     float left = kShakeSeconds;
     while (left > 0.0f) {
-        if (PartyHooks::moveObjects) PartyHooks::moveObjects(-0.5f);
+        if (GameManager* manager = GameManager::Instance()) manager->MoveObjects(-0.5f);
         if (SkeletonAnimator* animator = FindSkeleton()) {
             Vector3 local = animator->gameObject().localPosition();
             local.x = Random::InsideUnitCircle().x * kShakeReach;
@@ -183,8 +185,8 @@ Routine Character::HitShake() {
             animator->gameObject().SetLocalPosition(local);
         }
         left -= Time::unscaledDeltaTime();
-        if (PartyHooks::pauseClaim && PartyHooks::pauseClaim()) {
-            RoutineWait paused = WaitWhile([] { return PartyHooks::pauseClaim && PartyHooks::pauseClaim(); });
+        if (GameManager::pauseClaim) {
+            RoutineWait paused = WaitWhile([] { return GameManager::pauseClaim; });
             co_await paused;
         } else {
             co_await NextFrame();
@@ -243,7 +245,10 @@ std::string Character::GetAnimationName() const {
 }
 
 SkillManager* Character::TargetSkillManager() const {
-    return nullptr;
+    // The rival's side has no skills until PvP is built.
+    if (isPvpPlayer) return nullptr;
+    GameManager* manager = GameManager::Instance();
+    return manager ? manager->skillManager.Get() : nullptr;
 }
 
 void Character::UpdateUnitStatus() {

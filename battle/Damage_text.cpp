@@ -1,6 +1,5 @@
 #include "battle/Damage_text.h"
 
-#include "battle/EnemyHooks.h"
 #include "battle/ObjectpoolManager.h"
 #include "engine/core/Time.h"
 #include "engine/random/Random.h"
@@ -25,28 +24,6 @@ void Damage_text::Template(GameObject& root) {
     Damage_text& number = root.AddComponent<Damage_text>();
     number.damageValueText = text;
     number.particle = burst;
-}
-
-void Damage_text::Show(const GameObject& pos, const std::string& value, bool isCritical, bool isPlayerTakeDamaged) {
-    if (EnemyHooks::isLowSpec && EnemyHooks::isLowSpec()) return;
-    ObjectpoolManager* pools = ObjectpoolManager::Instance();
-    if (!pools) return;
-    GameObject& object = pools->Get_damage(pos.position());
-    Damage_text* number = object.GetComponent<Damage_text>();
-    if (!number) return;
-    Color color = Color::white();
-    bool burst = false;
-    if (isPlayerTakeDamaged) {
-        color = *Color::Parse(PartyHitColor);
-    } else if (isCritical) {
-        color = *Color::Parse(CriticalColor);
-        burst = true;
-    }
-    if (number->damageValueText) {
-        number->damageValueText->text = value;
-        number->damageValueText->color = color;
-    }
-    if (number->particle) number->particle->SetActive(burst);
 }
 
 void Damage_text::OnEnable() {

@@ -21,9 +21,6 @@ public:
 
     // A number with its text and burst.
     static void Template(GameObject& root);
-    // A damage number for value over pos: white on an enemy, red with the burst on an enemy's critical hit, teal
-    // on a party unit. Nothing in low-spec mode or without a pool.
-    static void Show(const GameObject& pos, const std::string& value, bool isCritical, bool isPlayerTakeDamaged);
 
     void OnEnable() override;
     void Update() override;

@@ -298,13 +298,9 @@ void GameManager::ApplyModeToHud(int index) {
     SetShown(hud->bossEnterButton, stage && isLoop);
     SetShown(hud->bossButtonTutorial.Get(), stage && isLoop && Data::pbData.newUserInfo.userChapter <= 4);
     if (stage) {
-        if (GameObject* bar = hud->bossHpBar.Get()) {
-            if (auto* life = bar->GetComponent<MonsterLifeBarObject>()) life->ResetAllDebuffs();
-        }
+        if (MonsterLifeBarObject* bar = hud->bossHpBar.Get()) bar->ResetAllDebuffs();
     } else {
-        if (GameObject* bar = hud->bossLifeBar.Get()) {
-            if (auto* life = bar->GetComponent<MonsterLifeBarObject>()) life->SetLifeGuage(1, true);
-        }
+        if (MonsterLifeBarObject* bar = hud->bossLifeBar.Get()) bar->SetLifeGuage(1, true);
         hud->SetBossTimer(BOSS_TIME_LIMIT);
     }
 }
@@ -670,6 +666,12 @@ void GameManager::NextPhase() {
 void GameManager::NextStage() {
     if (IStageLoop* loop = StageLoop()) loop->NextStage();
 }
+float GameManager::AdBuffTimeLeft(int kind) {
+    const GameManager* manager = Instance();
+    if (!manager || kind < 0 || static_cast<std::size_t>(kind) >= manager->adBuffTimeArray.size()) return 0.0f;
+    return manager->adBuffTimeArray[static_cast<std::size_t>(kind)];
+}
+
 void GameManager::PlayerDead() {
     if (IStageLoop* loop = StageLoop()) loop->PlayerDead();
 }

@@ -181,6 +181,8 @@ public:
     void SaveTest();
     void LoadTest();
     void UpdateAdBuffTimers();
+    // Seconds left of advertisement buff kind (gold 0, attack 1, experience 2); 0 without a manager.
+    static float AdBuffTimeLeft(int kind);
 
     // Pushes action one frame later, so a back key handled in the frame of the push never reaches it.
     static void AddBackKeyAction(BackKeyEntry action);

@@ -19,5 +19,8 @@ GameObject& GameObjectPool::TakeFront() {
 
 void GameObjectPool::Return(GameObject& object) {
     object.SetActive(false);
+    for (const ObjectRef<GameObject>& waiting : queue) {
+        if (waiting.Get() == &object) return;
+    }
     queue.emplace_back(object);
 }

@@ -24,7 +24,8 @@ public:
     GameObject& MakeOne();
     // The front object, made first when the queue is empty. Neither activated nor placed.
     GameObject& TakeFront();
-    // Deactivates object and puts it at the back.
+    // Deactivates object and puts it at the back, unless it already waits there: an object made active returns
+    // itself once before it was ever taken, and a second entry would hand it out again while it is shown.
     void Return(GameObject& object);
     int Count() const { return static_cast<int>(queue.size()); }
     // Objects this pool has made in all.

@@ -2,9 +2,10 @@
 
 #include <cmath>
 
-#include "battle/EnemyHooks.h"
 #include "battle/ObjectpoolManager.h"
 #include "engine/core/Time.h"
+#include "engine/ui/Image.h"
+#include "ui/Top_panel.h"
 
 void Gold_piece::Template(GameObject& root) {
     root.name = "Gold_piece";
@@ -22,7 +23,9 @@ Vector2 Gold_piece::SmoothDamp(Vector2 current, Vector2 target, Vector2& velocit
 }
 
 void Gold_piece::Update() {
-    const Vector3 icon = EnemyHooks::goldIconPosition ? EnemyHooks::goldIconPosition() : Vector3{};
+    const Top_panel* top = Top_panel::Instance();
+    const Image* goldIcon = top ? top->userGoldIcon.Get() : nullptr;
+    const Vector3 icon = goldIcon ? goldIcon->gameObject().position() : Vector3{};
     const Vector3 at = gameObject().position();
     const Vector2 next = SmoothDamp({at.x, at.y}, {icon.x, icon.y}, velocity, SmoothTime, Time::deltaTime());
     gameObject().SetPosition({next.x, next.y, 0.0f});

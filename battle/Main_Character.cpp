@@ -4,11 +4,13 @@
 #include <string>
 
 #include "battle/Mate.h"
-#include "battle/PartyHooks.h"
+#include "battle/NewEnemy.h"
 #include "battle/Player.h"
 #include "battle/Sub_Character.h"
 #include "data/DBManager.h"
 #include "data/Data.h"
+#include "skills/SkillManager.h"
+#include "ui/UIManager.h"
 
 namespace {
 // A whole number with thousands separators, halves away from zero.
@@ -67,8 +69,8 @@ void Main_Character::Update() {
 void Main_Character::SpineAnimationHandleEvent(TrackEntry& trackEntry, const AnimationEvent& e) {
     Character::SpineAnimationHandleEvent(trackEntry, e);
     if (e.name != "effect") return;
-    PlayerFrame* party = TargetPlayer();
-    const float bonus = party && PartyHooks::totalShotDamageValue ? PartyHooks::totalShotDamageValue(*party) : 0.0f;
+    const SkillManager* skills = TargetSkillManager();
+    const float bonus = skills ? skills->doubleShot.TotalShotDamageValue : 0.0f;
     if (bonus > 0.0f) FireMissile(true, bonus * 0.01f);
 }
 
@@ -85,21 +87,23 @@ void Main_Character::TakeDamage(double damage, GameObject* target, bool isCritic
     Player* player = dynamic_cast<Player*>(party);
     const Sub_Character* first = party->subCharacterArray[0].Get();
     const Sub_Character* second = party->subCharacterArray[1].Get();
-    PartyHooks::Units units{UnitIndex(), first ? first->UnitIndex() : -1, -1};
+    std::array<int, 3> units{UnitIndex(), first ? first->UnitIndex() : -1, -1};
     if (second) units[2] = player && player->isWithFriend ? second->friendUnitIndex : second->UnitIndex();
+    NewEnemy* enemy = target ? target->GetComponent<NewEnemy>() : nullptr;
 
-    const double d =
-        PartyHooks::activeTypeByTakeDamage ? PartyHooks::activeTypeByTakeDamage(*party, units, damage, target) : damage;
-    const Vector3 here = gameObject().position();
-    if (PartyHooks::shieldLeftValue && PartyHooks::shieldLeftValue(*party) > 0.0) {
-        if (PartyHooks::damageText) PartyHooks::damageText(here, "Blocked", false, true);
-        if (PartyHooks::blockDamage) PartyHooks::blockDamage(*party, d);
-        if (PartyHooks::activeTypeAfterTakeDamage) PartyHooks::activeTypeAfterTakeDamage(*party, units, target);
+    PassiveManager& passives = party->passiveManager;
+    const double d = passives.ActiveTypeByTakeDamage(units, damage, enemy);
+    UIManager* root = UIManager::Instance();
+    SkillManager* skills = TargetSkillManager();
+    if (skills && skills->shield.ShieldLeftValue > 0.0) {
+        if (root) root->Damage_text_init(gameObject(), "Blocked", false, true);
+        skills->shield.BlockDamage(d);
+        passives.ActiveTypeAfterTakeDamage(units, enemy);
         return;
     }
-    if (PartyHooks::damageText) PartyHooks::damageText(here, FormatN0(d), isCritical, true);
+    if (root) root->Damage_text_init(gameObject(), FormatN0(d), isCritical, true);
     party->currentPlayerHp -= d;
-    if (PartyHooks::activeTypeAfterTakeDamage) PartyHooks::activeTypeAfterTakeDamage(*party, units, target);
+    passives.ActiveTypeAfterTakeDamage(units, enemy);
     if (Player* own = Player::Instance()) own->RefreshLifeBar();
 
     if (party->currentPlayerHp <= 0.0) {

@@ -3,12 +3,15 @@
 #include <algorithm>
 #include <cmath>
 
-#include "battle/Damage_text.h"
-#include "battle/EnemyHooks.h"
+#include "backend/EventSettings.h"
+#include "battle/Character.h"
 #include "battle/GameManager.h"
 #include "battle/Heal_text.h"
+#include "battle/MonsterDeadEffect.h"
 #include "battle/MonsterLifeBarObject.h"
 #include "battle/ObjectpoolManager.h"
+#include "battle/Player.h"
+#include "battle/StageChanger.h"
 #include "data/Data.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Time.h"
@@ -16,7 +19,18 @@
 #include "engine/physics/Physics2D.h"
 #include "engine/random/Random.h"
 #include "engine/text/Formatter.h"
+#include "events/DailyQuestPanel.h"
+#include "events/PuzzleEventPop.h"
+#include "events/StartMissionPop.h"
+#include "guide/TutorialQuestManager.h"
+#include "guide/UnlockPop.h"
 #include "modes/MysteryDungeonBattlePanel.h"
+#include "shop/PassQuestFunction.h"
+#include "social/ConfigPop.h"
+#include "ui/AlarmRed.h"
+#include "ui/CanvasRef_Sort_5.h"
+#include "ui/Game_panel.h"
+#include "ui/UIManager.h"
 
 namespace {
 // Every hit in the mystery dungeon counts, lethal or not; a plain blow of at least the full life, or enough hits
@@ -54,6 +68,13 @@ constexpr const char* PassiveAnimations[] = {"anger", "teleport 1", "teleport 1"
 float RowRate(const MonsterStatInfo& row, int stage) {
     if (row.stageRate.empty()) return 0.0f;
     return row.stageRate[std::clamp(stage - 1, 0, static_cast<int>(row.stageRate.size()) - 1)];
+}
+
+// The party unit whose collider the probe hit: the collider sits on the unit or on a child of it.
+Character* UnitOf(GameObject& object) {
+    if (Character* unit = object.GetComponent<Character>()) return unit;
+    GameObject* parent = object.parent();
+    return parent ? parent->GetComponent<Character>() : nullptr;
 }
 }  // namespace
 
@@ -158,7 +179,8 @@ void Monster::MonsterInit() {
 
     double baseAttack = row.attackDamageBase;
     float life = (rate + row.chapterRate) * 10.0f;
-    const int phase = EnemyHooks::currentPhase ? EnemyHooks::currentPhase() : 0;
+    const GameManager* manager = GameManager::Instance();
+    const int phase = manager ? manager->currentPhase : 0;
     if (c * 10 + s <= 11 && phase <= 1) baseAttack = 1;
     life = std::ceil(life * 1.5f);
     double fullLife = life;
@@ -176,7 +198,8 @@ void Monster::MonsterInit() {
         baseAttack = baseAttack * std::trunc(row.bossAttackDamageRate) + s;
         fullLife = fullLife * row.bossLifeRate;
         if (c * 10 + s >= 40) fullLife *= 2;
-        lifeBarObject = EnemyHooks::bossLifeBar ? EnemyHooks::bossLifeBar() : nullptr;
+        const Game_panel* hud = Game_panel::Instance();
+        lifeBarObject = hud ? hud->bossLifeBar : nullptr;
     } else {
         uniformScale = normalSize;
         shakeIntensity = 0.4f;
@@ -190,7 +213,13 @@ void Monster::MonsterInit() {
             if (lifeBarObject) RectTransform::Of(bar).localScale = {0.35f, 0.35f, 1.0f};
         }
         ok = ok && lifeBarObject;
-        if (!ok && EnemyHooks::restartStage) EnemyHooks::restartStage();
+        // A set-up that fails again inside the restart it asked for would restart without end: once is enough.
+        static bool restarting = false;
+        if (!ok && !restarting) {
+            restarting = true;
+            if (GameManager* restart = GameManager::Instance()) restart->Restart_stage();
+            restarting = false;
+        }
     }
 
     if (lifeBarObject) lifeBarObject->SetDefault();
@@ -230,9 +259,7 @@ void Monster::MysteryInit() {
     isMysteryMonster = true;
     monsterOriginMoveSpeed = monsterMoveSpeed = MYSTERY_MONSTER_SPEED;
     const MysteryDungeonBattlePanel* panel = MysteryDungeonBattlePanel::inst();
-    mysteryMonsterLevel = EnemyHooks::mysteryStageLevel ? EnemyHooks::mysteryStageLevel()
-                          : panel                       ? panel->stageLevel
-                                                        : 1;
+    mysteryMonsterLevel = panel ? panel->stageLevel : 1;
     const MonsterStatInfo row = MysteryStatRow(mysteryMonsterLevel);
     monsterAttackDamage = monsterOriginAttackDamage = row.attackDamageBase;
     monsterLife = monsterCurrentLife = (row.chapterRate + RowRate(row, 10)) * 10.0f;
@@ -285,14 +312,14 @@ void Monster::RegisterHandlers(bool withStart) {
     if (withStart) {
         skeleton->onStart.Add([self](TrackEntry& entry) {
             if (!self || !self->isBoss || entry.AnimationName() != "death") return;
-            const int menu = EnemyHooks::activeBottomMenu ? EnemyHooks::activeBottomMenu() : 0;
-            if (menu == 0 && EnemyHooks::setTimescale) EnemyHooks::setTimescale(0.5f);
+            if (StageChanger::ActiveBottomMenu() == 0) StageChanger::SetGameSpeed(0.5f);
         });
     }
     skeleton->onEvent.Add([self](TrackEntry&, const AnimationEvent& event) {
         if (!self || event.name.find("attack") == std::string::npos) return;
-        if (RaycastHit2D hit = self->Probe(); hit && EnemyHooks::unitTakeDamage) {
-            EnemyHooks::unitTakeDamage(hit.collider->gameObject(), self->monsterAttackDamage, false);
+        if (RaycastHit2D hit = self->Probe()) {
+            if (Character* unit = UnitOf(hit.collider->gameObject()))
+                unit->TakeDamage(self->monsterAttackDamage, &self->gameObject(), false);
         }
     });
     skeleton->onComplete.Add([self](TrackEntry& entry) {
@@ -303,7 +330,7 @@ void Monster::RegisterHandlers(bool withStart) {
         } else if (name == "damage") {
             self->skeleton->SetAnimation(0, self->Probe() ? "idle" : "run", true);
         } else if (name == "death") {
-            if (EnemyHooks::setTimescale) EnemyHooks::setTimescale(1.0f);
+            StageChanger::SetGameSpeed(1.0f);
             if (ObjectpoolManager* pools = ObjectpoolManager::Instance()) pools->Enqueue_Monster(self->gameObject());
         }
     });
@@ -338,7 +365,8 @@ void Monster::Update() {
 void Monster::TakeDamage(double damage, int skillIndex, bool isCritical) {
     if (isDead) return;
     monsterCurrentLife -= damage;
-    Damage_text::Show(gameObject(), Formatter::FormatNumber(damage, "N0"), isCritical, false);
+    if (UIManager* root = UIManager::Instance())
+        root->Damage_text_init(gameObject(), Formatter::FormatNumber(damage, "N0"), isCritical, false);
     if (lifeBarObject) {
         lifeBarObject->SetLifeGuage(static_cast<float>(monsterCurrentLife / monsterLife), isBoss);
         lifeBarObject->MoveLifeBar(&gameObject(), isBoss);
@@ -370,6 +398,9 @@ void Monster::Die() {
     const Vector3 at = gameObject().position();
     if (pools) {
         GameObject& puff = pools->GetMonsterDeadEffect();
+        if (EventSettings::GetBool(EventSettings::PUZZLE)) PuzzleEventPop::AddProgress(1);
+        if (MonsterDeadEffect* effect = puff.GetComponent<MonsterDeadEffect>())
+            effect->uniformScale = isBoss ? 2.0f : 1.0f;
         puff.SetPosition(at + (isBoss ? Vector3{0.0f, 1.0f, -0.001f} : Vector3{0.0f, 0.5f, -0.001f}));
         puff.SetActive(true);
     }
@@ -378,36 +409,59 @@ void Monster::Die() {
 }
 
 void Monster::PayKill() {
-    const float goldRate = EnemyHooks::playerGoldIncrease ? EnemyHooks::playerGoldIncrease() : 1.0f;
-    const float expRate = EnemyHooks::playerExpIncrease ? EnemyHooks::playerExpIncrease() : 1.0f;
+    Player* party = Player::Instance();
+    const float goldRate = party ? party->playerGoldIncrease : 1.0f;
+    const float expRate = party ? party->playerExpIncrease : 1.0f;
     int64_t gold = static_cast<int64_t>(static_cast<float>(GetRewardGold(false)) * goldRate);
     int64_t exp = static_cast<int64_t>(static_cast<float>(GetRewardExp(false)) * expRate);
     ObjectpoolManager* pools = ObjectpoolManager::Instance();
     const Vector3 at = gameObject().position();
     if (pools) pools->Get_gold(at);
+    GameManager* manager = GameManager::Instance();
     if (isBoss) {
-        if (EnemyHooks::checkMonsterCountToRun) EnemyHooks::checkMonsterCountToRun();
-        GameManager* manager = GameManager::Instance();
+        if (manager) manager->CheckMonsterCountToRun();
         Behaviour& host = manager ? static_cast<Behaviour&>(*manager) : static_cast<Behaviour&>(*this);
         host.StartCoroutine(BossGold(at));
         gold *= 10;
         exp *= 5;
     }
-    if (EnemyHooks::setKillReward) EnemyHooks::setKillReward(gold, exp);
-    if (EnemyHooks::userGetGold) {
-        EnemyHooks::userGetGold(gold);
+    if (manager) {
+        manager->getGold = gold;
+        manager->getExp = static_cast<int32_t>(exp);
+    }
+    PassQuestFunction::AddProgress(
+        isBoss ? PassQuestFunction::PassQuestType::BOSS : PassQuestFunction::PassQuestType::MONSTER, 1);
+    if (party) {
+        party->UserGetGold(gold);
+        party->UserGetExp(exp);
     } else {
         Data::pbData.newUserInfo.GetGold(gold);
     }
-    if (EnemyHooks::userGetExp) EnemyHooks::userGetExp(exp);
-    if (EnemyHooks::onMonsterKilled) EnemyHooks::onMonsterKilled(isBoss);
-    const bool coinOpen = EnemyHooks::isEventCoinOpen && EnemyHooks::isEventCoinOpen();
+    CountKillForQuests();
+    const bool coinOpen =
+        UnlockPop::IsUnlock(UnlockContentType::eventIcon) && EventSettings::GetBool(EventSettings::OPEN);
     if (coinOpen && Random::Range(0.0f, 100.0f) <= EventCoinChance) {
         Data::pbData.openEventData.coinCount += 1;
+        Data::SaveLocal();
         if (pools) pools->GetOpenCoin(at);
-        if (EnemyHooks::onEventCoin) EnemyHooks::onEventCoin();
+        AlarmRed::Check();
     }
-    if (EnemyHooks::addKillCount) EnemyHooks::addKillCount();
+    if (manager) manager->AddKillCount();
+}
+
+void Monster::CountKillForQuests() {
+    const CanvasRef_Sort_5* hud = CanvasRef_Sort_5::inst();
+    const GameObject* tutorialQuests = hud ? hud->tutorialQuestPanel.Get() : nullptr;
+    const auto& hunts = TutorialQuestManager::monsterHuntList;
+    if (tutorialQuests && tutorialQuests->activeInHierarchy() &&
+        std::find(hunts.begin(), hunts.end(), Data::pbData.userTutorialData.Index) != hunts.end()) {
+        TutorialQuestManager::TutorialUpdate(1);
+    }
+    if (DailyQuestPanel* quests = DailyQuestPanel::inst()) {
+        quests->DailyQuestUpdate(0, 1);
+        quests->WeeklyQuestUpdate(0, 1);
+    }
+    if (StartMissionPop* missions = StartMissionPop::inst()) missions->AddMissionProgress(23, 1);
 }
 
 Routine Monster::BossGold(Vector3 at) {
@@ -428,15 +482,15 @@ void Monster::Recovery(float value) {
 void Monster::Recovery(double value) {
     const double before = monsterCurrentLife;
     monsterCurrentLife = std::min(monsterCurrentLife + static_cast<float>(value), monsterLife);
-    const bool lowSpec = EnemyHooks::isLowSpec && EnemyHooks::isLowSpec();
-    if (monsterCurrentLife > before && !lowSpec) Heal_text::Show(gameObject(), monsterCurrentLife - before);
+    if (monsterCurrentLife > before && !ConfigPop::config.lowspec)
+        Heal_text::Show(gameObject(), monsterCurrentLife - before);
 }
 
 void Monster::GetDebuff(const std::string& name, DEBUFF_TYPE type, float value, float time, bool overlapping) {
     NewEnemy::GetDebuff(name, type, value, time, overlapping);
-    if (isBoss && value > 0 && EnemyHooks::bossHpBar) {
-        if (MonsterLifeBarObject* bar = EnemyHooks::bossHpBar()) bar->SetDebuffPrefab(type, time);
-    }
+    if (!isBoss || value <= 0) return;
+    const Game_panel* hud = Game_panel::Instance();
+    if (MonsterLifeBarObject* bar = hud ? hud->bossHpBar.Get() : nullptr) bar->SetDebuffPrefab(type, time);
 }
 
 void Monster::CallPassiveEffect(AttackPassive wantType) {

@@ -75,6 +75,8 @@ private:
     void RegisterHandlers(bool withStart);
     void Die();
     void PayKill();
+    // The kill counted by the tutorial, daily and weekly quests and the start missions.
+    static void CountKillForQuests();
     void SetCollider(bool enabled);
     Routine BossGold(Vector3 at);
 };

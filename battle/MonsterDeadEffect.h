@@ -10,6 +10,8 @@ public:
 
     ObjectRef<FrameAnimator> animator;
     float timer = 0;
+    // A boss's puff is drawn twice as large.
+    float uniformScale = 1.0f;
 
     static void Template(GameObject& root);
 

@@ -5,15 +5,19 @@
 #include <cstddef>
 #include <limits>
 
+#include "battle/GameManager.h"
 #include "battle/Main_Character.h"
 #include "battle/Mate.h"
-#include "battle/PartyHooks.h"
 #include "battle/PlayerLifeBarObject.h"
 #include "battle/Sub_Character.h"
 #include "data/DBManager.h"
 #include "data/Data.h"
 #include "engine/core/Time.h"
+#include "guide/TutorialManager.h"
+#include "skills/SkillManager.h"
 #include "ui/AlarmRed.h"
+#include "ui/PowerUpdatePanel.h"
+#include "ui/Top_panel.h"
 #include "ui/UIManager.h"
 
 namespace {
@@ -97,7 +101,7 @@ void Player::Update() {
     Vector3 here = gameObject().position();
     here.x += a * Time::deltaTime();
     gameObject().SetPosition(here);
-    if (PartyHooks::moveObjects) PartyHooks::moveObjects(-a);
+    if (GameManager* manager = GameManager::Instance()) manager->MoveObjects(-a);
     int slot2 = -1;
     if (second) slot2 = isWithFriend ? second->friendUnitIndex : second->UnitIndex();
     PassiveTick(slot2);
@@ -108,7 +112,7 @@ void Player::StartTutorialCheck() {
     const auto& cleared = user.tutorialClearList;
     if (std::find(cleared.begin(), cleared.end(), kFirstStepTutorial) != cleared.end()) return;
     if (user.bestChapter != 1 || user.bestStage != 1) return;
-    if (PartyHooks::isTutorialActive && PartyHooks::isTutorialActive()) return;
+    if (TutorialManager::IsOverlayActive()) return;
     if (UIManager::tutoIndex == kFirstStepTutorial) return;
     UIManager::SetTutorialIndex(kFirstStepTutorial);
 }
@@ -121,10 +125,10 @@ void Player::UserGetExp(int64_t exp) {
     while (user.userLevel < kLevelCap && static_cast<std::size_t>(user.userLevel - 1) < db->exp.size() &&
            user.exp >= db->exp[static_cast<std::size_t>(user.userLevel - 1)]) {
         UserLevelUp();
-        if (PartyHooks::showLevelupFX) PartyHooks::showLevelupFX();
-        if (PartyHooks::showLevelUp) PartyHooks::showLevelUp();
+        if (Top_panel* top = Top_panel::Instance()) top->ShoLevelupFX();
+        GameManager::ShowLevelUp();
     }
-    if (PartyHooks::expValueSetting) PartyHooks::expValueSetting();
+    if (Top_panel* top = Top_panel::Instance()) top->ExpValuSetting();
 }
 
 void Player::UserLevelUp() {
@@ -137,17 +141,17 @@ void Player::UserLevelUp() {
     user.userStatPoint += 1;
     Data::SaveLocal();
     AlarmRed::Check();
-    if (PartyHooks::initializeSlotUi) PartyHooks::initializeSlotUi(true);
+    if (SkillManager* skills = SideSkillManager()) skills->InitializeSlotUi(true);
 }
 
 void Player::UserGetGold(long gold) {
     Data::pbData.newUserInfo.GetGold(gold);
-    if (PartyHooks::userGoodsSetting) PartyHooks::userGoodsSetting();
+    if (Top_panel* top = Top_panel::Instance()) top->UserGoodsSetting();
 }
 
 void Player::UserGetDiamond(long diamond) {
     Data::pbData.newUserInfo.GetDiamond(diamond);
-    if (PartyHooks::userGoodsSetting) PartyHooks::userGoodsSetting();
+    if (Top_panel* top = Top_panel::Instance()) top->UserGoodsSetting();
 }
 
 void Player::PlayerInit(bool isVisiblePowerUpdate) {
@@ -157,7 +161,7 @@ void Player::PlayerInit(bool isVisiblePowerUpdate) {
     }
     previousPower = power;
     PlayerFrame::PlayerInit();
-    if (PartyHooks::powerUpdate) PartyHooks::powerUpdate(previousPower, power);
+    if (PowerUpdatePanel* toast = PowerUpdatePanel::Instance()) toast->SetVisiblePanel(previousPower, power);
 }
 
 void Player::ChangePuppy(int puppyIndex, int slotIndex, bool isInit) {
@@ -166,7 +170,7 @@ void Player::ChangePuppy(int puppyIndex, int slotIndex, bool isInit) {
     Data::SaveLocal();
     if (!isInit) return;
     PlayerInit(true);
-    if (PartyHooks::restartStage) PartyHooks::restartStage();
+    if (GameManager* manager = GameManager::Instance()) manager->Restart_stage();
 }
 
 void Player::ChangeMate(int mateIndex, int slotIndex, bool isInit) {
@@ -199,7 +203,7 @@ void Player::ChangeEquipment(int equipIndex, EQUIPMENT_TYPE typeIndex, int slotI
 }
 
 bool Player::AdBuffCheck() {
-    return PartyHooks::adBuffTime && PartyHooks::adBuffTime(1) > 0.0f;
+    return GameManager::AdBuffTimeLeft(1) > 0.0f;
 }
 
 void Player::RefreshLifeBar() {
@@ -312,17 +316,14 @@ void Player::PlayerInitWithFriend() {
     const float buffStep = 0.25f * static_cast<float>(Data::pbData.newUserInfo.buffUpgrade);
     const float ad = AdBuffCheck() ? 1.5f + buffStep : 1.0f;
     // The reward rates start from the buff values, so the friend's passives are not added twice.
-    auto buffLeft = [](int kind) { return PartyHooks::adBuffTime ? PartyHooks::adBuffTime(kind) : 0.0f; };
-    playerGoldIncrease = buffLeft(0) > 0.0f ? 1.0f + 0.5f + buffStep : 1.0f;
+    playerGoldIncrease = GameManager::AdBuffTimeLeft(0) > 0.0f ? 1.0f + 0.5f + buffStep : 1.0f;
     playerExpIncrease = 1.0f;
-    if (buffLeft(2) > 0.0f) playerExpIncrease += 0.5f + buffStep;
+    if (GameManager::AdBuffTimeLeft(2) > 0.0f) playerExpIncrease += 0.5f + buffStep;
     playerMoveSpeed = 5.0f;
     playerCoolDown = 1.0f;
-    if (PartyHooks::statusBonusType) {
-        PartyHooks::statusBonusType(*this, second->friendUnitIndex, 2, attackDamageRate, attackSpeed,
-                                    criticalDamageRate, critacalPercent, hpRate, playerMoveSpeed, playerCoolDown,
-                                    playerGoldIncrease, playerExpIncrease);
-    }
+    passiveManager.StatusBonusType(second->friendUnitIndex, 2, attackDamageRate, attackSpeed, criticalDamageRate,
+                                   critacalPercent, hpRate, playerMoveSpeed, playerCoolDown, playerGoldIncrease,
+                                   playerExpIncrease);
     const auto& u = Data::pbData.newUserInfo;
     const float totalBaseAttack = upgradeAttackDamage + 1.0f + static_cast<float>(u.userStatAttackDamage);
     const float totalBaseCriticalDamage = upgradeCriticalDamage + 30.0f + static_cast<float>(u.userStatCriticalDamage);
@@ -332,7 +333,7 @@ void Player::PlayerInitWithFriend() {
     playerAttackSpeed = attackSpeed + attackSpeed * collectionAttackSpeedPerValue * 0.01f;
     attackDelay = 1.0f / playerAttackSpeed;
     playerCriticalPercent = critacalPercent + collectionCriticalPercentPerValue;
-    if (PartyHooks::individualStatusBonusType) PartyHooks::individualStatusBonusType(*this, second->friendUnitIndex, 2);
+    passiveManager.IndividualStatusBonusType(second->friendUnitIndex, 2);
 
     const double baseLife = static_cast<double>(upgradeHp + 50.0f + static_cast<float>(u.userStatLife));
     friendPlayerHp = (main->UnitLife + first->UnitLife + static_cast<double>(second->friendUnitLife)) * 0.01 *
@@ -346,7 +347,7 @@ void Player::PlayerInitWithFriend() {
         std::max(playerCoolDown - static_cast<float>(u.userStatCooldown) * STAT_COOLDOWN_INTERVAL, PLAYER_MIN_COOLDOWN);
     playerMoveSpeed = (static_cast<float>(u.userStatMoveSpeed) * STAT_MOVESPEED_INTERVAL + 1.0f) * playerMoveSpeed;
     currentPlayerHp = friendPlayerHp;
-    rageBuffValue = PartyHooks::totalRageBuffValue ? PartyHooks::totalRageBuffValue(*this) : 0;
+    rageBuffValue = RageBuffValue();
     friendPower = CombatPower(friendPlayerAttackDamage, friendPlayerCriticalDamage, friendPlayerHp);
 }
 
@@ -449,5 +450,5 @@ void Player::PlayUpgradeEffect() {
 }
 
 void Player::New_Player_die() {
-    if (PartyHooks::playerDead) PartyHooks::playerDead();
+    if (GameManager* manager = GameManager::Instance()) manager->PlayerDead();
 }

@@ -7,13 +7,15 @@
 
 #include "battle/Character.h"
 #include "battle/GameManager.h"
+#include "battle/Heal_text.h"
 #include "battle/Main_Character.h"
 #include "battle/Mate.h"
-#include "battle/PartyHooks.h"
 #include "battle/Sub_Character.h"
 #include "data/DBManager.h"
 #include "data/Data.h"
 #include "engine/core/Time.h"
+#include "skills/SkillManager.h"
+#include "social/ConfigPop.h"
 
 namespace {
 const UpgradeCostInfo& CostInfo() {
@@ -73,7 +75,7 @@ void PlayerFrame::Update() {
             sub->SetIsAlive(main->IsAlive());
         }
     }
-    if (PartyHooks::moveObjects) PartyHooks::moveObjects(0.0f);
+    if (GameManager* manager = GameManager::Instance()) manager->MoveObjects(0.0f);
     const Sub_Character* second = subCharacterArray[1].Get();
     PassiveTick(second ? second->UnitIndex() : -1);
 }
@@ -83,13 +85,11 @@ void PlayerFrame::PassiveTick(int slot2Unit) {
         passiveTime -= Time::deltaTime();
         return;
     }
-    if (PartyHooks::passiveTypeByEverySecond) {
-        const Character* main = SlotCharacter(0);
-        const Character* first = SlotCharacter(1);
-        PartyHooks::passiveTypeByEverySecond(*this, main ? main->UnitIndex() : -1, 0);
-        PartyHooks::passiveTypeByEverySecond(*this, first ? first->UnitIndex() : -1, 1);
-        PartyHooks::passiveTypeByEverySecond(*this, slot2Unit, 2);
-    }
+    const Character* main = SlotCharacter(0);
+    const Character* first = SlotCharacter(1);
+    passiveManager.PassiveTypeByEverySecond(main ? main->UnitIndex() : -1, 0);
+    passiveManager.PassiveTypeByEverySecond(first ? first->UnitIndex() : -1, 1);
+    passiveManager.PassiveTypeByEverySecond(slot2Unit, 2);
     RecoveryPlayerLifePerSecondByMate();
     passiveTime = 1.0f;
 }
@@ -376,22 +376,19 @@ void PlayerFrame::PlayerInit() {
     const int buffUpgrade = Data::pbData.newUserInfo.buffUpgrade;
     const float buffStep = 0.25f * static_cast<float>(buffUpgrade);
     const float ad = AdBuffCheck() ? 1.5f + buffStep : 1.0f;
-    auto buffLeft = [](int kind) { return PartyHooks::adBuffTime ? PartyHooks::adBuffTime(kind) : 0.0f; };
     playerGoldIncrease = 1.0f;
     playerExpIncrease = 1.0f;
-    if (buffLeft(0) > 0.0f) playerGoldIncrease = 1.0f + 0.5f + buffStep;
-    if (buffLeft(2) > 0.0f) playerExpIncrease += 0.5f + buffStep;
+    if (GameManager::AdBuffTimeLeft(0) > 0.0f) playerGoldIncrease = 1.0f + 0.5f + buffStep;
+    if (GameManager::AdBuffTimeLeft(2) > 0.0f) playerExpIncrease += 0.5f + buffStep;
 
     playerMoveSpeed = 5.0f;
     playerCoolDown = 1.0f;
 
     Character* slots[3] = {main, first, second};
-    if (PartyHooks::statusBonusType) {
-        for (int s = 0; s < 3; ++s) {
-            PartyHooks::statusBonusType(*this, slots[s]->UnitIndex(), s, attackDamageRate, attackSpeed,
-                                        criticalDamageRate, critacalPercent, hpRate, playerMoveSpeed, playerCoolDown,
-                                        playerGoldIncrease, playerExpIncrease);
-        }
+    for (int s = 0; s < 3; ++s) {
+        passiveManager.StatusBonusType(slots[s]->UnitIndex(), s, attackDamageRate, attackSpeed, criticalDamageRate,
+                                       critacalPercent, hpRate, playerMoveSpeed, playerCoolDown, playerGoldIncrease,
+                                       playerExpIncrease);
     }
 
     const auto& u = Data::pbData.newUserInfo;
@@ -419,16 +416,24 @@ void PlayerFrame::PlayerInit() {
         std::max(playerCoolDown - static_cast<float>(u.userStatCooldown) * STAT_COOLDOWN_INTERVAL, PLAYER_MIN_COOLDOWN);
     playerMoveSpeed = (static_cast<float>(u.userStatMoveSpeed) * STAT_MOVESPEED_INTERVAL + 1.0f) * playerMoveSpeed;
 
-    if (PartyHooks::individualStatusBonusType) {
-        for (int s = 0; s < 3; ++s) PartyHooks::individualStatusBonusType(*this, slots[s]->UnitIndex(), s);
-    }
+    for (int s = 0; s < 3; ++s) passiveManager.IndividualStatusBonusType(slots[s]->UnitIndex(), s);
 
     playerAttackDamage = std::nearbyint(main->TotalAttackDamage()) + std::nearbyint(first->TotalAttackDamage()) +
                          std::nearbyint(second->TotalAttackDamage());
     playerCriticalDamage = main->TotalCriticalDamage() + first->TotalCriticalDamage() + second->TotalCriticalDamage();
-    rageBuffValue = PartyHooks::totalRageBuffValue ? PartyHooks::totalRageBuffValue(*this) : 0;
+    rageBuffValue = RageBuffValue();
 
     power = static_cast<int64_t>(CombatPower(playerAttackDamage, playerCriticalDamage, playerHp));
+}
+
+SkillManager* PlayerFrame::SideSkillManager() const {
+    const Main_Character* main = mainCharacter.Get();
+    return main ? main->TargetSkillManager() : nullptr;
+}
+
+int64_t PlayerFrame::RageBuffValue() const {
+    const SkillManager* skills = SideSkillManager();
+    return skills ? skills->rage.TotalRageBuffValue : 0;
 }
 
 double PlayerFrame::CombatPower(double attack, double criticalDamage, double life) const {
@@ -465,9 +470,8 @@ void PlayerFrame::ShowHealEffects(double value) {
         effect->gameObject().SetActive(true);
         effect->SetAnimation(0, effect == healEffectFront.Get() ? "heal_1" : "heal_2", false);
     }
-    const bool lowSpec = PartyHooks::isLowSpec && PartyHooks::isLowSpec();
     Main_Character* main = mainCharacter.Get();
-    if (!lowSpec && main && PartyHooks::showHealText) PartyHooks::showHealText(main->gameObject().position(), value);
+    if (!ConfigPop::config.lowspec && main) Heal_text::Show(main->gameObject(), value);
 }
 
 void PlayerFrame::HealAnimationState_Complete(TrackEntry& trackEntry) {
@@ -481,7 +485,7 @@ void PlayerFrame::CharacterInit() {
     for (const auto& sub : subCharacterArray) {
         if (sub) sub->Initialize();
     }
-    if (PartyHooks::initAllList) PartyHooks::initAllList(*this);
+    passiveManager.InitAllList();
     for (const auto& effect : passiveEffectList) {
         if (effect) effect->gameObject().SetActive(false);
     }

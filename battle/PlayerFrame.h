@@ -10,8 +10,10 @@
 #include "engine/anim/TrackEntry.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/ObjectRef.h"
+#include "skills/PassiveManager.h"
 
 class Main_Character;
+class SkillManager;
 class Mate;
 class Sub_Character;
 
@@ -35,6 +37,8 @@ public:
     ObjectRef<SkeletonAnimator> healEffectFront;
     ObjectRef<SkeletonAnimator> healEffectBack;
     ObjectRef<SkeletonAnimator> upgradeEffect;
+    // The party's own passive engine.
+    PassiveManager passiveManager;
 
     int64_t power = 0;
     bool IsAttackable = true;
@@ -112,6 +116,10 @@ public:
     virtual float GetTotalAttackRetentionValue();
     virtual void InitializeCollectionBuff();
     virtual bool AdBuffCheck() { return false; }
+    // The skills of this party's side (the player's or the PvP rival's); nullptr without one.
+    SkillManager* SideSkillManager() const;
+    // The running rage skill's flat attack bonus, 0 without one.
+    int64_t RageBuffValue() const;
     virtual void RecoveryPlayerLifePerSecondByMate();
     virtual void RecoveryPlayerLife(float percent);
     virtual void RecoveryPlayerLife(long value);

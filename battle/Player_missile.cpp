@@ -5,12 +5,15 @@
 #include <limits>
 
 #include "battle/Character.h"
+#include "battle/HitEffect.h"
 #include "battle/Main_Character.h"
-#include "battle/PartyHooks.h"
+#include "battle/NewEnemy.h"
+#include "battle/ObjectpoolManager.h"
 #include "battle/Player.h"
 #include "battle/Sub_Character.h"
 #include "engine/core/Time.h"
 #include "engine/physics/Collider2D.h"
+#include "ui/SoundManager.h"
 
 namespace {
 constexpr float kAnimationSpeed = 3.0f;
@@ -87,27 +90,31 @@ void Player_missile::Update() {
 void Player_missile::AttackTarget(Collider2D& collider) {
     if (isAttack || !collider.gameObject().CompareTag("Monster")) return;
     isAttack = true;
-    if (PartyHooks::playMonsterHitSound) PartyHooks::playMonsterHitSound(kHitSoundVolume);
+    if (SoundManager* sound = SoundManager::instance.Get(); sound && !sound->list_monster_sfx.empty()) {
+        sound->sfx_sound.PlayOneShot(sound->list_monster_sfx.front(), kHitSoundVolume);
+    }
     GameObject& enemy = collider.gameObject();
     Character* shooter = Shooter();
     PlayerFrame* party = targetPlayer();
     if (!shooter || !party) return;
     double damage = static_cast<double>(shooter->GetTotalDamage());
-    if (PartyHooks::activeTypeByNormalAttack) {
-        damage = PartyHooks::activeTypeByNormalAttack(*party, unitIndex, unitSlotIndex, damage, enemy);
-    }
-    if (PartyHooks::enemyTakeDamage) {
-        PartyHooks::enemyTakeDamage(enemy, damage * static_cast<double>(damageRatio), -1, shooter->IsCritical());
-    }
-    if (PartyHooks::activeTypeAfterNormalAttack) {
-        PartyHooks::activeTypeAfterNormalAttack(*party, unitIndex, unitSlotIndex, enemy);
-    }
-    if (PartyHooks::showNormalHitEffect && PartyHooks::showNormalHitEffect(enemy.position() + offset)) ReturnToPool();
+    NewEnemy* target = enemy.GetComponent<NewEnemy>();
+    damage = party->passiveManager.ActiveTypeByNormalAttack(unitIndex, unitSlotIndex, damage, target);
+    if (target) target->TakeDamage(damage * static_cast<double>(damageRatio), -1, shooter->IsCritical());
+    party->passiveManager.ActiveTypeAfterNormalAttack(unitIndex, unitSlotIndex, target);
+    ObjectpoolManager* pools = ObjectpoolManager::Instance();
+    HitEffect* effect = pools ? pools->GetMonsterHitEffect(EffectType::Normal) : nullptr;
+    if (!effect) return;
+    effect->gameObject().SetPosition(enemy.position() + offset);
+    // An effect left inactive would never finish its animation, so it would never return to the pool.
+    effect->gameObject().SetActive(true);
+    effect->InitializeData(EffectType::Normal);
+    ReturnToPool();
 }
 
 void Player_missile::ReturnToPool() {
-    if (PartyHooks::enqueueMissile) {
-        PartyHooks::enqueueMissile(*this);
+    if (ObjectpoolManager* pools = ObjectpoolManager::Instance()) {
+        pools->Enqueue_missile(gameObject());
     } else {
         gameObject().SetActive(false);
     }

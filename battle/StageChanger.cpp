@@ -9,6 +9,8 @@
 #include "data/Data.h"
 #include "engine/io/AtomicFile.h"
 #include "engine/io/DataPath.h"
+#include "ui/Bottom_panel.h"
+#include "ui/UIManager.h"
 
 namespace {
 constexpr int MaxSimulatedLevels = 1000000;
@@ -129,4 +131,14 @@ void StageChanger::WriteCheckList() {
     for (double value : checkList) text += std::to_string(static_cast<int64_t>(std::llround(value))) + "\n";
     log = text;
     AtomicFile::Write(DataPath::Get() + "/log.txt", text);
+}
+
+void StageChanger::SetGameSpeed(float value) {
+    if (StageChanger* changer = inst()) changer->timescale = value;
+}
+
+int StageChanger::ActiveBottomMenu() {
+    UIManager* root = UIManager::Instance();
+    const Bottom_panel* bottom = root ? root->bottom_panel() : nullptr;
+    return bottom ? bottom->active_bottom_menu : 0;
 }

@@ -32,6 +32,10 @@ public:
     void StageEarningSimulate();
     // The gold cost of the upgrade upgradeIndex (0 attack .. 4 life) from level upgrade_Level; 0 past the cap.
     static int64_t GetUpgradeCost(int upgradeIndex, int upgrade_Level);
+    // The game's own speed request (slow motion, 1 to end it); nothing without an arbiter.
+    static void SetGameSpeed(float value);
+    // The marked bottom-menu button (0, the upgrades, while no bottom-menu screen is open); 0 without a bar.
+    static int ActiveBottomMenu();
 
 private:
     void WriteCheckList();

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "backend/QuorFunnel.h"
+#include "battle/Boss_devil_dog.h"
 #include "battle/ClearPanel.h"
 #include "battle/DeadPanel.h"
 #include "battle/DeadRewardPop.h"
@@ -20,25 +22,27 @@
 #include "engine/core/Time.h"
 #include "engine/io/PlayerPrefs.h"
 #include "engine/random/Random.h"
+#include "events/DailyQuestPanel.h"
 #include "guide/TutorialManager.h"
 #include "guide/TutorialQuestManager.h"
 #include "guide/UnlockPop.h"
+#include "minigames/DronePanel.h"
+#include "modes/MateRescueDungeonObject.h"
+#include "modes/MysteryDungeonBattlePanel.h"
 #include "shop/PassQuestFunction.h"
 #include "skills/PassiveManager.h"
 #include "skills/SkillManager.h"
+#include "social/Friend.h"
 #include "ui/Game_panel.h"
 #include "ui/PopupRef.h"
 #include "ui/ScreenBreakPanel.h"
+#include "ui/Top_panel.h"
 #include "ui/UIManager.h"
 #include "ui/UiHooks.h"
 
 namespace {
 NewUserInfo& User() {
     return Data::pbData.newUserInfo;
-}
-
-void SetGameSpeed(float value) {
-    if (StageChanger* changer = StageChanger::inst()) changer->timescale = value;
 }
 
 void StageTextUpdate() {
@@ -132,11 +136,13 @@ void StageController::GameInit() {
         SpawnMonster();
         manager->restTime = -1;
     }
-    SetGameSpeed(1);
+    StageChanger::SetGameSpeed(1);
     if (party) party->RecoveryPlayerLife(1.0f);
+    if (UIManager* root = UIManager::Instance()) root->InitializeMainUi();
     if (UiHooks::stopCameraShake) UiHooks::stopCameraShake();
     CheckGamePanelSystemUnLocked();
     manager->ShowingPopups();
+    if (Friend* friends = Friend::Instance()) friends->CheckReceivedRequestFriendList();
 }
 
 int StageController::WaveMonsterCount(int chapter, int stage) {
@@ -220,7 +226,7 @@ void StageController::AdventureModeProcess() {
 void StageController::NextPhase() {
     GameManager* manager = Manager();
     if (!manager) return;
-    SetGameSpeed(1);
+    StageChanger::SetGameSpeed(1);
     StorageAllMonster();
     const int p = manager->currentPhase;
     manager->currentPhase = p + 1;
@@ -229,6 +235,7 @@ void StageController::NextPhase() {
         manager->ChangeGameMode(1);
     } else if (p + 1 >= 5 - skip) {
         NextStage();
+        if (DailyQuestPanel* quests = DailyQuestPanel::inst()) quests->DailyQuestUpdate(3, 1);
         manager->ChangeGameMode(0);
     }
     tutoStageCheck(User().bestChapter, User().bestStage);
@@ -241,14 +248,17 @@ void StageController::NextStage() {
     NewUserInfo& user = User();
     StageClearTutorialCheck();
     manager->currentPhase = 0;
+    if (QuorFunnel::inst()) QuorFunnel::LogPlayEnd();
     user.userStage += 1;
     if (user.userStage > StagesPerChapter) {
         user.userStage = 1;
         user.userChapter += 1;
     }
+    if (QuorFunnel::inst()) QuorFunnel::LogPlayStart();
     if (user.bestChapter < user.userChapter) {
         user.bestChapter = user.userChapter;
         user.bestStage = user.userStage;
+        if (DronePanel* drone = DronePanel::inst()) drone->FlightInspection();
     } else if (user.userChapter == user.bestChapter && user.bestStage < user.userStage) {
         user.bestStage = user.userStage;
     }
@@ -265,6 +275,7 @@ void StageController::NextStage() {
         if (user.passSaveList[StagePassTrack].nowStep == step) break;
     }
     UnlockPop::CheckUnlock();
+    if (Top_panel* top = Top_panel::Instance()) top->SetNextStepText();
     MapSetting();
     Data::SaveLocal();
     StageTextUpdate();
@@ -320,9 +331,9 @@ void StageController::StageBossModePrecess() {
     if (!list.empty()) {
         const UIManager* root = UIManager::Instance();
         if (root && root->active_bottom_panel)
-            SetGameSpeed(1);
+            StageChanger::SetGameSpeed(1);
         else if (manager->bossTimeLimit <= BossSlowMotionAt)
-            SetGameSpeed(BossSlowMotion);
+            StageChanger::SetGameSpeed(BossSlowMotion);
         const bool fighting = std::any_of(list.begin(), list.end(), [](const ObjectRef<Monster>& entry) {
             return entry.Get() && entry->monsterCurrentLife > 0;
         });
@@ -345,8 +356,26 @@ void StageController::StageBossModePrecess() {
 void StageController::PlayerDead() {
     GameManager* manager = Manager();
     if (!manager) return;
-    SetGameSpeed(1);
-    if (manager->currentGameMode != GameManager::GAMEMODE::STAGEMODE) return;
+    StageChanger::SetGameSpeed(1);
+    switch (manager->currentGameMode) {
+        case GameManager::GAMEMODE::STAGEMODE:
+            break;
+        case GameManager::GAMEMODE::BOSSMODE:
+            if (Boss_devil_dog* boss = manager->devil_dog.Get()) boss->isBossEnd = true;
+            return;
+        case GameManager::GAMEMODE::MYSTERY: {
+            MysteryDungeonBattlePanel* panel = MysteryDungeonBattlePanel::inst();
+            if (panel) panel->isEndMysteryDungeon = true;
+            manager->StorageAllMysteryMonster();
+            if (panel) panel->InitializeGameOver();
+            return;
+        }
+        case GameManager::GAMEMODE::BUDDY:
+            if (MateRescueDungeonObject* rescue = manager->mateRescueDungeon.Get()) rescue->isEnd = true;
+            return;
+        default:
+            return;
+    }
     NewUserInfo& user = User();
     if (!(user.userChapter == 1 && user.userStage == 1)) {
         user.userStage -= 1;

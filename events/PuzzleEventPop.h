@@ -12,6 +12,9 @@ public:
     static constexpr std::size_t RewardCount = 10;
     static constexpr int32_t Received = 2;
 
+    // The daily puzzle gauge is not built yet: progress is only counted, the save is not touched.
+    static inline int progressAdded = 0;
+    static void AddProgress(int addvalue) { progressAdded += addvalue; }
     static std::vector<int32_t>& rewardList() { return Data::pbData.newUserInfo.pz_rewardList; }
 
     // Pads the reward list with 0 up to ten entries (a change of the save), then: every entry is received.

@@ -10,4 +10,5 @@ void TutorialQuestManager::ResetForTests() {
     monsterHuntList.clear();
     stageList.clear();
     maxTutoCount = -1;
+    progressReports = 0;
 }

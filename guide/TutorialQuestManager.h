@@ -18,6 +18,9 @@ public:
     // The number of tutorial quests minus 1; -1 until the table is read.
     static inline int32_t maxTutoCount = -1;
 
+    // The tutorial quest panel is not built yet: progress reports are only counted, the save is not touched.
+    static inline int progressReports = 0;
+    static void TutorialUpdate(int value) { progressReports += value; }
     // Empty lists and no table, as at start.
     static void ResetForTests();
 };

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <map>
 
 // The pass quests: a track's quest at a step, progress by quest type, and the state of each step.
 class PassQuestFunction {
@@ -16,7 +17,9 @@ public:
 
     // No pass quest rows yet: every step's goal is out of reach.
     static PassQuestInfo GetPassQuestInfo(int /*index*/, int /*step*/) { return {PassQuestType::NONE, INT32_MAX}; }
-    static void AddProgress(PassQuestType /*questType*/, int /*value*/) {}
+    // Until the pass quests are built, progress is only counted here, by type; the save is not touched.
+    static inline std::map<PassQuestType, int> progressAdded;
+    static void AddProgress(PassQuestType questType, int value) { progressAdded[questType] += value; }
 
     // The state of step (1-based) of pass index in the save, the state list first padded with YET to StepCount.
     // A step below the pass's current step that is still YET has been reached: it becomes PENDING in the save.

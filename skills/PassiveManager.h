@@ -14,12 +14,21 @@ public:
     // 0 for the main slot when the unit's table index is 203, else 0.5 seconds.
     static float WaveRestTimeCheck(int unitIndex, int slotIndex);
 
-    void StatusBonusType(int, int, float&, float&, float&, float&, float&, float&, float&, float&, float&) {}
-    void IndividualStatusBonusType(int, int) {}
-    void PassiveTypeByEverySecond(int, int) {}
-    double ActiveTypeByTakeDamage(const std::array<int, 3>&, double damage, NewEnemy*) { return damage; }
-    void ActiveTypeAfterTakeDamage(const std::array<int, 3>&, NewEnemy*) {}
-    double ActiveTypeByNormalAttack(int, int, double damage, NewEnemy*) { return damage; }
-    void ActiveTypeAfterNormalAttack(int, int, NewEnemy*) {}
-    void InitAllList() {}
+    // Every call the party makes, counted; none changes a number yet.
+    int calls = 0;
+
+    void StatusBonusType(int, int, float&, float&, float&, float&, float&, float&, float&, float&, float&) { ++calls; }
+    void IndividualStatusBonusType(int, int) { ++calls; }
+    void PassiveTypeByEverySecond(int, int) { ++calls; }
+    double ActiveTypeByTakeDamage(const std::array<int, 3>&, double damage, NewEnemy*) {
+        ++calls;
+        return damage;
+    }
+    void ActiveTypeAfterTakeDamage(const std::array<int, 3>&, NewEnemy*) { ++calls; }
+    double ActiveTypeByNormalAttack(int, int, double damage, NewEnemy*) {
+        ++calls;
+        return damage;
+    }
+    void ActiveTypeAfterNormalAttack(int, int, NewEnemy*) { ++calls; }
+    void InitAllList() { ++calls; }
 };

@@ -8,6 +8,7 @@
 #include "backend/ServerManager.h"
 #include "battle/Character.h"
 #include "battle/GameManager.h"
+#include "battle/MonsterLifeBarObject.h"
 #include "battle/X2Panel.h"
 #include "data/Data.h"
 #include "data/LanguageManager.h"
@@ -100,6 +101,13 @@ void SetShown(Component* component, bool shown) {
 std::string TwoDigits(double value) {
     return Formatter::FormatNumber(value, "00");
 }
+
+// The HUD's own enemy life bar, kept where it is placed.
+MonsterLifeBarObject& BossBar(GameObject& parent, const char* name) {
+    GameObject& bar = GameObject::Instantiate(MonsterLifeBarObject::Template, &parent);
+    bar.name = name;
+    return *bar.GetComponent<MonsterLifeBarObject>();
+}
 }  // namespace
 
 void Game_panel::Template(GameObject& root) {
@@ -118,8 +126,8 @@ void Game_panel::Template(GameObject& root) {
     guage.fillMethod = Image::FillMethod::Horizontal;
     hud.bossTimerGuage = &guage;
     hud.bossTimerText = &Widget<Text>(hud.bossTimerImage->gameObject(), "bossTimerText", "Game_panel.bossTimerText");
-    hud.bossLifeBar = &GameObject::Create("bossLifeBar", &hud.bossTimerImage->gameObject());
-    hud.bossHpBar = &GameObject::Create("bossHpBar", &hud.bossTimerImage->gameObject());
+    hud.bossLifeBar = &BossBar(hud.bossTimerImage->gameObject(), "bossLifeBar");
+    hud.bossHpBar = &BossBar(hud.bossTimerImage->gameObject(), "bossHpBar");
     hud.bossEnterButton = &Widget<Button>(root, "bossEnterButton", "Game_panel.bossEnterButton");
     GameObject& hint = GameObject::Create("bossButtonTutorial", &hud.bossEnterButton->gameObject());
     UiLayout::Place(RectTransform::Of(hint), "Game_panel.bossButtonTutorial");

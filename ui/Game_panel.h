@@ -22,6 +22,7 @@
 #include "ui/TextMeshPro_OutlineObject.h"
 
 class GameObject;
+class MonsterLifeBarObject;
 class StageBarObject;
 class UnlockLine;
 class UnlockData;
@@ -47,8 +48,9 @@ public:
     ObjectRef<Image> stageProgressImage;
     ObjectRef<StageBarObject> stageBarObject;
     // The boss's debuff row and life bar; the enemy life bars fill them.
-    ObjectRef<GameObject> bossHpBar;
-    ObjectRef<GameObject> bossLifeBar;
+    // The stage boss's debuff icons and its life.
+    ObjectRef<MonsterLifeBarObject> bossHpBar;
+    ObjectRef<MonsterLifeBarObject> bossLifeBar;
     ObjectRef<Image> bossTimerImage;
     ObjectRef<Image> bossTimerGuage;
     ObjectRef<Text> bossTimerText;

@@ -3,6 +3,8 @@
 #include <vector>
 
 #include "backend/ServerManager.h"
+#include "battle/Monster.h"
+#include "battle/Player.h"
 #include "data/Data.h"
 #include "data/LanguageManager.h"
 #include "engine/core/GameObject.h"
@@ -98,15 +100,8 @@ void IdleRewardPanel::Template(GameObject& root) {
     root.SetActive(false);
 }
 
-int64_t IdleRewardPanel::KillGoldAtBest() {
-    const NewUserInfo& user = Data::pbData.newUserInfo;
-    const int64_t c = user.bestChapter;
-    const int64_t s = user.bestStage;
-    return c > 5 ? s + 30 * c + 450 : 3 * (s + 40 * c);
-}
-
 int64_t IdleRewardPanel::GoldRewardAmount(const TimeSpan& currentRewardTime) {
-    const int64_t kill = KillGoldAtBest();
+    const int64_t kill = Monster::GetRewardGold(true);
     const int32_t chapter = Data::pbData.newUserInfo.bestChapter;
     const float rate =
         chapter <= LastRisingChapter ? static_cast<float>(chapter) * KillsPerMinutePerChapter : KillsPerMinuteAtTop;
@@ -117,7 +112,7 @@ int64_t IdleRewardPanel::GoldRewardAmount(const TimeSpan& currentRewardTime) {
 int64_t IdleRewardPanel::GoldRewardAmount(int totalMinute) {
     const int64_t chapter = Data::pbData.newUserInfo.bestChapter;
     const int64_t rate = chapter <= LastRisingChapter ? chapter * 5 + 5 : 40;
-    return KillGoldAtBest() * totalMinute * rate;
+    return Monster::GetRewardGold(true) * totalMinute * rate;
 }
 
 TimeSpan IdleRewardPanel::IdleTime() {
@@ -160,8 +155,11 @@ void IdleRewardPanel::GetIdleReward() {
     if (gold <= 0) return;
     if (Reward_instance_panel* rewards = Reward_instance_panel::Instance())
         rewards->InitializePanel({ItemObjectInfo(0, -1, 0, 0, gold, false, std::nullopt)});
-    // The gold adder the party's pay goes through.
-    Data::pbData.newUserInfo.GetGold(gold);
+    if (Player* party = Player::Instance()) {
+        party->UserGetGold(gold);
+    } else {
+        Data::pbData.newUserInfo.GetGold(gold);
+    }
     Data::pbData.newUserInfo.idlestartTime = ServerManager::ServerTime().Ticks();
     Data::SaveLocal();
 }

@@ -36,8 +36,6 @@ public:
     static int64_t GoldRewardAmount(const TimeSpan& currentRewardTime);
     // Gold for whole minutes at the alchemy's rate.
     static int64_t GoldRewardAmount(int totalMinute);
-    // The gold of one kill at the best chapter and stage.
-    static int64_t KillGoldAtBest();
     // Server time since idlestartTime (set to the server time first when unset), at most 12 hours; negative when
     // the start lies after the server time.
     static TimeSpan IdleTime();

@@ -131,6 +131,7 @@ void Top_panel::Template(GameObject& root) {
     panel.levelupEffectPosition = &effect;
     panel.levelupFX_1 = &AddSkeleton(profile, "levelupFX_1");
     SkeletonAnimator& gauge = AddSkeleton(root, "levelupFX_3");
+    gauge.SetSkeletonData("levelup_gauge");
     gauge.gameObject().SetActive(false);
     panel.levelupFX_3 = &gauge;
     TextMeshPro_OutlineObject& clock = AddOutlined(root, "timeText");

@@ -4,16 +4,21 @@
 #include <array>
 #include <initializer_list>
 
+#include "battle/Damage_text.h"
 #include "battle/GameManager.h"
+#include "battle/ObjectpoolManager.h"
+#include "data/DBManager.h"
 #include "data/Data.h"
 #include "data/LanguageManager.h"
 #include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Input.h"
+#include "engine/random/Random.h"
 #include "engine/text/Formatter.h"
 #include "engine/ui/ScrollRect.h"
 #include "guide/TutorialManager.h"
 #include "guide/UnlockLine.h"
+#include "social/ConfigPop.h"
 #include "ui/Bottom_panel.h"
 #include "ui/MainCanvasRef.h"
 #include "ui/PopupRef.h"
@@ -21,6 +26,7 @@
 #include "ui/Popups.h"
 #include "ui/Pubilc_popup_panel.h"
 #include "ui/SoundManager.h"
+#include "ui/Top_panel.h"
 #include "ui/UiHooks.h"
 #include "ui/UiLayout.h"
 #include "ui/Uianimation_contorller.h"
@@ -416,6 +422,38 @@ Routine UIManager::cover_animation() {
         co_await NextFrame();
     }
     if (Image* image = coverRef.Get()) image->gameObject().SetActive(false);
+}
+
+void UIManager::InitializeMainUi() {
+    Top_panel* top = Top_panel::Instance();
+    if (!top) return;
+    const DBManager* db = DBManager::Instance();
+    const int profile = Data::pbData.newUserInfo.profileImageIndex;
+    top->ProfileSetting(db ? db->GetConvertUnitIndex(profile) : profile);
+}
+
+void UIManager::Damage_text_init(const GameObject& pos, const std::string& value, bool isCritical,
+                                 bool isPlayerTakeDamaged) {
+    if (ConfigPop::config.lowspec) return;
+    ObjectpoolManager* pools = ObjectpoolManager::Instance();
+    if (!pools) return;
+    const Vector3 at = pos.position();
+    const float dx = Random::Range(-0.2f, 0.2f);
+    const float dy = Random::Range(0.0f, 0.5f);
+    GameObject& object = pools->Get_damage({at.x + dx, at.y + 0.5f + dy, at.z});
+    Damage_text* number = object.GetComponent<Damage_text>();
+    if (!number) return;
+    Color color = Color::white();
+    if (isCritical) {
+        color = Color::Parse(Damage_text::CriticalColor).value_or(Color::red());
+    } else if (isPlayerTakeDamaged) {
+        color = Color::Parse(Damage_text::PartyHitColor).value_or(Color::white());
+    }
+    if (number->damageValueText) {
+        number->damageValueText->text = value;
+        number->damageValueText->color = color;
+    }
+    if (number->particle) number->particle->SetActive(isCritical);
 }
 
 std::string UIManager::ChangeNum(int64_t num) const {

@@ -89,6 +89,11 @@ public:
     void Cover_animation();
     Routine cover_animation();
 
+    // The top panel's profile picture from the save's profile puppy.
+    void InitializeMainUi();
+    // The one way to show a floating damage number: value over pos, coloured by who was hit and whether the hit
+    // was critical. Nothing in low-spec mode or without a damage pool.
+    void Damage_text_init(const GameObject& pos, const std::string& value, bool isCritical, bool isPlayerTakeDamaged);
     std::string ChangeNum(int64_t num) const;
     // Thousands grouped; 0 gives the empty text.
     static std::string GetThousandCommaText(int64_t data);

@@ -11,9 +11,7 @@ protected:
     void SetUp() override {
         EnemyFixture::SetUp();
         manager->currentGameMode = GameManager::GAMEMODE::BOSSMODE;
-        EnemyHooks::mainCharacterAttackMode = [] { return true; };
-        EnemyHooks::mainCharacterTakeDamage = [this](double d, bool) { strikes.push_back(d); };
-        EnemyHooks::bossPanelGameOver = [](const std::vector<ItemObjectInfo>&) {};
+        FighterInAttackMode();
         boss = GameObject::Instantiate(Boss_devil_dog::Template).GetComponent<Boss_devil_dog>();
         Step();
         boss->InitializeBoss();

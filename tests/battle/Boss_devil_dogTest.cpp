@@ -9,15 +9,12 @@ protected:
     void SetUp() override {
         EnemyFixture::SetUp();
         manager->currentGameMode = GameManager::GAMEMODE::BOSSMODE;
-        EnemyHooks::mainCharacterAttackMode = [] { return true; };
-        EnemyHooks::mainCharacterTakeDamage = [this](double d, bool) { strikes.push_back(d); };
-        EnemyHooks::bossPanelGameOver = [this](const std::vector<ItemObjectInfo>&) { ++ended; };
+        FighterInAttackMode();
         boss = GameObject::Instantiate(Boss_devil_dog::Template).GetComponent<Boss_devil_dog>();
         Step();
         boss->InitializeBoss();
     }
     Boss_devil_dog* boss = nullptr;
-    int ended = 0;
 };
 }  // namespace
 
@@ -32,9 +29,9 @@ TEST_F(Boss_devil_dogTest, ThreePhasesStrengthenTheBossAndTheFightEndsOnTime) {
     StepSeconds(10.0);
     EXPECT_EQ(boss->phase, 3);
     EXPECT_NEAR(boss->AttackDamage, 100 + 100 * std::pow(20.0, 3), 5000);
-    EXPECT_FALSE(strikes.empty());
+    EXPECT_LT(party->currentPlayerHp, FighterLife) << "the boss struck the main puppy";
     StepSeconds(10.5);
-    EXPECT_EQ(ended, 1);
+    EXPECT_EQ(bossPanel->gameOverCount, 1);
     EXPECT_FALSE(boss->gameObject().activeSelf());
     EXPECT_DOUBLE_EQ(boss->TotalDamage, 0);
 }

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "battle/GoldDrop.h"
 #include "battle/Save_gold_particle_Prefab.h"
 #include "tests/battle/EnemyFixture.h"
 
@@ -10,7 +11,7 @@ class Gold_pieceTest : public EnemyFixture {
 protected:
     void SetUp() override {
         EnemyFixture::SetUp();
-        EnemyHooks::goldIconPosition = [] { return Vector3{4.0f, 3.0f, 7.0f}; };
+        PlaceGoldIcon({4.0f, 3.0f, 7.0f});
     }
     int queued() const { return static_cast<int>(pools->gold.queue.size()); }
 };

@@ -1,3 +1,6 @@
+#include <algorithm>
+#include <vector>
+
 #include "tests/battle/EnemyFixture.h"
 
 namespace {
@@ -12,6 +15,19 @@ TEST_F(ObjectpoolManagerTest, ADryPoolMakesOneObjectPerTakeAndQueuesFirstInFirst
     EXPECT_EQ(pools->gold.Count(), 31);
     EXPECT_EQ(&pools->Get_gold({1, 2, 0}), out.front());
     EXPECT_EQ(out.front()->position(), (Vector3{1, 2, 0}));
+}
+
+TEST_F(ObjectpoolManagerTest, ANumberMadeActiveReturnsOnceAndIsNeverHandedOutTwice) {
+    // The pool's damage numbers are made active: each counts itself down and returns before anyone took it.
+    const int made = pools->damage.MadeCount();
+    ASSERT_GT(made, 1);
+    StepSeconds(1.5);
+    ASSERT_EQ(pools->damage.Count(), made) << "each waits once, not twice";
+    std::vector<GameObject*> shown;
+    for (int i = 0; i < made; ++i) shown.push_back(&pools->Get_damage({0, 0, 0}));
+    std::sort(shown.begin(), shown.end());
+    EXPECT_EQ(std::unique(shown.begin(), shown.end()), shown.end()) << "no number in flight is taken again";
+    EXPECT_EQ(pools->damage.MadeCount(), made);
 }
 
 TEST_F(ObjectpoolManagerTest, HitEffectsAreOwedOnceThenRefilledFromSpares) {

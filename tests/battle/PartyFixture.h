@@ -1,93 +1,81 @@
 #pragma once
 #include <gtest/gtest.h>
 
-#include <memory>
+#include <cstdint>
 #include <vector>
 
 #include "battle/Main_Character.h"
 #include "battle/Mate.h"
-#include "battle/PartyHooks.h"
+#include "battle/NewEnemy.h"
 #include "battle/Player.h"
 #include "battle/PlayerLifeBarObject.h"
 #include "battle/Sub_Character.h"
-#include "data/DBManager.h"
-#include "data/Data.h"
 #include "engine/anim/SkeletonAnimator.h"
-#include "engine/core/Debug.h"
-#include "engine/core/Engine.h"
-#include "engine/io/Resources.h"
-#include "engine/random/Random.h"
-#include "ui/UIManager.h"
+#include "engine/physics/BoxCollider2D.h"
+#include "engine/physics/LayerMask.h"
+#include "tests/support/BattleSceneFixture.h"
 
-// A clean world with a fixture table store and save, the clips read from content/, a fixed seed, and a player's
-// party built as the game scene builds it: the party object with its main puppy, two sub puppies and three mates,
-// each with its animation on a child.
-class PartyFixture : public testing::Test {
+// A monster stand-in on the "Monster" layer: it records each hit it takes and, once its life is gone, hides and
+// pays its kill through the party, as a monster's death does.
+class TargetDummy final : public NewEnemy {
+public:
+    struct Hit {
+        double damage;
+        int skillIndex;
+        bool isCritical;
+        const GameObject* target;
+    };
+    double life = 1e18;
+    int64_t gold = 0;
+    int64_t exp = 0;
+    std::vector<Hit>* hits = nullptr;
+
+    void TakeDamage(double damage, int skillIndex, bool isCritical) override {
+        if (hits) hits->push_back({damage, skillIndex, isCritical, &gameObject()});
+        life -= damage;
+        if (life > 0) return;
+        gameObject().SetActive(false);
+        if (Player* party = Player::Instance()) {
+            party->UserGetGold(static_cast<long>(gold));
+            party->UserGetExp(exp);
+        }
+    }
+    void Recovery(float) override {}
+    void Recovery(double) override {}
+};
+
+// The party's part of the game scene: a dormant game manager with the skill manager, the HUD and the pools; each
+// test builds the party itself, after the tables, since the party copies the upgrade intervals when it is made.
+class PartyFixture : public BattleSceneFixture {
 protected:
-    static constexpr double Frame = 1.0 / 60.0;
+    PartyFixture() : BattleSceneFixture(11) {}
 
     void SetUp() override {
-        Debug::SetConsole(false);
+        BattleSceneFixture::SetUp();
+        BuildScene();
+    }
+
+    // The same scene again in a fresh world.
+    void Rebuild(int newSeed) {
         Engine::Reset();
-        PartyHooks::Reset();
-        Player::ResetStatics();
-        Resources::SetRoot(GAME_CONTENT_DIR);
-        Random::InitState(11);
-        Data::pbData = PublicData{};
-        store = std::make_unique<DBManager>();
-    }
-    void TearDown() override {
-        PartyHooks::Reset();
-        Engine::Reset();
-        Player::ResetStatics();
-        store.reset();
-        Data::pbData = PublicData{};
-        UIManager::tutoIndex = 0;
-        Debug::ResetForTests();
+        Random::InitState(newSeed);
+        BuildScene();
     }
 
-    void Step(int frames = 1) {
-        for (int i = 0; i < frames; ++i) Engine::Step(Frame);
+    GameObject& Dummy(Vector3 at, std::vector<TargetDummy::Hit>& hits, const char* tag = "Monster") {
+        GameObject& object = GameObject::Create("Monster");
+        object.tag = tag;
+        object.layer = LayerMask::NameToLayer("Monster");
+        object.SetPosition(at);
+        object.AddComponent<BoxCollider2D>().size = {0.3f, 0.6f};
+        object.AddComponent<TargetDummy>().hits = &hits;
+        return object;
     }
 
-    static SkeletonAnimator& AnimatedChild(GameObject& parent, const char* owner) {
-        GameObject& body = GameObject::Create("skeleton", &parent);
-        SkeletonAnimator& animator = body.AddComponent<SkeletonAnimator>();
-        animator.SetSkeletonData(owner);
-        return animator;
+private:
+    void BuildScene() {
+        BuildManager(false);
+        BuildHud();
+        BuildPools();
     }
-
-    // Made after the tables, since the party copies the upgrade intervals when it is made.
-    Player& BuildParty(Vector3 at = {-1.35f, 0.0f, 0.0f}) {
-        GameObject& root = GameObject::Create("Player");
-        root.SetPosition(at);
-        Player& party = root.AddComponent<Player>();
-        GameObject& mainObject = GameObject::Create("main", &root);
-        AnimatedChild(mainObject, "puppy");
-        party.mainCharacter = &mainObject.AddComponent<Main_Character>();
-        for (int k = 0; k < 2; ++k) {
-            GameObject& subObject = GameObject::Create("sub", &root);
-            subObject.SetLocalPosition({-0.5f - 0.4f * static_cast<float>(k), 0.3f, 0.0f});
-            AnimatedChild(subObject, "puppy");
-            Sub_Character& sub = subObject.AddComponent<Sub_Character>();
-            sub.subIndex = k;
-            party.subCharacterArray[static_cast<std::size_t>(k)] = &sub;
-        }
-        for (int k = 0; k < 3; ++k) {
-            GameObject& mateObject = GameObject::Create("mate", &root);
-            SkeletonAnimator& look = mateObject.AddComponent<SkeletonAnimator>();
-            look.SetSkeletonData("mate");
-            GameObject& effect = GameObject::Create("buddy", &mateObject);
-            effect.AddComponent<SkeletonAnimator>().SetSkeletonData("buddy_effect");
-            Mate& mate = mateObject.AddComponent<Mate>();
-            mate.slotIndex = k;
-            party.mateArray[static_cast<std::size_t>(k)] = &mate;
-        }
-        party.healEffectFront = &AnimatedChild(root, "party_heal_effect");
-        party.healEffectBack = &AnimatedChild(root, "party_heal_effect");
-        party.SetMountDefault();
-        return party;
-    }
-
-    std::unique_ptr<DBManager> store;
 };

@@ -139,8 +139,8 @@ protected:
 TEST_F(PlayerFrameTest, PlayerInitMatchesHandWorkedNumbers) {
     FillTablesAndSave();
     Player& party = BuildParty();
-    PartyHooks::adBuffTime = [](int kind) { return kind == 2 ? 0.0f : 10.0f; };
-    PartyHooks::totalRageBuffValue = [](PlayerFrame&) { return int64_t{7}; };
+    manager->adBuffTimeArray = {10.0f, 10.0f, 0.0f};
+    skills->rage.TotalRageBuffValue = 7;
     party.InitializeSkeletonData();
     party.PlayerInit();
 
@@ -241,27 +241,27 @@ TEST_F(PlayerFrameTest, HealsStopAtTheMaximumAndShowOnlyWhenLifeRises) {
     Player& party = BuildParty();
     party.InitializeSkeletonData();
     party.PlayerInit();
-    std::vector<double> shown;
-    PartyHooks::showHealText = [&shown](Vector3, double value) { shown.push_back(value); };
     struct Case {
         double before;
         long heal;
         double after;
-        std::vector<double> shown;
+        // The heal number shown, none when empty.
+        std::string shown;
     };
-    const double top = party.playerHp;
+    const double full = party.playerHp;
     const Case cases[] = {
-        {top, 100, top, {}},
-        {top - 10, 100, top, {10}},
-        {500, 100, 600, {100}},
+        {full, 100, full, ""},
+        {full - 10, 100, full, "+10"},
+        {500, 100, 600, "+100"},
     };
     for (const Case& c : cases) {
-        shown.clear();
+        for (Heal_text* number : Object::FindObjectsOfType<Heal_text>()) pools->Enqueue_heal(number->gameObject());
         party.currentPlayerHp = c.before;
         party.healEffectFront->gameObject().SetActive(false);
         party.RecoveryPlayerLife(c.heal);
         EXPECT_DOUBLE_EQ(party.currentPlayerHp, c.after);
-        EXPECT_EQ(shown, c.shown);
+        EXPECT_EQ(ShownNumbers<Heal_text>(),
+                  c.shown.empty() ? std::vector<std::string>{} : std::vector<std::string>{c.shown});
         EXPECT_EQ(party.healEffectFront->gameObject().activeSelf(), !c.shown.empty());
     }
     // The buddy heal: 1019.025 * 2 * 0.01 = 20.38 -> 20 a second.

@@ -2,26 +2,19 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
+#include <string>
 #include <vector>
 
 #include "battle/Player_missile.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/CircleCollider2D.h"
 #include "engine/physics/LayerMask.h"
+#include "tests/battle/ManagerFixture.h"
 #include "tests/battle/PartyFixture.h"
+#include "ui/PowerUpdatePanel.h"
 
 namespace {
-// A monster stand-in: a box on the "Monster" layer with a life; the hook below lowers it and pays the kill.
-class TargetDummy final : public Behaviour {
-public:
-    double life = 0;
-};
-
-struct Hit {
-    double damage;
-    bool isCritical;
-};
-
 class PlayerTest : public PartyFixture {
 protected:
     void FillTables() {
@@ -36,51 +29,23 @@ protected:
         Data::pbData.newUserInfo.presetInfoList[0].puppyIndexList = {10, -1, -1};
     }
 
-    GameObject& Dummy(Vector3 at, double life) {
-        GameObject& object = GameObject::Create("Monster");
-        object.tag = "Monster";
-        object.layer = LayerMask::NameToLayer("Monster");
-        object.SetPosition(at);
-        object.AddComponent<BoxCollider2D>().size = {0.3f, 0.6f};
-        object.AddComponent<TargetDummy>().life = life;
-        return object;
+    TargetDummy& Target(Vector3 at, double life, int64_t gold = 0, int64_t exp = 0) {
+        TargetDummy& dummy = *Dummy(at, hits).GetComponent<TargetDummy>();
+        dummy.life = life;
+        dummy.gold = gold;
+        dummy.exp = exp;
+        return dummy;
     }
 
-    // A fixed pool of missiles that the party takes from and returns to.
-    void MissilePool(int size) {
-        for (int k = 0; k < size; ++k) {
-            GameObject& object = GameObject::Create("missile");
-            object.SetActive(false);
-            object.AddComponent<SkeletonAnimator>().SetSkeletonData("player_missile");
-            CircleCollider2D& trigger = object.AddComponent<CircleCollider2D>();
-            trigger.isTrigger = true;
-            trigger.radius = 0.1f;
-            missiles.push_back(&object.AddComponent<Player_missile>());
-        }
-        PartyHooks::getMissile = [this]() -> Player_missile* {
-            for (Player_missile* missile : missiles) {
-                if (!missile->gameObject().activeSelf()) {
-                    ++taken;
-                    return missile;
-                }
-            }
-            return nullptr;
-        };
-        PartyHooks::enqueueMissile = [](Player_missile& missile) { missile.gameObject().SetActive(false); };
+    static Player_missile* FlyingMissile() {
+        for (Player_missile* missile : Object::FindObjectsOfType<Player_missile>()) return missile;
+        return nullptr;
     }
 
-    void PayKills(int64_t gold, int64_t exp) {
-        PartyHooks::enemyTakeDamage = [this, gold, exp](GameObject& enemy, double damage, int skillIndex,
-                                                        bool isCritical) {
-            EXPECT_EQ(skillIndex, -1);
-            hits.push_back({damage, isCritical});
-            TargetDummy* dummy = enemy.GetComponent<TargetDummy>();
-            dummy->life -= damage;
-            if (dummy->life > 0) return;
-            enemy.SetActive(false);
-            Player::Instance()->UserGetGold(static_cast<long>(gold));
-            Player::Instance()->UserGetExp(exp);
-        };
+    // Counts the starts of an effect's animations.
+    static void CountStarts(SkeletonAnimator* effect, int& count) {
+        ASSERT_NE(effect, nullptr);
+        effect->onStart.Add([&count](TrackEntry&) { ++count; });
     }
 
     Player& ReadyParty() {
@@ -94,9 +59,7 @@ protected:
         return party;
     }
 
-    std::vector<Player_missile*> missiles;
-    std::vector<Hit> hits;
-    int taken = 0;
+    std::vector<TargetDummy::Hit> hits;
 };
 }  // namespace
 
@@ -108,17 +71,17 @@ TEST_F(PlayerTest, AHeadlessFightFindsTargetsFiresOnTheHitEventRollsCriticalsAnd
     Player& party = ReadyParty();
     ASSERT_DOUBLE_EQ(party.playerAttackDamage, 2.0);
     ASSERT_FLOAT_EQ(party.playerCriticalPercent, 50.0f);
-    MissilePool(4);
-    PayKills(5, 15);
-    Dummy({3.0f, 0.0f, 0.0f}, 1e9);  // beyond 2.5 of the main puppy at -1.35: never a target
-    Dummy({0.5f, 0.0f, 0.0f}, 60);   // 1.85 away
+    Target({3.0f, 0.0f, 0.0f}, 1e9);        // beyond 2.5 of the main puppy at -1.35: never a target
+    Target({0.5f, 0.0f, 0.0f}, 60, 5, 15);  // 1.85 away
 
+    const int missilesMade = pools->missile.MadeCount();
     std::vector<Vector3> flight;
     float firstHitAt = -1;
+    Player_missile* first = nullptr;
     for (int frame = 0; frame < 60 * 10 && Player::Instance()->gameObject().activeSelf(); ++frame) {
         Step();
-        if (missiles[0]->gameObject().activeSelf() && hits.empty())
-            flight.push_back(missiles[0]->gameObject().position());
+        if (!first) first = FlyingMissile();
+        if (first && first->gameObject().activeSelf() && hits.empty()) flight.push_back(first->gameObject().position());
         if (firstHitAt < 0 && !hits.empty()) firstHitAt = static_cast<float>(frame) / 60.0f;
         if (Data::pbData.newUserInfo.userLevel > 1) break;
     }
@@ -132,7 +95,8 @@ TEST_F(PlayerTest, AHeadlessFightFindsTargetsFiresOnTheHitEventRollsCriticalsAnd
 
     bool sawCritical = false;
     bool sawNormal = false;
-    for (const Hit& hit : hits) {
+    for (const TargetDummy::Hit& hit : hits) {
+        EXPECT_EQ(hit.skillIndex, -1) << "a missile is a normal attack";
         if (hit.isCritical) {
             sawCritical = true;
             EXPECT_TRUE(hit.damage == 12 || hit.damage == 13) << hit.damage;
@@ -145,28 +109,24 @@ TEST_F(PlayerTest, AHeadlessFightFindsTargetsFiresOnTheHitEventRollsCriticalsAnd
     EXPECT_EQ(Data::pbData.newUserInfo.gold, 5);
     EXPECT_EQ(Data::pbData.newUserInfo.userLevel, 2) << "15 experience passes the 10 of level 1";
     EXPECT_DOUBLE_EQ(Data::pbData.newUserInfo.exp, 5.0);
-    EXPECT_LE(taken, 60) << "missiles come from the pool";
-    EXPECT_EQ(missiles.size(), 4u);
+    EXPECT_EQ(top->userGoldValueText->text, "5") << "the top bar shows the gold of the kill";
+    EXPECT_EQ(top->userLevelText->text, "LV. 2");
+    EXPECT_LE(pools->missile.MadeCount() - missilesMade, 4) << "missiles come back to the pool and are used again";
 }
 
 TEST_F(PlayerTest, TheSameSeedGivesTheSameFight) {
     auto fight = [this] {
-        Engine::Reset();
-        PartyHooks::Reset();
-        Random::InitState(99);
+        Rebuild(99);
         Data::pbData = PublicData{};
         store = std::make_unique<DBManager>();
         FillTables();
         Data::pbData.newUserInfo.upgradeCriticalPercent = 30;
-        missiles.clear();
         hits.clear();
         ReadyParty();
-        MissilePool(4);
-        PayKills(1, 1);
-        Dummy({0.5f, 0.0f, 0.0f}, 1e9);
+        Target({0.5f, 0.0f, 0.0f}, 1e9);
         Step(60 * 5);
         std::vector<double> damages;
-        for (const Hit& hit : hits) damages.push_back(hit.damage * (hit.isCritical ? -1 : 1));
+        for (const TargetDummy::Hit& hit : hits) damages.push_back(hit.damage * (hit.isCritical ? -1 : 1));
         return damages;
     };
     const std::vector<double> first = fight();
@@ -199,14 +159,23 @@ TEST_F(PlayerTest, ExperienceLevelsUpAsManyTimesAsItPaysAndStopsAtTheCap) {
         u.userStatPoint = 0;
         int effects = 0;
         int notices = 0;
-        PartyHooks::showLevelupFX = [&effects] { ++effects; };
-        PartyHooks::showLevelUp = [&notices] { ++notices; };
+        CountStarts(top->levelupFX_3.Get(), effects);
+        CountStarts(hud->levelupLeft.Get(), notices);
         party.UserGetExp(c.gain);
         EXPECT_EQ(u.userLevel, c.levelAfter) << "from level " << c.level;
         EXPECT_DOUBLE_EQ(u.exp, c.expAfter) << "from level " << c.level;
         EXPECT_EQ(u.userStatPoint, c.levelUps);
-        EXPECT_EQ(effects, c.levelUps);
-        EXPECT_EQ(notices, c.levelUps);
+        EXPECT_EQ(effects, c.levelUps) << "the top bar's level-up effect";
+        EXPECT_EQ(notices, c.levelUps) << "the HUD's level-up";
+        EXPECT_EQ(skills->slotUiRedraws, c.levelUps) << "the skill slots after each level-up";
+        if (c.levelUps > 0) {
+            EXPECT_EQ(top->userLevelText->text, "LV. " + std::to_string(c.levelAfter));
+        }
+        skills->slotUiRedraws = 0;
+        top->levelupFX_3->onStart.Clear();
+        hud->levelupLeft->onStart.Clear();
+        Object::Destroy(party.gameObject());
+        Step();
     }
     store->exp = std::vector<double>(400, 1.0);
     Data::pbData.newUserInfo.userLevel = 300;
@@ -219,14 +188,7 @@ TEST_F(PlayerTest, ExperienceLevelsUpAsManyTimesAsItPaysAndStopsAtTheCap) {
 TEST_F(PlayerTest, HitsOnThePartyPassTheShieldOrLowerTheSharedLife) {
     FillTables();
     Player& party = ReadyParty();
-    std::vector<std::string> texts;
-    PartyHooks::damageText = [&texts](Vector3, const std::string& text, bool, bool isPlayer) {
-        EXPECT_TRUE(isPlayer);
-        texts.push_back(text);
-    };
-    double shield = 0;
-    PartyHooks::shieldLeftValue = [&shield](PlayerFrame&) { return shield; };
-    PartyHooks::blockDamage = [&shield](PlayerFrame&, double damage) { shield -= damage; };
+    double& shield = skills->shield.ShieldLeftValue;
     const double full = party.playerHp;  // 100*0.01*50 + 50 = 100
     ASSERT_DOUBLE_EQ(full, 100.0);
     ASSERT_DOUBLE_EQ(party.currentPlayerHp, full) << "a mode start fills the pool";
@@ -237,25 +199,25 @@ TEST_F(PlayerTest, HitsOnThePartyPassTheShieldOrLowerTheSharedLife) {
     EXPECT_DOUBLE_EQ(shield, -25);
     party.mainCharacter->TakeDamage(1234.4, nullptr, true);
     EXPECT_DOUBLE_EQ(party.currentPlayerHp, full - 1234.4);
-    EXPECT_EQ(texts, (std::vector<std::string>{"Blocked", "1,234"}));
+    std::vector<std::string> texts = ShownNumbers<Damage_text>();
+    std::sort(texts.begin(), texts.end());
+    EXPECT_EQ(texts, (std::vector<std::string>{"1,234", "Blocked"})) << "both numbers from the damage pool";
     EXPECT_FALSE(party.mainCharacter->IsAlive());
 
     party.CharacterInit();
     party.mainCharacter->TakeDamage(100, nullptr, false);
     EXPECT_FALSE(party.mainCharacter->IsAlive()) << "life of exactly 0 kills the party";
-    bool died = false;
-    PartyHooks::playerDead = [&died] { died = true; };
+    RecordingStageLoop& loop = GameObject::Create("StageLoop").AddComponent<RecordingStageLoop>();
+    manager->SetStageLoop(&loop, loop);
     Step(90);
     EXPECT_EQ(party.mainCharacter->GetAnimationName(), "death");
     EXPECT_FALSE(party.subCharacterArray[0]->IsAlive()) << "the subs die with the main puppy";
-    EXPECT_TRUE(died) << "the death animation's end reports the party's death";
+    EXPECT_EQ(loop.Count("PlayerDead"), 1) << "the death animation's end reports the party's death to the manager";
 }
 
 TEST_F(PlayerTest, ThePartyWalksToItsHomeThenCreepsAndDriftsBackWhileFighting) {
     FillTables();
     Player& party = ReadyParty();
-    float scrolled = 0;
-    PartyHooks::moveObjects = [&scrolled](float speed) { scrolled = speed; };
     struct Case {
         float x;
         bool target;
@@ -265,9 +227,37 @@ TEST_F(PlayerTest, ThePartyWalksToItsHomeThenCreepsAndDriftsBackWhileFighting) {
                          Case{-1.0f, true, -0.6f}, Case{-1.35f, true, 0.0f}}) {
         party.gameObject().SetPosition({c.x, 0, 0});
         party.mainCharacter->SetAttackMode(c.target);
+        const float scrolledBefore = skills->scrolled;
         party.Update();
-        EXPECT_FLOAT_EQ(scrolled, -c.speed) << "x " << c.x;
+        EXPECT_NEAR(skills->scrolled - scrolledBefore, -c.speed * static_cast<float>(Frame), 1e-6)
+            << "the world scrolls against the party; x " << c.x;
         EXPECT_NEAR(party.gameObject().position().x, c.x + c.speed * static_cast<float>(Frame), 1e-5) << "x " << c.x;
     }
     EXPECT_EQ(UIManager::tutoIndex, 63) << "creeping on a first stage starts the walking tutorial";
+}
+
+TEST_F(PlayerTest, APartyChangeWithRecalculationShowsThePowerToast) {
+    FillTables();
+    Player& party = ReadyParty();
+    PowerUpdatePanel* toast = PowerUpdatePanel::Instance();
+    ASSERT_NE(toast, nullptr);
+    GameObject& shown = toast->powerText->gameObject();
+    struct Case {
+        const char* name;
+        std::function<void(bool isInit)> change;
+    };
+    const Case cases[] = {
+        {"puppy", [&party](bool isInit) { party.ChangePuppy(10, 0, isInit); }},
+        {"mate", [&party](bool isInit) { party.ChangeMate(-1, 0, isInit); }},
+        {"equipment", [&party](bool isInit) { party.ChangeEquipment(-1, EQUIPMENT_TYPE::NONE, 0, isInit); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        toast->powerText->SetText("");
+        c.change(false);
+        EXPECT_EQ(toast->powerText->text->text, "") << "no recalculation, no toast";
+        c.change(true);
+        EXPECT_TRUE(shown.activeInHierarchy());
+        EXPECT_EQ(toast->powerText->text->text, PowerUpdatePanel::PowerText(party.previousPower, party.power));
+    }
 }

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "battle/HitEffect.h"
 #include "battle/Player_missile.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/CircleCollider2D.h"
@@ -29,14 +30,6 @@ protected:
         missile.gameObject().SetPosition({0.0f, 0.2f, 0.0f});
         missile.gameObject().SetActive(true);
         return missile;
-    }
-    GameObject& Box(Vector3 at, const char* tag) {
-        GameObject& object = GameObject::Create("box");
-        object.tag = tag;
-        object.layer = LayerMask::NameToLayer("Monster");
-        object.SetPosition(at);
-        object.AddComponent<BoxCollider2D>().size = {0.3f, 0.6f};
-        return object;
     }
 };
 }  // namespace
@@ -73,26 +66,25 @@ TEST_F(Player_missileTest, OnlyTheFirstMonsterTouchedIsHitAndOthersArePassedThro
     };
     const Case cases[] = {
         {"Monster", true, 1, false},   // two monsters in the same frame: one hit, and home with its effect
-        {"Monster", false, 1, true},   // no hit effect free: it flies on without hitting again
+        {"Monster", false, 1, true},   // no hit effect to be had: it flies on without hitting again
         {"Untagged", true, 1, false},  // not a monster: passed through, the monster behind is hit
     };
     for (const Case& c : cases) {
-        Engine::Reset();
-        Random::InitState(3);
+        Rebuild(3);
         Player& fresh = BuildParty({0.0f, 0.0f, 0.0f});
         fresh.InitializeSkeletonData();
         fresh.PlayerInit();
+        // The hit-effect pool makes an effect whenever none waits; only a scene without pools has none.
+        if (!c.effectFree) Object::Destroy(pools->gameObject());
         Step();
-        std::vector<std::string> hit;
-        PartyHooks::enemyTakeDamage = [&hit](GameObject& enemy, double, int, bool) { hit.push_back(enemy.tag); };
-        PartyHooks::showNormalHitEffect = [&c](Vector3) { return c.effectFree; };
-        Box({1.0f, 0.45f, 0.0f}, c.firstTag);
-        Box({1.0f, 0.45f, 0.0f}, "Monster");
-        if (std::string(c.firstTag) == "Untagged") Box({1.6f, 0.55f, 0.0f}, "Monster").name = "behind";
+        std::vector<TargetDummy::Hit> hits;
+        Dummy({1.0f, 0.45f, 0.0f}, hits, c.firstTag);
+        Dummy({1.0f, 0.45f, 0.0f}, hits);
         Player_missile& missile = Fire(false);
+        if (std::string(c.firstTag) == "Untagged") Dummy({1.6f, 0.55f, 0.0f}, hits).name = "behind";
         Step(20);
-        EXPECT_EQ(static_cast<int>(hit.size()), c.hits) << c.firstTag;
-        for (const std::string& tag : hit) EXPECT_EQ(tag, "Monster");
+        EXPECT_EQ(static_cast<int>(hits.size()), c.hits) << c.firstTag;
+        for (const TargetDummy::Hit& hit : hits) EXPECT_EQ(hit.target->tag, "Monster");
         EXPECT_EQ(missile.gameObject().activeSelf(), c.flying) << c.firstTag;
     }
 }

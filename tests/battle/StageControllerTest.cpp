@@ -4,6 +4,8 @@
 #include <set>
 #include <string>
 
+#include "battle/BattleScene.h"
+#include "battle/Boss_devil_dog.h"
 #include "battle/ClearPanel.h"
 #include "battle/Monster.h"
 #include "battle/ObjectpoolManager.h"
@@ -14,13 +16,20 @@
 #include "engine/io/DataPath.h"
 #include "engine/io/PlayerPrefs.h"
 #include "engine/random/Random.h"
+#include "events/DailyQuestPanel.h"
+#include "minigames/DronePanel.h"
+#include "modes/MateRescueDungeonObject.h"
+#include "modes/MysteryDungeonBattlePanel.h"
+#include "social/Friend.h"
 #include "tests/ui/GameUiFixture.h"
 #include "ui/Game_panel.h"
+#include "ui/TextMeshPro_OutlineObject.h"
+#include "ui/Top_panel.h"
 
 namespace {
 using Mode = GameManager::GAMEMODE;
 
-// The game scene's stage objects: the manager with its stage loop, a monster pool, the HUD's stage widgets and
+// The game scene's stage objects: the manager with its stage loop, the pools, the HUD's stage widgets and
 // the clear panel; saves and preferences in a folder of the test's own.
 class StageControllerTest : public GameUiFixture {
 protected:
@@ -39,9 +48,8 @@ protected:
         MonsterStatInfo::list = {{1.0f, std::vector<float>(10, 1.0f), 2.0f, 3.0f, 5.0f},
                                  {2.0f, std::vector<float>(10, 1.5f), 3.0f, 3.0f, 5.0f}};
         loop = &manager->gameObject().AddComponent<StageController>();
-        GameObject& pools = GameObject::Create("ObjectpoolManager");
-        ObjectpoolManager& pool = pools.AddComponent<ObjectpoolManager>();
-        pool.monster.prefab = [](GameObject& object) { object.AddComponent<Monster>(); };
+        // Monsters whose set-up succeeds: a failed one restarts the stage.
+        BattleScene::BuildPools();
         GameObject::Instantiate(Game_panel::Template);
         GameObject::Instantiate(ClearPanel::Template);
     }
@@ -210,13 +218,19 @@ TEST_F(StageControllerTest, TheChapterTurnsAfterStageTen) {
     struct Case {
         int chapter, stage, bestChapter, bestStage;
         int chapterAfter, stageAfter, bestChapterAfter, bestStageAfter;
+        // A new best chapter sends the drone out.
+        int droneInspections;
     };
     const Case cases[] = {
-        {1, 9, 1, 9, 1, 10, 1, 10},
-        {1, 10, 1, 10, 2, 1, 2, 1},
-        {2, 10, 5, 3, 3, 1, 5, 3},
+        {1, 9, 1, 9, 1, 10, 1, 10, 0},
+        {1, 10, 1, 10, 2, 1, 2, 1, 1},
+        {2, 10, 5, 3, 3, 1, 5, 3, 0},
     };
+    DronePanel& drone = GameObject::Create("Services").AddComponent<DronePanel>();
+    TextMeshPro_OutlineObject& nextStep = *Top_panel::Instance()->nextSteptxt;
     for (const Case& c : cases) {
+        drone.inspections = 0;
+        nextStep.SetText("");
         user().userChapter = c.chapter;
         user().userStage = c.stage;
         user().bestChapter = c.bestChapter;
@@ -226,6 +240,8 @@ TEST_F(StageControllerTest, TheChapterTurnsAfterStageTen) {
         EXPECT_EQ(user().userStage, c.stageAfter);
         EXPECT_EQ(user().bestChapter, c.bestChapterAfter);
         EXPECT_EQ(user().bestStage, c.bestStageAfter);
+        EXPECT_EQ(drone.inspections, c.droneInspections);
+        EXPECT_FALSE(nextStep.text->text.empty()) << "the top bar names the next step";
     }
 }
 
@@ -248,4 +264,52 @@ TEST_F(StageControllerTest, AChapterBeyondTheMonsterTableStillFights) {
     for (const ObjectRef<Monster>& entry : manager->aliveMonsterList) EXPECT_GT(entry->monsterCurrentLife, 0);
     ClearWaves(4);
     EXPECT_EQ(manager->currentGameMode, Mode::STAGEBOSSMODE);
+}
+
+TEST_F(StageControllerTest, ADefeatInADungeonEndsThatDungeonsFight) {
+    GameObject& services = GameObject::Create("Services");
+    MysteryDungeonBattlePanel& mystery = services.AddComponent<MysteryDungeonBattlePanel>();
+    GameObject& bossObject = GameObject::Instantiate(Boss_devil_dog::Template);
+    manager->devil_dog = bossObject.GetComponent<Boss_devil_dog>();
+    GameObject& rescueObject = GameObject::Create("MateRescueDungeonObject");
+    manager->mateRescueDungeon = &rescueObject.AddComponent<MateRescueDungeonObject>();
+    struct Case {
+        Mode mode;
+        bool bossEnd, mysteryEnd, rescueEnd;
+    };
+    const Case cases[] = {
+        {Mode::GOLDMODE, false, false, false},
+        {Mode::BOSSMODE, true, false, false},
+        {Mode::MYSTERY, false, true, false},
+        {Mode::BUDDY, false, false, true},
+    };
+    for (const Case& c : cases) {
+        manager->devil_dog->isBossEnd = false;
+        mystery.isEndMysteryDungeon = false;
+        mystery.gameOverCount = 0;
+        manager->mateRescueDungeon->isEnd = false;
+        manager->currentGameMode = c.mode;
+        loop->PlayerDead();
+        EXPECT_EQ(manager->devil_dog->isBossEnd, c.bossEnd) << static_cast<int>(c.mode);
+        EXPECT_EQ(mystery.isEndMysteryDungeon, c.mysteryEnd) << static_cast<int>(c.mode);
+        EXPECT_EQ(mystery.gameOverCount, c.mysteryEnd ? 1 : 0) << static_cast<int>(c.mode);
+        EXPECT_EQ(manager->mateRescueDungeon->isEnd, c.rescueEnd) << static_cast<int>(c.mode);
+        EXPECT_EQ(manager->currentGameMode, c.mode) << "the dungeon ends itself";
+    }
+}
+
+TEST_F(StageControllerTest, AStageStartAsksForFriendRequestsAndAStageClearCountsTheDailyQuest) {
+    GameObject& services = GameObject::Create("Services");
+    Friend& friends = services.AddComponent<Friend>();
+    DailyQuestPanel& quests = services.AddComponent<DailyQuestPanel>();
+    user().userChapter = 1;
+    user().userStage = 3;
+    manager->ChangeGameMode(0);
+    EXPECT_EQ(friends.requestChecks, 1);
+    ClearWaves(3);
+    EXPECT_EQ(quests.dailyUpdates, 0) << "a cleared wave is no stage clear";
+    manager->currentPhase = 4;
+    loop->NextPhase();
+    EXPECT_EQ(quests.dailyUpdates, 1) << "the stage clear";
+    EXPECT_EQ(user().userStage, 4);
 }

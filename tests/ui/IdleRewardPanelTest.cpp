@@ -3,12 +3,14 @@
 #include <string>
 
 #include "backend/ServerManager.h"
+#include "battle/BattleScene.h"
 #include "engine/time/DateTime.h"
 #include "tests/ui/GameUiFixture.h"
 #include "ui/IdleRewardPanel.h"
 #include "ui/Item_Object.h"
 #include "ui/Reward_instance_panel.h"
 #include "ui/TextMeshPro_OutlineObject.h"
+#include "ui/Top_panel.h"
 
 namespace {
 const DateTime ServerNow(2024, 5, 1, 12, 0, 0);
@@ -110,11 +112,14 @@ TEST_F(IdleRewardPanelTest, RefreshesEverySecondAsTheServerClockRuns) {
 }
 
 TEST_F(IdleRewardPanelTest, ClaimPaysTheGoldShowsItAndRestartsTheClock) {
+    // The party is paid, as every gain is, so the top bar shows the gold.
+    BattleScene::BuildParty({-1.35f, 0.0f, 0.0f});
     IdleFor(TimeSpan(3, 0, 0, 0));
     user().gold = 1000;
     panel->Show(50);
     ASSERT_TRUE(Claim());
     EXPECT_EQ(user().gold, 1000 + 132840);
+    EXPECT_EQ(Top_panel::Instance()->userGoldValueText->text, "133,840");
     EXPECT_EQ(user().idlestartTime, ServerNow.Ticks());
     ASSERT_TRUE(RewardShown());
     Item_Object& cell = *rewards->itemObjectList[0];

@@ -1,0 +1,222 @@
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <filesystem>
+#include <string>
+#include <thread>
+
+#include "app/LoadingManager.h"
+#include "app/Scenes.h"
+#include "app/ScriptedPlayer.h"
+#include "backend/QuorFunnel.h"
+#include "backend/QuorServer.h"
+#include "backend/QuorSettings.h"
+#include "backend/ServerManager.h"
+#include "battle/ClearPanel.h"
+#include "battle/Damage_text.h"
+#include "battle/GameManager.h"
+#include "battle/GameObjectPool.h"
+#include "battle/Monster.h"
+#include "battle/MonsterLifeBarObject.h"
+#include "battle/ObjectpoolManager.h"
+#include "battle/Player.h"
+#include "data/DBManager.h"
+#include "data/Data.h"
+#include "data/ENV.h"
+#include "data/ExcelLoadForService.h"
+#include "data/ExcelReader.h"
+#include "data/LanguageManager.h"
+#include "engine/core/Debug.h"
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Object.h"
+#include "engine/core/SceneManager.h"
+#include "engine/io/DataPath.h"
+#include "engine/io/PlayerPrefs.h"
+#include "engine/io/Settings.h"
+#include "engine/text/Formatter.h"
+#include "events/DailyQuestPanel.h"
+#include "shop/PassQuestFunction.h"
+#include "social/Friend.h"
+#include "tests/support/DevServerProcess.h"
+#include "tests/support/StepUntil.h"
+#include "ui/AlarmRed.h"
+#include "ui/Game_panel.h"
+#include "ui/PowerUpdatePanel.h"
+#include "ui/TermsPanel.h"
+#include "ui/Top_panel.h"
+
+namespace {
+constexpr double FrameSeconds = 1.0 / 60.0;
+
+// The real game scene after a new player's start-up against the local backend, then stepped.
+class GameSceneRun : public testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(devserver.Running()) << devserver.StartError();
+        Debug::SetConsole(false);
+        Engine::Reset();
+        ResetStatics();
+        folder = std::filesystem::temp_directory_path() / ("puppy-game-scene-" + std::to_string(::getpid()));
+        std::filesystem::remove_all(folder);
+        std::filesystem::create_directories(folder);
+        DataPath::Set(folder.string());
+        for (const char* key : {"env.serverUrl", "env.serverUrldev"}) Settings::Set(key, devserver.BaseUrl());
+        Settings::Set("env.cdnUrl", devserver.BaseUrl() + "/tables/");
+        Scenes::Register();
+        GameObject& player = GameObject::Create("ScriptedPlayer");
+        Object::DontDestroyOnLoad(player);
+        player.AddComponent<ScriptedPlayer>();
+    }
+
+    void TearDown() override {
+        Engine::Reset();
+        ResetStatics();
+        DataPath::ResetForTests();
+        Debug::ResetForTests();
+        std::error_code error;
+        std::filesystem::remove_all(folder, error);
+    }
+
+    static void ResetStatics() {
+        Settings::ResetForTests();
+        ENV::ResetForTests();
+        QuorServer::ResetForTests();
+        QuorSettings::ResetForTests();
+        ServerManager::ResetForTests();
+        LoadingManager::ResetForTests();
+        TermsPanel::ResetForTests();
+        QuorFunnel::ResetForTests();
+        Friend::ResetForTests();
+        ExcelLoadForService::ResetForTests();
+        ExcelReader::ResetForTests();
+        DBManager::ResetForTests();
+        LanguageManager::ResetForTests();
+        AlarmRed::ResetForTests();
+        PlayerPrefs::ResetInstanceForTests();
+        PassQuestFunction::progressAdded.clear();
+        Data::Reset();
+        SystemClock::Reset();
+    }
+
+    // The loading scene, the login and the terms as a new player taps them, the comic, then the game scene.
+    static bool ReachGameScene() {
+        SceneManager::LoadScene(Scenes::Loading);
+        return ::StepUntil([] { return SceneManager::GetActiveScene().name() == Scenes::Game && Player::Instance(); },
+                           60 * 600, FrameSeconds);
+    }
+
+    // Game time; the network answers in real time, so the run yields now and then.
+    static void StepFrame(int frame) {
+        Engine::Step(FrameSeconds);
+        if (frame % 30 == 0) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+
+    DevServerProcess devserver;
+    std::filesystem::path folder;
+};
+
+bool Waiting(const GameObjectPool& pool, const GameObject& object) {
+    return std::any_of(pool.queue.begin(), pool.queue.end(),
+                       [&object](const ObjectRef<GameObject>& entry) { return entry.Get() == &object; });
+}
+}  // namespace
+
+TEST_F(GameSceneRun, TheHudFollowsThePartyAndTheBattleOverMinutesOfPlay) {
+    ASSERT_TRUE(ReachGameScene());
+    Top_panel* top = Top_panel::Instance();
+    Game_panel* hud = Game_panel::Instance();
+    ObjectpoolManager* pools = ObjectpoolManager::Instance();
+    GameManager* manager = GameManager::Instance();
+    ASSERT_TRUE(top && hud && pools && manager);
+    NewUserInfo& user = Data::pbData.newUserInfo;
+    const int firstLevel = user.userLevel;
+
+    int levelupFx = 0;
+    int hudLevelUps = 0;
+    top->levelupFX_3->onStart.Add([&levelupFx](TrackEntry&) { ++levelupFx; });
+    hud->levelupLeft->onStart.Add([&hudLevelUps](TrackEntry&) { ++hudLevelUps; });
+
+    bool clearShown = false;
+    int bossBarChecks = 0;
+    ObjectRef<GameObject> number;
+    int numberShownAt = -1;
+    bool numberReturned = false;
+    const int lastFrame = 60 * 60 * 10;
+    int frame = 0;
+    for (; frame < lastFrame; ++frame) {
+        StepFrame(frame);
+        if (ClearPanel* clear = ClearPanel::Instance(); clear && clear->gameObject().activeInHierarchy())
+            clearShown = true;
+        if (manager->currentGameMode == GameManager::GAMEMODE::STAGEBOSSMODE) {
+            for (const ObjectRef<Monster>& entry : manager->aliveMonsterList) {
+                const Monster* boss = entry.Get();
+                if (!boss || !boss->isBoss || boss->monsterCurrentLife >= boss->monsterLife ||
+                    boss->monsterCurrentLife <= 0)
+                    continue;
+                MonsterLifeBarObject* bar = hud->bossLifeBar.Get();
+                ASSERT_NE(bar, nullptr);
+                EXPECT_EQ(boss->lifeBarObject.Get(), bar) << "the stage boss uses the HUD's bar";
+                EXPECT_NEAR(bar->hpRect->rect().width / bar->midSizeWidth(),
+                            boss->monsterCurrentLife / boss->monsterLife, 1e-3)
+                    << "the bar falls with the boss's life";
+                ++bossBarChecks;
+            }
+        }
+        if (!number) {
+            for (Damage_text* text : Object::FindObjectsOfType<Damage_text>()) {
+                if (!text->damageValueText || text->damageValueText->text.empty()) continue;
+                if (Waiting(pools->damage, text->gameObject())) continue;
+                number = &text->gameObject();
+                numberShownAt = frame;
+                break;
+            }
+        } else if (!numberReturned && frame - numberShownAt <= 3 * 60) {
+            numberReturned = Waiting(pools->damage, *number);
+        }
+        const bool done =
+            clearShown && bossBarChecks > 0 && numberReturned && user.userLevel > firstLevel && frame > 60 * 60 * 3;
+        if (done) break;
+    }
+    SCOPED_TRACE("after " + std::to_string(frame / 60) + " s of play");
+
+    EXPECT_EQ(top->userGoldValueText->text, Formatter::FormatNumber(static_cast<double>(user.gold), "N0"));
+    EXPECT_GT(user.gold, 0);
+    EXPECT_EQ(top->userLevelText->text, "LV. " + std::to_string(user.userLevel));
+    const DBManager* tables = DBManager::Instance();
+    ASSERT_NE(tables, nullptr);
+    ASSERT_LT(static_cast<std::size_t>(user.userLevel - 1), tables->exp.size());
+    EXPECT_NEAR(top->userExpImage->fillAmount(), user.exp / tables->exp[static_cast<std::size_t>(user.userLevel - 1)],
+                1e-4);
+
+    ASSERT_TRUE(number) << "a damage number was shown from the pool";
+    EXPECT_TRUE(numberReturned) << "the damage number went back to its pool";
+    EXPECT_LE(pools->damage.MadeCount(), 60) << "the numbers are used again";
+
+    // The clear panel has no drawn parent of its own in the scene yet: it is shown, not placed.
+    EXPECT_TRUE(clearShown) << "the stage-clear panel shows at a clear";
+    EXPECT_GT(bossBarChecks, 0) << "a boss fight was seen";
+
+    EXPECT_GT(PassQuestFunction::progressAdded[PassQuestFunction::PassQuestType::MONSTER], 0);
+    EXPECT_GT(PassQuestFunction::progressAdded[PassQuestFunction::PassQuestType::BOSS], 0);
+    ASSERT_NE(DailyQuestPanel::inst(), nullptr);
+    EXPECT_GT(DailyQuestPanel::inst()->dailyUpdates, 0) << "the kills reached the daily quests";
+    EXPECT_GT(DailyQuestPanel::inst()->weeklyUpdates, 0);
+
+    ASSERT_GT(user.userLevel, firstLevel) << "the party levelled up";
+    EXPECT_EQ(levelupFx, user.userLevel - firstLevel) << "the top bar's level-up effect, once a level";
+    EXPECT_EQ(hudLevelUps, user.userLevel - firstLevel) << "the HUD's level-up, once a level";
+
+    // A party change shows the power toast with the party's power.
+    Player* party = Player::Instance();
+    PowerUpdatePanel* toast = PowerUpdatePanel::Instance();
+    ASSERT_TRUE(party && toast);
+    party->ChangeEquipment(party->equipmentArray[0], party->equipmentTypeArray[0], 0, true);
+    ASSERT_TRUE(toast->powerText && toast->powerText->text);
+    EXPECT_TRUE(toast->powerText->gameObject().activeInHierarchy());
+    const std::string& shown = toast->powerText->text->text;
+    EXPECT_NE(shown.find(Formatter::FormatNumber(static_cast<double>(party->power), "N0")), std::string::npos) << shown;
+}
