@@ -152,12 +152,12 @@ TEST_F(MonsterTest, KillsReachTheQuestMissionTutorialAndEventOwners) {
         TutorialQuestManager::progressReports = 0;
         dailyQuests->dailyUpdates = dailyQuests->weeklyUpdates = 0;
         EventSettings::dic.clear();
-        UnlockPop::unlocked.clear();
+        UnlockPop::ResetForTests();
         tutorialPanel.SetActive(c.tutorialPanel);
         Data::pbData.userTutorialData.Index = c.huntingTutorial ? 4 : 5;
         if (c.coinEvent) {
             ScheduleOn(EventSettings::OPEN);
-            UnlockPop::unlocked.insert(UnlockContentType::eventIcon);
+            UnlockPop::UnlockForTests(UnlockContentType::eventIcon);
         }
         const int coinsBefore = Data::pbData.openEventData.coinCount;
         const int missionsBefore = startMissions->total;
