@@ -11,6 +11,8 @@ class DevServerFixture : public BackendFixture {
 protected:
     static constexpr const char* GuestPassword = "570381942";
 
+    explicit DevServerFixture(std::vector<std::string> serverArgs = {}) : devserver(std::move(serverArgs)) {}
+
     void SetUp() override {
         ASSERT_TRUE(devserver.Running()) << devserver.StartError();
         BackendFixture::SetUp();
