@@ -1,3 +1,5 @@
+#include <stdlib.h>
+
 #include <string>
 
 #include "devserver/Database.h"
@@ -157,16 +159,36 @@ TEST_F(DevServerSession, OperatorCallsNeedTheOperatorKey) {
     EXPECT_NE(Guest("player-b"), b);
 }
 
-TEST(DevServerOperatorKey, WithoutAKeyNoCallIsAnOperators) {
-    DevServerProcess server;
-    ASSERT_TRUE(server.Running()) << server.StartError();
+// The key is the option's, else the environment's; without either, no call is an operator's.
+TEST(DevServerOperatorKey, TheKeyComesFromTheOptionOrTheEnvironmentAndThereIsNoDefault) {
     const DevServerProcess::Fields notice = {
         {"validId", DevServerTest::ValidId},
         {"data", R"({"noticeType":1,"title":"t","contents":"c","postingDate":"07/01/2025 00:00:00"})"}};
-    for (const char* key : {"", "x", "null"}) {
-        const auto reply = server.Post("/api/notice/addNotice", notice, {{DevServerTest::OperatorHeader, key}});
-        ASSERT_TRUE(reply);
-        EXPECT_EQ(reply->status, 401) << key;
+    struct Case {
+        const char* environment;
+        std::vector<std::string> args;
+        std::vector<std::pair<std::string, int>> keys;  // key sent, status expected
+    };
+    const Case cases[] = {
+        {nullptr, {}, {{"", 401}, {"x", 401}, {"null", 401}}},
+        {"env-operator-key", {}, {{"env-operator-key", 200}, {"", 401}, {"env-operator-ke", 401}}},
+        {"env-operator-key",
+         {"--operator-key", "opt-operator-key"},
+         {{"opt-operator-key", 200}, {"env-operator-key", 401}}},
+    };
+    for (const Case& c : cases) {
+        if (c.environment)
+            setenv("DEVSERVER_OPERATOR_KEY", c.environment, 1);
+        else
+            unsetenv("DEVSERVER_OPERATOR_KEY");
+        DevServerProcess server(c.args);
+        unsetenv("DEVSERVER_OPERATOR_KEY");
+        ASSERT_TRUE(server.Running()) << server.StartError();
+        for (const auto& [key, status] : c.keys) {
+            const auto reply = server.Post("/api/notice/addNotice", notice, {{DevServerTest::OperatorHeader, key}});
+            ASSERT_TRUE(reply);
+            EXPECT_EQ(reply->status, status) << (c.environment ? c.environment : "no key") << ", sent " << key;
+        }
     }
 }
 
