@@ -2,6 +2,8 @@
 
 #include <httplib.h>
 
+#include <iostream>
+
 #include "devserver/Sessions.h"
 #include "devserver/TestHooks.h"
 
@@ -15,12 +17,15 @@ ApiCall::Credentials CredentialsOf(const httplib::Request& request) {
     return {request.get_header_value(Sessions::Header), request.get_header_value(Sessions::OperatorHeader)};
 }
 
-void Run(const Router::Handler& handler, const Form& form, ServerContext& context, ApiCall::Credentials credentials,
-         IdField id, httplib::Response& response) {
+void Run(const std::string& path, const Router::Handler& handler, const Form& form, ServerContext& context,
+         ApiCall::Credentials credentials, IdField id, httplib::Response& response) {
     ApiCall call(form, context, std::move(credentials));
     if (id == IdField::ValidId) call.CheckValidId("validId");
     if (id == IdField::Id) call.CheckValidId("id");
     if (call.Ok()) handler(call);
+    // Refusals for want of a session or key are worth an operator's eye; the fault text names no secret.
+    if (!call.Ok() && call.FaultStatus() == 401)
+        std::cerr << "devserver: refused " << path << ": " << call.FaultText() << "\n";
     if (!call.Ok())
         Answer(response, call.FaultStatus(), ApiCall::Dump({{"error", call.FaultText()}}));
     else if (!call.Replied())
@@ -44,7 +49,7 @@ void Router::Post(const std::string& path, Handler handler, IdField id) {
             const std::optional<Form> form = Form::Parse(body);
             if (!form) return Answer(response, 400, ApiCall::Dump({{"error", "malformed form"}}));
             if (hooks && hooks->Intercept(path, *form, request.has_header(Sessions::Header), response)) return;
-            Run(handler, *form, context, CredentialsOf(request), id, response);
+            Run(path, handler, *form, context, CredentialsOf(request), id, response);
         });
 }
 
@@ -53,7 +58,7 @@ void Router::Get(const std::string& path, Handler handler) {
         path, [this, path, handler = std::move(handler)](const httplib::Request& request, httplib::Response& response) {
             const Form none;
             if (hooks && hooks->Intercept(path, none, request.has_header(Sessions::Header), response)) return;
-            Run(handler, none, context, CredentialsOf(request), IdField::None, response);
+            Run(path, handler, none, context, CredentialsOf(request), IdField::None, response);
         });
 }
 
