@@ -69,6 +69,15 @@ std::vector<std::string> SplitVersion(const std::string& text) {
     }
 }
 
+// A token goes into a header as it came, so only plain token characters are taken.
+bool IsSessionToken(const std::string& text) {
+    constexpr std::size_t MaxLength = 512;
+    return !text.empty() && text.size() <= MaxLength && std::all_of(text.begin(), text.end(), [](char c) {
+        return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '-' || c == '_' ||
+               c == '.' || c == '~' || c == '+' || c == '/' || c == '=';
+    });
+}
+
 // Removes the path from processingList when the request routine ends, whichever way it ends.
 class InFlight {
 public:
@@ -127,7 +136,7 @@ Routine QuorServer::POST(std::string uri, Form form, Callback Success, Callback 
     auto reply = std::make_shared<std::optional<HttpResponse>>();
     http->PostForm(
         serverUrl() + uri, std::move(form), [reply](const HttpResponse& response) { *reply = response; },
-        TimeoutSeconds());
+        TimeoutSeconds(), SessionHeaders());
     RoutineWait answered = WaitUntil([answer = reply.get()] { return answer->has_value(); });
     co_await answered;
     const HttpResponse& response = **reply;
@@ -148,7 +157,8 @@ Routine QuorServer::POST(std::string uri, Form form, Callback Success, Callback 
 Routine QuorServer::GET(std::string uri, Callback Success, Callback Fail) {
     auto reply = std::make_shared<std::optional<HttpResponse>>();
     http->Get(
-        serverUrl() + uri, [reply](const HttpResponse& response) { *reply = response; }, TimeoutSeconds());
+        serverUrl() + uri, [reply](const HttpResponse& response) { *reply = response; }, TimeoutSeconds(),
+        SessionHeaders());
     RoutineWait answered = WaitUntil([answer = reply.get()] { return answer->has_value(); });
     co_await answered;
     const HttpResponse& response = **reply;
@@ -158,6 +168,11 @@ Routine QuorServer::GET(std::string uri, Callback Success, Callback Fail) {
         Debug::LogWarning(uri + " : " + ForLog(response.error));
         Call(Fail, response.error);
     }
+}
+
+HttpClient::Headers QuorServer::SessionHeaders() {
+    if (sessionToken.empty()) return {};
+    return {{SessionHeader, sessionToken}};
 }
 
 QuorServer* QuorServer::Running(const std::string& uri, const Callback& Fail) {
@@ -281,6 +296,9 @@ void QuorServer::OnLoginReply(const std::string& reply, const std::string& userI
         Call(Fail, ReplyJson::Text(*json, "fail"));
         return;
     }
+    const std::string session = ReplyJson::Text(*json, "sessionToken");
+    if (!session.empty() && !IsSessionToken(session)) Debug::LogWarning("QuorServer: the session token is malformed");
+    sessionToken = IsSessionToken(session) ? session : std::string();
     Data::pbData.newUserInfo.id = userId;
     WriteToken({userId, userPw, FederationConvert(loginType), ServerManager::ServerTime() + TokenLifetime});
     userUUID = ReplyJson::Text(*json, "uuid");
@@ -628,4 +646,5 @@ void QuorServer::ResetForTests() {
     isSuccess = false;
     serverAction.Clear();
     processingList.clear();
+    sessionToken.clear();
 }

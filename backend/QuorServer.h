@@ -45,6 +45,9 @@ public:
     static inline ServerActionQueue serverAction;
     // Paths of the requests in flight, until their handler has returned.
     static inline std::vector<std::string> processingList;
+    // When the login reply carries a session token, every later request sends it in this header; a backend that
+    // hands out none gets no such header.
+    static constexpr const char* SessionHeader = "X-Session-Token";
 
     static inline const std::string certificate = "/certi";
     static inline const std::string serverstate = "/api/server/serverstate";
@@ -193,6 +196,10 @@ private:
     static void OnLoginReply(const std::string& reply, const std::string& userId, const std::string& userPw,
                              FederationType loginType, const Callback& Success, const Callback& Fail);
     static void OnVersionReply(const std::string& reply, const Action& Success, const Callback& Fail);
+
+    // The session token of the latest login reply; empty when it carried none. Kept in memory only.
+    static inline std::string sessionToken;
+    static HttpClient::Headers SessionHeaders();
 
     std::unique_ptr<HttpClient> http;
     QuorItemLogSink itemLogSink;

@@ -8,6 +8,7 @@
 #include "devserver/Router.h"
 #include "devserver/Secrets.h"
 #include "devserver/ServerClock.h"
+#include "devserver/Sessions.h"
 
 namespace {
 // Accounts of these types sign in with an id and a password.
@@ -53,6 +54,7 @@ void Login(ApiCall& call) {
     }
 
     nlohmann::ordered_json reply;
+    const int64_t now = call.context.clock.Now().Ticks();
     const bool done = db.Transaction([&] {
         const auto rows =
             db.Query("SELECT uuid, salt, password_hash, nickname FROM users WHERE login_type = ? AND login_id = ?",
@@ -61,23 +63,29 @@ void Login(ApiCall& call) {
         if (!rows->empty()) {
             const Database::Row& user = rows->front();
             // A checked platform sign-in is the proof; such accounts keep no password.
-            if (!platform && !Secrets::PasswordMatches(Database::Text(user[1]), password, Database::Text(user[2])))
+            if (!platform && !Secrets::PasswordMatches(Database::Text(user[1]), password, Database::Text(user[2]))) {
                 reply = {{"fail", "wrong password"}};
-            else
-                reply = {{"uuid", Database::Text(user[0])},
-                         {"nickname", Database::Text(user[3])},
-                         {"logintype", type},
-                         {"isNew", "false"}};
+                return true;
+            }
+            const std::string uuid = Database::Text(user[0]);
+            const auto session = Sessions::Open(db, uuid, now);
+            if (!session) return false;
+            reply = {{"uuid", uuid},
+                     {"nickname", Database::Text(user[3])},
+                     {"logintype", type},
+                     {"isNew", "false"},
+                     {"sessionToken", *session}};
             return true;
         }
         const std::string uuid = Secrets::NewUuid();
         const std::string salt = Secrets::NewSalt();
         if (!db.Exec("INSERT INTO users (uuid, login_type, login_id, salt, password_hash, created_ticks) "
                      "VALUES (?, ?, ?, ?, ?, ?)",
-                     {uuid, type, userId, salt, Secrets::HashPassword(salt, platform ? "" : password),
-                      call.context.clock.Now().Ticks()}))
+                     {uuid, type, userId, salt, Secrets::HashPassword(salt, platform ? "" : password), now}))
             return false;
-        reply = {{"uuid", uuid}, {"nickname", ""}, {"logintype", type}, {"isNew", "true"}};
+        const auto session = Sessions::Open(db, uuid, now);
+        if (!session) return false;
+        reply = {{"uuid", uuid}, {"nickname", ""}, {"logintype", type}, {"isNew", "true"}, {"sessionToken", *session}};
         return true;
     });
     if (!done) return call.DatabaseError();
@@ -94,7 +102,7 @@ void CheckNick(ApiCall& call) {
 
 void ChangeNick(ApiCall& call) {
     const std::string nick = call.NonEmpty("userNick");
-    const std::string uuid = call.User("userUUID");
+    const std::string uuid = call.Player("userUUID");
     if (!call.Ok()) return;
     Database& db = call.context.db;
     bool taken = false;
@@ -108,7 +116,7 @@ void ChangeNick(ApiCall& call) {
 }
 
 void SetUserLevel(ApiCall& call) {
-    const std::string uuid = call.User("userUUID");
+    const std::string uuid = call.Player("userUUID");
     const int64_t level = call.Integer("level");
     if (call.Ok() && level < 0) call.Fault("level must not be negative");
     if (!call.Ok()) return;
@@ -139,7 +147,7 @@ void GpgsCheck(ApiCall& call) {
 
 // Turns the account into a platform account of a checked platform id that no other account holds.
 void ChangeFederation(ApiCall& call) {
-    const std::string uuid = call.User("userUUID");
+    const std::string uuid = call.Player("userUUID");
     const std::string type = LoginType(call, "logintype");
     const std::string id = call.NonEmpty("id");
     if (!call.Ok()) return;
@@ -169,7 +177,7 @@ void ChangeFederation(ApiCall& call) {
 }
 
 void CheckBanPeriod(ApiCall& call) {
-    const std::string uuid = call.User("userUUID");
+    const std::string uuid = call.Player("userUUID");
     if (!call.Ok()) return;
     const auto rows = call.context.db.Query("SELECT ban_start, ban_end, ban_reason FROM users WHERE uuid = ?", {uuid});
     if (!rows || rows->empty()) return call.DatabaseError();
@@ -186,7 +194,7 @@ void CheckBanPeriod(ApiCall& call) {
 }
 
 void SetBan(ApiCall& call) {
-    const std::string uuid = call.User("userUUID");
+    const std::string uuid = call.PlayerOrOperator("userUUID");
     const std::optional<DateTime> start = DateTime::ParseInvariant(call.NonEmpty("banstart"));
     const std::optional<DateTime> end = DateTime::ParseInvariant(call.NonEmpty("banend"));
     const std::string reason = call.Text("banreason");
@@ -200,7 +208,7 @@ void SetBan(ApiCall& call) {
 }
 
 void ValidWhite(ApiCall& call) {
-    const std::string uuid = call.User("userUUID");
+    const std::string uuid = call.Player("userUUID");
     if (!call.Ok()) return;
     const auto rows = call.context.db.Query("SELECT 1 FROM whitelist WHERE uuid = ?", {uuid});
     if (!rows) return call.DatabaseError();
@@ -208,12 +216,12 @@ void ValidWhite(ApiCall& call) {
 }
 
 void DeleteUser(ApiCall& call) {
-    const std::string uuid = call.User("userUUID");
+    const std::string uuid = call.PlayerOrOperator("userUUID");
     if (!call.Ok()) return;
     Database& db = call.context.db;
     const bool done = db.Transaction([&] {
         return db.Exec("DELETE FROM saves WHERE uuid = ?", {uuid}) &&
-               db.Exec("DELETE FROM whitelist WHERE uuid = ?", {uuid}) &&
+               db.Exec("DELETE FROM whitelist WHERE uuid = ?", {uuid}) && Sessions::Forget(db, uuid) &&
                db.Exec("DELETE FROM users WHERE uuid = ?", {uuid});
     });
     if (!done) return call.DatabaseError();

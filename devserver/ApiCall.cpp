@@ -3,6 +3,13 @@
 #include <charconv>
 
 #include "devserver/Database.h"
+#include "devserver/Secrets.h"
+#include "devserver/Sessions.h"
+#include "engine/json/JsonReader.h"
+
+namespace {
+constexpr int Unauthorized = 401;
+}  // namespace
 
 const std::string* ApiCall::Field(std::string_view name) {
     const std::string* value = form.Find(name);
@@ -63,6 +70,49 @@ std::string ApiCall::UserOrNobody(std::string_view name) {
     const std::string* value = form.Find(name);
     if (value && value->empty()) return {};
     return User(name);
+}
+
+std::string ApiCall::Player(std::string_view name) {
+    std::string uuid = User(name);
+    ActsFor(uuid);
+    return uuid;
+}
+
+std::string ApiCall::PlayerOrOperator(std::string_view name) {
+    std::string uuid = User(name);
+    if (!IsOperator()) ActsFor(uuid);
+    return uuid;
+}
+
+void ApiCall::ActsFor(const std::string& uuid) {
+    if (!Ok()) return;
+    switch (Sessions::Matches(context.db, uuid, credentials.session)) {
+        case Sessions::Check::Match:
+            return;
+        case Sessions::Check::NoMatch:
+            return Fault("the call does not carry a session of this player", Unauthorized);
+        case Sessions::Check::Failed:
+            return DatabaseError();
+    }
+}
+
+void ApiCall::CheckOperator() {
+    if (Ok() && !IsOperator()) Fault("the call does not carry the operator key", Unauthorized);
+}
+
+bool ApiCall::IsOperator() const {
+    return !context.operatorKey.empty() && Secrets::SameText(credentials.operatorKey, context.operatorKey);
+}
+
+std::optional<nlohmann::ordered_json> ApiCall::JsonField(std::string_view name) {
+    // A refused call is not worth reading a large text for.
+    if (!Ok()) return std::nullopt;
+    const std::string* value = Field(name);
+    if (!value) return std::nullopt;
+    std::string error;
+    std::optional<nlohmann::ordered_json> json = JsonReader::Parse(*value, &error);
+    if (!json) Fault("field " + std::string(name) + " is not readable JSON: " + error);
+    return json;
 }
 
 void ApiCall::CheckValidId(std::string_view name) {

@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -12,7 +13,14 @@
 // and the router answers 400 with the fault.
 class ApiCall {
 public:
-    ApiCall(const Form& form, ServerContext& context) : form(form), context(context) {}
+    // What the request's headers claim: the session token and the operator key, either possibly empty.
+    struct Credentials {
+        std::string session;
+        std::string operatorKey;
+    };
+
+    ApiCall(const Form& form, ServerContext& context, Credentials credentials = {})
+        : form(form), context(context), credentials(std::move(credentials)) {}
 
     const Form& form;
     ServerContext& context;
@@ -27,6 +35,17 @@ public:
     std::string User(std::string_view name);
     // As User, but empty passes too: reports may come before the login.
     std::string UserOrNobody(std::string_view name);
+    // As User, and the call must carry a session of that player: the uuid names who acts.
+    std::string Player(std::string_view name);
+    // As Player, but the operator key stands in for the player's session.
+    std::string PlayerOrOperator(std::string_view name);
+    // Refuses with 401 unless the call carries a session of this player.
+    void ActsFor(const std::string& uuid);
+    // Refuses with 401 unless the call carries this server's operator key; a server without one refuses always.
+    void CheckOperator();
+    bool IsOperator() const;
+    // The field read as JSON by the game's bounded reader: a text nested too deep is refused before it is built.
+    std::optional<nlohmann::ordered_json> JsonField(std::string_view name);
     // The field must hold this server's package id.
     void CheckValidId(std::string_view name);
     // The first fault wins; 400 is a bad request, 500 a fault of the server's own.
@@ -48,6 +67,7 @@ public:
     static std::string Dump(const nlohmann::ordered_json& value);
 
 private:
+    Credentials credentials;
     std::string fault;
     int faultStatus = 400;
     bool replied = false;

@@ -6,7 +6,7 @@
 
 namespace {
 void UseCoupon(ApiCall& call) {
-    const std::string uuid = call.User("uuid");
+    const std::string uuid = call.Player("uuid");
     const std::string code = call.NonEmpty("coupon");
     if (!call.Ok()) return;
     Database& db = call.context.db;

@@ -9,7 +9,7 @@
 #include "devserver/ServerClock.h"
 
 namespace {
-using Json = nlohmann::json;
+using Json = nlohmann::ordered_json;
 
 bool IsInt64(const Json& value) {
     if (!value.is_number_integer()) return false;
@@ -33,21 +33,22 @@ bool UserExists(Database& db, const std::string& uuid, bool& failed) {
     return rows && !rows->empty();
 }
 
+// Every record's player must exist and be the one whose session the call carries.
 void ItemLog(ApiCall& call, const char* direction) {
-    const Json records = Json::parse(call.Text("data"), nullptr, false);
-    if (call.Ok() && !records.is_array()) call.Fault("data is not a JSON array");
+    const std::optional<Json> data = call.JsonField("data");
+    if (call.Ok() && !data->is_array()) call.Fault("data is not a JSON array");
+    if (!call.Ok()) return;
+    const Json& records = *data;
     std::set<std::string> users;
-    for (const Json& record : records.is_array() ? records : Json::array()) {
-        if (!IsItemLog(record)) {
-            call.Fault("an item-log record lacks a field or has one of the wrong type");
-            break;
-        }
+    for (const Json& record : records) {
+        if (!IsItemLog(record)) return call.Fault("an item-log record lacks a field or has one of the wrong type");
         users.insert(record["uuid"].get<std::string>());
     }
     Database& db = call.context.db;
     for (const std::string& uuid : users) {
         bool failed = false;
         if (call.Ok() && !UserExists(db, uuid, failed)) failed ? call.DatabaseError() : call.Fault("no such user");
+        call.ActsFor(uuid);
     }
     if (!call.Ok()) return;
 
@@ -67,7 +68,7 @@ void ItemLog(ApiCall& call, const char* direction) {
 }
 
 void LoginLog(ApiCall& call) {
-    const std::string uuid = call.User("userUUID");
+    const std::string uuid = call.Player("userUUID");
     const int64_t loginDay = call.Integer("loginDay");
     if (!call.Ok()) return;
     if (!call.context.db.Exec("INSERT INTO login_logs (uuid, login_day, logged_ticks) VALUES (?, ?, ?)",
@@ -76,25 +77,33 @@ void LoginLog(ApiCall& call) {
     call.Reply({{"result", "ok"}});
 }
 
+// Reports may come before the login, without a player; one that names a player must come from him.
+std::string Reporter(ApiCall& call) {
+    std::string uuid = call.UserOrNobody("userUUID");
+    if (!uuid.empty()) call.ActsFor(uuid);
+    return uuid;
+}
+
 // "errorjson" is {"stackTrace", "condition", "type"}, all texts.
 void ErrorLog(ApiCall& call) {
-    const std::string uuid = call.UserOrNobody("userUUID");
-    const Json report = Json::parse(call.Text("errorjson"), nullptr, false);
-    bool complete = report.is_object();
-    for (const char* name : {"stackTrace", "condition", "type"})
-        complete = complete && report.contains(name) && report[name].is_string();
-    if (call.Ok() && !complete) call.Fault("errorjson needs the texts stackTrace, condition and type");
+    const std::string uuid = Reporter(call);
+    const std::optional<Json> report = call.JsonField("errorjson");
     if (!call.Ok()) return;
+    bool complete = report->is_object();
+    for (const char* name : {"stackTrace", "condition", "type"})
+        complete = complete && report->contains(name) && (*report)[name].is_string();
+    if (!complete) return call.Fault("errorjson needs the texts stackTrace, condition and type");
+    const Json& fields = *report;
     if (!call.context.db.Exec("INSERT INTO error_logs (uuid, stack_trace, condition, type, logged_ticks) "
                               "VALUES (?, ?, ?, ?, ?)",
-                              {uuid, report["stackTrace"].get<std::string>(), report["condition"].get<std::string>(),
-                               report["type"].get<std::string>(), call.context.clock.Now().Ticks()}))
+                              {uuid, fields["stackTrace"].get<std::string>(), fields["condition"].get<std::string>(),
+                               fields["type"].get<std::string>(), call.context.clock.Now().Ticks()}))
         return call.DatabaseError();
     call.Reply({{"result", "ok"}});
 }
 
 void CustomLog(ApiCall& call) {
-    const std::string uuid = call.UserOrNobody("userUUID");
+    const std::string uuid = Reporter(call);
     const std::string name = call.Text("errorname");
     const std::string error = call.Text("error");
     if (!call.Ok()) return;

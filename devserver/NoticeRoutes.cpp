@@ -4,7 +4,7 @@
 #include "devserver/Router.h"
 
 namespace {
-using Json = nlohmann::json;
+using Json = nlohmann::ordered_json;
 
 // Members a notice may leave out; stored as null and left out of the reply.
 const char* const OptionalTexts[] = {"imageKey", "inDate", "uuid", "linkUrl", "linkButtonName", "author"};
@@ -14,12 +14,16 @@ Database::Value OptionalText(const Json& notice, const char* key) {
     return notice[key].get<std::string>();
 }
 
+// Shown to every player, so only an operator posts one.
 void AddNotice(ApiCall& call) {
-    const Json notice = Json::parse(call.Text("data"), nullptr, false);
+    call.CheckOperator();
+    const std::optional<Json> data = call.JsonField("data");
     if (!call.Ok()) return;
+    const Json& notice = *data;
     if (!notice.is_object()) return call.Fault("data is not a JSON object");
-    const Json type = notice.value("noticeType", Json());
-    if (!type.is_number_integer() || (type.get<int64_t>() != 1 && type.get<int64_t>() != 2))
+    const auto typeMember = notice.find("noticeType");
+    const Json* type = typeMember != notice.end() ? &*typeMember : nullptr;
+    if (!type || !type->is_number_integer() || (type->get<int64_t>() != 1 && type->get<int64_t>() != 2))
         return call.Fault("noticeType must be 1 or 2");
     for (const char* name : {"title", "contents", "postingDate"})
         if (!notice.contains(name) || !notice[name].is_string()) return call.Fault(std::string(name) + " must be text");
@@ -32,7 +36,7 @@ void AddNotice(ApiCall& call) {
     if (!call.context.db.Exec(
             "INSERT INTO notices (noticeType, title, contents, postingDate, imageKey, inDate, uuid, linkUrl, isPublic, "
             "linkButtonName, author) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)",
-            {type.get<int64_t>(), notice["title"].get<std::string>(), notice["contents"].get<std::string>(),
+            {type->get<int64_t>(), notice["title"].get<std::string>(), notice["contents"].get<std::string>(),
              notice["postingDate"].get<std::string>(), OptionalText(notice, "imageKey"), OptionalText(notice, "inDate"),
              OptionalText(notice, "uuid"), OptionalText(notice, "linkUrl"), isPublic,
              OptionalText(notice, "linkButtonName"), OptionalText(notice, "author")}))

@@ -6,19 +6,21 @@
 #include "engine/text/DateTimeFormatter.h"
 
 namespace {
-using Json = nlohmann::json;
+using Json = nlohmann::ordered_json;
 
 constexpr const char* UtcText = "yyyy-MM-dd'T'HH:mm:ss.fff'Z'";
 
 void AddPublicData(ApiCall& call) {
-    const std::string uuid = call.User("userUUID");
+    const std::string uuid = call.Player("userUUID");
     const std::string nickname = call.Text("userNickname");
     const std::string data = call.Text("data");
+    const std::optional<Json> profile = call.JsonField("data");
     if (!call.Ok()) return;
-    const Json profile = Json::parse(data, nullptr, false);
-    if (!profile.is_object()) return call.Fault("data is not a JSON object");
+    if (!profile->is_object()) return call.Fault("data is not a JSON object");
     // A player publishes only his own profile.
-    if (profile.value("ownerUUID", Json()) != Json(uuid)) return call.Fault("ownerUUID is not the sender");
+    const auto owner = profile->find("ownerUUID");
+    if (owner == profile->end() || !owner->is_string() || owner->get_ref<const std::string&>() != uuid)
+        return call.Fault("ownerUUID is not the sender", 401);
     if (!call.context.db.Exec("INSERT INTO public_profiles (uuid, nickname, data, updated_ticks) VALUES (?, ?, ?, ?) "
                               "ON CONFLICT (uuid) DO UPDATE SET nickname = excluded.nickname, data = excluded.data, "
                               "updated_ticks = excluded.updated_ticks",
@@ -28,11 +30,11 @@ void AddPublicData(ApiCall& call) {
 }
 
 void GetPublicData(ApiCall& call) {
-    const Json ids = Json::parse(call.Text("uuidList"), nullptr, false);
+    const std::optional<Json> ids = call.JsonField("uuidList");
     if (!call.Ok()) return;
-    if (!ids.is_array()) return call.Fault("uuidList is not a JSON array");
+    if (!ids->is_array()) return call.Fault("uuidList is not a JSON array");
     nlohmann::ordered_json profiles = nlohmann::ordered_json::array();
-    for (const Json& id : ids) {
+    for (const Json& id : *ids) {
         if (!id.is_string()) return call.Fault("uuidList holds something other than ids");
         const auto rows = call.context.db.Query("SELECT data, updated_ticks FROM public_profiles WHERE uuid = ?",
                                                 {id.get<std::string>()});

@@ -5,7 +5,7 @@
 namespace {
 // "validId", "uuid", "modelname": {"result": "false"}; the client looks for "true" anywhere in the reply.
 void ValidSubscription(ApiCall& call) {
-    call.User("uuid");
+    call.Player("uuid");
     call.NonEmpty("modelname");
     if (!call.Ok()) return;
     call.Reply({{"result", "false"}});

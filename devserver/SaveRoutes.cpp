@@ -19,17 +19,13 @@ std::string Collection(ApiCall& call) {
     return name;
 }
 
-// Checked without building the tree: valid JSON whose first token opens an object.
-bool IsJsonObject(const std::string& text) {
-    const size_t first = text.find_first_not_of(" \t\r\n");
-    return first != std::string::npos && text[first] == '{' && nlohmann::json::accept(text);
-}
-
+// Stored as text and handed back byte for byte; read here only to refuse what the game could not read back.
 void Save(ApiCall& call) {
     const std::string collection = Collection(call);
-    const std::string uuid = call.User("userUUID");
+    const std::string uuid = call.Player("userUUID");
     const std::string data = call.Text("data");
-    if (call.Ok() && !IsJsonObject(data)) call.Fault("data is not a JSON object");
+    const std::optional<nlohmann::ordered_json> record = call.JsonField("data");
+    if (call.Ok() && !record->is_object()) call.Fault("data is not a JSON object");
     if (!call.Ok()) return;
     if (!call.context.db.Exec("INSERT INTO saves (uuid, collection, data, saved_ticks) VALUES (?, ?, ?, ?) "
                               "ON CONFLICT (uuid, collection) DO UPDATE SET data = excluded.data, "
@@ -42,7 +38,7 @@ void Save(ApiCall& call) {
 // "result"."data" is the stored record as a JSON object, or {} when there is none yet.
 void Load(ApiCall& call) {
     const std::string collection = Collection(call);
-    const std::string uuid = call.User("userUUID");
+    const std::string uuid = call.Player("userUUID");
     if (!call.Ok()) return;
     const auto rows =
         call.context.db.Query("SELECT data FROM saves WHERE uuid = ? AND collection = ?", {uuid, collection});

@@ -35,6 +35,20 @@ std::vector<uint8_t> FromHex(const std::string& text) {
         bytes.push_back(static_cast<uint8_t>(value(text[i]) * 16 + value(text[i + 1])));
     return bytes;
 }
+
+// SHA-256 of the prefix's bytes followed by the text, as hex digits.
+std::string Digest(const uint8_t* prefix, size_t prefixLength, const std::string& text) {
+    std::array<uint8_t, EVP_MAX_MD_SIZE> digest{};
+    unsigned int length = 0;
+    EVP_MD_CTX* context = EVP_MD_CTX_new();
+    const bool ok = context && EVP_DigestInit_ex(context, EVP_sha256(), nullptr) == 1 &&
+                    EVP_DigestUpdate(context, prefix, prefixLength) == 1 &&
+                    EVP_DigestUpdate(context, text.data(), text.size()) == 1 &&
+                    EVP_DigestFinal_ex(context, digest.data(), &length) == 1;
+    EVP_MD_CTX_free(context);
+    if (!ok) std::abort();
+    return Hex(digest.data(), length);
+}
 }  // namespace
 
 std::string Secrets::NewUuid() {
@@ -67,19 +81,22 @@ std::string Secrets::NewSalt() {
 
 std::string Secrets::HashPassword(const std::string& salt, const std::string& password) {
     const std::vector<uint8_t> saltBytes = FromHex(salt);
-    std::array<uint8_t, EVP_MAX_MD_SIZE> digest{};
-    unsigned int length = 0;
-    EVP_MD_CTX* context = EVP_MD_CTX_new();
-    const bool ok = context && EVP_DigestInit_ex(context, EVP_sha256(), nullptr) == 1 &&
-                    EVP_DigestUpdate(context, saltBytes.data(), saltBytes.size()) == 1 &&
-                    EVP_DigestUpdate(context, password.data(), password.size()) == 1 &&
-                    EVP_DigestFinal_ex(context, digest.data(), &length) == 1;
-    EVP_MD_CTX_free(context);
-    if (!ok) std::abort();
-    return Hex(digest.data(), length);
+    return Digest(saltBytes.data(), saltBytes.size(), password);
 }
 
 bool Secrets::PasswordMatches(const std::string& salt, const std::string& password, const std::string& hash) {
-    const std::string actual = HashPassword(salt, password);
-    return actual.size() == hash.size() && CRYPTO_memcmp(actual.data(), hash.data(), hash.size()) == 0;
+    return SameText(HashPassword(salt, password), hash);
+}
+
+std::string Secrets::NewToken() {
+    const std::vector<uint8_t> bytes = RandomBytes(32);
+    return Hex(bytes.data(), bytes.size());
+}
+
+std::string Secrets::Sha256(const std::string& text) {
+    return Digest(nullptr, 0, text);
+}
+
+bool Secrets::SameText(const std::string& a, const std::string& b) {
+    return a.size() == b.size() && CRYPTO_memcmp(a.data(), b.data(), a.size()) == 0;
 }

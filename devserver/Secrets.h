@@ -14,4 +14,10 @@ public:
     static std::string HashPassword(const std::string& salt, const std::string& password);
     // Compares in constant time.
     static bool PasswordMatches(const std::string& salt, const std::string& password, const std::string& hash);
+    // 32 random bytes as 64 hex digits: a session token.
+    static std::string NewToken();
+    // SHA-256 of the text as 64 hex digits.
+    static std::string Sha256(const std::string& text);
+    // Equal texts, compared in a time that does not depend on where they differ.
+    static bool SameText(const std::string& a, const std::string& b);
 };

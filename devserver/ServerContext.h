@@ -11,4 +11,6 @@ struct ServerContext {
     std::string validId;
     // The "key" of the server-state reply, new at every start.
     std::string cryptKey;
+    // What operator calls must carry; empty: no call is an operator's.
+    std::string operatorKey;
 };

@@ -2,15 +2,17 @@
 
 #include <charconv>
 
-std::optional<ServerOptions> ServerOptions::Parse(const std::vector<std::string>& args, std::string& error) {
+std::optional<ServerOptions> ServerOptions::Parse(const std::vector<std::string>& args, std::string& error,
+                                                  const char* environmentKey) {
     ServerOptions options;
+    if (environmentKey) options.operatorKey = environmentKey;
     for (size_t i = 0; i < args.size(); ++i) {
         const std::string& arg = args[i];
         if (arg == "--test-mode") {
             options.testMode = true;
             continue;
         }
-        if (arg != "--port" && arg != "--db" && arg != "--valid-id" && arg != "--tables") {
+        if (arg != "--port" && arg != "--db" && arg != "--valid-id" && arg != "--tables" && arg != "--operator-key") {
             error = "unknown option " + arg;
             return std::nullopt;
         }
@@ -34,6 +36,8 @@ std::optional<ServerOptions> ServerOptions::Parse(const std::vector<std::string>
             options.dbPath = value;
         } else if (arg == "--tables") {
             options.tablesPath = value;
+        } else if (arg == "--operator-key") {
+            options.operatorKey = value;
         } else {
             options.validId = value;
         }
@@ -42,10 +46,13 @@ std::optional<ServerOptions> ServerOptions::Parse(const std::vector<std::string>
 }
 
 const char* ServerOptions::Usage() {
-    return "usage: devserver [--port N] [--db FILE] [--valid-id ID] [--tables FILE] [--test-mode]\n"
+    return "usage: devserver [--port N] [--db FILE] [--valid-id ID] [--tables FILE] [--operator-key KEY] "
+           "[--test-mode]\n"
            "  --port N      port on 127.0.0.1 (0 or absent: a free port)\n"
            "  --db FILE     the SQLite database (default devserver.db)\n"
            "  --valid-id ID the only package id accepted as validId (default com.puppyidle.game)\n"
            "  --tables FILE the workbook served for the table download (default: the built tables.xlsx)\n"
+           "  --operator-key KEY  the key operator calls (notices, bans and removals of other players) carry in\n"
+           "                the X-Operator-Key header; default: $DEVSERVER_OPERATOR_KEY, else none\n"
            "  --test-mode   enable the /test/ hooks (delays, forced replies, request log, clock)\n";
 }

@@ -3,7 +3,8 @@
 #include <string>
 #include <vector>
 
-// The command line: devserver [--port N] [--db FILE] [--valid-id ID] [--tables FILE] [--test-mode]
+// The command line: devserver [--port N] [--db FILE] [--valid-id ID] [--tables FILE] [--operator-key KEY]
+// [--test-mode]. Without --operator-key, the key comes from the environment variable OperatorKeyVariable.
 struct ServerOptions {
     int port = 0;  // 0: any free port
     std::string dbPath = "devserver.db";
@@ -11,8 +12,14 @@ struct ServerOptions {
     // The workbook served for the table download; empty: "tables.xlsx" of the built-in resources.
     std::string tablesPath;
     bool testMode = false;
+    // What operator calls carry in their header; empty: operator calls are refused.
+    std::string operatorKey;
+
+    static constexpr const char* OperatorKeyVariable = "DEVSERVER_OPERATOR_KEY";
 
     // nullopt with the reason in error when an option is unknown or its value is missing or bad.
-    static std::optional<ServerOptions> Parse(const std::vector<std::string>& args, std::string& error);
+    // environmentKey is the value of OperatorKeyVariable, or null when it is not set.
+    static std::optional<ServerOptions> Parse(const std::vector<std::string>& args, std::string& error,
+                                              const char* environmentKey = nullptr);
     static const char* Usage();
 };

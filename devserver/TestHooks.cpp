@@ -25,12 +25,12 @@ nlohmann::ordered_json ClockReply(DateTime time) {
 }
 }  // namespace
 
-bool TestHooks::Intercept(const std::string& path, const Form& form, httplib::Response& response) {
+bool TestHooks::Intercept(const std::string& path, const Form& form, bool session, httplib::Response& response) {
     std::unique_lock lock(mutex);
     nlohmann::ordered_json fields = nlohmann::ordered_json::object();
     for (const auto& [name, value] : form.Fields())
         if (!fields.contains(name)) fields[name] = value;
-    requests.push_back({{"path", path}, {"form", std::move(fields)}});
+    requests.push_back({{"path", path}, {"form", std::move(fields)}, {"session", session}});
     if (requests.size() > MaxLoggedRequests) requests.pop_front();
 
     if (auto delay = delays.find(path); delay != delays.end() && !stopped) {

@@ -24,9 +24,9 @@ public:
 
     explicit TestHooks(ServerClock& clock) : clock(clock) {}
 
-    // Logs the request, waits out the path's delay and answers with its forced status or canned reply.
-    // True when the hooks answered and the route must not run.
-    bool Intercept(const std::string& path, const Form& form, httplib::Response& response);
+    // Logs the request (whether it carried a session, never the token), waits out the path's delay and answers
+    // with its forced status or canned reply. True when the hooks answered and the route must not run.
+    bool Intercept(const std::string& path, const Form& form, bool session, httplib::Response& response);
     // POST /test/delay (path, seconds), /test/status (path, code; 0 clears), /test/reply (path, body; without
     // body clears), /test/reset, /test/clock (time: ticks or date text); GET /test/requests.
     void Register(Router& router);

@@ -2,6 +2,7 @@
 #include <httplib.h>
 #include <pthread.h>
 #include <signal.h>
+#include <stdlib.h>
 
 #include <iostream>
 #include <memory>
@@ -22,6 +23,7 @@
 #include "devserver/ServerClock.h"
 #include "devserver/ServerOptions.h"
 #include "devserver/ServerRoutes.h"
+#include "devserver/Sessions.h"
 #include "devserver/SettingRoutes.h"
 #include "devserver/TableRoutes.h"
 #include "devserver/TestHooks.h"
@@ -38,8 +40,8 @@ void Respond(httplib::Response& response, int status, const char* error) {
 
 int main(int argc, char** argv) {
     std::string error;
-    const std::optional<ServerOptions> options =
-        ServerOptions::Parse(std::vector<std::string>(argv + 1, argv + argc), error);
+    const std::optional<ServerOptions> options = ServerOptions::Parse(
+        std::vector<std::string>(argv + 1, argv + argc), error, getenv(ServerOptions::OperatorKeyVariable));
     if (!options) {
         std::cerr << "devserver: " << error << "\n" << ServerOptions::Usage();
         return 2;
@@ -57,13 +59,13 @@ int main(int argc, char** argv) {
     std::unique_ptr<Database> db = Database::Open(options->dbPath, error);
     if (!db || !ServerRoutes::Prepare(*db) || !AccountRoutes::Prepare(*db) || !SettingRoutes::Prepare(*db) ||
         !EventSettingRoutes::Prepare(*db) || !NoticeRoutes::Prepare(*db) || !CouponRoutes::Prepare(*db) ||
-        !ProfileRoutes::Prepare(*db) || !TableRoutes::Prepare(*db)) {
+        !ProfileRoutes::Prepare(*db) || !TableRoutes::Prepare(*db) || !Sessions::Prepare(*db)) {
         std::cerr << "devserver: cannot use the database " << options->dbPath << ": " << error << "\n";
         return 1;
     }
 
     ServerClock clock;
-    ServerContext context{*db, clock, options->validId, Secrets::NewKey(16)};
+    ServerContext context{*db, clock, options->validId, Secrets::NewKey(16), options->operatorKey};
     httplib::Server server;
     server.new_task_queue = [] { return new httplib::ThreadPool(WorkerThreads); };
     server.set_tcp_nodelay(true);

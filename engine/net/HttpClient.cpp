@@ -26,6 +26,7 @@ struct HttpClient::Request {
     FormFields fields;
     long timeoutMs = 0;
     Callback done;
+    Headers headers;
 };
 
 // Everything the worker thread owns, plus the hand-over queue it shares with the submitting threads.
@@ -33,7 +34,13 @@ struct HttpClient::Worker {
     struct Transfer {
         Request request;
         CURL* easy = nullptr;
-        std::string form;  // libcurl reads the POST body from here while the transfer runs
+        std::string form;               // libcurl reads the POST body from here while the transfer runs
+        curl_slist* headers = nullptr;  // freed with the transfer, after its easy handle
+
+        Transfer() = default;
+        Transfer(const Transfer&) = delete;
+        Transfer& operator=(const Transfer&) = delete;
+        ~Transfer() { curl_slist_free_all(headers); }
         std::vector<std::uint8_t> body;
         std::string reason;
         char errorText[CURL_ERROR_SIZE] = {};
@@ -69,12 +76,13 @@ HttpClient::~HttpClient() {
     shared.reset();
 }
 
-void HttpClient::Get(std::string url, Callback done, double timeoutSeconds) {
-    Submit({std::move(url), false, {}, std::lround(timeoutSeconds * 1000.0), std::move(done)});
+void HttpClient::Get(std::string url, Callback done, double timeoutSeconds, Headers headers) {
+    Submit({std::move(url), false, {}, std::lround(timeoutSeconds * 1000.0), std::move(done), std::move(headers)});
 }
 
-void HttpClient::PostForm(std::string url, FormFields fields, Callback done, double timeoutSeconds) {
-    Submit({std::move(url), true, std::move(fields), std::lround(timeoutSeconds * 1000.0), std::move(done)});
+void HttpClient::PostForm(std::string url, FormFields fields, Callback done, double timeoutSeconds, Headers headers) {
+    Submit({std::move(url), true, std::move(fields), std::lround(timeoutSeconds * 1000.0), std::move(done),
+            std::move(headers)});
 }
 
 std::size_t HttpClient::InFlight() const {
@@ -143,7 +151,21 @@ void HttpClient::Worker::Run() {
     active.clear();
 }
 
+namespace {
+bool SafeHeader(const std::string& name, const std::string& value) {
+    const auto breaks = [](const std::string& text) { return text.find_first_of("\r\n", 0) != std::string::npos; };
+    return !name.empty() && name.find(':') == std::string::npos && name.find('\0') == std::string::npos &&
+           value.find('\0') == std::string::npos && !breaks(name) && !breaks(value);
+}
+}  // namespace
+
 void HttpClient::Worker::Start(Request request) {
+    for (const auto& [name, value] : request.headers) {
+        if (!SafeHeader(name, value)) {
+            Complete(std::move(request), {0, {}, "HTTP client refused a request header"});
+            return;
+        }
+    }
     CURL* easy = curl_easy_init();
     if (!easy) {
         Complete(std::move(request), {0, {}, "HTTP client could not start the request"});
@@ -165,6 +187,12 @@ void HttpClient::Worker::Start(Request request) {
     curl_easy_setopt(easy, CURLOPT_WRITEDATA, &t);
     curl_easy_setopt(easy, CURLOPT_HEADERFUNCTION, &Worker::OnHeader);
     curl_easy_setopt(easy, CURLOPT_HEADERDATA, &t);
+    for (const auto& [name, value] : t.request.headers) {
+        if (value.empty()) continue;
+        const std::string line = name + ": " + value;
+        if (curl_slist* grown = curl_slist_append(t.headers, line.c_str())) t.headers = grown;
+    }
+    if (t.headers) curl_easy_setopt(easy, CURLOPT_HTTPHEADER, t.headers);
     if (t.request.post) {
         t.form = EncodeForm(easy, t.request.fields);
         curl_easy_setopt(easy, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(t.form.size()));

@@ -16,6 +16,9 @@ public:
     using Callback = std::function<void(const HttpResponse&)>;
     // Sent in the given order; a name may repeat.
     using FormFields = std::vector<std::pair<std::string, std::string>>;
+    // Request headers of the caller's own, added to the transport's; one with an empty value is not sent. A name
+    // or value holding a line break or NUL, or a name with a colon, fails the request rather than reach the wire.
+    using Headers = std::vector<std::pair<std::string, std::string>>;
 
     static constexpr double DefaultTimeoutSeconds = 30.0;
 
@@ -27,9 +30,10 @@ public:
 
     // The time-out covers the whole request, connecting included; when it runs out the request fails.
     // The body comes back as bytes, which also serves downloads; HttpResponse::Text() reads it as text.
-    void Get(std::string url, Callback done, double timeoutSeconds = DefaultTimeoutSeconds);
+    void Get(std::string url, Callback done, double timeoutSeconds = DefaultTimeoutSeconds, Headers headers = {});
     // Sends the fields as an application/x-www-form-urlencoded body.
-    void PostForm(std::string url, FormFields fields, Callback done, double timeoutSeconds = DefaultTimeoutSeconds);
+    void PostForm(std::string url, FormFields fields, Callback done, double timeoutSeconds = DefaultTimeoutSeconds,
+                  Headers headers = {});
 
     // Requests whose callback has not run yet; a finished request counts until the queue is drained.
     std::size_t InFlight() const;

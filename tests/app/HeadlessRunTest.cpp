@@ -67,4 +67,16 @@ TEST(HeadlessRun, NewGuestReachesTheGameSceneAndTheSecondRunLogsInFromTheToken) 
     EXPECT_NE(second.out.find("scene GameScene"), std::string::npos) << second.out;
     EXPECT_EQ(second.out.find("scene ComicScene"), std::string::npos) << "the account is no longer new\n" << second.out;
     EXPECT_EQ(second.out.find("tapped"), std::string::npos) << "the token logs in without a tap\n" << second.out;
+
+    // Both runs' calls were their player's: each save went with the run's session and none was refused.
+    for (const RunResult* run : {&first, &second}) EXPECT_EQ(run->out.find("HTTP 401"), std::string::npos) << run->out;
+    const auto requests = devserver.Requests();
+    ASSERT_TRUE(requests);
+    int saves = 0;
+    for (const auto& request : *requests) {
+        if (request.value("path", "") != "/api/user/saveuserdata") continue;
+        ++saves;
+        EXPECT_TRUE(request.value("session", false));
+    }
+    EXPECT_GE(saves, 4) << "two records a run";
 }

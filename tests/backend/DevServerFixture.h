@@ -1,4 +1,5 @@
 #pragma once
+#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
@@ -10,6 +11,8 @@
 class DevServerFixture : public BackendFixture {
 protected:
     static constexpr const char* GuestPassword = "570381942";
+
+    explicit DevServerFixture(std::vector<std::string> serverArgs = {}) : devserver(std::move(serverArgs)) {}
 
     void SetUp() override {
         ASSERT_TRUE(devserver.Running()) << devserver.StartError();
@@ -42,8 +45,20 @@ protected:
         return outcome;
     }
 
+    // The session header of a second login to the signed-in guest's account, as another device of his has.
+    DevServerProcess::Headers OtherDeviceSession() const {
+        const auto reply = devserver.Post(QuorServer::login, {{"validId", QuorServer::ValidId()},
+                                                              {"userId", signedInAs},
+                                                              {"userPw", GuestPassword},
+                                                              {"userLoginType", "guest"}});
+        EXPECT_TRUE(reply && reply->status == 200);
+        const auto login = nlohmann::json::parse(reply ? reply->body : "", nullptr, false);
+        return {{QuorServer::SessionHeader, login.is_object() ? login.value("sessionToken", "") : ""}};
+    }
+
     // Signs in as a guest (an account is made on first use) with the server's key and clock, as start-up does.
     void SignIn(const std::string& guestId) {
+        signedInAs = guestId;
         Run([](Outcome& o) { QuorServer::GetServerState(o.SuccessAction()); });
         const Outcome time = Run([](Outcome& o) { QuorServer::GetServerTime(o.Success(), o.Fail()); });
         ASSERT_EQ(time.successes.size(), 1u);
@@ -58,4 +73,5 @@ protected:
     }
 
     DevServerProcess devserver;
+    std::string signedInAs;
 };

@@ -123,9 +123,12 @@ TEST_F(Nickname, ChangeSpendsOnlyAfterTheBackendTookTheName) {
                                                           {"userPw", GuestPassword},
                                                           {"userLoginType", "guest"}});
     ASSERT_TRUE(other);
-    const std::string otherUuid = nlohmann::json::parse(other->body).value("uuid", "");
-    ASSERT_TRUE(devserver.Post(QuorServer::changenick,
-                               {{"validId", ENV::now().validId}, {"userNick", "Taken"}, {"userUUID", otherUuid}}));
+    const nlohmann::json otherLogin = nlohmann::json::parse(other->body);
+    const std::string otherUuid = otherLogin.value("uuid", "");
+    const auto taken = devserver.Post(QuorServer::changenick,
+                                      {{"validId", ENV::now().validId}, {"userNick", "Taken"}, {"userUUID", otherUuid}},
+                                      {{QuorServer::SessionHeader, otherLogin.value("sessionToken", "")}});
+    ASSERT_TRUE(taken && taken->status == 200);
     Data::pbData.newUserInfo.diamond = ServerManager::NicknameChangePrice;
 
     manager->UserNicknameChangeCheck("Taken", false);

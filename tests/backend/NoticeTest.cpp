@@ -2,8 +2,12 @@
 #include "tests/backend/DevServerFixture.h"
 
 namespace {
+constexpr const char* OperatorKey = "notice-test-operator-key";
+
 class NoticeTest : public DevServerFixture {
 protected:
+    NoticeTest() : DevServerFixture({"--operator-key", OperatorKey}) {}
+
     void TearDown() override {
         Notice::ResetForTests();
         DevServerFixture::TearDown();
@@ -70,8 +74,16 @@ TEST_F(NoticeTest, AddedNoticeComesBackWithTheNextDownload) {
     update.contents = "New dungeon";
     update.postingDate = DateTime(2025, 7, 1);
     update.linkButtonName = "Store";
+    // Posting to every player is the operator's: the game holds no operator key, so its own call is refused,
+    // and the operator sends the very form the game made.
     const Outcome added = Run([&](Outcome& o) { QuorServer::AddNotice(update, o.Success(), o.Fail()); });
-    ASSERT_EQ(added.successes.size(), 1u) << (added.failures.empty() ? "" : added.failures[0]);
+    EXPECT_TRUE(added.successes.empty());
+    ASSERT_EQ(added.failures.size(), 1u);
+    const auto forms = Sent(QuorServer::addnotice);
+    ASSERT_EQ(forms.size(), 1u);
+    const auto posted = devserver.Post(QuorServer::addnotice, forms[0], {{"X-Operator-Key", OperatorKey}});
+    ASSERT_TRUE(posted);
+    ASSERT_EQ(posted->status, 200) << posted->body;
     Run([](Outcome& o) { QuorServer::GetNotice(o.Success(), o.Fail()); });
     ASSERT_EQ(Titles(Notice::NoticeType::Update), (std::vector<std::string>{"Version 1.1"}));
     const Notice& read = Notice::noticeList.at(Notice::NoticeType::Update)[0];

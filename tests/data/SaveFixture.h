@@ -36,10 +36,12 @@ protected:
 
     // Stores text as the signed-in player's backend record, as another device would.
     void StoreOnBackend(const std::string& collectName, const std::string& text) {
-        const auto reply = devserver.Post(QuorServer::saveuserdata, {{"validId", QuorServer::ValidId()},
-                                                                     {"collectName", collectName},
-                                                                     {"userUUID", QuorServer::userUUID},
-                                                                     {"data", text}});
+        const auto reply = devserver.Post(QuorServer::saveuserdata,
+                                          {{"validId", QuorServer::ValidId()},
+                                           {"collectName", collectName},
+                                           {"userUUID", QuorServer::userUUID},
+                                           {"data", text}},
+                                          OtherDeviceSession());
         ASSERT_TRUE(reply && reply->status == 200) << (reply ? reply->body : "no answer");
     }
 };

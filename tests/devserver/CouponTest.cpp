@@ -40,8 +40,9 @@ TEST_F(CouponTest, RequestsRedeemingAtOnceGrantOnlyOne) {
     std::vector<std::thread> threads;
     for (std::string& reply : replies)
         threads.emplace_back([&] {
-            const auto answer = server.Post("/api/coupon/usecoupon",
-                                            {{"validId", ValidId}, {"uuid", uuid}, {"coupon", "1NPUPPYWELCOME01"}});
+            const auto answer =
+                server.Post("/api/coupon/usecoupon",
+                            {{"validId", ValidId}, {"uuid", uuid}, {"coupon", "1NPUPPYWELCOME01"}}, Session(uuid));
             reply = answer ? answer->body : "";
         });
     for (std::thread& thread : threads) thread.join();

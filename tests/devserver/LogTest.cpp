@@ -13,7 +13,7 @@ TEST_F(DevServerLog, ItemLogListsAreStoredWhole) {
                            {"itemtype", "Puppy" + std::to_string(i)},
                            {"route", "Mail"}});
     for (const char* path : {"/api/inven/getitem", "/api/inven/useitem"}) {
-        const nlohmann::json reply = Call(path, {{"validId", ValidId}, {"data", records.dump()}});
+        const nlohmann::json reply = CallAs(uuid, path, {{"validId", ValidId}, {"data", records.dump()}});
         EXPECT_EQ(reply.value("result", ""), "ok");
         EXPECT_EQ(reply.value("count", 0), 40);
     }

@@ -42,8 +42,9 @@ TEST_F(DevServerLogin, PlatformSignInNeedsACheckedToken) {
         return Call("/api/user/gpgscheck", {{"validId", ValidId}, {"token", token}});
     };
     auto link = [&](const std::string& uuid, const char* id) {
-        const auto reply = server.Post("/api/user/changefederation",
-                                       {{"validId", ValidId}, {"userUUID", uuid}, {"logintype", "google"}, {"id", id}});
+        const auto reply =
+            server.Post("/api/user/changefederation",
+                        {{"validId", ValidId}, {"userUUID", uuid}, {"logintype", "google"}, {"id", id}}, Session(uuid));
         EXPECT_TRUE(reply && reply->status == 200);
         return reply ? reply->body : std::string();
     };
@@ -70,9 +71,10 @@ TEST_F(DevServerLogin, PlatformSignInNeedsACheckedToken) {
     EXPECT_EQ(taken.find("ok"), std::string::npos) << "g2 already has its account: " << taken;
 }
 
-TEST_F(DevServerLogin, PasswordsAreStoredOnlyAsSaltedHashes) {
-    Guest("alice");
+TEST_F(DevServerLogin, PasswordsAndSessionTokensAreStoredOnlyAsHashes) {
+    const std::string alice = Guest("alice");
     Login("bob", "570381942");
+    ASSERT_EQ(tokens.count(alice), 1u);
     FILE* file = std::fopen(server.DbPath().c_str(), "rb");
     ASSERT_NE(file, nullptr);
     std::string bytes;
@@ -81,4 +83,5 @@ TEST_F(DevServerLogin, PasswordsAreStoredOnlyAsSaltedHashes) {
     std::fclose(file);
     EXPECT_NE(bytes.find("alice"), std::string::npos) << "the database file holds the accounts";
     EXPECT_EQ(bytes.find(GuestPassword), std::string::npos);
+    EXPECT_EQ(bytes.find(tokens[alice]), std::string::npos);
 }

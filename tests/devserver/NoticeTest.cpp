@@ -1,11 +1,16 @@
 #include "tests/devserver/DevServerTest.h"
 
 namespace {
-using NoticeTest = DevServerTest;
+constexpr const char* OperatorKey = "notice-test-operator-key";
+
+struct NoticeTest : DevServerTest {
+    NoticeTest() : DevServerTest({"--operator-key", OperatorKey}) {}
+};
 
 TEST_F(NoticeTest, AddedNoticesFollowTheWelcomeNotice) {
     const auto add = [this](const std::string& data, int status = 200) {
-        return Call("/api/notice/addNotice", {{"validId", ValidId}, {"data", data}}, status);
+        return CallWith({{OperatorHeader, OperatorKey}}, "/api/notice/addNotice",
+                        {{"validId", ValidId}, {"data", data}}, status);
     };
     add(R"({"noticeType":2,"title":"v1.1","contents":"new","postingDate":"07/01/2025 00:00:00","imageKey":"",)"
         R"("inDate":null,"isPublic":true})");

@@ -14,7 +14,7 @@ TEST_F(ProfileTest, PlayersPublishOnlyTheirOwnProfileAndTheLatestUploadIsServed)
     const std::string second = R"({"ownerUUID":")" + owner + R"(","level":2})";
     upload(owner, first);
     upload(owner, second);
-    upload(other, second, 400);
+    upload(other, second, 401);
     upload(owner, "[1,2]", 400);
     upload("nobody", R"({"ownerUUID":"nobody"})", 400);
 

@@ -76,7 +76,7 @@ TEST(DevServerValidId, OnlyThePackageIdGivenOnTheCommandLineIsValid) {
 
 TEST(DevServerCommandLine, BadOptionsStopTheServerBeforeItListens) {
     for (const std::vector<std::string>& args : std::vector<std::vector<std::string>>{
-             {"--port", "http"}, {"--port", "70000"}, {"--verbose"}, {"--valid-id"}}) {
+             {"--port", "http"}, {"--port", "70000"}, {"--verbose"}, {"--valid-id"}, {"--operator-key"}}) {
         DevServerProcess server(args);
         EXPECT_FALSE(server.Running()) << args[0];
     }

@@ -33,7 +33,7 @@ TEST_F(DevServerSave, SavedRecordLoadsBackDigitForDigit) {
     Call("/api/user/saveuserdata", Save("data_user_public", record));
     Call("/api/user/saveuserdata", Save("data_user_private", R"({"version":3})"));
 
-    const auto reply = server.Post("/api/user/loaduserdata", Load("data_user_public"));
+    const auto reply = server.Post("/api/user/loaduserdata", Load("data_user_public"), Session(uuid));
     ASSERT_TRUE(reply);
     EXPECT_EQ(reply->body, R"({"result":{"data":)" + record + "}}");
     EXPECT_EQ(Call("/api/user/loaduserdata", Load("data_user_private"))["result"]["data"]["version"], 3);

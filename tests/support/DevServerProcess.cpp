@@ -37,15 +37,8 @@ std::string ReadLine(int fd) {
 }
 }  // namespace
 
-DevServerProcess::DevServerProcess(std::vector<std::string> extraArgs, bool testMode) {
-    Start(extraArgs, testMode);
-}
-
-DevServerProcess::~DevServerProcess() {
-    Stop();
-}
-
-void DevServerProcess::Start(const std::vector<std::string>& extraArgs, bool testMode) {
+DevServerProcess::DevServerProcess(std::vector<std::string> extraArgs, bool testMode)
+    : extraArgs(std::move(extraArgs)), testMode(testMode) {
     std::string pattern = (std::filesystem::temp_directory_path() / "devserver-XXXXXX").string();
     if (!mkdtemp(pattern.data())) {
         startError = "cannot make a temporary folder";
@@ -53,8 +46,16 @@ void DevServerProcess::Start(const std::vector<std::string>& extraArgs, bool tes
     }
     folder = pattern;
     dbPath = folder + "/devserver.db";
+    Start(0);
+}
 
-    std::vector<std::string> args = {DEVSERVER_BINARY, "--port", "0", "--db", dbPath};
+DevServerProcess::~DevServerProcess() {
+    Stop();
+}
+
+void DevServerProcess::Start(int wantedPort) {
+    startError.clear();
+    std::vector<std::string> args = {DEVSERVER_BINARY, "--port", std::to_string(wantedPort), "--db", dbPath};
     if (testMode) args.push_back("--test-mode");
     args.insert(args.end(), extraArgs.begin(), extraArgs.end());
     std::vector<char*> argv;
@@ -99,13 +100,25 @@ void DevServerProcess::Start(const std::vector<std::string>& extraArgs, bool tes
     baseUrl = "http://127.0.0.1:" + std::to_string(port);
 }
 
-void DevServerProcess::Stop() {
+bool DevServerProcess::Restart() {
+    if (folder.empty()) return false;
+    const int oldPort = port;
+    Kill();
+    Start(oldPort);
+    return Running() && port == oldPort;
+}
+
+void DevServerProcess::Kill() {
     if (pid > 0) {
         kill(pid, SIGKILL);
         waitpid(pid, nullptr, 0);
         pid = -1;
     }
     port = 0;
+}
+
+void DevServerProcess::Stop() {
+    Kill();
     if (!folder.empty()) {
         std::error_code ignored;
         std::filesystem::remove_all(folder, ignored);
@@ -149,15 +162,18 @@ httplib::Client MakeClient(int port) {
 }
 }  // namespace
 
-std::optional<DevServerProcess::Reply> DevServerProcess::Post(const std::string& path, const Fields& fields) const {
-    return PostBody(path, EncodeForm(fields));
+std::optional<DevServerProcess::Reply> DevServerProcess::Post(const std::string& path, const Fields& fields,
+                                                              const Headers& headers) const {
+    return PostBody(path, EncodeForm(fields), headers);
 }
 
-std::optional<DevServerProcess::Reply> DevServerProcess::PostBody(const std::string& path,
-                                                                  const std::string& body) const {
+std::optional<DevServerProcess::Reply> DevServerProcess::PostBody(const std::string& path, const std::string& body,
+                                                                  const Headers& headers) const {
     if (!Running()) return std::nullopt;
     httplib::Client client = MakeClient(port);
-    return ToReply(client.Post(path, body, "application/x-www-form-urlencoded"));
+    httplib::Headers sent;
+    for (const auto& [name, value] : headers) sent.emplace(name, value);
+    return ToReply(client.Post(path, sent, body, "application/x-www-form-urlencoded"));
 }
 
 std::optional<DevServerProcess::Reply> DevServerProcess::Get(const std::string& path) const {

@@ -14,6 +14,7 @@
 class DevServerProcess {
 public:
     using Fields = std::vector<std::pair<std::string, std::string>>;
+    using Headers = std::vector<std::pair<std::string, std::string>>;
     struct Reply {
         int status = 0;
         std::string body;
@@ -34,9 +35,13 @@ public:
     int Port() const { return port; }
     const std::string& DbPath() const { return dbPath; }
 
+    // Ends the server and starts it again on the same port and database, as after a crash; false when it did
+    // not come back.
+    bool Restart();
+
     // Blocking calls, for tests and the hooks below; nullopt when no HTTP answer came.
-    std::optional<Reply> Post(const std::string& path, const Fields& fields) const;
-    std::optional<Reply> PostBody(const std::string& path, const std::string& body) const;
+    std::optional<Reply> Post(const std::string& path, const Fields& fields, const Headers& headers = {}) const;
+    std::optional<Reply> PostBody(const std::string& path, const std::string& body, const Headers& headers = {}) const;
     std::optional<Reply> Get(const std::string& path) const;
 
     // The test hooks; each returns false when the server refused or did not answer.
@@ -57,12 +62,15 @@ public:
 private:
     pid_t pid = -1;
     int port = 0;
+    std::vector<std::string> extraArgs;
+    bool testMode = true;
     std::string folder;
     std::string dbPath;
     std::string baseUrl;
     std::string startError;
 
-    void Start(const std::vector<std::string>& extraArgs, bool testMode);
+    void Start(int wantedPort);
+    void Kill();
     void Stop();
     bool HookOk(const std::string& path, const Fields& fields) const;
 };

@@ -39,6 +39,7 @@ struct HttpClientTest : testing::Test {
     std::condition_variable gate;
     bool gateOpen = false;
     std::atomic<int> slowArrived{0};
+    std::atomic<int> headerArrived{0};
     std::optional<HttpClient> client;
 
     void SetUp() override {
@@ -65,6 +66,15 @@ struct HttpClientTest : testing::Test {
                 nlohmann::json{{"raw", req.body}, {"type", req.get_header_value("Content-Type")}, {"params", params}}
                     .dump(),
                 "application/json");
+        });
+        server.Get("/header", [this](const httplib::Request& req, httplib::Response& res) {
+            ++headerArrived;
+            res.set_content(req.has_header("X-Extra") ? "[" + req.get_header_value("X-Extra") + "]" : "none",
+                            "text/plain");
+        });
+        server.Post("/header", [this](const httplib::Request& req, httplib::Response& res) {
+            ++headerArrived;
+            res.set_content(req.get_header_value("X-Extra") + "|" + req.body, "text/plain");
         });
         server.Get("/slow", [this](const httplib::Request&, httplib::Response& res) {
             ++slowArrived;
@@ -178,6 +188,39 @@ TEST_F(HttpClientTest, FormFieldsArriveEncodedAndDecodeBackInOrder) {
     ASSERT_EQ(names.size(), fields.size()) << raw;
     for (size_t i = 0; i + 1 < fields.size(); ++i) EXPECT_EQ(names[i], fields[i].first);
     EXPECT_EQ(raw.find(' '), std::string::npos) << raw;
+}
+
+// A caller's header reaches the server as given; a request with one that could split it into two never leaves.
+TEST_F(HttpClientTest, CallersHeadersArriveAndUnsafeOnesFailTheRequest) {
+    std::optional<HttpResponse> posted, plain, got;
+    client->PostForm(Url("/header"), {{"a", "1"}}, [&](const HttpResponse& r) { posted = r; },
+                     HttpClient::DefaultTimeoutSeconds, {{"X-Extra", "abc123"}});
+    client->Get(Url("/header"), [&](const HttpResponse& r) { plain = r; });
+    client->Get(Url("/header"), [&](const HttpResponse& r) { got = r; }, HttpClient::DefaultTimeoutSeconds,
+                {{"X-Extra", ""}});
+    ASSERT_TRUE(DrainUntil([&] { return posted && plain && got; }));
+    EXPECT_EQ(posted->Text(), "abc123|a=1");
+    EXPECT_EQ(plain->Text(), "none");
+    EXPECT_EQ(got->Text(), "none") << "an empty header is left out";
+
+    const HttpClient::Headers unsafe[] = {
+        {{"X-Extra", "a\r\nX-Injected: 1"}},
+        {{"X-Extra", "a\nb"}},
+        {{"X-Ex:tra", "a"}},
+        {{"", "a"}},
+        {{"X-Extra\r\nX-Injected", "a"}},
+        {{"X-Extra", std::string("a\0b", 3)}},
+    };
+    const int arrivedBefore = headerArrived.load();
+    for (const HttpClient::Headers& headers : unsafe) {
+        std::optional<HttpResponse> refused;
+        client->Get(
+            Url("/header"), [&](const HttpResponse& r) { refused = r; }, HttpClient::DefaultTimeoutSeconds, headers);
+        ASSERT_TRUE(DrainUntil([&] { return refused.has_value(); }));
+        EXPECT_FALSE(refused->IsSuccess());
+        EXPECT_FALSE(refused->error.empty());
+    }
+    EXPECT_EQ(headerArrived.load(), arrivedBefore);
 }
 
 TEST_F(HttpClientTest, PostWithoutFieldsSendsAnEmptyForm) {
