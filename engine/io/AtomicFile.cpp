@@ -129,7 +129,8 @@ int AtomicFile::RemoveLeftovers(const std::string& folder) {
     std::error_code error;
     for (std::filesystem::directory_iterator entry(folder, error), end; !error && entry != end;
          entry.increment(error)) {
-        if (!entry->is_regular_file(error) || entry->is_symlink(error)) continue;
+        std::error_code statusError;
+        if (entry->symlink_status(statusError).type() != std::filesystem::file_type::regular) continue;
         if (!IsTemporaryName(entry->path().filename().string())) continue;
         if (::unlink(entry->path().c_str()) == 0) {
             ++removed;

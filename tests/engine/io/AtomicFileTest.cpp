@@ -132,11 +132,12 @@ TEST_F(AtomicFileTest, KilledWriteLeavesATemporaryFileThatTheNextStartRemoves) {
     std::ofstream(folder.File(ownPid)) << "half";
     fs::create_directory(folder.File("cache.12.3.tmp"));
     fs::create_symlink(folder.File("pbdata"), folder.File("link.12.3.tmp"));
+    fs::create_symlink(folder.File("gone"), folder.File("dangling.12.3.tmp"));
 
     EXPECT_EQ(AtomicFile::RemoveLeftovers(folder.path), 2);
 
     std::set<std::string> expected = others;
-    expected.insert({"pbdata", "cache.12.3.tmp", "link.12.3.tmp"});
+    expected.insert({"pbdata", "cache.12.3.tmp", "link.12.3.tmp", "dangling.12.3.tmp"});
     EXPECT_EQ(FolderContent(), expected);
     EXPECT_EQ(AtomicFile::ReadAll(target), "old save");
     EXPECT_EQ(AtomicFile::RemoveLeftovers(folder.File("missing")), 0);
