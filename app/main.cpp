@@ -14,6 +14,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
 #include "engine/core/SceneManager.h"
+#include "engine/io/AtomicFile.h"
 #include "engine/io/DataPath.h"
 #include "engine/io/Settings.h"
 #if GAME_DEV_TOOLS
@@ -29,7 +30,9 @@ int main(int argc, char** argv) {
         return 2;
     }
     if (!options->dataDir.empty()) DataPath::Set(options->dataDir);
-    PlayLog::Event("started, data in " + DataPath::Get());
+    // The data folder's path is the key of the save files, so the run never names it.
+    PlayLog::Event("started");
+    AtomicFile::RemoveLeftovers(DataPath::Get());
 
     std::optional<FastBackendClock> fastClock;
     if (!options->backendUrl.empty()) {

@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <filesystem>
 #include <string_view>
+#include <system_error>
 #include <utility>
 
 #include "backend/QuorFunnel.h"
@@ -623,7 +624,9 @@ void GameManager::Re_login() {
 }
 
 bool GameManager::Isphs() {
-    return std::filesystem::exists(DataPath::Get() + "/phs");
+    // Without the error code a failure throws, and the exception's text would carry the data folder's path.
+    std::error_code error;
+    return std::filesystem::exists(DataPath::Get() + "/phs", error);
 }
 
 bool GameManager::IsOBT() const {

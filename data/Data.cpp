@@ -1,5 +1,6 @@
 #include "data/Data.h"
 
+#include <type_traits>
 #include <utility>
 
 #include "data/CurrentUserId.h"
@@ -59,9 +60,38 @@ Record Restore(std::string_view fileName, std::map<std::string, std::string>& di
     Record record;
     std::string error;
     if (FromJson(found->second, record, &error)) return record;
-    LocalSave::SetAside(fileName, "this user's record does not read (" + error + ")");
-    dic.clear();
+    // The other accounts' entries still read: they stay in the file and in the next one written.
+    LocalSave::CopyAside(fileName, "this user's record does not read (" + error + ")");
+    dic.erase(found);
     return Record{};
+}
+
+// A record the backend holds but that does not read would not read on a retry either: the reply is kept beside
+// the local files and the record counts as missing, so the choice takes the local copy or a new one and the next
+// SaveServer replaces it. False for a reply that holds no record at all.
+template <class Record>
+bool ReadServerRecord(const std::string& reply, const std::string& collectName, std::optional<Record>& out) {
+    std::string error;
+    bool noRecord = false;
+    std::optional<Record> record;
+    if constexpr (std::is_same_v<Record, PublicData>) {
+        record = ServerSave::ReadPublic(reply, &error, &noRecord);
+    } else {
+        record = ServerSave::ReadPrivate(reply, &error, &noRecord);
+    }
+    if (!record && noRecord) {
+        Debug::LogError("LoadServer: the backend's reply for " + collectName + " holds no record: " + error);
+        return false;
+    }
+    if (!record) {
+        const std::optional<std::string> kept = LocalSave::Keep("/" + collectName, reply);
+        Debug::LogWarning("LoadServer: the backend's " + collectName + " does not read (" + error + "); " +
+                          (kept ? "it is kept as " + *kept : std::string("it could not be kept")) +
+                          " and counts as missing");
+        record.emplace();
+    }
+    out = std::move(record);
+    return true;
 }
 
 void LogSaveFailure(const std::string& error) {
@@ -123,25 +153,13 @@ void Data::LoadServer(Action success, Action fail) {
     backend->LoadUserData(
         pbtable,
         [success = std::move(success), fail](const std::string& reply) {
-            std::string error;
-            std::optional<PublicData> record = ServerSave::ReadPublic(reply, &error);
-            if (!record) {
-                Debug::LogError("LoadServer: the backend's public record cannot be read: " + error);
-                return Call(fail);
-            }
-            pbDataServer = std::move(*record);
+            if (!ReadServerRecord(reply, pbtable, pbDataServer)) return Call(fail);
             DataBackend* backend = DataBackend::Installed();
             if (!backend) return FailLoad(NoBackend, fail);
             backend->LoadUserData(
                 prtable,
                 [success, fail](const std::string& reply) {
-                    std::string error;
-                    std::optional<PrivateData> record = ServerSave::ReadPrivate(reply, &error);
-                    if (!record) {
-                        Debug::LogError("LoadServer: the backend's private record cannot be read: " + error);
-                        return Call(fail);
-                    }
-                    prDataServer = std::move(*record);
+                    if (!ReadServerRecord(reply, prtable, prDataServer)) return Call(fail);
                     Call(success);
                 },
                 [fail](const std::string& error) { FailLoad(error, fail); });

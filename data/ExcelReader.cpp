@@ -61,10 +61,15 @@ std::string CellName(std::size_t row, std::size_t column) {
     return letters + std::to_string(row + 1);
 }
 
+// The data folder's path is the key of the save files: messages name the file only.
+std::string FileName(const std::string& path) {
+    return std::filesystem::path(path).filename().string();
+}
+
 void RemoveFile(const std::string& path) {
     std::error_code error;
     std::filesystem::remove(path, error);
-    if (error) Debug::LogWarning("ExcelReader: could not delete " + path + ": " + error.message());
+    if (error) Debug::LogWarning("ExcelReader: could not delete " + FileName(path) + ": " + error.message());
 }
 
 void Fail(const std::string& path, const std::string& key, const std::string& why, std::function<void()> failed) {
@@ -76,9 +81,11 @@ void Fail(const std::string& path, const std::string& key, const std::string& wh
 
 void Convert(const std::string& path, const std::string& key, bool forservie, std::function<void()> failed) {
     // Every sheet is converted before the first is added, so a failure leaves no part of the workbook behind.
+    const std::optional<std::string> bytes = AtomicFile::ReadAll(path);
+    if (!bytes) return Fail(path, key, "the file " + FileName(path) + " cannot be read", std::move(failed));
     std::string why;
     const std::optional<std::vector<std::pair<std::string, std::string>>> texts =
-        ExcelReader::ConvertWorkbook(XlsxWorkbook::FromFile(path), key, why);
+        ExcelReader::ConvertWorkbook(XlsxWorkbook::FromBytes(*bytes), key, why);
     if (!texts) return Fail(path, key, why, std::move(failed));
 
     if (forservie) {
@@ -134,7 +141,7 @@ Routine ExcelReader::DownloadExcel(std::function<void()> action, std::string dbU
         }
         const std::string path = DataPath::Get() + "/" + key;
         if (!AtomicFile::Write(path, std::span<const std::uint8_t>(response.body))) {
-            Debug::LogError("ExcelReader: could not write the download of workbook " + key + " to " + path);
+            Debug::LogError("ExcelReader: could not write the download of workbook " + key + " to " + FileName(path));
             isConvertFailed = true;
             if (action) action();
             co_return;

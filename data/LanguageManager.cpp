@@ -1,6 +1,7 @@
 #include "data/LanguageManager.h"
 
 #include <algorithm>
+#include <filesystem>
 #include <set>
 #include <type_traits>
 
@@ -84,7 +85,9 @@ void WriteDistinct(const std::vector<std::string>& texts, const std::string& pat
         out += text;
         out += '\n';
     }
-    if (!AtomicFile::Write(path, out)) Debug::LogWarning("LanguageManager: could not write " + path);
+    // The data folder's path is the key of the save files: the file's own name only.
+    if (!AtomicFile::Write(path, out))
+        Debug::LogWarning("LanguageManager: could not write " + std::filesystem::path(path).filename().string());
 }
 }  // namespace
 

@@ -46,19 +46,44 @@ LocalSave::Outcome LocalSave::Read(std::string_view fileName, Dic& dic) {
     return Outcome::Unreadable;
 }
 
-void LocalSave::SetAside(std::string_view fileName, const std::string& reason) {
-    const std::string path = PathOf(fileName);
-    const std::string stem = path + ".bad-" + std::to_string(SystemClock::UtcNow().Ticks());
+namespace {
+// "<file>.bad-<UTC ticks>", with "-2", "-3"... when that name is taken.
+std::string FreeAsidePath(std::string_view fileName) {
+    const std::string stem = LocalSave::PathOf(fileName) + ".bad-" + std::to_string(SystemClock::UtcNow().Ticks());
     std::string aside = stem;
     std::error_code error;
     for (int n = 2; std::filesystem::exists(aside, error); ++n) aside = stem + "-" + std::to_string(n);
-    std::filesystem::rename(path, aside, error);
-    const std::string asideName = std::filesystem::path(aside).filename().string();
+    return aside;
+}
+
+std::string FileName(const std::string& path) {
+    return std::filesystem::path(path).filename().string();
+}
+}  // namespace
+
+void LocalSave::SetAside(std::string_view fileName, const std::string& reason) {
+    const std::string aside = FreeAsidePath(fileName);
+    std::error_code error;
+    std::filesystem::rename(PathOf(fileName), aside, error);
     if (error) {
         Debug::LogWarning("LocalSave: " + NameOf(fileName) + " is not used, " + reason +
                           "; it could not be set aside (" + error.message() + ")");
     } else {
         Debug::LogWarning("LocalSave: " + NameOf(fileName) + " is not used, " + reason + "; it is kept as " +
-                          asideName + " and a new save starts");
+                          FileName(aside) + " and a new save starts");
     }
+}
+
+void LocalSave::CopyAside(std::string_view fileName, const std::string& reason) {
+    const std::optional<std::string> bytes = AtomicFile::ReadAll(PathOf(fileName));
+    const std::optional<std::string> aside = bytes ? Keep(fileName, *bytes) : std::nullopt;
+    Debug::LogWarning("LocalSave: " + NameOf(fileName) + ": " + reason + "; " +
+                      (aside ? "a copy is kept as " + *aside : std::string("no copy could be kept")) +
+                      " and a new record starts for this user");
+}
+
+std::optional<std::string> LocalSave::Keep(std::string_view fileName, std::string_view bytes) {
+    const std::string aside = FreeAsidePath(fileName);
+    if (!AtomicFile::Write(aside, bytes)) return std::nullopt;
+    return FileName(aside);
 }

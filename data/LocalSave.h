@@ -1,5 +1,6 @@
 #pragma once
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -26,6 +27,14 @@ public:
     // Renames the file to "<file>.bad-<UTC ticks>" (with "-2", "-3"... when that name is taken) so that nothing
     // is lost, and logs a warning naming the file and the reason.
     static void SetAside(std::string_view fileName, const std::string& reason);
+
+    // Keeps a copy of the file under the same kind of name and leaves the file in place: what else it holds stays
+    // in use. Logs a warning naming the file and the reason.
+    static void CopyAside(std::string_view fileName, const std::string& reason);
+
+    // Writes bytes to a new "<fileName>.bad-<UTC ticks>" file beside the save files; its name, or nothing when the
+    // write failed (logged).
+    static std::optional<std::string> Keep(std::string_view fileName, std::string_view bytes);
 
     static std::string PathOf(std::string_view fileName);
 };

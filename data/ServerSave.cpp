@@ -12,7 +12,7 @@ namespace {
 using Json = nlohmann::ordered_json;
 
 // The record's place in the reply; null when the reply has none.
-std::optional<Json> DataOf(const std::string& reply, std::string* error) {
+std::optional<Json> DataOf(const std::string& reply, std::string* error, bool* noRecord) {
     std::optional<Json> tree = JsonReader::Parse(reply, error);
     if (!tree) return std::nullopt;
     if (tree->is_object()) {
@@ -23,6 +23,7 @@ std::optional<Json> DataOf(const std::string& reply, std::string* error) {
         }
     }
     if (error) *error = "the reply has no result.data";
+    if (noRecord) *noRecord = true;
     return std::nullopt;
 }
 
@@ -50,8 +51,9 @@ void RepairWideNumbers(Json& record) {
 }
 
 template <class Record>
-std::optional<Record> ReadRecord(const std::string& reply, bool repair, std::string* error) {
-    std::optional<Json> data = DataOf(reply, error);
+std::optional<Record> ReadRecord(const std::string& reply, bool repair, std::string* error, bool* noRecord) {
+    if (noRecord) *noRecord = false;
+    std::optional<Json> data = DataOf(reply, error, noRecord);
     if (!data) return std::nullopt;
     Record record;
     if (data->is_object() && data->empty()) return record;
@@ -71,10 +73,10 @@ std::optional<Record> ReadRecord(const std::string& reply, bool repair, std::str
 }
 }  // namespace
 
-std::optional<PublicData> ServerSave::ReadPublic(const std::string& reply, std::string* error) {
-    return ReadRecord<PublicData>(reply, true, error);
+std::optional<PublicData> ServerSave::ReadPublic(const std::string& reply, std::string* error, bool* noRecord) {
+    return ReadRecord<PublicData>(reply, true, error, noRecord);
 }
 
-std::optional<PrivateData> ServerSave::ReadPrivate(const std::string& reply, std::string* error) {
-    return ReadRecord<PrivateData>(reply, false, error);
+std::optional<PrivateData> ServerSave::ReadPrivate(const std::string& reply, std::string* error, bool* noRecord) {
+    return ReadRecord<PrivateData>(reply, false, error, noRecord);
 }

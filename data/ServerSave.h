@@ -12,7 +12,10 @@ public:
     // A public record that does not read as an object is read again after its three known wide numbers
     // (newUserInfo.exp and dungeonBestRecordList[0] and [1], when each is an integer outside 32 bits) are
     // given a ".001" fraction; nothing else in it changes. nullopt, with the reason in *error, when the reply
-    // or the record cannot be read.
-    static std::optional<PublicData> ReadPublic(const std::string& reply, std::string* error = nullptr);
-    static std::optional<PrivateData> ReadPrivate(const std::string& reply, std::string* error = nullptr);
+    // or the record cannot be read; *noRecord then tells a JSON reply without "result"."data" (an answer of
+    // another kind) from a record that does not read (the reply is no JSON, nests too deep, holds wrong types).
+    static std::optional<PublicData> ReadPublic(const std::string& reply, std::string* error = nullptr,
+                                                bool* noRecord = nullptr);
+    static std::optional<PrivateData> ReadPrivate(const std::string& reply, std::string* error = nullptr,
+                                                  bool* noRecord = nullptr);
 };

@@ -1,7 +1,9 @@
 // sheettext [--tsv] [--key KEY] WORKBOOK.xlsx OUTDIR
 // Converts a workbook with the game's own converter. Each sheet's text goes to OUTDIR/<sheet key>.txt exactly as
 // the sheet store holds it; with --tsv, each sheet goes to OUTDIR/<sheet name>.tsv in the review form of
-// content/sheets/ instead, so an edited workbook can be turned back into content.
+// content/sheets/ instead, so an edited workbook can be turned back into content. A name that is no safe file
+// name (a separator, "..", a control character) or that another sheet's file already has is changed; the
+// changed ones are listed on standard error.
 #include <cstdio>
 #include <filesystem>
 #include <string>
@@ -12,6 +14,7 @@
 #include "engine/io/AtomicFile.h"
 #include "engine/xlsx/XlsxWorkbook.h"
 #include "tools/ContentSheet.h"
+#include "tools/SheetFileNames.h"
 
 namespace {
 int Usage() {
@@ -19,7 +22,15 @@ int Usage() {
     return 2;
 }
 
-bool Write(const std::string& path, const std::string& text) {
+// Writes inside outFolder only: the name is made safe first. The workbook's own name is not echoed, as it may
+// hold control characters.
+bool Write(const std::string& outFolder, SheetFileNames& names, const std::string& sheetName,
+           const std::string& extension, const std::string& text) {
+    const std::string fileName = names.Next(sheetName);
+    if (fileName != sheetName + extension)
+        std::fprintf(stderr, "sheettext: a sheet's name is no safe file name or is taken; it is written as %s\n",
+                     fileName.c_str());
+    const std::string path = outFolder + "/" + fileName;
     if (AtomicFile::Write(path, text)) return true;
     std::fprintf(stderr, "sheettext: cannot write %s\n", path.c_str());
     return false;
@@ -54,13 +65,14 @@ int main(int argc, char** argv) {
             std::fprintf(stderr, "sheettext: %s\n", workbook.Error().c_str());
             return 1;
         }
+        SheetFileNames names(".tsv");
         for (const XlsxSheet& sheet : workbook.Sheets()) {
             const std::optional<std::string> text = ContentSheet::Format(sheet, error);
             if (!text) {
                 std::fprintf(stderr, "sheettext: %s\n", error.c_str());
                 return 1;
             }
-            if (!Write(outFolder + "/" + sheet.name + ".tsv", *text)) return 1;
+            if (!Write(outFolder, names, sheet.name, ".tsv", *text)) return 1;
         }
         std::printf("%zu sheets written to %s\n", workbook.Sheets().size(), outFolder.c_str());
         return 0;
@@ -71,8 +83,9 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "sheettext: %s\n", error.c_str());
         return 1;
     }
+    SheetFileNames names(".txt");
     for (const auto& [sheetKey, text] : *texts) {
-        if (!Write(outFolder + "/" + sheetKey + ".txt", text)) return 1;
+        if (!Write(outFolder, names, sheetKey, ".txt", text)) return 1;
     }
     std::printf("%zu sheets written to %s\n", texts->size(), outFolder.c_str());
     return 0;

@@ -32,9 +32,26 @@ bool WriteAll(int fd, const char* data, std::size_t size) {
     return true;
 }
 
+constexpr std::string_view TemporarySuffix = ".tmp";
+
 std::string TemporaryPath(const std::string& path) {
     static std::atomic<unsigned> counter{0};
-    return path + "." + std::to_string(::getpid()) + "." + std::to_string(counter++) + ".tmp";
+    return path + "." + std::to_string(::getpid()) + "." + std::to_string(counter++) + std::string(TemporarySuffix);
+}
+
+bool AllDigits(std::string_view text) {
+    return !text.empty() && std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+// The name TemporaryPath gives: "NAME.PID.N.tmp" with a name of at least one character.
+bool IsTemporaryName(std::string_view name) {
+    if (!name.ends_with(TemporarySuffix)) return false;
+    name.remove_suffix(TemporarySuffix.size());
+    const std::size_t counterDot = name.rfind('.');
+    if (counterDot == std::string_view::npos || !AllDigits(name.substr(counterDot + 1))) return false;
+    name = name.substr(0, counterDot);
+    const std::size_t pidDot = name.rfind('.');
+    return pidDot != std::string_view::npos && pidDot > 0 && AllDigits(name.substr(pidDot + 1));
 }
 
 // Makes the rename itself durable; a folder that cannot be synced still holds the new file.
@@ -105,4 +122,22 @@ std::optional<std::string> AtomicFile::ReadAll(const std::string& path) {
     }
     ::close(fd);
     return bytes;
+}
+
+int AtomicFile::RemoveLeftovers(const std::string& folder) {
+    int removed = 0;
+    std::error_code error;
+    for (std::filesystem::directory_iterator entry(folder, error), end; !error && entry != end;
+         entry.increment(error)) {
+        std::error_code statusError;
+        if (entry->symlink_status(statusError).type() != std::filesystem::file_type::regular) continue;
+        if (!IsTemporaryName(entry->path().filename().string())) continue;
+        if (::unlink(entry->path().c_str()) == 0) {
+            ++removed;
+        } else {
+            Warn(entry->path().string(), "remove the unfinished write", errno);
+        }
+    }
+    if (removed > 0) Debug::Log("AtomicFile: removed " + std::to_string(removed) + " unfinished writes");
+    return removed;
 }

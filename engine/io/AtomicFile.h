@@ -15,4 +15,10 @@ public:
 
     // nullopt when the file is missing, unreadable or not a regular file.
     static std::optional<std::string> ReadAll(const std::string& path);
+
+    // Removes the temporary files that writes killed before their rename left in folder ("NAME.PID.N.tmp", PID
+    // and N in digits), whatever their PID: PIDs are reused, so none can be told to belong to a live writer.
+    // Only regular files of that pattern go; subfolders are not searched. Call it at start-up, before the first
+    // write. Returns how many were removed.
+    static int RemoveLeftovers(const std::string& folder);
 };

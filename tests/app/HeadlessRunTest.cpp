@@ -4,7 +4,11 @@
 
 #include <array>
 #include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
+#include <vector>
 
 #include "tests/support/DevServerProcess.h"
 
@@ -27,9 +31,13 @@ RunResult RunGame(const std::string& args) {
     return result;
 }
 
-std::string TempFolder() {
-    char pattern[] = "/tmp/puppyidle-run-XXXXXX";
-    return mkdtemp(pattern);
+std::string TempFolder(std::string pattern = "/tmp/puppyidle-run-XXXXXX") {
+    return mkdtemp(pattern.data());
+}
+
+std::string FileText(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
 }
 }  // namespace
 
@@ -37,7 +45,7 @@ TEST(HeadlessRun, FastRunStopsAfterItsGameSecondsAndUsesTheDataFolder) {
     const std::string dir = TempFolder();
     RunResult run = RunGame("--headless --fast --seconds 600 --data-dir " + dir);
     EXPECT_EQ(run.exitCode, 0) << run.out;
-    EXPECT_NE(run.out.find("started, data in " + dir), std::string::npos) << run.out;
+    EXPECT_NE(run.out.find("[0.00] started"), std::string::npos) << run.out;
     EXPECT_NE(run.out.find("[600.00] stopped"), std::string::npos) << run.out;
 }
 
@@ -79,4 +87,48 @@ TEST(HeadlessRun, NewGuestReachesTheGameSceneAndTheSecondRunLogsInFromTheToken) 
         EXPECT_TRUE(request.value("session", false));
     }
     EXPECT_GE(saves, 4) << "two records a run";
+}
+
+// The data folder's path is the key of the save files. A normal run and one whose workbook download cannot be
+// written (a folder in its place, with the tables served by download) show, log and report only file names.
+TEST(HeadlessRun, NoOutputLogOrErrorReportNamesTheDataFolder) {
+    DevServerProcess devserver;
+    ASSERT_TRUE(devserver.Running()) << devserver.StartError();
+    const std::string dir = TempFolder("/tmp/savekey-XXXXXX");
+    ASSERT_FALSE(dir.empty());
+    const std::string lastName = std::filesystem::path(dir).filename().string();
+    // A write killed before its rename, and a file that only looks like one.
+    std::ofstream(dir + "/pbdata.4242.0.tmp") << "half a save";
+    std::ofstream(dir + "/notes.tmp") << "mine";
+    const std::string args = "--headless --fast --data-dir " + dir + " --backend " + devserver.BaseUrl();
+
+    const RunResult normal = RunGame(args + " --seconds 40");
+    EXPECT_NE(normal.out.find("scene GameScene"), std::string::npos) << normal.out;
+    EXPECT_FALSE(std::filesystem::exists(dir + "/pbdata.4242.0.tmp")) << "the start removes the killed write's file";
+    EXPECT_TRUE(std::filesystem::exists(dir + "/notes.tmp"));
+
+    ASSERT_TRUE(devserver.SetReply("/api/setting/getSetting",
+                                   R"({"connect_server":"work","cdn":true,"coupon":false,"withdraw":true,)"
+                                   R"("logout":true,"googlechange":false})"));
+    std::filesystem::create_directories(dir + "/XL1/inside");
+    const RunResult failing = RunGame(args + " --seconds 20");
+    const std::optional<nlohmann::ordered_json> requests = devserver.Requests();
+    ASSERT_TRUE(requests);
+    const std::string sent = requests->dump();
+    EXPECT_NE(sent.find("could not write the download of workbook"), std::string::npos) << "the failure is reported\n"
+                                                                                        << failing.out;
+
+    std::vector<std::pair<std::string, std::string>> places = {
+        {"the normal run's output", normal.out},
+        {"the failing run's output", failing.out},
+        {"the requests the backend received", sent},
+        {"the backend's database", FileText(devserver.DbPath()) + FileText(devserver.DbPath() + "-wal")},
+    };
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(dir))
+        if (entry.is_regular_file()) places.emplace_back(entry.path().filename().string(), FileText(entry.path()));
+    for (const auto& [place, text] : places) {
+        EXPECT_EQ(text.find(dir), std::string::npos) << place << "\n" << text;
+        EXPECT_EQ(text.find(lastName), std::string::npos) << place << "\n" << text;
+    }
+    std::filesystem::remove_all(dir);
 }

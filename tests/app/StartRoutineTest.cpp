@@ -216,3 +216,15 @@ TEST_F(StartRoutine, FullStartEndsAtZeroAndStartsTheTimersOnlyThen) {
     StepSeconds(6);
     EXPECT_TRUE(StepUntil([this] { return Requests("/api/server/servertime") == 2; }, 600));
 }
+
+// A save planted on the backend that the reader refuses (nested past its bound) is set aside: the start goes on
+// past the save steps to the terms, and the reply is kept in the data folder.
+TEST_F(StartRoutine, ABackendSaveThatDoesNotReadIsSetAsideAndTheStartGoesOn) {
+    const std::string deep = std::string(100000, '[') + std::string(100000, ']');
+    ASSERT_TRUE(devserver.SetReply(QuorServer::loaduserdata, R"({"result":{"data":)" + deep + "}}"));
+    ASSERT_TRUE(RunUntilHeldAt(84)) << "at step " << Manager().currentStep;
+    int kept = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(folder))
+        kept += entry.path().filename().string().starts_with("data_user_") ? 1 : 0;
+    EXPECT_EQ(kept, 2) << "both records answered with the planted reply";
+}

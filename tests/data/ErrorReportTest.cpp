@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/io/DataPath.h"
 #include "tests/data/SaveFixture.h"
 
 namespace {
@@ -47,6 +48,18 @@ TEST_F(ErrorReport, OneTraceLoggedTwentyFiveTimesSendsOneReportAndRestartsTheSta
     EXPECT_EQ(reports[0][2].second,
               R"({"stackTrace":"Skills::Cast()\nGameManager::Update()\n","condition":"no target","type":"Error"})");
     EXPECT_EQ(restarts, std::vector<int>{22});
+}
+
+// An exception's text may name a file by its whole path; the data folder's part is the key of the save files.
+TEST_F(ErrorReport, AReportNeverCarriesTheDataFolder) {
+    const std::string file = DataPath::Get() + "/pbdata";
+    LogAndSettle(LogType::Exception, "cannot open " + file + " or " + file, "at " + file + "\n");
+
+    const auto reports = Sent(QuorServer::saveErrorReport);
+    ASSERT_EQ(reports.size(), 1u);
+    EXPECT_EQ(reports[0].at(2).second,
+              R"({"stackTrace":"at <data folder>/pbdata\n","condition":"cannot open <data folder>/pbdata or )"
+              R"(<data folder>/pbdata","type":"Exception"})");
 }
 
 TEST_F(ErrorReport, OnlyErrorsAssertsAndExceptionsOfANewTraceSend) {

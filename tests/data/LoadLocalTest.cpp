@@ -46,7 +46,6 @@ TEST_F(LoadLocal, AFileThatDoesNotDecryptOrReadIsSetAsideAndANewCopyStarts) {
         {"another folder's key", Crypt::Encrypt(R"({"user-A":"{}"})", "/home/someone/else")},
         {"no JSON inside", Crypt::Encrypt("plain words", Key())},
         {"no map of texts", Crypt::Encrypt(R"({"user-A":{"version":3}})", Key())},
-        {"the user's record does not read", Crypt::Encrypt(R"({"user-A":"{\"version\":\"three\"}"})", Key())},
     };
     const std::string stem = "pbdata.bad-" + std::to_string(FixedNow.Ticks());
     int row = 0;
@@ -81,6 +80,39 @@ TEST_F(LoadLocal, AFileThatDoesNotDecryptOrReadIsSetAsideAndANewCopyStarts) {
     }
     EXPECT_EQ(FilesStartingWith("pbdata.bad-").size(), std::size(cases));
     EXPECT_TRUE(FilesStartingWith("prdata.bad-").empty());
+}
+
+// Only the signed-in user's entry is lost: the file stays in use with the other accounts, a copy keeps the whole
+// of it, and the next file written holds the others unchanged.
+TEST_F(LoadLocal, AnUnreadableEntryOfThisUserKeepsTheOtherAccounts) {
+    const std::string theirs = R"({"version":30,"newUserInfo":{"gold":55}})";
+    const std::string third = R"({"version":2})";
+    ASSERT_TRUE(LocalSave::Write(LocalSave::publicFile,
+                                 {{UserA, R"({"version":"three"})"}, {"user-B", theirs}, {"user-C", third}}));
+    const auto original = FileText(LocalSave::publicFile);
+
+    Data::LoadLocal();
+    ASSERT_TRUE(Data::pbDataLocal);
+    EXPECT_EQ(ToJson(*Data::pbDataLocal), ToJson(PublicData()));
+    EXPECT_EQ(Data::pbDic, (LocalSave::Dic{{"user-B", theirs}, {"user-C", third}}));
+    EXPECT_EQ(FileText(LocalSave::publicFile), original) << "a kill before the next save loses nobody";
+    const std::string aside = "pbdata.bad-" + std::to_string(FixedNow.Ticks());
+    EXPECT_EQ(FileText("/" + aside), original);
+    ASSERT_EQ(logged.size(), 1u);
+    EXPECT_EQ(logged[0].first, LogType::Warning);
+    EXPECT_NE(logged[0].second.find("a copy is kept as " + aside), std::string::npos) << logged[0].second;
+    EXPECT_EQ(logged[0].second.find(folder.filename().string()), std::string::npos) << "the key stays out";
+
+    Data::pbData = *Data::pbDataLocal;
+    Data::pbData.newUserInfo.gold = 7;
+    Data::SaveLocal();
+    const LocalSave::Dic written = ReadFile(LocalSave::publicFile);
+    ASSERT_EQ(written.size(), 3u);
+    EXPECT_EQ(written.at("user-B"), theirs);
+    EXPECT_EQ(written.at("user-C"), third);
+    PublicData mine;
+    mine.newUserInfo.gold = 7;
+    EXPECT_EQ(written.at(UserA), ToJson(mine)) << "a new record, its version unchanged";
 }
 
 TEST_F(LoadLocal, TheOtherUsersEntrySurvivesASaveUnchanged) {

@@ -81,13 +81,10 @@ protected:
         return turns / CalibrationSaves;
     }
 
+    // What the next start does; then no temporary file is left.
     int RemoveTemporaries() {
-        int count = 0;
-        for (const std::string& name : FilesStartingWith("")) {
-            if (!name.ends_with(".tmp")) continue;
-            std::filesystem::remove(folder / name);
-            ++count;
-        }
+        const int count = AtomicFile::RemoveLeftovers(folder.string());
+        for (const std::string& name : FilesStartingWith("")) EXPECT_FALSE(name.ends_with(".tmp")) << name;
         return count;
     }
 };

@@ -104,18 +104,22 @@ TEST_F(DownloadExcelTest, AFailedDownloadRunsTheActionAndConvertsNothing) {
         std::string path;
         std::string logged;
         bool conversionStarted;
+        bool folderInTheWay = false;  // a non-empty folder where the download is written
     };
     const Case cases[] = {
         {"/empty", "ddd", false},
         {"/missing", "the download of workbook XL1 failed: HTTP 404", false},
         {"/busy", "workbook XL1 was not converted", true},
         {"http://127.0.0.1:1/tables.xlsx", "the download of workbook XL1 failed: no answer", false},
+        {"/tables.xlsx", "could not write the download of workbook XL1 to XL1", false, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.path);
         ExcelReader::ResetForTests();
         SheetProgress::showPanel = [this] { ++panelShown; };
         logs.clear();
+        std::filesystem::remove_all(File("XL1"));
+        if (c.folderInTheWay) std::filesystem::create_directories(File("XL1/inside"));
         ExcelReader::urls[ExcelReader::Xl1] = c.path.starts_with("http") ? c.path : Url(c.path);
         int actions = 0;
 
@@ -132,6 +136,7 @@ TEST_F(DownloadExcelTest, AFailedDownloadRunsTheActionAndConvertsNothing) {
         EXPECT_TRUE(Logged(c.logged)) << testing::PrintToString(logs);
         EXPECT_EQ(Logged("was not converted"), c.conversionStarted);
         EXPECT_FALSE(Logged("127.0.0.1")) << "no address in the log";
+        EXPECT_FALSE(Logged(folder.filename().string())) << "the data folder is the save key";
         EXPECT_EQ(panelShown, 0) << "not for service: no panel";
     }
 }

@@ -136,7 +136,7 @@ TEST_F(MakeTSVTest, AWorkbookThatCannotBeConvertedAddsNothing) {
     };
     const Case cases[] = {
         {"error page", [](const std::string& path) { WriteBytes(path, "<html>502 Bad Gateway</html>"); }, "archive"},
-        {"missing file", [](const std::string&) {}, "cannot open"},
+        {"missing file", [](const std::string&) {}, "the file XL1 cannot be read"},
         {"no sheets",
          [](const std::string& path) {
              ZipEntries parts = TestWorkbookParts({});
@@ -173,6 +173,7 @@ TEST_F(MakeTSVTest, AWorkbookThatCannotBeConvertedAddsNothing) {
         EXPECT_FALSE(std::filesystem::exists(path));
         EXPECT_TRUE(Logged("workbook XL1 was not converted")) << testing::PrintToString(logs);
         EXPECT_TRUE(Logged(c.reason)) << testing::PrintToString(logs);
+        EXPECT_FALSE(Logged(folder.filename().string())) << "the data folder is the save key";
     }
 }
 }  // namespace

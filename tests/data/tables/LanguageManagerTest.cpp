@@ -242,6 +242,14 @@ TEST_F(LanguageManagerTest, TheDeveloperDumpsWriteEachDistinctTextOnce) {
     std::ifstream second(folder / "2_stt.txt");
     EXPECT_EQ(std::string(std::istreambuf_iterator<char>(second), {}), "Yes\nRover\n");
     EXPECT_EQ(LanguageManager::sttcount, 2);
+
+    // A dump that cannot be written names its file, never the data folder (the save key).
+    std::filesystem::create_directories(folder / "3_stt.txt" / "inside");
+    logs.clear();
+    manager.TextCollect();
+    ASSERT_FALSE(logs.empty());
+    EXPECT_EQ(logs.back().second, "LanguageManager: could not write 3_stt.txt");
+    for (const auto& [kind, text] : logs) EXPECT_EQ(text.find(folder.filename().string()), std::string::npos) << text;
 }
 
 TEST(SystemLanguage, ReadsTheLocaleOfTheEnvironment) {

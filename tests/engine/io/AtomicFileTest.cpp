@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 #include <sys/resource.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <csignal>
 #include <filesystem>
+#include <fstream>
 #include <set>
 
 #include "engine/core/Debug.h"
@@ -96,4 +98,47 @@ TEST_F(AtomicFileTest, ReadAllRefusesWhatIsNotAFile) {
     fs::create_directory(folder.File("sub"));
     EXPECT_EQ(AtomicFile::ReadAll(folder.File("absent")), std::nullopt);
     EXPECT_EQ(AtomicFile::ReadAll(folder.File("sub")), std::nullopt);
+}
+
+// The child dies inside write(): past its file size limit the kernel kills it with SIGXFSZ, as a kill in the
+// middle of a save would, before the rename and before any clean-up.
+TEST_F(AtomicFileTest, KilledWriteLeavesATemporaryFileThatTheNextStartRemoves) {
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        rlimit noCore{0, 0};
+        ::setrlimit(RLIMIT_CORE, &noCore);
+        std::signal(SIGXFSZ, SIG_DFL);
+        rlimit small{4096, 4096};
+        ::setrlimit(RLIMIT_FSIZE, &small);
+        AtomicFile::Write(target, std::string(1 << 20, 'n'));
+        ::_exit(0);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGXFSZ) << "status " << status;
+    std::set<std::string> left = FolderContent();
+    ASSERT_EQ(left.size(), 2u);
+    left.erase("pbdata");
+    EXPECT_TRUE(left.begin()->starts_with("pbdata." + std::to_string(child) + ".")) << *left.begin();
+    EXPECT_TRUE(left.begin()->ends_with(".tmp")) << *left.begin();
+
+    // The start-up's own PID may be the one a dead writer had.
+    const std::string ownPid = "prdata." + std::to_string(::getpid()) + ".7.tmp";
+    const std::set<std::string> others = {"notes.tmp",       "pbdata.tmp",      "pbdata.12.tmp",
+                                          "pbdata.x.3.tmp",  ".12.3.tmp",       "pbdata.12.3.tmp~",
+                                          "pbdata.1a.3.tmp", "pbdata.12.3.TMP", "pbdata.12.3"};
+    for (const std::string& name : others) std::ofstream(folder.File(name)) << "kept";
+    std::ofstream(folder.File(ownPid)) << "half";
+    fs::create_directory(folder.File("cache.12.3.tmp"));
+    fs::create_symlink(folder.File("pbdata"), folder.File("link.12.3.tmp"));
+    fs::create_symlink(folder.File("gone"), folder.File("dangling.12.3.tmp"));
+
+    EXPECT_EQ(AtomicFile::RemoveLeftovers(folder.path), 2);
+
+    std::set<std::string> expected = others;
+    expected.insert({"pbdata", "cache.12.3.tmp", "link.12.3.tmp", "dangling.12.3.tmp"});
+    EXPECT_EQ(FolderContent(), expected);
+    EXPECT_EQ(AtomicFile::ReadAll(target), "old save");
+    EXPECT_EQ(AtomicFile::RemoveLeftovers(folder.File("missing")), 0);
 }
