@@ -136,7 +136,8 @@ TEST_F(LoadServer, ARecordThatDoesNotReadIsKeptAsideAndCountsAsMissing) {
     const auto stored = [](const std::string& record) { return R"({"result":{"data":)" + record + "}}"; };
     const Case cases[] = {
         {"a reply that is no JSON", Data::pbtable, "", "<html>"},
-        {"a record nested past the reader's bound", Data::pbtable, deep, stored(deep)},
+        // The local backend refuses to store such a record, so another backend's reply stands in for it.
+        {"a record nested past the reader's bound", Data::pbtable, "", stored(deep)},
         {"data that is neither record nor text", Data::pbtable, "", R"({"result":{"data":[1]}})"},
         {"a string that holds no record", Data::pbtable, "", R"({"result":{"data":"12:00"}})"},
         {"a wide integer the repair does not cover", Data::pbtable, JsonWriter::Write(wide),
@@ -176,13 +177,15 @@ TEST_F(LoadServer, ARecordThatDoesNotReadIsKeptAsideAndCountsAsMissing) {
 
 // The planted record no longer stops the start: the local copy wins the choice and the next save replaces it.
 TEST_F(LoadServer, TheNextSaveReplacesARecordThatDidNotRead) {
-    StoreOnBackend(Data::pbtable, R"({"version":50,"x":)" + std::string(600, '[') + std::string(600, ']') + "}");
+    const std::string deep = R"({"version":50,"x":)" + std::string(600, '[') + std::string(600, ']') + "}";
+    ASSERT_TRUE(devserver.SetReply(QuorServer::loaduserdata, R"({"result":{"data":)" + deep + "}}"));
     PublicData local;
     local.version = 3;
     local.newUserInfo.gold = 123;
     ASSERT_TRUE(LocalSave::Write(LocalSave::publicFile, {{QuorServer::userUUID, ToJson(local)}}));
     Data::LoadLocal();
     ASSERT_EQ(RunLoadServer(), Load::Success);
+    ASSERT_TRUE(devserver.ClearReply(QuorServer::loaduserdata));
     ASSERT_TRUE(Data::ChooseLoadedRecords());
     EXPECT_EQ(Data::pbData.newUserInfo.gold, 123);
     Data::allowSave = true;
