@@ -27,10 +27,11 @@
 #include "skills/PassiveManager.h"
 #include "skills/SkillManager.h"
 #include "ui/Game_panel.h"
+#include "ui/MainCanvasRef.h"
 #include "ui/PopupRef.h"
 #include "ui/ScreenBreakPanel.h"
 #include "ui/UIManager.h"
-#include "ui/UiHooks.h"
+#include "ui/Uianimation_contorller.h"
 
 namespace {
 NewUserInfo& User() {
@@ -134,7 +135,8 @@ void StageController::GameInit() {
     }
     SetGameSpeed(1);
     if (party) party->RecoveryPlayerLife(1.0f);
-    if (UiHooks::stopCameraShake) UiHooks::stopCameraShake();
+    if (UIManager* root = UIManager::Instance(); root && root->animation_contorller)
+        root->animation_contorller->StopCameraShake();
     CheckGamePanelSystemUnLocked();
     manager->ShowingPopups();
 }
@@ -276,7 +278,10 @@ void StageController::ShowStageDefeat() {
     PopupRef* registry = PopupRef::inst();
     if (!registry) return;
     StageDeadPanel* panel = registry->Get<StageDeadPanel>("stageDeadPanel");
-    if (panel && panel->state != PopupState::Show) panel->Show(50);
+    if (panel && panel->state != PopupState::Show) {
+        panel->Show(50);
+        MainCanvasRef::PlaceInGamePop(panel->gameObject());
+    }
 }
 
 void StageController::StageBossModePrecess() {
@@ -332,6 +337,7 @@ void StageController::StageBossModePrecess() {
         if (hp > 0) {
             manager->restTime = BossRestSeconds;
             if (ClearPanel* panel = ClearPanel::Instance()) {
+                MainCanvasRef::PlaceInGamePop(panel->gameObject());
                 panel->gameObject().SetActive(true);
                 panel->InitializeData(manager->getGold, manager->getExp);
             }

@@ -15,14 +15,19 @@
 #include "engine/io/Resources.h"
 #include "engine/ui/Screen.h"
 #include "engine/ui/UiInput.h"
+#include "growth/RelicPanel.h"
 #include "guide/UnlockLine.h"
+#include "modes/BossDungeonInfoPanel.h"
+#include "modes/GoldDungeonInfoPanel.h"
+#include "social/ConfigPop.h"
+#include "social/FriendProfilePanel.h"
+#include "social/InstanceFrendPanel.h"
 #include "ui/AlarmRed.h"
 #include "ui/GameSceneUi.h"
 #include "ui/MainCanvasRef.h"
 #include "ui/PopupRef.h"
 #include "ui/Popups.h"
 #include "ui/UIManager.h"
-#include "ui/UiHooks.h"
 #include "ui/UiLayout.h"
 
 // A clean world with the game scene's UI layer and a game manager, the resources read from content/, and the
@@ -67,7 +72,13 @@ protected:
         UIManager::ResetStatics();
         LanguageManager::ResetForTests();
         AlarmRed::ResetForTests();
-        UiHooks::Reset();
+        // The stand-ins the UI calls.
+        RelicPanel::ResetForTests();
+        FriendProfilePanel::Instance().ResetForTests();
+        InstanceFrendPanel::ResetForTests();
+        BossDungeonInfoPanel::ResetForTests();
+        GoldDungeonInfoPanel::ResetForTests();
+        ConfigPop::ResetForTests();
         UnlockLine::ResetForTests();
         Data::Reset();
     }
