@@ -15,6 +15,7 @@
 #include "growth/Upgrade_panel.h"
 #include "guide/UnlockPop.h"
 #include "guide/UnlockStages.h"
+#include "social/ProfilePanel.h"
 #include "ui/PopupRef.h"
 #include "ui/PopupRegistry.h"
 #include "ui/Popups.h"
@@ -259,8 +260,7 @@ void Top_panel::_OnClickProfile() {
 
 void Top_panel::_OnClickPowerDetail() {
     _OnClickProfile();
-    Popups* profile = FetchRegistered("profilePanel");
-    if (profile && initDetailPanel) initDetailPanel(*profile);
+    ProfilePanel::InitDetailPanel();
 }
 
 void Top_panel::_OnClickOpenMenu() {
@@ -268,7 +268,7 @@ void Top_panel::_OnClickOpenMenu() {
 }
 
 void Top_panel::SetPowerText() {
-    const std::optional<int64_t> power = partyPower ? partyPower() : PlayerPower();
+    const std::optional<int64_t> power = PlayerPower();
     if (!power || *power == lastpower) return;
     lastpower = *power;
     const double now = Time::time();
@@ -336,9 +336,4 @@ void Top_panel::TipTextTimer() {
     if (!tables || tables->tipTextList.empty()) return;
     const int pick = Random::Range(0, static_cast<int>(tables->tipTextList.size()));
     AddSimpleNotice(SimpleNotice::Tip, LanguageManager::TranslateSingleWord(tables->tipTextList[pick].text));
-}
-
-void Top_panel::ResetStatics() {
-    partyPower = nullptr;
-    initDetailPanel = nullptr;
 }

@@ -1,5 +1,6 @@
 #include "backend/ServerManager.h"
 #include "engine/core/Time.h"
+#include "engine/platform/DeviceInfo.h"
 #include "tests/backend/AccountFixture.h"
 #include "ui/MaintenancePop.h"
 #include "ui/Network_popup_panel.h"
@@ -10,6 +11,7 @@ protected:
     void TearDown() override {
         AccountFixture::TearDown();
         Network_popup_panel::ResetForTests();
+        DeviceInfo::ResetForTests();
     }
 
     // The backend answers the state call with this state word.
@@ -125,14 +127,14 @@ TEST_F(NetworkPopup, ShowsOnlyWhenTheNetworkCountsAsLost) {
     manager->Server_connect_check();
     EXPECT_FALSE(PopupShown());
     manager->network_check = false;
-    Network_popup_panel::internetReachable = [] { return false; };
+    DeviceInfo::SetInternetReachable(false);
     manager->Server_connect_check();
     EXPECT_TRUE(PopupShown());
     EXPECT_FALSE(BoxShown()) << "the game scene has no loading message";
 }
 
 TEST_F(NetworkPopup, WithoutInternetCountsAFailureEveryThreeSeconds) {
-    Network_popup_panel::internetReachable = [] { return false; };
+    DeviceInfo::SetInternetReachable(false);
     manager->network_check = false;
     popup->Show();
     Engine::Step(FrameSeconds);
@@ -145,7 +147,7 @@ TEST_F(NetworkPopup, WithoutInternetCountsAFailureEveryThreeSeconds) {
 }
 
 TEST_F(NetworkPopup, NetworkBackClosesItAndRefreshesTheServerTime) {
-    Network_popup_panel::internetReachable = [] { return true; };
+    DeviceInfo::SetInternetReachable(true);
     manager->network_check = false;
     Time::SetTimeScale(0.0f);
     ASSERT_TRUE(devserver.Reset());

@@ -6,6 +6,7 @@
 #include "data/DBManager.h"
 #include "guide/UnlockPop.h"
 #include "guide/UnlockStages.h"
+#include "social/ProfilePanel.h"
 #include "tests/ui/GameUiFixture.h"
 #include "ui/Bottom_panel.h"
 #include "ui/CanvasRef_Sort_5.h"
@@ -15,12 +16,11 @@
 #include "ui/Top_panel.h"
 
 // The game scene's UI with the HUD bars: the top bar on the HUD canvas, the toast and the bulk level-up result
-// under the UI root. The party's power is a number the test sets; the frames are a hundredth of a second.
+// under the UI root; the frames are a hundredth of a second.
 class HudFixture : public GameUiFixture {
 protected:
     void SetUp() override {
         GameUiFixture::SetUp();
-        Top_panel::partyPower = [this]() -> std::optional<int64_t> { return power; };
         top = GameObject::Instantiate(Top_panel::Template, &CanvasRef_Sort_5::inst()->gameObject())
                   .GetComponent<Top_panel>();
         GameObject& uiCanvas = *GameObject::Find("UiCanvas");
@@ -30,7 +30,7 @@ protected:
     }
     void TearDown() override {
         GameUiFixture::TearDown();
-        Top_panel::ResetStatics();
+        ProfilePanel::ResetForTests();
         Bottom_panel::ResetStatics();
         Menu_Hamberg::ResetStatics();
         UnlockPop::ResetForTests();
@@ -48,7 +48,6 @@ protected:
     }
 
     static constexpr double Frame = 0.01;
-    std::optional<int64_t> power;
     Top_panel* top = nullptr;
     PowerUpdatePanel* toast = nullptr;
     ReinforceResultPanel* result = nullptr;

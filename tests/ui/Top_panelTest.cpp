@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "battle/Player.h"
 #include "engine/core/Time.h"
 #include "tests/ui/HudFixture.h"
 
@@ -74,6 +75,8 @@ TEST_F(Top_panelTest, PowerAndChangeTextsReadAsFormatted) {
 }
 
 TEST_F(Top_panelTest, PowerChangeIsMeasuredFromThePowerFiveSecondsAfterTheFirstChange) {
+    Player& party = GameObject::Create("Player").AddComponent<Player>();
+    int64_t& power = party.power;
     power = 1000;
     Frames(1);
     EXPECT_EQ(PowerText(), "1,000");
