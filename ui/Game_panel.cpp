@@ -24,6 +24,7 @@
 #include "guide/UnlockPop.h"
 #include "guide/UnlockStages.h"
 #include "shop/AdBuffPanel.h"
+#include "social/RankPop.h"
 #include "ui/AlarmRed.h"
 #include "ui/BossButtonTutorial.h"
 #include "ui/EnterStageBossPanel.h"
@@ -538,7 +539,7 @@ void Game_panel::OnClickMonthAttend() {
 
 void Game_panel::_OnClickRank() {
     if (Unlocked(UnlockContentType::Ranking)) {
-        ShowRegistered("rankPop");
+        RankPop::Setup(RankPop::RTYPE_POWER_RANKING);
         return;
     }
     const std::string message = Formatter::Format(LanguageManager::TranslateSingleWord(NotYetOpen),

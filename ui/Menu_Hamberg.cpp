@@ -14,9 +14,13 @@
 #include "engine/tween/Tween.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "events/EventPop.h"
+#include "growth/CollectionPanel.h"
 #include "guide/UnlockLine.h"
 #include "guide/UnlockPop.h"
 #include "guide/UnlockStages.h"
+#include "social/NoticePopup.h"
+#include "social/RankPop.h"
 #include "ui/AlarmRed.h"
 #include "ui/PopupRef.h"
 #include "ui/PopupRegistry.h"
@@ -183,10 +187,8 @@ void Menu_Hamberg::_OnClickEvent() {
 }
 
 void Menu_Hamberg::_OnClickAttendance() {
-    if (Popups* events = FetchRegistered("eventPop")) {
-        events->Show(PopupSortOrder);
-        if (eventPopSelectTab) eventPopSelectTab(*events, 1);
-    }
+    ShowPopup("eventPop");
+    EventPop::_OnClickBtn(1);
     PlayAnimation(false);
 }
 
@@ -205,13 +207,7 @@ void Menu_Hamberg::_OnClickRanking() {
         NotYetOpenNotice(UnlockContentType::Ranking);
         return;
     }
-    if (Popups* ranking = FetchRegistered("rankPop")) {
-        if (rankPopSetupPower) {
-            rankPopSetupPower(*ranking);
-        } else {
-            ranking->Show(PopupSortOrder);
-        }
-    }
+    RankPop::Setup(RankPop::RTYPE_POWER_RANKING);
     PlayAnimation(false);
 }
 
@@ -220,7 +216,7 @@ void Menu_Hamberg::_OnClickCollection() {
         NotYetOpenNotice(UnlockContentType::Collection);
         return;
     }
-    if (showCollection) showCollection();
+    CollectionPanel::SetVisiblePanel(1);
     UnlockLine::CloseLine.Invoke(UnlockContentType::Collection);
 }
 
@@ -230,10 +226,8 @@ void Menu_Hamberg::_OnClickFriend() {
 }
 
 void Menu_Hamberg::_OnClickNotice() {
-    if (Popups* notices = FetchRegistered("noticePop")) {
-        notices->Show(PopupSortOrder);
-        if (noticePopSelectTab) noticePopSelectTab(*notices, 1);
-    }
+    ShowPopup("noticePop");
+    NoticePopup::_OnClickTab(1);
 }
 
 void Menu_Hamberg::_OnClickPowersave() {
@@ -261,9 +255,5 @@ void Menu_Hamberg::_OnClickSaveFile() {
 }
 
 void Menu_Hamberg::ResetStatics() {
-    eventPopSelectTab = nullptr;
-    noticePopSelectTab = nullptr;
-    rankPopSetupPower = nullptr;
-    showCollection = nullptr;
     saveFile = nullptr;
 }

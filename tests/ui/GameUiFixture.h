@@ -15,13 +15,20 @@
 #include "engine/io/Resources.h"
 #include "engine/ui/Screen.h"
 #include "engine/ui/UiInput.h"
+#include "events/EventPop.h"
+#include "growth/AlchemyPanel.h"
+#include "growth/CollectionPanel.h"
 #include "growth/RelicPanel.h"
 #include "guide/UnlockLine.h"
+#include "minigames/RambleMenu.h"
 #include "modes/BossDungeonInfoPanel.h"
 #include "modes/GoldDungeonInfoPanel.h"
+#include "modes/PvpPop.h"
 #include "social/ConfigPop.h"
 #include "social/FriendProfilePanel.h"
 #include "social/InstanceFrendPanel.h"
+#include "social/NoticePopup.h"
+#include "social/RankPop.h"
 #include "ui/AlarmRed.h"
 #include "ui/GameSceneUi.h"
 #include "ui/MainCanvasRef.h"
@@ -79,6 +86,13 @@ protected:
         BossDungeonInfoPanel::ResetForTests();
         GoldDungeonInfoPanel::ResetForTests();
         ConfigPop::ResetForTests();
+        EventPop::ResetForTests();
+        NoticePopup::ResetForTests();
+        RankPop::ResetForTests();
+        CollectionPanel::ResetForTests();
+        AlchemyPanel::ResetForTests();
+        PvpPop::ResetForTests();
+        RambleMenu::Main().ResetForTests();
         UnlockLine::ResetForTests();
         Data::Reset();
     }

@@ -8,6 +8,7 @@
 #include "engine/ui/UiInput.h"
 #include "guide/UnlockLine.h"
 #include "guide/UnlockStages.h"
+#include "social/RankPop.h"
 #include "tests/ui/GamePanelFixture.h"
 #include "ui/UnlockLineObject.h"
 
@@ -163,6 +164,11 @@ TEST_F(Game_panelTest, RankBeforeItOpensNamesTheOpeningStage) {
     hud->_OnClickRank();
     Frames(1);
     EXPECT_EQ(Notice(), "This content opens after STAGE 3 - 5");
+    EXPECT_EQ(RankPop::setups, 0);
+    UnlockPop::unlocked = {U::Ranking};
+    hud->_OnClickRank();
+    EXPECT_EQ(RankPop::setups, 1);
+    EXPECT_EQ(RankPop::lastSetupType, RankPop::RTYPE_POWER_RANKING) << "the button opens the power ranking";
 }
 
 TEST_F(Game_panelTest, UnlockLinesCloseOnTapOrWhenTheirContentOpensAndAreReused) {

@@ -31,7 +31,6 @@ protected:
     void TearDown() override {
         GameUiFixture::TearDown();
         ProfilePanel::ResetForTests();
-        Bottom_panel::ResetStatics();
         Menu_Hamberg::ResetStatics();
         UnlockPop::ResetForTests();
         UnlockStages::ResetForTests();
