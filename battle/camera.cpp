@@ -48,7 +48,8 @@ void camera::Update() {
     if (!shakeAmountList.empty()) a = *std::max_element(shakeAmountList.begin(), shakeAmountList.end());
     GameObject& object = gameObject();
     const bool vibration = ConfigPop::config.vibration;
-    if (vibration) {
+    // Without a shake running the move is zero; skipping the draw keeps the game's random sequence as it was.
+    if (vibration && a > 0.0f) {
         const Random::Point p = Random::InsideUnitCircle();
         Vector3 at = object.localPosition();
         at.x += a * p.x;

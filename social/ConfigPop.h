@@ -1,14 +1,14 @@
 #pragma once
 #include <functional>
 
-// The settings pop-up. Until it is built, its developer-panel button is this hook: it opens the cheat panel for
-// testers and does nothing without the developer tools.
 // The player's local settings that the battle reads.
 struct Config {
     bool vibration = true;
     bool lowspec = false;
 };
 
+// The settings pop-up. Until it is built, its developer-panel button is this hook: it opens the cheat panel for
+// testers and does nothing without the developer tools.
 class ConfigPop {
 public:
     // The player's local settings; until the settings screen loads "/config", the defaults of a new install.

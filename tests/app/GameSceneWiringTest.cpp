@@ -135,15 +135,21 @@ TEST_F(GameSceneWiring, TheResultPanelsCamerasOffersAndMissionsAreInTheScene) {
     Popups* offer = PopupRef::inst()->Existing("x2Panel");
     ASSERT_NE(dynamic_cast<X2Panel*>(offer), nullptr);
     EXPECT_TRUE(offer->gameObject().activeInHierarchy());
+    ASSERT_TRUE(UiInput::TapButton("backgroundImage/adButton"));
+    EXPECT_TRUE(Game_panel::isX2) << "the watched advertisement switches x2 on";
+    EXPECT_TRUE(X2Panel::IsPeriod());
+    EXPECT_EQ(offer->state, PopupState::Hide);
 
     // Gold spent counts for the starting missions.
     StartMissionPop* missions = StartMissionPop::inst();
     ASSERT_NE(missions, nullptr);
     EXPECT_EQ(StartMissionProgress::Installed(), missions);
+    EXPECT_EQ(missions->lastIndex, X2Panel::X2MissionKind) << "the x2 switch counted";
+    const int64_t before = missions->total;
     Data::pbData.newUserInfo.gold = 800;
     Data::pbData.newUserInfo.GetGold(-500);
     EXPECT_EQ(missions->lastIndex, 19);
-    EXPECT_EQ(missions->total, 500);
+    EXPECT_EQ(missions->total - before, 500);
 }
 
 TEST_F(GameSceneWiring, EverySceneHasTheOneTouchEffect) {
