@@ -1,6 +1,10 @@
 #include "backend/ServerManager.h"
+#include "engine/core/Application.h"
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/platform/DeviceInfo.h"
+#include "shop/New_shop_panel.h"
 #include "tests/backend/AccountFixture.h"
 #include "ui/MaintenancePop.h"
 #include "ui/Network_popup_panel.h"
@@ -165,5 +169,16 @@ TEST(MaintenancePop, TimeTextGivesTheWindowAndItsHours) {
               "24/5/10 12:00 ~ 14:00 [2 hours]");
     EXPECT_EQ(MaintenancePop::TimeText(3, *DateTime::ParseInvariant("12/31/2024 22:30:00")),
               "24/12/31 22:30 ~ 1:30 [3 hours]");
+}
+
+TEST(MaintenancePop, TheResetButtonRollsTheBoneShopAndQuits) {
+    Engine::Reset();
+    New_shop_panel::ResetForTests();
+    MaintenancePop& pop = GameObject::Create("maintenancePop").AddComponent<MaintenancePop>();
+    pop._OnClickResetButton();
+    EXPECT_EQ(New_shop_panel::boneShopRolls, 1);
+    EXPECT_TRUE(Application::IsQuitRequested());
+    New_shop_panel::ResetForTests();
+    Engine::Reset();
 }
 }  // namespace
