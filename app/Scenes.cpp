@@ -16,10 +16,12 @@
 #include "battle/RunEffectBg.h"
 #include "battle/StageChanger.h"
 #include "battle/StageController.h"
+#include "battle/TouchFX.h"
 #include "data/DBManager.h"
 #include "data/ExcelLoadForService.h"
 #include "data/LanguageManager.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Object.h"
 #include "engine/core/SceneManager.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -34,10 +36,12 @@
 #include "modes/MysteryDungeonBattlePanel.h"
 #include "modes/PvpManager.h"
 #include "shop/AdBuffPanel.h"
+#include "shop/New_shop_panel.h"
 #include "shop/PassPopup.h"
 #include "skills/SkillManager.h"
 #include "social/Friend.h"
 #include "ui/GameSceneUi.h"
+#include "ui/MenuPanelRegistry.h"
 #include "ui/Pubilc_popup_panel.h"
 #include "ui/SoundManager.h"
 #include "ui/TermsPanel.h"
@@ -67,9 +71,17 @@ GameObject& Dormant(const std::string& name) {
 LoadingManager* Screen() {
     return LoadingManager::Instance();
 }
+
+// The touch effect outlives its scene, so the first scene makes it and the later ones find it.
+void EnsureTouchFX() {
+    if (!Object::FindObjectOfType<TouchFX>(true)) GameObject::Instantiate(TouchFX::Template);
+}
 }  // namespace
 
 void Scenes::Register() {
+    // The bottom-menu panels whose subsystems are still stand-ins.
+    if (!MenuPanelRegistry::Find("new_shop_Panel"))
+        MenuPanelRegistry::Register("new_shop_Panel", New_shop_panel::Template);
     SceneManager::Register(Splash, [](Scene&) { BuildSplash(); });
     SceneManager::Register(Loading, [](Scene&) { BuildLoading(); });
     SceneManager::Register(Comic, [](Scene&) { BuildComic(); });
@@ -77,6 +89,7 @@ void Scenes::Register() {
 }
 
 void Scenes::BuildSplash() {
+    EnsureTouchFX();
     GameObject& canvas = GameObject::Create("SplashCanvas");
     canvas.AddComponent<Canvas>();
     GameObject& splash = Dormant("SflashManager");
@@ -87,6 +100,7 @@ void Scenes::BuildSplash() {
 }
 
 void Scenes::BuildLoading() {
+    EnsureTouchFX();
     // The managers that outlive the scene, each waiting for the start-up object.
     GameObject& language = Dormant("LanguageManager");
     language.AddComponent<LanguageManager>();
@@ -206,10 +220,12 @@ void Scenes::BuildLoading() {
 }
 
 void Scenes::BuildComic() {
+    EnsureTouchFX();
     GameObject::Create("ComicScene").AddComponent<ComicSceneStandIn>();
 }
 
 void Scenes::BuildGame() {
+    EnsureTouchFX();
     GameObject::Create("LanguageManager").AddComponent<LanguageManager>();
     GameSceneUi::Build();
 

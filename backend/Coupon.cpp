@@ -3,11 +3,18 @@
 #include <algorithm>
 #include <cctype>
 #include <charconv>
+#include <vector>
 
 #include "backend/QuorServer.h"
 #include "backend/ReplyJson.h"
+#include "data/ItemObjectInfo.h"
+#include "data/MailItem.h"
 #include "engine/core/Debug.h"
+#include "social/BackendMailFunc.h"
+#include "social/MailList.h"
 #include "ui/Pubilc_popup_panel.h"
+#include "ui/Reward_instance_panel.h"
+#include "ui/Top_panel.h"
 #include "ui/UIManager.h"
 
 namespace {
@@ -16,10 +23,6 @@ const char* const Refusals[] = {"Invalid coupon", "Already used", "Expired"};
 const char* const Prefixes[] = {"1N", "11", "N1"};
 
 void ShowMessage(const std::string& message) {
-    if (Coupon::showMessage) {
-        Coupon::showMessage(message, Coupon::Title);
-        return;
-    }
     UIManager* ui = UIManager::Instance();
     Pubilc_popup_panel* box = ui ? ui->public_popup_panel.Get() : nullptr;
     if (box) {
@@ -76,21 +79,10 @@ void Coupon::OnUseCouponReply(const std::string& reply) {
         item.itemIndex = Number(element, "itemIndex");
         item.itemCount = Number(element, "itemCount");
         item.itemType = Number(element, "itemType");
-        if (grantItem) {
-            grantItem(item);
-        } else {
-            Debug::LogWarning("Coupon: no mail grant for item type " + std::to_string(item.itemType));
-        }
-        if (makeItemObject) entries.push_back(makeItemObject(item));
+        BackendMailFunc::GetRewardItem(item);
+        entries.push_back(MailList::MakeItemObject(item));
     }
-    if (refreshGoods) refreshGoods();
-    if (!entries.empty() && showRewards) showRewards(entries);
-}
-
-void Coupon::ResetForTests() {
-    grantItem = nullptr;
-    makeItemObject = nullptr;
-    showRewards = nullptr;
-    refreshGoods = nullptr;
-    showMessage = nullptr;
+    if (Top_panel* top = Top_panel::Instance()) top->UserGoodsSetting();
+    if (entries.empty()) return;
+    if (Reward_instance_panel* rewards = Reward_instance_panel::Instance()) rewards->InitializePanel(entries);
 }

@@ -182,9 +182,6 @@ public:
 
     // The terms panel of step 84. Wired with the loading scene.
     ObjectRef<TermsPanel> termsPanel;
-    // What a created or changed nickname refreshes once those screens exist: the top bar and the profile pop-up.
-    static inline Action onNicknameCreated;
-    static inline Action onNicknameChanged;
 
     // Step 5, first match wins: the custom-login panel, the automatic login, a guest login (AUTOGOOGLE flavors),
     // the login panel.

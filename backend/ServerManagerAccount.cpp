@@ -21,7 +21,9 @@
 #include "engine/io/Settings.h"
 #include "engine/random/Random.h"
 #include "social/Friend.h"
+#include "social/ProfilePanel.h"
 #include "ui/TermsPanel.h"
+#include "ui/Top_panel.h"
 
 namespace {
 constexpr const char* LoginTypeKey = "login_type";
@@ -283,7 +285,11 @@ void ServerManager::UserNicknameCreate(const std::string& nickname) {
                 return;
             }
             QuorServer::userNickname = nickname;
-            if (onNicknameCreated) onNicknameCreated();
+            // Only once the game's UI is up.
+            if (Top_panel* top = Top_panel::Instance()) {
+                top->NicknameSetting();
+                ProfilePanel::OnClickCreateNicknamePanelCloseButton();
+            }
             Data::SaveLocal();
             Friend::UpdateMyPublicData();
         },
@@ -300,7 +306,11 @@ void ServerManager::UserNicknameChange(const std::string& nickname) {
             }
             QuorServer::userNickname = nickname;
             Data::pbData.newUserInfo.UseDiamond(NicknameChangePrice, ItemRoute::ChangeNick);
-            if (onNicknameChanged) onNicknameChanged();
+            ProfilePanel::OnClickChangeNicknamePanelCloseButton();
+            if (Top_panel* top = Top_panel::Instance()) {
+                top->UserGoodsSetting();
+                top->NicknameSetting();
+            }
             MessageBoxes::Show(MessageBoxes::Game(), "Nickname Change Success", "Error");
             Friend::UpdateMyPublicData();
         },

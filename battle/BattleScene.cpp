@@ -1,6 +1,7 @@
 #include "battle/BattleScene.h"
 
 #include "battle/Boss_skill.h"
+#include "battle/CameraResolution.h"
 #include "battle/ClearPanel.h"
 #include "battle/Damage_text.h"
 #include "battle/GameManager.h"
@@ -14,21 +15,28 @@
 #include "battle/MonsterDeadEffect.h"
 #include "battle/MonsterLifeBarObject.h"
 #include "battle/ObjectpoolManager.h"
+#include "battle/OrthoCamera.h"
 #include "battle/Player.h"
 #include "battle/Player_missile.h"
 #include "battle/Sub_Character.h"
+#include "battle/TouchFX.h"
+#include "battle/camera.h"
 #include "engine/anim/SkeletonAnimator.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Object.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/CircleCollider2D.h"
 #include "engine/physics/LayerMask.h"
 #include "modes/BossDungeonBattlePanel.h"
 #include "ui/CanvasRef_Sort_5.h"
 #include "ui/Game_panel.h"
+#include "ui/MainCanvasRef.h"
 #include "ui/ScreenBreakPanel.h"
 
 namespace {
 constexpr Vector3 PartyPosition{-1.35f, 0.0f, 0.0f};
+// The cameras look along +z at the field from in front of it.
+constexpr Vector3 CameraPosition{0.0f, 0.0f, -10.0f};
 
 SkeletonAnimator& AnimatedChild(GameObject& parent, const char* owner) {
     GameObject& body = GameObject::Create("skeleton", &parent);
@@ -100,6 +108,31 @@ Player& BattleScene::BuildParty(Vector3 at) {
     return party;
 }
 
+void BattleScene::BuildCameras(GameManager* manager) {
+    const auto Camera = [](const char* name, Vector3 at) -> GameObject& {
+        return GameObject::Instantiate([name, at](GameObject& object) {
+            object.name = name;
+            object.SetPosition(at);
+            OrthoCamera& view = object.AddComponent<OrthoCamera>();
+            object.AddComponent<CameraResolution>();
+            object.AddComponent<camera>().cam = &view;
+        });
+    };
+    GameObject& stage = Camera("Main_camera", CameraPosition);
+    GameObject& contents = Camera("Contents_camera", CameraPosition);
+    contents.SetActive(false);
+    if (manager) {
+        manager->mainCamera = &stage;
+        manager->contentsCamera = &contents;
+    }
+    if (TouchFX* touch = Object::FindObjectOfType<TouchFX>(true)) touch->mainCamera = stage.GetComponent<OrthoCamera>();
+}
+
+void BattleScene::BuildResultPanels() {
+    MainCanvasRef* holder = MainCanvasRef::instance();
+    GameObject::Instantiate(ClearPanel::Template, holder ? holder->gamePopParent.Get() : nullptr);
+}
+
 void BattleScene::Build() {
     BuildPools();
     BuildParty(PartyPosition);
@@ -113,7 +146,8 @@ void BattleScene::Build() {
     } else {
         GameObject::Instantiate(Game_panel::Template);
     }
-    GameObject::Instantiate(ClearPanel::Template);
+    BuildResultPanels();
+    BuildCameras(manager);
     // The boss fight reports to it; it stands in until the boss dungeon's screens exist.
     GameObject::Create("BossDungeonBattlePanel").AddComponent<BossDungeonBattlePanel>();
 }

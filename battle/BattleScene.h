@@ -1,6 +1,7 @@
 #pragma once
 #include "engine/core/Vector3.h"
 
+class GameManager;
 class ObjectpoolManager;
 class Player;
 
@@ -14,4 +15,10 @@ public:
     // The player's party: a main puppy, two sub puppies and three mates, each with its animation, the puppies
     // with their colliders on the party's layer.
     static Player& BuildParty(Vector3 at);
+    // The stage camera (the game manager's main camera, which draws the main canvas and shakes with the screen
+    // break) and the dungeon camera "Contents_camera", each fitted to 9:16; the touch effect looks through the
+    // stage camera.
+    static void BuildCameras(GameManager* manager);
+    // The stage clear panel, under the main canvas's parent of the stage result panels.
+    static void BuildResultPanels();
 };

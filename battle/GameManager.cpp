@@ -95,6 +95,14 @@ void SetShown(const ObjectRef<T>& widget, bool shown) {
     if (T* w = widget.Get()) w->gameObject().SetActive(shown);
 }
 
+// The starting missions count play time while the holder of their HUD button is shown.
+bool StartMissionButtonShown() {
+    Game_panel* hud = Game_panel::Instance();
+    Button* button = hud ? hud->newbieMissionButton.Get() : nullptr;
+    const GameObject* holder = button ? button->gameObject().parent() : nullptr;
+    return holder && holder->activeInHierarchy();
+}
+
 // The counters follow real time while the game is slowed below 1, and game time otherwise.
 float CounterStep() {
     return Time::timeScale() < 1.0f ? Time::unscaledDeltaTime() : Time::deltaTime();
@@ -199,7 +207,7 @@ void GameManager::Update() {
     user.playTimeTotal += CounterStep();
     user.playTimeforThisDay += CounterStep();
     if (UnlockPop::IsUnlock(UnlockContentType::PlayTimeReward)) user.playTimeForContents += CounterStep();
-    // The starting-mission counter follows its HUD button, which comes with the starting missions.
+    if (StartMissionButtonShown()) user.userStartMissionData.playTime += CounterStep();
     Trace("playTime");
 
     Day1MailPresent();

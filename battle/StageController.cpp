@@ -34,11 +34,12 @@
 #include "skills/SkillManager.h"
 #include "social/Friend.h"
 #include "ui/Game_panel.h"
+#include "ui/MainCanvasRef.h"
 #include "ui/PopupRef.h"
 #include "ui/ScreenBreakPanel.h"
 #include "ui/Top_panel.h"
 #include "ui/UIManager.h"
-#include "ui/UiHooks.h"
+#include "ui/Uianimation_contorller.h"
 
 namespace {
 NewUserInfo& User() {
@@ -138,8 +139,10 @@ void StageController::GameInit() {
     }
     StageChanger::SetGameSpeed(1);
     if (party) party->RecoveryPlayerLife(1.0f);
-    if (UIManager* root = UIManager::Instance()) root->InitializeMainUi();
-    if (UiHooks::stopCameraShake) UiHooks::stopCameraShake();
+    if (UIManager* root = UIManager::Instance()) {
+        root->InitializeMainUi();
+        if (root->animation_contorller) root->animation_contorller->StopCameraShake();
+    }
     CheckGamePanelSystemUnLocked();
     manager->ShowingPopups();
     if (Friend* friends = Friend::Instance()) friends->CheckReceivedRequestFriendList();
@@ -287,7 +290,10 @@ void StageController::ShowStageDefeat() {
     PopupRef* registry = PopupRef::inst();
     if (!registry) return;
     StageDeadPanel* panel = registry->Get<StageDeadPanel>("stageDeadPanel");
-    if (panel && panel->state != PopupState::Show) panel->Show(50);
+    if (panel && panel->state != PopupState::Show) {
+        panel->Show(50);
+        MainCanvasRef::PlaceInGamePop(panel->gameObject());
+    }
 }
 
 void StageController::StageBossModePrecess() {
@@ -343,6 +349,7 @@ void StageController::StageBossModePrecess() {
         if (hp > 0) {
             manager->restTime = BossRestSeconds;
             if (ClearPanel* panel = ClearPanel::Instance()) {
+                MainCanvasRef::PlaceInGamePop(panel->gameObject());
                 panel->gameObject().SetActive(true);
                 panel->InitializeData(manager->getGold, manager->getExp);
             }

@@ -11,6 +11,9 @@ public:
     // The starting-mission kind that counts x2 switches.
     static constexpr int X2MissionKind = 15;
 
+    // The offer box: its text, the advertisement button and the close button; built inactive.
+    static void Template(GameObject& root);
+
     static void OnClickX2();
     void _OnClickAd();
     static void ChangeSpeed();

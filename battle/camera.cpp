@@ -8,11 +8,19 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/random/Random.h"
+#include "social/ConfigPop.h"
 
 namespace {
 float Distance(Vector3 a, Vector3 b) {
     const Vector3 d = a - b;
     return std::sqrt(d.x * d.x + d.y * d.y + d.z * d.z);
+}
+
+// The camera object that draws the main canvas; without a game manager's main camera nothing blocks a shake.
+bool MainCameraActive() {
+    GameManager* manager = GameManager::Instance();
+    GameObject* main = manager ? manager->mainCamera.Get() : nullptr;
+    return !main || main->activeInHierarchy();
 }
 }  // namespace
 
@@ -39,8 +47,9 @@ void camera::Update() {
     float a = 0.0f;
     if (!shakeAmountList.empty()) a = *std::max_element(shakeAmountList.begin(), shakeAmountList.end());
     GameObject& object = gameObject();
-    const bool vibration = !vibrationSetting || vibrationSetting();
-    if (vibration) {
+    const bool vibration = ConfigPop::config.vibration;
+    // Without a shake running the move is zero; skipping the draw keeps the game's random sequence as it was.
+    if (vibration && a > 0.0f) {
         const Random::Point p = Random::InsideUnitCircle();
         Vector3 at = object.localPosition();
         at.x += a * p.x;
@@ -57,8 +66,7 @@ void camera::OnDisable() {
 }
 
 void camera::CallCameraShake(float amount, float duration) {
-    const bool mainActive = !mainCameraActive || mainCameraActive();
-    if (!mainActive || !isCameraShakeSetting) return;
+    if (!MainCameraActive() || !isCameraShakeSetting) return;
     StartCoroutine(Shake(amount * 0.5f, duration));
 }
 
@@ -78,9 +86,4 @@ void camera::StopCameraShake() {
     StopAllCoroutines();
     shakeAmountList.clear();
     gameObject().SetLocalPosition(originPosition);
-}
-
-void camera::ResetStatics() {
-    vibrationSetting = nullptr;
-    mainCameraActive = nullptr;
 }

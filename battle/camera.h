@@ -1,5 +1,4 @@
 #pragma once
-#include <functional>
 #include <vector>
 
 #include "engine/core/Behaviour.h"
@@ -23,11 +22,6 @@ public:
     ObjectRef<GameObject> thirdCharacter;
     ObjectRef<OrthoCamera> cam;
 
-    // The player's vibration setting; unset counts as on.
-    static inline std::function<bool()> vibrationSetting;
-    // Whether the main canvas's world camera object is active; unset counts as active.
-    static inline std::function<bool()> mainCameraActive;
-
     // Size steps of the fit, and the most it takes: an object that never comes into view stops the fit there.
     static constexpr float FitStep = 0.1f;
     static constexpr int MaxFitSteps = 1000;
@@ -39,8 +33,6 @@ public:
     void CallCameraShake(float amount, float duration);
     void StopCameraShake();
     static bool CheckObjectInCamera(const OrthoCamera& targetCam, Vector3 target);
-
-    static void ResetStatics();
 
 private:
     Routine Shake(float a, float duration);

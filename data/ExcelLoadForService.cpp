@@ -244,12 +244,8 @@ void ExcelLoadForService::ShowNetworkMessage(Action retry) {
 
 // ---- Download panel ----
 
-void ExcelLoadForService::Awake() {
-    const ObjectRef<ExcelLoadForService> self(this);
-    SheetProgress::showPanel = [self] {
-        ExcelLoadForService* service = self.Get();
-        if (GameObject* panel = service ? service->cdnPanel.Get() : nullptr) panel->SetActive(true);
-    };
+void ExcelLoadForService::ShowPanel() {
+    if (GameObject* panel = cdnPanel.Get()) panel->SetActive(true);
 }
 
 void ExcelLoadForService::Start() {
@@ -292,10 +288,6 @@ void ExcelLoadForService::SetGauge(float fill, const std::string& text) {
 Routine ExcelLoadForService::HidePanelLater() {
     co_await WaitForSeconds(PanelHideDelaySeconds);
     if (GameObject* panel = cdnPanel.Get()) panel->SetActive(false);
-}
-
-void ExcelLoadForService::OnDestroy() {
-    SheetProgress::showPanel = nullptr;
 }
 
 void ExcelLoadForService::ResetForTests() {

@@ -77,12 +77,12 @@ public:
 
     static std::string CachePath();
 
-    void Awake() override;
+    // Shows the download panel; the workbook download calls it when its request goes out.
+    void ShowPanel();
     // Sets the panel title in the player's language.
     void Start() override;
     // The download panel: half the bar follows the time shown, half the sheets converted.
     void Update() override;
-    void OnDestroy() override;
 
     // Shows the network message in the loading scene's message box; its button runs retry.
     void ShowNetworkMessage(Action retry);

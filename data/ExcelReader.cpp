@@ -8,6 +8,7 @@
 #include <thread>
 #include <utility>
 
+#include "data/ExcelLoadForService.h"
 #include "data/SheetProgress.h"
 #include "engine/core/Debug.h"
 #include "engine/core/MainThreadQueue.h"
@@ -119,7 +120,7 @@ Routine ExcelReader::DownloadExcel(std::function<void()> action, std::string dbU
             DownloadTimeoutSeconds);
         Debug::Log("파일다운시작");
         if (isForService) {
-            if (SheetProgress::showPanel) SheetProgress::showPanel();
+            if (ExcelLoadForService* service = ExcelLoadForService::inst()) service->ShowPanel();
             SheetProgress::showprogress = true;
             SheetProgress::max = 1;
             SheetProgress::now = 0;

@@ -1,6 +1,5 @@
 #pragma once
 #include <atomic>
-#include <functional>
 
 // How far the workbook download and its conversion have got, for the download panel. The converter writes now and
 // max from its worker thread; the panel reads them every frame on the main thread.
@@ -10,13 +9,10 @@ struct SheetProgress {
     static inline std::atomic<int> max{0};
     // The progress bar is being driven. Main thread only.
     static inline bool showprogress = false;
-    // Shows the download panel; set by the owner of the panel. Main thread only.
-    static inline std::function<void()> showPanel;
 
     static void ResetForTests() {
         now = 0;
         max = 0;
         showprogress = false;
-        showPanel = nullptr;
     }
 };

@@ -10,12 +10,16 @@ public:
     ObjectRef<GameObject> recruitGame;
     ObjectRef<GameObject> drawingGame;
     int opened[3] = {0, 0, 0};
+    int bottomOpens = 0;
 
     // The main canvas's menu.
     static RambleMenu& Main() {
         static RambleMenu menu;
         return menu;
     }
+
+    // The bottom bar's ramble button; until the dungeon hub is built it only counts.
+    void BottomRambleButton() { ++bottomOpens; }
 
     void _OnClickConcenGame() { Open(0, concengame); }
     void _OnClickRecuitGame() { Open(1, recruitGame); }

@@ -1,8 +1,9 @@
 #pragma once
 #include <functional>
 
-// The local settings the battle reads; low-spec mode shows no damage or heal numbers.
-struct ConfigPopSettings {
+// The player's local settings that the battle reads; low-spec mode shows no damage or heal numbers.
+struct Config {
+    bool vibration = true;
     bool lowspec = false;
 };
 
@@ -10,7 +11,9 @@ struct ConfigPopSettings {
 // testers and does nothing without the developer tools.
 class ConfigPop {
 public:
-    static inline ConfigPopSettings config;
+    // The player's local settings; until the settings screen loads "/config", the defaults of a new install.
+    static inline Config config;
+
     static inline std::function<void()> showCheat;
 
     static void _OnClickCheat() {

@@ -4,10 +4,12 @@
 
 #include "backend/QuorServer.h"
 #include "backend/QuorServerFriend.h"
+#include "battle/Player.h"
 #include "data/DBManager.h"
 #include "data/Data.h"
 #include "engine/core/Debug.h"
 #include "engine/json/Json.h"
+#include "social/RankBackendFunc.h"
 
 namespace {
 const int32_t EmptySlot = -1;
@@ -54,7 +56,7 @@ PublicUserInfoData Friend::MakeMyPublicData() {
     data.nickname = QuorServer::userNickname;
     data.profileIndex = user.profileImageIndex;
     data.level = user.userLevel;
-    data.rank = myPowerRank ? myPowerRank() : 0;
+    data.rank = RankBackendFunc::myPowerRank;
 
     data.puppyIndexList = user.supportPuppyIndexList;
     for (const int32_t id : data.puppyIndexList) {
@@ -79,7 +81,7 @@ PublicUserInfoData Friend::MakeMyPublicData() {
         data.equipmentLevelList.push_back(id == EmptySlot ? 0 : EquipmentLevel(type, id));
     }
 
-    if (savePlayerStatusInfo) data.playerStatInfo = savePlayerStatusInfo();
+    if (const Player* party = Player::Instance()) data.playerStatInfo = party->SavePlayerStatusInfo();
     return data;
 }
 
@@ -88,6 +90,5 @@ void Friend::UpdateMyPublicData() {
 }
 
 void Friend::ResetForTests() {
-    myPowerRank = nullptr;
-    savePlayerStatusInfo = nullptr;
+    RankBackendFunc::ResetForTests();
 }

@@ -10,6 +10,8 @@ public:
     int32_t selectPartyIndex = -1;
     std::optional<PublicUserInfoData> shownData;
     int rebuilds = 0;
+    int lastToggle = -1;
+    int visibilityCalls = 0;
 
     static FriendProfilePanel& Instance() {
         static FriendProfilePanel panel;
@@ -19,6 +21,11 @@ public:
     void InitializePanel(const std::optional<PublicUserInfoData>& data, bool /*flag*/) {
         shownData = data;
         ++rebuilds;
+    }
+
+    void SetVisiblePanel(int toggle) {
+        lastToggle = toggle;
+        ++visibilityCalls;
     }
 
     void ResetForTests() { *this = FriendProfilePanel(); }

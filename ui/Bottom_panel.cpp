@@ -6,8 +6,11 @@
 #include "data/LanguageManager.h"
 #include "engine/core/GameObject.h"
 #include "engine/text/Formatter.h"
+#include "growth/AlchemyPanel.h"
 #include "guide/Blind.h"
 #include "guide/UnlockPop.h"
+#include "minigames/RambleMenu.h"
+#include "modes/PvpPop.h"
 #include "ui/AlarmRed.h"
 #include "ui/PopupRef.h"
 #include "ui/PopupRegistry.h"
@@ -131,9 +134,7 @@ void Bottom_panel::Start() {
             if (UIManager* root = UIManager::Instance()) (root->*open)();
         });
     }
-    Bind(button(RambleButton), *this, [](Bottom_panel&) {
-        if (bottomRambleButton) bottomRambleButton();
-    });
+    Bind(button(RambleButton), *this, [](Bottom_panel&) { RambleMenu::Main().BottomRambleButton(); });
     Bind(button(AlchemyButton), *this, [](Bottom_panel& bar) { bar.OnAlchemyButton(); });
     Bind(button(PvpButton), *this, [](Bottom_panel& bar) { bar.OnPvpButton(); });
     On_button_setting(UpgradeButton);
@@ -141,18 +142,10 @@ void Bottom_panel::Start() {
 
 void Bottom_panel::OnAlchemyButton() {
     if (Popups* pvp = FetchRegistered("pvpPop"); IsOpen(pvp)) pvp->Hide();
-    Popups* alchemy = FetchRegistered("alchemyPanel");
-    if (!alchemy) return;
-    if (IsOpen(alchemy)) {
-        if (alchemyCloseButton) {
-            alchemyCloseButton(*alchemy);
-        } else {
-            alchemy->Hide();
-        }
-    } else if (alchemyBottomButton) {
-        alchemyBottomButton(*alchemy);
+    if (IsOpen(FetchRegistered("alchemyPanel"))) {
+        AlchemyPanel::_OnClickCloseButton();
     } else {
-        alchemy->Show(PopupSortOrder);
+        AlchemyPanel::_OnClickBottomButton();
     }
 }
 
@@ -165,11 +158,7 @@ void Bottom_panel::OnPvpButton() {
     Popups* pvp = FetchRegistered("pvpPop");
     if (!pvp) return;
     if (IsOpen(pvp)) {
-        if (pvpClose) {
-            pvpClose(*pvp);
-        } else {
-            pvp->Hide();
-        }
+        PvpPop::_OnClickClose();
         return;
     }
     pvp->Show(PopupSortOrder);
@@ -196,11 +185,4 @@ bool Bottom_panel::IsIconOn(int index) const {
         return false;
     const Image* icon = list_bottom_menu_icon[index].Get();
     return icon && icon->sprite == botomMenuOnImageList[index];
-}
-
-void Bottom_panel::ResetStatics() {
-    bottomRambleButton = nullptr;
-    alchemyBottomButton = nullptr;
-    alchemyCloseButton = nullptr;
-    pvpClose = nullptr;
 }

@@ -1,5 +1,4 @@
 #pragma once
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -9,7 +8,6 @@
 #include "engine/ui/UiBehaviour.h"
 
 class GameObject;
-class Popups;
 
 // The bottom menu bar: upgrades, library, skills, mates, dungeons, shop, ramble, an editor-bound button 7,
 // alchemy and PvP. It lights the active button with its on icon; each button opens its bottom-menu panel through
@@ -42,13 +40,6 @@ public:
     ObjectRef<GameObject> shopTutoTarget;
     ObjectRef<GameObject> alchemyTutoTarget;
 
-    // The subsystems' own handlers behind buttons 6, 8 and 9; empty until those subsystems set them. Without the
-    // alchemy handlers the panel is shown at 50 or hidden; without the PvP close handler the pop-up is hidden.
-    static inline std::function<void()> bottomRambleButton;
-    static inline std::function<void(Popups& alchemyPanel)> alchemyBottomButton;
-    static inline std::function<void(Popups& alchemyPanel)> alchemyCloseButton;
-    static inline std::function<void(Popups& pvpPop)> pvpClose;
-
     // Every icon off and every button interactable, then icon index on; a negative index lights none.
     void On_button_setting(int index);
     bool IsIconOn(int index) const;
@@ -56,8 +47,6 @@ public:
 
     void Awake() override;
     void Start() override;
-
-    static void ResetStatics();
 
 private:
     void BuildButtons();

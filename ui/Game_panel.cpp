@@ -9,6 +9,8 @@
 #include "battle/Character.h"
 #include "battle/GameManager.h"
 #include "battle/MonsterLifeBarObject.h"
+#include "battle/OrthoCamera.h"
+#include "battle/TouchFX.h"
 #include "battle/X2Panel.h"
 #include "data/Data.h"
 #include "data/LanguageManager.h"
@@ -23,6 +25,7 @@
 #include "guide/UnlockLine.h"
 #include "guide/UnlockPop.h"
 #include "shop/AdBuffPanel.h"
+#include "social/RankPop.h"
 #include "ui/AlarmRed.h"
 #include "ui/BossButtonTutorial.h"
 #include "ui/EnterStageBossPanel.h"
@@ -283,11 +286,8 @@ void Game_panel::Awake() {
     instance = this;
     if (Button* button = bossEnterButton.Get()) {
         button->onClick.AddListener([] {
-            if (onBossEnter) {
-                onBossEnter();
-            } else if (GameManager* manager = GameManager::Instance()) {
+            if (GameManager* manager = GameManager::Instance())
                 manager->ChangeGameMode(static_cast<int>(GameManager::GAMEMODE::STAGEBOSSMODE));
-            }
         });
     }
     if (Button* button = dailyQuestButton.Get()) {
@@ -371,10 +371,16 @@ void Game_panel::TapCheck() {
     if (UIManager* root = UIManager::Instance(); root && root->active_bottom_panel) return;
     if (UiInput::touchCount() == 0) return;
     const UiInput::Touch touch = UiInput::GetTouch(0);
-    if (touch.phase != UiInput::TouchPhase::Began || !screenToWorld) return;
+    if (touch.phase != UiInput::TouchPhase::Began) return;
+    // The tap looks into the field through the stage camera.
+    GameManager* manager = GameManager::Instance();
+    GameObject* stageCamera = manager ? manager->mainCamera.Get() : nullptr;
+    const OrthoCamera* view = stageCamera ? stageCamera->GetComponent<OrthoCamera>() : nullptr;
+    if (!view) return;
     const int player = LayerMask::NameToLayer("Player");
     if (player < 0) return;
-    const RaycastHit2D hit = Physics2D::Raycast(screenToWorld(touch.position), {0, 0}, TapRayLength, 1 << player);
+    const Vector3 world = TouchFX::ScreenToWorld(view, touch.position.x, touch.position.y);
+    const RaycastHit2D hit = Physics2D::Raycast({world.x, world.y}, {0, 0}, TapRayLength, 1 << player);
     if (!hit || hit.collider->gameObject().layer != player) return;
     if (Character* character = hit.collider->gameObject().GetComponent<Character>()) character->InteractionCheck();
 }
@@ -542,7 +548,7 @@ void Game_panel::OnClickMonthAttend() {
 
 void Game_panel::_OnClickRank() {
     if (Unlocked(UnlockContentType::Ranking)) {
-        ShowRegistered("rankPop");
+        RankPop::Setup(RankPop::RTYPE_POWER_RANKING);
         return;
     }
     const std::string message = Formatter::Format(LanguageManager::TranslateSingleWord(NotYetOpen),
@@ -552,7 +558,5 @@ void Game_panel::_OnClickRank() {
 
 void Game_panel::ResetStatics() {
     isX2 = false;
-    onBossEnter = nullptr;
-    screenToWorld = nullptr;
     instance = nullptr;
 }

@@ -130,10 +130,6 @@ public:
 
     // The player's x2-speed switch.
     static inline bool isX2 = false;
-    // What the boss enter button does; unset, it is the stage-boss mode change.
-    static inline std::function<void()> onBossEnter;
-    // Turns a screen point into a world point (the main camera); the scene wires it. Unset: no tap check.
-    static inline std::function<Vector2(Vector2)> screenToWorld;
 
     static constexpr float X2Speed = 1.5f;
     static constexpr double LevelUpSeconds = 2.0;

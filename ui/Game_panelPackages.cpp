@@ -9,6 +9,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/text/Formatter.h"
 #include "guide/UnlockPop.h"
+#include "shop/New_shop_panel.h"
 #include "shop/PopPackagesPanel.h"
 #include "ui/Bottom_panel.h"
 #include "ui/Game_panel.h"
@@ -32,6 +33,8 @@ constexpr int MateDays = 2;
 constexpr float OffersShownX = -370.0f;
 constexpr float NoOffersX = -200.0f;
 constexpr int ShopBottomButton = 5;
+// The shop's package menu, where the advertisement removal is sold.
+constexpr int PackageShopMenu = 1;
 
 NewUserInfo& User() {
     return Data::pbData.newUserInfo;
@@ -256,6 +259,9 @@ void Game_panel::_OnClickRemoveAdTimer() {
     UIManager* root = UIManager::Instance();
     if (!root) return;
     root->OnClickShopPanel();
+    GameObject* shop = root->new_shop_Panel();
+    if (New_shop_panel* panel = shop ? shop->GetComponent<New_shop_panel>() : nullptr)
+        panel->On_Click_menu(PackageShopMenu, false);
     if (Bottom_panel* bottom = root->bottom_panel()) bottom->On_button_setting(ShopBottomButton);
 }
 

@@ -41,6 +41,7 @@ void MainCanvasRef::Template(GameObject& root) {
     Bottom_panel& bottom = bar.AddComponent<Bottom_panel>();
     UiLayout::Place(bottom.rectTransform(), "MainCanvasRef.bottom_panel");
     GameObject& dead = AddChild("deadPanel", safeArea, false);
+    GameObject& gamePop = AddChild("gamePopParent", safeArea);
     GameObject& damageTexts = AddChild("damage_text_panel", root);
     GameObject& exitPanel = AddChild("exit_popup_panel", root, false);
     exitPanel.AddComponent<Image>().color = Color::black().WithAlpha(0.5f);
@@ -55,6 +56,7 @@ void MainCanvasRef::Template(GameObject& root) {
     holder.safeAreaRect = &RectTransform::Of(safeArea);
     holder.middleParent = &middle;
     holder.deadPanel = &dead;
+    holder.gamePopParent = &gamePop;
     holder.canvas = &mainCanvas;
     holder.upgrade_panel = &home;
     holder.bottom_panel = &bottom;
@@ -72,6 +74,14 @@ void MainCanvasRef::Awake() {
         if (hud && hud->dronparent) drone->SetParent(&hud->dronparent->gameObject(), false);
     }
     if (RectTransform* area = safeAreaRect.Get()) UiLayout::FitToSafeArea(*area);
+}
+
+bool MainCanvasRef::PlaceInGamePop(GameObject& panel) {
+    MainCanvasRef* holder = instance();
+    GameObject* parent = holder ? holder->gamePopParent.Get() : nullptr;
+    if (!parent) return false;
+    if (panel.parent() != parent) panel.SetParent(parent, false);
+    return true;
 }
 
 GameObject* MainCanvasRef::GetPanel(std::string_view name) {

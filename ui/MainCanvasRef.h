@@ -36,8 +36,12 @@ public:
     ObjectRef<Image> cover_panel;
     // The drone bonus widget, moved onto the HUD canvas when the holder is created.
     ObjectRef<GameObject> dronePanel;
+    // Parent of the stage result panels (the clear panel and the stage defeat pop-up), over the battle field.
+    ObjectRef<GameObject> gamePopParent;
 
     static MainCanvasRef* instance();
+    // Moves panel under gamePopParent, keeping its layout; false while there is no holder.
+    static bool PlaceInGamePop(GameObject& panel);
     static void Template(GameObject& root);
 
     // The panel registered under name, created under middleParent in its template's state on first use (and

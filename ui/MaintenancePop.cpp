@@ -9,6 +9,7 @@
 #include "engine/text/Formatter.h"
 #include "engine/tween/Sequence.h"
 #include "engine/tween/UiTween.h"
+#include "shop/New_shop_panel.h"
 #include "ui/TextMeshPro_OutlineObject.h"
 
 namespace {
@@ -72,5 +73,5 @@ void MaintenancePop::_OnClickCloseButton() {
 
 void MaintenancePop::_OnClickResetButton() {
     _OnClickCloseButton();
-    if (resetBoneShopProduct) resetBoneShopProduct();
+    New_shop_panel::ResetBoneShopProduct();
 }

@@ -1,6 +1,4 @@
 #pragma once
-#include <functional>
-
 #include "engine/core/ObjectRef.h"
 #include "engine/time/DateTime.h"
 #include "engine/ui/UiBehaviour.h"
@@ -17,9 +15,6 @@ public:
     ObjectRef<TextMeshPro_OutlineObject> titleText;
     ObjectRef<TextMeshPro_OutlineObject> timeText;
 
-    // The bone shop's fresh roll of the reset button, once the shop exists.
-    static inline std::function<void()> resetBoneShopProduct;
-
     // A start of 0 ticks is the scheduled maintenance, from 12:00 of the server's date; any other start is a
     // temporary one. Shows the pop-up.
     void Initialize(int hour, DateTime startTime);
@@ -31,6 +26,4 @@ public:
 
     void OnEnable() override;
     void Update() override;
-
-    static void ResetForTests() { resetBoneShopProduct = nullptr; }
 };

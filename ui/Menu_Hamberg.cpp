@@ -14,8 +14,12 @@
 #include "engine/tween/Tween.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "events/EventPop.h"
+#include "growth/CollectionPanel.h"
 #include "guide/UnlockLine.h"
 #include "guide/UnlockPop.h"
+#include "social/NoticePopup.h"
+#include "social/RankPop.h"
 #include "ui/AlarmRed.h"
 #include "ui/PopupRef.h"
 #include "ui/PopupRegistry.h"
@@ -181,10 +185,8 @@ void Menu_Hamberg::_OnClickEvent() {
 }
 
 void Menu_Hamberg::_OnClickAttendance() {
-    if (Popups* events = FetchRegistered("eventPop")) {
-        events->Show(PopupSortOrder);
-        if (eventPopSelectTab) eventPopSelectTab(*events, 1);
-    }
+    ShowPopup("eventPop");
+    EventPop::_OnClickBtn(1);
     PlayAnimation(false);
 }
 
@@ -203,13 +205,7 @@ void Menu_Hamberg::_OnClickRanking() {
         NotYetOpenNotice(UnlockContentType::Ranking);
         return;
     }
-    if (Popups* ranking = FetchRegistered("rankPop")) {
-        if (rankPopSetupPower) {
-            rankPopSetupPower(*ranking);
-        } else {
-            ranking->Show(PopupSortOrder);
-        }
-    }
+    RankPop::Setup(RankPop::RTYPE_POWER_RANKING);
     PlayAnimation(false);
 }
 
@@ -218,7 +214,7 @@ void Menu_Hamberg::_OnClickCollection() {
         NotYetOpenNotice(UnlockContentType::Collection);
         return;
     }
-    if (showCollection) showCollection();
+    CollectionPanel::SetVisiblePanel(1);
     UnlockLine::CloseLine.Invoke(UnlockContentType::Collection);
 }
 
@@ -228,10 +224,8 @@ void Menu_Hamberg::_OnClickFriend() {
 }
 
 void Menu_Hamberg::_OnClickNotice() {
-    if (Popups* notices = FetchRegistered("noticePop")) {
-        notices->Show(PopupSortOrder);
-        if (noticePopSelectTab) noticePopSelectTab(*notices, 1);
-    }
+    ShowPopup("noticePop");
+    NoticePopup::_OnClickTab(1);
 }
 
 void Menu_Hamberg::_OnClickPowersave() {
@@ -259,9 +253,5 @@ void Menu_Hamberg::_OnClickSaveFile() {
 }
 
 void Menu_Hamberg::ResetStatics() {
-    eventPopSelectTab = nullptr;
-    noticePopSelectTab = nullptr;
-    rankPopSetupPower = nullptr;
-    showCollection = nullptr;
     saveFile = nullptr;
 }

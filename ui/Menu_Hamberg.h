@@ -35,13 +35,6 @@ public:
     static constexpr int PopupSortOrder = 50;
     static constexpr int TopSortOrder = 32000;
 
-    // The screens' own entry calls, empty until those screens set them; without one the screen is only shown.
-    static inline std::function<void(Popups& eventPop, int tab)> eventPopSelectTab;
-    static inline std::function<void(Popups& noticePop, int tab)> noticePopSelectTab;
-    // rankPop.Setup(RTYPE_POWER_RANKING).
-    static inline std::function<void(Popups& rankPop)> rankPopSetupPower;
-    // UIManager.collectionPanel.SetVisiblePanel(1).
-    static inline std::function<void()> showCollection;
     // Takes a balance-test snapshot; true once it is written. Set by the developer tools.
     static inline std::function<bool()> saveFile;
 

@@ -5,6 +5,7 @@
 #include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
+#include "engine/platform/DeviceInfo.h"
 #include "ui/TextMeshPro_OutlineObject.h"
 
 namespace {
@@ -42,7 +43,7 @@ void Network_popup_panel::OnEnable() {
 bool Network_popup_panel::NetworkBack() {
     const ServerManager* manager = ServerManager::Instance();
     const bool backend = manager ? manager->Is_backend_connect_status() : true;
-    return (!internetReachable || internetReachable()) && backend;
+    return DeviceInfo::internetReachable() && backend;
 }
 
 void Network_popup_panel::Update() {
@@ -91,6 +92,5 @@ void Network_popup_panel::SetErrorInfoText(int index) {
 }
 
 void Network_popup_panel::ResetForTests() {
-    internetReachable = nullptr;
     Current() = nullptr;
 }

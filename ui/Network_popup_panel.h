@@ -1,5 +1,4 @@
 #pragma once
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -20,9 +19,6 @@ public:
     float network_check_timer = 0.0f;
     // Failed checks since the pop-up was last reset.
     int network_connect_count = 0;
-
-    // The device's internet access, from the platform; unset counts as reachable.
-    static inline std::function<bool()> internetReachable;
 
     static Network_popup_panel* Instance();
     void Show();

@@ -4,7 +4,9 @@
 #include <string>
 
 #include "data/Data.h"
+#include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
+#include "engine/platform/DeviceInfo.h"
 #include "engine/text/Formatter.h"
 #include "engine/time/DateTime.h"
 #include "engine/ui/Image.h"
@@ -44,8 +46,7 @@ void PowerSavePop::Show(int /*sortOrder*/) {
 }
 
 void PowerSavePop::SetFrameRate(int rate) {
-    targetFrameRate = rate;
-    if (onTargetFrameRate) onTargetFrameRate(rate);
+    Application::SetTargetFrameRate(rate);
 }
 
 void PowerSavePop::OnEnable() {
@@ -72,14 +73,14 @@ void PowerSavePop::Update() {
     CheckSlider();
     if (!gameObject().activeSelf()) return;
     const DateTime now = DateTime::Now();
-    if (batteryTxt) batteryTxt->text = BatteryText(batteryLevel ? batteryLevel() : -1.0f);
+    if (batteryTxt) batteryTxt->text = BatteryText(DeviceInfo::batteryLevel());
     if (dateTxt) dateTxt->text = Formatter::Format("{0:MM-dd-yyyy}", {now});
     if (timeTxt) timeTxt->text = Formatter::Format("{0:HH:mm:ss}", {now});
     if (stageTxt) stageTxt->text = "Stage " + std::to_string(chapter()) + "-" + std::to_string(stage());
 }
 
 void PowerSavePop::CheckSlider() {
-    const bool touching = fingerDown ? fingerDown() : UiInput::touchCount() > 0;
+    const bool touching = UiInput::touchCount() > 0;
     if (touching) {
         SetFrameRate(NormalFrameRate);
     } else if (slider && slider->value() != 0) {
@@ -97,11 +98,4 @@ void PowerSavePop::_OnChangedSlider() {
     } else {
         SetFrameRate(SavingFrameRate);
     }
-}
-
-void PowerSavePop::ResetStatics() {
-    targetFrameRate = NormalFrameRate;
-    onTargetFrameRate = nullptr;
-    batteryLevel = nullptr;
-    fingerDown = nullptr;
 }

@@ -1,6 +1,4 @@
 #pragma once
-#include <functional>
-
 #include "engine/core/ObjectRef.h"
 #include "engine/ui/RichText.h"
 #include "engine/ui/Slider.h"
@@ -22,14 +20,6 @@ public:
     static constexpr int NormalFrameRate = 60;
     static constexpr float LeaveValue = 0.95f;
 
-    // The frame rate the screen asks of the engine; the scene wires the hook to the frame loop.
-    static inline int targetFrameRate = NormalFrameRate;
-    static inline std::function<void(int)> onTargetFrameRate;
-    // The device's battery level, 0..1; -1 when the device cannot tell. Unset: -1.
-    static inline std::function<float()> batteryLevel;
-    // Whether a finger touches the screen now. Unset: the last tap's touch.
-    static inline std::function<bool()> fingerDown;
-
     static void Template(GameObject& root);
 
     // Onto the top area, without a sort order or a back-key entry.
@@ -45,8 +35,6 @@ public:
     void OnEnable() override;
     void OnDisable() override;
     void Update() override;
-
-    static void ResetStatics();
 
 private:
     static void SetFrameRate(int rate);

@@ -3,6 +3,7 @@
 #include "battle/GameManager.h"
 #include "battle/StageDeadPanel.h"
 #include "engine/core/GameObject.h"
+#include "ui/MainCanvasRef.h"
 #include "ui/PopupRef.h"
 #include "ui/UIManager.h"
 #include "ui/UiLayout.h"
@@ -71,7 +72,10 @@ void ScreenBreakPanel::UpdateSpine(double hp) {
         if (animationName != "hit_3") {
             PopupRef* registry = PopupRef::inst();
             StageDeadPanel* dead = registry ? registry->Get<StageDeadPanel>("stageDeadPanel") : nullptr;
-            if (dead) dead->Show(50);
+            if (dead) {
+                dead->Show(50);
+                MainCanvasRef::PlaceInGamePop(dead->gameObject());
+            }
         }
         Crack("hit_3", Hit3Shake);
     }

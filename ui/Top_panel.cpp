@@ -15,6 +15,7 @@
 #include "growth/Upgrade_panel.h"
 #include "guide/UnlockData.h"
 #include "guide/UnlockPop.h"
+#include "social/ProfilePanel.h"
 #include "ui/PopupRef.h"
 #include "ui/PopupRegistry.h"
 #include "ui/Popups.h"
@@ -260,8 +261,7 @@ void Top_panel::_OnClickProfile() {
 
 void Top_panel::_OnClickPowerDetail() {
     _OnClickProfile();
-    Popups* profile = FetchRegistered("profilePanel");
-    if (profile && initDetailPanel) initDetailPanel(*profile);
+    ProfilePanel::InitDetailPanel();
 }
 
 void Top_panel::_OnClickOpenMenu() {
@@ -269,7 +269,7 @@ void Top_panel::_OnClickOpenMenu() {
 }
 
 void Top_panel::SetPowerText() {
-    const std::optional<int64_t> power = partyPower ? partyPower() : PlayerPower();
+    const std::optional<int64_t> power = PlayerPower();
     if (!power || *power == lastpower) return;
     lastpower = *power;
     const double now = Time::time();
@@ -337,9 +337,4 @@ void Top_panel::TipTextTimer() {
     if (!tables || tables->tipTextList.empty()) return;
     const int pick = Random::Range(0, static_cast<int>(tables->tipTextList.size()));
     AddSimpleNotice(SimpleNotice::Tip, LanguageManager::TranslateSingleWord(tables->tipTextList[pick].text));
-}
-
-void Top_panel::ResetStatics() {
-    partyPower = nullptr;
-    initDetailPanel = nullptr;
 }

@@ -1,7 +1,6 @@
 #pragma once
 #include <cstdint>
 #include <deque>
-#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -79,12 +78,6 @@ public:
     static constexpr double LevelUpFxDelay = 0.5;
     static constexpr int PopupSortOrder = 50;
 
-    // The party's combat power now; none while there is no party. Reads the player's party unless pointed
-    // elsewhere.
-    static inline std::function<std::optional<int64_t>()> partyPower;
-    // The profile pop-up's detail view (ProfilePanel.InitDetailPanel); empty until the profile screen sets it.
-    static inline std::function<void(Popups& profilePanel)> initDetailPanel;
-
     static Top_panel* Instance() { return instance.Get(); }
     static void Template(GameObject& root);
 
@@ -109,8 +102,6 @@ public:
     void Awake() override;
     void Start() override;
     void Update() override;
-
-    static void ResetStatics();
 
 private:
     void SetPowerText();

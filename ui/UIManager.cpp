@@ -16,9 +16,14 @@
 #include "engine/random/Random.h"
 #include "engine/text/Formatter.h"
 #include "engine/ui/ScrollRect.h"
+#include "growth/RelicPanel.h"
 #include "guide/TutorialManager.h"
 #include "guide/UnlockLine.h"
+#include "modes/BossDungeonInfoPanel.h"
+#include "modes/GoldDungeonInfoPanel.h"
 #include "social/ConfigPop.h"
+#include "social/FriendProfilePanel.h"
+#include "social/InstanceFrendPanel.h"
 #include "ui/Bottom_panel.h"
 #include "ui/MainCanvasRef.h"
 #include "ui/PopupRef.h"
@@ -27,7 +32,6 @@
 #include "ui/Pubilc_popup_panel.h"
 #include "ui/SoundManager.h"
 #include "ui/Top_panel.h"
-#include "ui/UiHooks.h"
 #include "ui/UiLayout.h"
 #include "ui/Uianimation_contorller.h"
 
@@ -266,7 +270,7 @@ void UIManager::OnClickLibraryPanel() {
             OnClickMatePanel();
             break;
         case 4:
-            if (UiHooks::openRelicView) UiHooks::openRelicView();
+            RelicPanel::_OnClickRelic();
             break;
         default:
             break;
@@ -337,7 +341,10 @@ void UIManager::OnClickDungeonPanel() {
         return;
     }
     active_bottom_panel = nullptr;
-    if (UiHooks::closeDungeonPopups) UiHooks::closeDungeonPopups();
+    FriendProfilePanel::Instance().SetVisiblePanel(0);
+    InstanceFrendPanel::SetVisiblePanel(0);
+    BossDungeonInfoPanel::SetVisiblePanel(0);
+    GoldDungeonInfoPanel::SetVisiblePanel(0);
     Holder()->SetPanelVisible("dungeon_panel", 0);
     LightButton(HomeButton);
 }

@@ -1,11 +1,12 @@
 #include "ui/Uianimation_contorller.h"
 
+#include "battle/GameManager.h"
+#include "battle/camera.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/ObjectRef.h"
 #include "engine/tween/UiTween.h"
 #include "engine/ui/RectTransform.h"
 #include "ui/SoundManager.h"
-#include "ui/UiHooks.h"
 
 namespace {
 // Where the notice bar waits above the screen, and where it stops while shown.
@@ -27,6 +28,13 @@ void Pulse(RectTransform& target, float peak, float outSeconds, TweenClock first
                 UiTween::Scale(*live, Vector3(1.0f, 1.0f, 1.0f), backSeconds).SetEase(backEase);
             }
         });
+}
+
+// The shake of the camera that draws the main canvas: the game manager's main camera.
+camera* MainCameraShaker() {
+    GameManager* manager = GameManager::Instance();
+    GameObject* object = manager ? manager->mainCamera.Get() : nullptr;
+    return object ? object->GetComponent<camera>() : nullptr;
 }
 }  // namespace
 
@@ -76,9 +84,9 @@ void Uianimation_contorller::Play_Popup_animation(RectTransform* target, float d
 }
 
 void Uianimation_contorller::PlayCameraShake(float intensity, float duration) {
-    if (UiHooks::callCameraShake) UiHooks::callCameraShake(intensity, duration);
+    if (camera* shaker = MainCameraShaker()) shaker->CallCameraShake(intensity, duration);
 }
 
 void Uianimation_contorller::StopCameraShake() {
-    if (UiHooks::stopCameraShake) UiHooks::stopCameraShake();
+    if (camera* shaker = MainCameraShaker()) shaker->StopCameraShake();
 }

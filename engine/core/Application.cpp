@@ -5,6 +5,8 @@
 
 namespace {
 bool quitRequested = false;
+constexpr int DefaultFrameRate = 60;
+int frameRate = DefaultFrameRate;
 
 void Raise(void (Behaviour::*hook)(bool), bool value) {
     World::Get().ForEachBehaviour([hook, value](Behaviour& behaviour) {
@@ -35,6 +37,15 @@ bool Application::IsQuitRequested() {
     return quitRequested;
 }
 
+int Application::targetFrameRate() {
+    return frameRate;
+}
+
+void Application::SetTargetFrameRate(int rate) {
+    frameRate = rate;
+}
+
 void Application::Reset() {
     quitRequested = false;
+    frameRate = DefaultFrameRate;
 }

@@ -12,6 +12,10 @@ public:
     static void Quit();
     static bool IsQuitRequested();
 
+    // The frame rate the game asks of the platform; 60 until it asks for another.
+    static int targetFrameRate();
+    static void SetTargetFrameRate(int rate);
+
 private:
     friend class Engine;
     static void Reset();

@@ -9,6 +9,8 @@ namespace {
 struct State {
     std::optional<std::string> model;
     std::optional<std::string> os;
+    float battery = -1.0f;
+    bool reachable = true;
 };
 
 State& Current() {
@@ -27,6 +29,22 @@ std::string DeviceInfo::operatingSystem() {
 
 int DeviceInfo::systemLanguage() {
     return SystemLanguage::Get();
+}
+
+float DeviceInfo::batteryLevel() {
+    return Current().battery;
+}
+
+bool DeviceInfo::internetReachable() {
+    return Current().reachable;
+}
+
+void DeviceInfo::SetBatteryLevel(float level) {
+    Current().battery = level;
+}
+
+void DeviceInfo::SetInternetReachable(bool reachable) {
+    Current().reachable = reachable;
 }
 
 void DeviceInfo::SetDeviceModel(const std::string& model) {

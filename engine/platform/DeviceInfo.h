@@ -11,8 +11,14 @@ public:
     static std::string operatingSystem();
     // The platform's language number (SystemLanguage).
     static int systemLanguage();
+    // The battery's charge, 0 to 1; -1 when the device cannot tell, as on a desktop.
+    static float batteryLevel();
+    // Whether the device has a way to the internet; a desktop always has.
+    static bool internetReachable();
 
     static void SetDeviceModel(const std::string& model);
     static void SetOperatingSystem(const std::string& os);
+    static void SetBatteryLevel(float level);
+    static void SetInternetReachable(bool reachable);
     static void ResetForTests();
 };

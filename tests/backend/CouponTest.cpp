@@ -1,26 +1,35 @@
 #include "backend/Coupon.h"
+#include "data/Data.h"
+#include "engine/core/Engine.h"
+#include "engine/io/Resources.h"
+#include "social/BackendMailFunc.h"
 #include "tests/backend/DevServerFixture.h"
+#include "ui/GameSceneUi.h"
+#include "ui/Pubilc_popup_panel.h"
+#include "ui/Reward_instance_panel.h"
+#include "ui/Top_panel.h"
+#include "ui/UIManager.h"
+#include "ui/UiLayout.h"
 
 namespace {
-// A signed-in player with the coupon's screens replaced by recorders.
+// A signed-in player in the game scene's UI: the top bar, the reward pop-up and the message box the redemption
+// reaches, and the mail grant's stand-in.
 class CouponTest : public DevServerFixture {
 protected:
     void SetUp() override {
         DevServerFixture::SetUp();
-        Coupon::grantItem = [this](const MailItem& item) { granted.push_back(item); };
-        Coupon::makeItemObject = [](const MailItem& item) {
-            return ItemObjectInfo(item.itemType, 0, 0, item.itemIndex, item.itemCount, false, std::nullopt);
-        };
-        Coupon::showRewards = [this](const std::vector<ItemObjectInfo>& entries) { shown.push_back(entries); };
-        Coupon::refreshGoods = [this] { ++refreshes; };
-        Coupon::showMessage = [this](const std::string& message, const std::string& title) {
-            messages.push_back(title + ": " + message);
-        };
+        Resources::SetRoot(GAME_CONTENT_DIR);
+        GameSceneUi::Build();
+        Engine::Step(FrameSeconds);
+        rewards = Reward_instance_panel::Instance();
+        ASSERT_NE(rewards, nullptr);
     }
 
     void TearDown() override {
-        Coupon::ResetForTests();
+        BackendMailFunc::ResetForTests();
         DevServerFixture::TearDown();
+        UiLayout::ResetForTests();
+        Resources::ResetForTests();
     }
 
     // Types the code and waits for the redemption to finish.
@@ -29,10 +38,18 @@ protected:
         EXPECT_TRUE(StepUntil([] { return !InFlight(QuorServer::useCoupon); }));
     }
 
-    std::vector<MailItem> granted;
-    std::vector<std::vector<ItemObjectInfo>> shown;
-    int refreshes = 0;
-    std::vector<std::string> messages;
+    static const std::vector<MailItem>& granted() { return BackendMailFunc::requestedGrants; }
+    bool RewardsShown() const { return rewards->gameObject().activeSelf(); }
+    // The message box's title and text; closing it empties both.
+    static std::string Message() {
+        const Pubilc_popup_panel* box = UIManager::Instance()->public_popup_panel.Get();
+        if (!box->gameObject().activeSelf() || box->titleText->text->text.empty()) return "";
+        return box->titleText->text->text + ": " + box->infoText->text->text;
+    }
+    static void CloseMessage() { UIManager::Instance()->public_popup_panel->SetVisiblePanel(0, "", ""); }
+    static std::string GoldText() { return Top_panel::Instance()->userGoldValueText->text; }
+
+    Reward_instance_panel* rewards = nullptr;
 };
 
 TEST_F(CouponTest, OnlyCouponShapedTextIsSentUpperCasedWithoutHyphens) {
@@ -68,29 +85,31 @@ TEST_F(CouponTest, OnlyCouponShapedTextIsSentUpperCasedWithoutHyphens) {
 
 TEST_F(CouponTest, ACouponGrantsItsItemsOncePerAccount) {
     SignIn("coupon-first");
+    Data::pbData.newUserInfo.gold = 1234;
     Redeem("1NPU-PPYW-ELCO-ME01");
-    ASSERT_EQ(granted.size(), 2u);
-    EXPECT_EQ(granted[0].itemType, 0);
-    EXPECT_EQ(granted[0].itemCount, 1000);
-    EXPECT_EQ(granted[1].itemType, 1);
-    EXPECT_EQ(granted[1].itemCount, 100);
-    ASSERT_EQ(shown.size(), 1u);
-    EXPECT_EQ(shown[0].size(), 2u);
-    EXPECT_EQ(refreshes, 1);
-    EXPECT_TRUE(messages.empty());
+    ASSERT_EQ(granted().size(), 2u);
+    EXPECT_EQ(granted()[0].itemType, 0);
+    EXPECT_EQ(granted()[0].itemCount, 1000);
+    EXPECT_EQ(granted()[1].itemType, 1);
+    EXPECT_EQ(granted()[1].itemCount, 100);
+    EXPECT_TRUE(RewardsShown());
+    EXPECT_EQ(GoldText(), "1,234") << "the top bar reads the save again";
+    EXPECT_EQ(Message(), "");
 
+    rewards->SetVisiblePanel(0);
     Redeem("1npuppywelcome01");
-    EXPECT_EQ(granted.size(), 2u);
-    EXPECT_EQ(shown.size(), 1u);
-    EXPECT_EQ(messages, (std::vector<std::string>{"Coupon: Already used"}));
+    EXPECT_EQ(granted().size(), 2u);
+    EXPECT_FALSE(RewardsShown());
+    EXPECT_EQ(Message(), "Coupon: Already used");
+    CloseMessage();
 
     // Another account redeems the same code once too.
     SignIn("coupon-second");
     Redeem("1NPUPPYWELCOME01");
-    EXPECT_EQ(granted.size(), 4u);
+    EXPECT_EQ(granted().size(), 4u);
     Redeem("1NPUPPYWELCOME01");
-    EXPECT_EQ(granted.size(), 4u);
-    EXPECT_EQ(messages.size(), 2u);
+    EXPECT_EQ(granted().size(), 4u);
+    EXPECT_EQ(Message(), "Coupon: Already used");
 }
 
 TEST_F(CouponTest, RefusalsAndOtherRepliesGrantNothing) {
@@ -98,23 +117,23 @@ TEST_F(CouponTest, RefusalsAndOtherRepliesGrantNothing) {
     struct Case {
         std::string code;
         std::optional<std::string> reply;
-        std::vector<std::string> messages;
+        std::string message;
     };
     const Case cases[] = {
-        {"1NPUPPYEXPIRED01", std::nullopt, {"Coupon: Expired"}},
-        {"1NNOSUCHCOUPON00", std::nullopt, {"Coupon: Invalid coupon"}},
-        {"1NPUPPYWELCOME01", R"({"result":"ok"})", {}},
-        {"1NPUPPYWELCOME01", "[]", {}},
+        {"1NPUPPYEXPIRED01", std::nullopt, "Coupon: Expired"},
+        {"1NNOSUCHCOUPON00", std::nullopt, "Coupon: Invalid coupon"},
+        {"1NPUPPYWELCOME01", R"({"result":"ok"})", ""},
+        {"1NPUPPYWELCOME01", "[]", ""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.code + " " + c.reply.value_or(""));
-        messages.clear();
+        CloseMessage();
         ASSERT_TRUE(c.reply ? devserver.SetReply(QuorServer::useCoupon, *c.reply)
                             : devserver.ClearReply(QuorServer::useCoupon));
         Redeem(c.code);
-        EXPECT_EQ(messages, c.messages);
-        EXPECT_TRUE(granted.empty());
-        EXPECT_TRUE(shown.empty());
+        EXPECT_EQ(Message(), c.message);
+        EXPECT_TRUE(granted().empty());
+        EXPECT_FALSE(RewardsShown());
     }
 }
 }  // namespace

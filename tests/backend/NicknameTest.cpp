@@ -2,6 +2,7 @@
 #include <cctype>
 
 #include "engine/random/Random.h"
+#include "social/ProfilePanel.h"
 #include "tests/backend/AccountFixture.h"
 #include "ui/UIManager.h"
 
@@ -136,13 +137,12 @@ TEST_F(Nickname, ChangeSpendsOnlyAfterTheBackendTookTheName) {
     EXPECT_EQ(GameBoxText(), ServerManager::DuplicateNickname);
     EXPECT_EQ(Data::pbData.newUserInfo.diamond, ServerManager::NicknameChangePrice);
 
-    int refreshed = 0;
-    ServerManager::onNicknameChanged = [&] { ++refreshed; };
+    ProfilePanel::ResetForTests();
     manager->UserNicknameChangeCheck("Rex", false);
     ASSERT_TRUE(StepUntil([] { return QuorServer::userNickname == "Rex"; }));
     EXPECT_EQ(Data::pbData.newUserInfo.diamond, 0);
-    EXPECT_EQ(refreshed, 1);
+    EXPECT_EQ(ProfilePanel::changeNicknameCloses, 1) << "the profile pop-up closes its change panel";
     EXPECT_EQ(GameBoxText(), "Nickname Change Success");
-    ServerManager::onNicknameChanged = nullptr;
+    ProfilePanel::ResetForTests();
 }
 }  // namespace

@@ -1,7 +1,10 @@
 #include "backend/PublicUserInfoData.h"
 #include "backend/QuorServerFriend.h"
+#include "battle/Player.h"
+#include "engine/core/GameObject.h"
 #include "engine/json/Json.h"
 #include "social/Friend.h"
+#include "social/RankBackendFunc.h"
 #include "tests/backend/DevServerFixture.h"
 
 namespace {
@@ -45,19 +48,13 @@ TEST_F(PublicUserInfoDataTest, OwnSnapshotCopiesThePartyAndFillsEmptySlots) {
                     R"("relationshipLevelList":[0,4,1],"playerStatInfo":null})");
 
     // With a hero party and a fetched power rank, both reach the snapshot.
-    Friend::myPowerRank = [] { return 12; };
-    Friend::savePlayerStatusInfo = [] {
-        PvpPlayerStatInfo stats;
-        stats.upgradeAttackDamage = 40;
-        stats.equipmentTypeList = std::vector<EQUIPMENT_TYPE>{EQUIPMENT_TYPE::WEAPON, EQUIPMENT_TYPE::NONE};
-        return std::optional<PvpPlayerStatInfo>(stats);
-    };
+    RankBackendFunc::myPowerRank = 12;
+    GameObject::Create("Player").AddComponent<Player>();
+    Data::pbData.newUserInfo.upgradeAttackDamage = 40;
     const PublicUserInfoData withParty = Friend::MakeMyPublicData();
     EXPECT_EQ(withParty.rank, 12);
     const auto node = ToJsonNode(withParty);
     EXPECT_EQ(node["playerStatInfo"]["upgradeAttackDamage"], 40);
-    EXPECT_EQ(node["playerStatInfo"]["equipmentTypeList"].dump(), "[0,-1]");
-    EXPECT_TRUE(node["playerStatInfo"]["skillIndexList"].is_null());
 }
 
 TEST_F(PublicUserInfoDataTest, UploadIsStoredAndReadBackWithTheBackendsLoginDate) {

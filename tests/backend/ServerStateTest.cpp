@@ -1,5 +1,10 @@
 #include "backend/ServerManager.h"
+#include "engine/core/Application.h"
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
+#include "engine/platform/DeviceInfo.h"
+#include "shop/New_shop_panel.h"
 #include "tests/backend/AccountFixture.h"
 #include "ui/MaintenancePop.h"
 #include "ui/Network_popup_panel.h"
@@ -10,6 +15,7 @@ protected:
     void TearDown() override {
         AccountFixture::TearDown();
         Network_popup_panel::ResetForTests();
+        DeviceInfo::ResetForTests();
     }
 
     // The backend answers the state call with this state word.
@@ -125,14 +131,14 @@ TEST_F(NetworkPopup, ShowsOnlyWhenTheNetworkCountsAsLost) {
     manager->Server_connect_check();
     EXPECT_FALSE(PopupShown());
     manager->network_check = false;
-    Network_popup_panel::internetReachable = [] { return false; };
+    DeviceInfo::SetInternetReachable(false);
     manager->Server_connect_check();
     EXPECT_TRUE(PopupShown());
     EXPECT_FALSE(BoxShown()) << "the game scene has no loading message";
 }
 
 TEST_F(NetworkPopup, WithoutInternetCountsAFailureEveryThreeSeconds) {
-    Network_popup_panel::internetReachable = [] { return false; };
+    DeviceInfo::SetInternetReachable(false);
     manager->network_check = false;
     popup->Show();
     Engine::Step(FrameSeconds);
@@ -145,7 +151,7 @@ TEST_F(NetworkPopup, WithoutInternetCountsAFailureEveryThreeSeconds) {
 }
 
 TEST_F(NetworkPopup, NetworkBackClosesItAndRefreshesTheServerTime) {
-    Network_popup_panel::internetReachable = [] { return true; };
+    DeviceInfo::SetInternetReachable(true);
     manager->network_check = false;
     Time::SetTimeScale(0.0f);
     ASSERT_TRUE(devserver.Reset());
@@ -163,5 +169,16 @@ TEST(MaintenancePop, TimeTextGivesTheWindowAndItsHours) {
               "24/5/10 12:00 ~ 14:00 [2 hours]");
     EXPECT_EQ(MaintenancePop::TimeText(3, *DateTime::ParseInvariant("12/31/2024 22:30:00")),
               "24/12/31 22:30 ~ 1:30 [3 hours]");
+}
+
+TEST(MaintenancePop, TheResetButtonRollsTheBoneShopAndQuits) {
+    Engine::Reset();
+    New_shop_panel::ResetForTests();
+    MaintenancePop& pop = GameObject::Create("maintenancePop").AddComponent<MaintenancePop>();
+    pop._OnClickResetButton();
+    EXPECT_EQ(New_shop_panel::boneShopRolls, 1);
+    EXPECT_TRUE(Application::IsQuitRequested());
+    New_shop_panel::ResetForTests();
+    Engine::Reset();
 }
 }  // namespace

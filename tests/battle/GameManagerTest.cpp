@@ -9,6 +9,8 @@
 #include "engine/core/Time.h"
 #include "tests/battle/ManagerFixture.h"
 #include "tests/ui/GameUiFixture.h"
+#include "ui/CanvasRef_Sort_5.h"
+#include "ui/Game_panel.h"
 #include "ui/PopupRegistry.h"
 #include "ui/Popups.h"
 
@@ -302,4 +304,17 @@ TEST_F(ManagerClockTest, LosingFocusSavesLocallyAndTheSaveHookRestartsTheStage) 
     ASSERT_TRUE(Data::restartStageHook);
     Data::restartStageHook();
     EXPECT_EQ(loop->Count("Restart_stage"), restarts + 1);
+}
+
+TEST_F(ManagerClockTest, TheStartingMissionsCountPlayTimeWhileTheirButtonIsShown) {
+    Game_panel& hud = *GameObject::Instantiate(Game_panel::Template, &CanvasRef_Sort_5::inst()->gameObject())
+                           .GetComponent<Game_panel>();
+    GameObject& holder = *hud.newbieMissionButton->gameObject().parent();
+    Step();
+    for (const bool shown : {true, false}) {
+        holder.SetActive(shown);
+        const float before = user().userStartMissionData.playTime;
+        Step(10);
+        EXPECT_NEAR(user().userStartMissionData.playTime - before, shown ? 1.0f : 0.0f, 1e-4) << "shown " << shown;
+    }
 }

@@ -2,19 +2,22 @@
 
 #include "battle/BgTile.h"
 #include "battle/CameraResolution.h"
+#include "battle/GameManager.h"
 #include "battle/Map.h"
 #include "battle/OrthoCamera.h"
 #include "battle/camera.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Screen.h"
+#include "social/ConfigPop.h"
 
 namespace {
 class MapTest : public testing::Test {
 protected:
     void SetUp() override { Engine::Reset(); }
     void TearDown() override {
-        camera::ResetStatics();
+        ConfigPop::ResetForTests();
+        GameManager::ResetStatics();
         Screen::Reset();
         Engine::Reset();
     }
@@ -100,20 +103,23 @@ TEST_F(MapTest, TheCameraFitEndsForTargetsItCanNeverShow) {
 }
 
 TEST_F(MapTest, ShakesStackByTheLargestAndStopWithoutVibration) {
+    GameManager& manager = GameObject::Create("GameManager").AddComponent<GameManager>();
     camera& holder = GameObject::Create("Main_camera").AddComponent<camera>();
+    manager.mainCamera = &holder.gameObject();
     holder.CallCameraShake(0.4f, 1.0f);
     holder.CallCameraShake(0.2f, 0.3f);
     Engine::Step(0.1);
     EXPECT_EQ(holder.shakeAmountList, (std::vector<float>{0.2f, 0.1f})) << "half the asked amount";
     for (int i = 0; i < 6; ++i) Engine::Step(0.1);
     EXPECT_EQ(holder.shakeAmountList, (std::vector<float>{0.2f}));
-    camera::vibrationSetting = [] { return false; };
+    ConfigPop::config.vibration = false;
     Engine::Step(0.1);
     EXPECT_EQ(holder.gameObject().localPosition(), holder.originPosition);
-    camera::mainCameraActive = [] { return false; };
-    holder.StopCameraShake();
-    holder.CallCameraShake(1.0f, 1.0f);
-    EXPECT_TRUE(holder.shakeAmountList.empty()) << "no shake while the stage camera is off";
+
+    camera& contents = GameObject::Create("Contents_camera").AddComponent<camera>();
+    holder.gameObject().SetActive(false);
+    contents.CallCameraShake(1.0f, 1.0f);
+    EXPECT_TRUE(contents.shakeAmountList.empty()) << "no shake while the stage camera is off";
 }
 
 TEST_F(MapTest, ResolutionKeepsNineBySixteen) {

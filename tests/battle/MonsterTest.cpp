@@ -7,8 +7,8 @@
 #include "guide/TutorialQuestManager.h"
 #include "guide/UnlockPop.h"
 #include "shop/PassQuestFunction.h"
-#include "ui/CanvasRef_Sort_5.h"
 #include "tests/battle/EnemyFixture.h"
+#include "ui/CanvasRef_Sort_5.h"
 
 namespace {
 class MonsterTest : public EnemyFixture {};
@@ -203,7 +203,8 @@ TEST_F(MonsterTest, TheStageBossDiesInSlowMotionWithABigPuffAndItsBarsAreTheHuds
     EXPECT_FLOAT_EQ(speed->timescale, 0.5f) << "the death starts in slow motion";
     EXPECT_EQ(PuzzleEventPop::progressAdded, 1) << "the puzzle event counts the kill";
     bool bigPuff = false;
-    for (MonsterDeadEffect* puff : Object::FindObjectsOfType<MonsterDeadEffect>()) bigPuff |= puff->uniformScale == 2.0f;
+    for (MonsterDeadEffect* puff : Object::FindObjectsOfType<MonsterDeadEffect>())
+        bigPuff |= puff->uniformScale == 2.0f;
     EXPECT_TRUE(bigPuff) << "the boss's death effect is twice the size";
     StepSeconds(3.0);
     EXPECT_FLOAT_EQ(speed->timescale, 1.0f) << "and ends it";

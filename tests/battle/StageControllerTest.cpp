@@ -155,6 +155,7 @@ TEST_F(StageControllerTest, TheBossClearAdvancesTheStageAndSavesLocally) {
     ClearPanel* panel = ClearPanel::Instance();
     ASSERT_NE(panel, nullptr);
     EXPECT_TRUE(panel->gameObject().activeSelf()) << "the clear panel follows the boss";
+    EXPECT_EQ(panel->gameObject().parent(), holder->gamePopParent.Get()) << "over the field on the main canvas";
     EXPECT_EQ(panel->tempGoldValue, 1234);
     Step(58);
     EXPECT_EQ(user().userStage, 4) << "not before the six-second pause after the boss";
@@ -206,6 +207,7 @@ TEST_F(StageControllerTest, ABossTimeoutTurnsLoopModeOnAtTheSameStage) {
     auto* defeat = dynamic_cast<StageDeadPanel*>(registry->Existing("stageDeadPanel"));
     ASSERT_NE(defeat, nullptr);
     EXPECT_EQ(defeat->state, PopupState::Show);
+    EXPECT_EQ(defeat->gameObject().parent(), holder->gamePopParent.Get()) << "over the field on the main canvas";
     Step(60);
     EXPECT_EQ(manager->currentGameMode, Mode::STAGEMODE) << "the countdown returns to the stage";
     EXPECT_TRUE(manager->isLoop);

@@ -43,7 +43,6 @@
 #include "ui/Popups.h"
 #include "ui/Top_panel.h"
 #include "ui/UIManager.h"
-#include "ui/UiHooks.h"
 #include "ui/UiLayout.h"
 
 // A clean world with the resources read from content/, a fixed seed and an empty table store, from which a test
@@ -82,7 +81,6 @@ protected:
         Player::ResetStatics();
         LanguageManager::ResetForTests();
         AlarmRed::ResetForTests();
-        UiHooks::Reset();
         UnlockLine::ResetForTests();
         UnlockPop::ResetForTests();
         EventSettings::ResetForTests();

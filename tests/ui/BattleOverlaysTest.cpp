@@ -4,8 +4,11 @@
 #include <vector>
 
 #include "battle/StageDeadPanel.h"
+#include "engine/core/Application.h"
 #include "engine/core/Time.h"
+#include "engine/platform/DeviceInfo.h"
 #include "engine/ui/Slider.h"
+#include "engine/ui/UiInput.h"
 #include "tests/ui/GamePanelFixture.h"
 #include "ui/EnterStageBossPanel.h"
 #include "ui/GameSystem.h"
@@ -19,7 +22,7 @@ class BattleOverlaysTest : public GamePanelFixture {
 protected:
     void TearDown() override {
         GamePanelFixture::TearDown();
-        PowerSavePop::ResetStatics();
+        DeviceInfo::ResetForTests();
     }
     EnterStageBossPanel& Banner() { return *hud->enterStageBossPanel->GetComponent<EnterStageBossPanel>(); }
 };
@@ -97,33 +100,30 @@ TEST_F(BattleOverlaysTest, SpeechBubbleClosesFiveRealSecondsAfterItOpensEvenPaus
 }
 
 TEST_F(BattleOverlaysTest, PowerSaveLeavesOnlyWhenTheSliderIsLetGoAtNinetyFivePercent) {
-    std::vector<int> rates;
-    PowerSavePop::onTargetFrameRate = [&rates](int rate) { rates.push_back(rate); };
+    DeviceInfo::SetBatteryLevel(0.42f);
     GameObject& object = GameObject::Instantiate(PowerSavePop::Template, &registry->hideRect->gameObject());
     PowerSavePop& pop = *object.GetComponent<PowerSavePop>();
     pop.Show(32000);
     user().userChapter = 3;
     user().userStage = 7;
     Frames(1);
-    EXPECT_EQ(PowerSavePop::targetFrameRate, 10);
+    EXPECT_EQ(Application::targetFrameRate(), 10);
     EXPECT_EQ(pop.stageTxt->text, "Stage 3-7");
-    EXPECT_EQ(pop.batteryTxt->text, "100%") << "an unknown level";
+    EXPECT_EQ(pop.batteryTxt->text, "42%") << "the device's level";
     EXPECT_EQ(object.parent(), &registry->topRect->gameObject());
 
-    bool finger = true;
-    PowerSavePop::fingerDown = [&finger] { return finger; };
     pop.slider->SetValue(0.94f);
+    UiInput::Tap({10.0f, 10.0f});
     Frames(1);
-    EXPECT_EQ(PowerSavePop::targetFrameRate, 60) << "a finger on the screen";
-    finger = false;
+    EXPECT_EQ(Application::targetFrameRate(), 60) << "a finger on the screen";
     Frames(1);
     EXPECT_FLOAT_EQ(pop.slider->value(), 0.0f);
     EXPECT_TRUE(object.activeSelf());
-    EXPECT_EQ(PowerSavePop::targetFrameRate, 10);
+    EXPECT_EQ(Application::targetFrameRate(), 10);
     pop.slider->SetValue(0.95f);
     Frames(1);
     EXPECT_FALSE(object.activeSelf());
-    EXPECT_EQ(PowerSavePop::targetFrameRate, 60);
+    EXPECT_EQ(Application::targetFrameRate(), 60);
 
     const std::pair<float, std::string> battery[] = {{0.5f, "50%"}, {1.0f, "100%"}, {-1.0f, "100%"}};
     for (const auto& [level, text] : battery) EXPECT_EQ(PowerSavePop::BatteryText(level), text);

@@ -4,6 +4,9 @@
 #include <vector>
 
 #include "engine/ui/UiInput.h"
+#include "growth/AlchemyPanel.h"
+#include "minigames/RambleMenu.h"
+#include "modes/PvpPop.h"
 #include "tests/ui/HudFixture.h"
 #include "tests/ui/TestPopups.h"
 #include "ui/MenuPanelRegistry.h"
@@ -14,7 +17,7 @@ constexpr const char* MenuPanels[] = {"libraryPanel", "skill_select_panel", "mat
                                       "new_shop_Panel"};
 constexpr const char* TogglePops[] = {"pvpPop", "alchemyPanel"};
 
-// The bottom bar over stand-in menu panels and stand-in PvP and alchemy pop-ups whose own handlers are logged.
+// The bottom bar over stand-in menu panels and stand-in PvP and alchemy pop-ups.
 class Bottom_panelTest : public HudFixture {
 protected:
     void SetUp() override {
@@ -23,19 +26,6 @@ protected:
         for (const char* name : TogglePops) PopupRegistry::Register(name, TestPopup::Template);
         HudFixture::SetUp();
         UnlockData::SetRowForTests(UnlockContentType::PVP, 5, 10);
-        Bottom_panel::bottomRambleButton = [this] { calls.push_back("ramble"); };
-        Bottom_panel::pvpClose = [this](Popups& pop) {
-            calls.push_back("pvp close");
-            pop.Hide();
-        };
-        Bottom_panel::alchemyBottomButton = [this](Popups& pop) {
-            calls.push_back("alchemy open");
-            pop.Show(50);
-        };
-        Bottom_panel::alchemyCloseButton = [this](Popups& pop) {
-            calls.push_back("alchemy close");
-            pop.Hide();
-        };
         bar = holder->bottom_panel.Get();
         Frames(1);
     }
@@ -57,8 +47,9 @@ protected:
         return shown && shown->gameObject().activeInHierarchy();
     }
 
+    void Show(const char* pop) const { registry->GetPopup(pop)->Show(50); }
+
     Bottom_panel* bar = nullptr;
-    std::vector<std::string> calls;
 };
 }  // namespace
 
@@ -98,7 +89,7 @@ TEST_F(Bottom_panelTest, MenuButtonsOpenTheirPanelsAndLightTheirIcon) {
         }
     }
     ASSERT_TRUE(Tap("rambleButton"));
-    EXPECT_EQ(calls, std::vector<std::string>{"ramble"});
+    EXPECT_EQ(RambleMenu::Main().bottomOpens, 1);
 }
 
 TEST_F(Bottom_panelTest, PvpButtonWaitsForItsUnlockThenTogglesThePopupAndClosesAlchemy) {
@@ -109,18 +100,20 @@ TEST_F(Bottom_panelTest, PvpButtonWaitsForItsUnlockThenTogglesThePopupAndClosesA
 
     UnlockPop::UnlockForTests(UnlockContentType::PVP);
     ASSERT_TRUE(Tap("alchemyButton"));
-    EXPECT_TRUE(Open("alchemyPanel"));
+    EXPECT_EQ(AlchemyPanel::bottomOpens, 1) << "a closed alchemy view opens itself";
+    Show("alchemyPanel");
     ASSERT_TRUE(Tap("pvpButton"));
     EXPECT_FALSE(Open("alchemyPanel")) << "alchemy gives way to PvP";
     EXPECT_TRUE(Open("pvpPop"));
     EXPECT_EQ(Lit(), std::vector<int>{9});
 
     ASSERT_TRUE(Tap("pvpButton"));
-    EXPECT_FALSE(Open("pvpPop"));
-    ASSERT_TRUE(Tap("pvpButton"));
+    EXPECT_EQ(PvpPop::closes, 1) << "an open PvP pop-up closes itself";
     ASSERT_TRUE(Tap("alchemyButton"));
     EXPECT_FALSE(Open("pvpPop")) << "PvP gives way to alchemy";
+    EXPECT_EQ(AlchemyPanel::bottomOpens, 2);
+    Show("alchemyPanel");
     ASSERT_TRUE(Tap("alchemyButton"));
-    EXPECT_FALSE(Open("alchemyPanel"));
-    EXPECT_EQ(calls, (std::vector<std::string>{"alchemy open", "pvp close", "alchemy open", "alchemy close"}));
+    EXPECT_EQ(AlchemyPanel::closes, 1) << "an open alchemy view closes itself";
+    EXPECT_EQ(AlchemyPanel::bottomOpens, 2);
 }

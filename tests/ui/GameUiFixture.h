@@ -15,15 +15,27 @@
 #include "engine/io/Resources.h"
 #include "engine/ui/Screen.h"
 #include "engine/ui/UiInput.h"
+#include "events/EventPop.h"
+#include "growth/AlchemyPanel.h"
+#include "growth/CollectionPanel.h"
+#include "growth/RelicPanel.h"
 #include "guide/UnlockLine.h"
 #include "guide/UnlockPop.h"
+#include "minigames/RambleMenu.h"
+#include "modes/BossDungeonInfoPanel.h"
+#include "modes/GoldDungeonInfoPanel.h"
+#include "modes/PvpPop.h"
+#include "social/ConfigPop.h"
+#include "social/FriendProfilePanel.h"
+#include "social/InstanceFrendPanel.h"
+#include "social/NoticePopup.h"
+#include "social/RankPop.h"
 #include "ui/AlarmRed.h"
 #include "ui/GameSceneUi.h"
 #include "ui/MainCanvasRef.h"
 #include "ui/PopupRef.h"
 #include "ui/Popups.h"
 #include "ui/UIManager.h"
-#include "ui/UiHooks.h"
 #include "ui/UiLayout.h"
 
 // A clean world with the game scene's UI layer and a game manager, the resources read from content/, and the
@@ -68,7 +80,20 @@ protected:
         UIManager::ResetStatics();
         LanguageManager::ResetForTests();
         AlarmRed::ResetForTests();
-        UiHooks::Reset();
+        // The stand-ins the UI calls.
+        RelicPanel::ResetForTests();
+        FriendProfilePanel::Instance().ResetForTests();
+        InstanceFrendPanel::ResetForTests();
+        BossDungeonInfoPanel::ResetForTests();
+        GoldDungeonInfoPanel::ResetForTests();
+        ConfigPop::ResetForTests();
+        EventPop::ResetForTests();
+        NoticePopup::ResetForTests();
+        RankPop::ResetForTests();
+        CollectionPanel::ResetForTests();
+        AlchemyPanel::ResetForTests();
+        PvpPop::ResetForTests();
+        RambleMenu::Main().ResetForTests();
         UnlockLine::ResetForTests();
         UnlockPop::ResetForTests();
         Data::Reset();

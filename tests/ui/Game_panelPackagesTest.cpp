@@ -4,7 +4,9 @@
 #include <vector>
 
 #include "engine/ui/UiInput.h"
+#include "shop/New_shop_panel.h"
 #include "tests/ui/GamePanelFixture.h"
+#include "ui/MenuPanelRegistry.h"
 
 namespace {
 using U = UnlockContentType;
@@ -14,23 +16,25 @@ class Game_panelPackagesTest : public GamePanelFixture {
 protected:
     void SetUp() override {
         GamePanelFixture::SetUp();
-        for (int i = 0; i < 4; ++i) {
+        for (int i = 0; i < PopPackagesPanel::PageCount; ++i) {
             GameObject& page = GameObject::Create("packagePage" + std::to_string(i));
             page.SetActive(false);
             pages.push_back(&page);
+            PopPackagesPanel::pages[static_cast<std::size_t>(i)] = &page;
         }
-        PopPackagesPanel::openPage = [this](int page) {
-            opened.push_back(page);
-            pages[page]->SetActive(true);
-            return pages[page];
-        };
+        MenuPanelRegistry::Register("new_shop_Panel", New_shop_panel::Template);
+    }
+    void TearDown() override {
+        GamePanelFixture::TearDown();
+        MenuPanelRegistry::Unregister("new_shop_Panel");
     }
     void Check() {
         hud->CheckSystemUnlocked(1, 1);
         Frames(1);
     }
+    static const std::vector<int>& opened() { return PopPackagesPanel::openedPages; }
+
     std::vector<GameObject*> pages;
-    std::vector<int> opened;
 };
 }  // namespace
 
@@ -43,18 +47,18 @@ TEST_F(Game_panelPackagesTest, PromotionsOpenOneAfterAnotherAfterASecondAndWaitF
     EXPECT_TRUE(HolderShown(hud->firstTimeBtn.Get()));
     EXPECT_FLOAT_EQ(hud->removeAdPanel->anchoredPosition.x, -370.0f);
     Seconds(3);
-    EXPECT_TRUE(opened.empty()) << "not over the tutorial";
+    EXPECT_TRUE(opened().empty()) << "not over the tutorial";
     tutorial.SetActive(false);
     Seconds(0.45);
-    EXPECT_TRUE(opened.empty());
+    EXPECT_TRUE(opened().empty());
     Seconds(0.1);
-    EXPECT_EQ(opened, (std::vector<int>{0}));
+    EXPECT_EQ(opened(), (std::vector<int>{0}));
     Check();
     Seconds(2);
-    EXPECT_EQ(opened, (std::vector<int>{0})) << "each promotion happens once; the next waits for the page";
+    EXPECT_EQ(opened(), (std::vector<int>{0})) << "each promotion happens once; the next waits for the page";
     pages[0]->SetActive(false);
     Frames(2);
-    EXPECT_EQ(opened, (std::vector<int>{0, 1}));
+    EXPECT_EQ(opened(), (std::vector<int>{0, 1}));
     pages[1]->SetActive(false);
     Frames(2);
     EXPECT_FALSE(hud->isShow);
@@ -64,7 +68,7 @@ TEST_F(Game_panelPackagesTest, TimedOffersStoreTheirEndCountDownAndShowTheNeares
     Unlock({U::HardTimeBtn, U::SuperTimeBtn});
     user().isShowHardPack = user().isShowSuperPack = true;
     Check();
-    EXPECT_TRUE(opened.empty()) << "a save that promoted them already gets no second promotion";
+    EXPECT_TRUE(opened().empty()) << "a save that promoted them already gets no second promotion";
     EXPECT_EQ(user().packagePopList, (std::vector<int32_t>{0, 1, 1, 0}));
     EXPECT_GT(user().hardpackTime, 0);
     EXPECT_EQ(DateTime(user().hardpackTime) - DateTime(user().supersummonTime), TimeSpan::FromDays(1));
@@ -105,6 +109,10 @@ TEST_F(Game_panelPackagesTest, RemoveAdTimerAndFirstPurchaseCountdownTexts) {
     if (Bottom_panel* bottom = root->bottom_panel()) {
         EXPECT_EQ(bottom->active_bottom_menu, 5);
     }
+    const New_shop_panel* shop = holder->GetPanel("new_shop_Panel")->GetComponent<New_shop_panel>();
+    EXPECT_TRUE(shop->gameObject().activeSelf());
+    EXPECT_EQ(shop->menuCalls, 1);
+    EXPECT_EQ(shop->menuIndex, 1) << "the shop opens on its package menu";
     user().adRemove = 1;
     Frames(3);
     EXPECT_FALSE(hud->removeAdTimer->gameObject().activeSelf()) << "a permanent removal hides the timer";

@@ -7,6 +7,7 @@
 #include "battle/GameManager.h"
 #include "engine/ui/UiInput.h"
 #include "guide/UnlockLine.h"
+#include "social/RankPop.h"
 #include "tests/ui/GamePanelFixture.h"
 
 namespace {
@@ -161,6 +162,11 @@ TEST_F(Game_panelTest, RankBeforeItOpensNamesTheOpeningStage) {
     hud->_OnClickRank();
     Frames(1);
     EXPECT_EQ(Notice(), "This content opens after STAGE 3 - 5");
+    EXPECT_EQ(RankPop::setups, 0);
+    UnlockPop::UnlockForTests(U::Ranking);
+    hud->_OnClickRank();
+    EXPECT_EQ(RankPop::setups, 1);
+    EXPECT_EQ(RankPop::lastSetupType, RankPop::RTYPE_POWER_RANKING) << "the button opens the power ranking";
 }
 
 static UnlockData Row(U type, const std::string& desEn) {

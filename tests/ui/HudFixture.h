@@ -5,6 +5,7 @@
 #include "battle/GameManager.h"
 #include "data/DBManager.h"
 #include "guide/UnlockPop.h"
+#include "social/ProfilePanel.h"
 #include "tests/ui/GameUiFixture.h"
 #include "ui/Bottom_panel.h"
 #include "ui/CanvasRef_Sort_5.h"
@@ -14,12 +15,11 @@
 #include "ui/Top_panel.h"
 
 // The game scene's UI with the HUD bars: the top bar on the HUD canvas, the toast and the bulk level-up result
-// under the UI root. The party's power is a number the test sets; the frames are a hundredth of a second.
+// under the UI root; the frames are a hundredth of a second.
 class HudFixture : public GameUiFixture {
 protected:
     void SetUp() override {
         GameUiFixture::SetUp();
-        Top_panel::partyPower = [this]() -> std::optional<int64_t> { return power; };
         top = GameObject::Instantiate(Top_panel::Template, &CanvasRef_Sort_5::inst()->gameObject())
                   .GetComponent<Top_panel>();
         GameObject& uiCanvas = *GameObject::Find("UiCanvas");
@@ -29,8 +29,7 @@ protected:
     }
     void TearDown() override {
         GameUiFixture::TearDown();
-        Top_panel::ResetStatics();
-        Bottom_panel::ResetStatics();
+        ProfilePanel::ResetForTests();
         Menu_Hamberg::ResetStatics();
         UnlockPop::ResetForTests();
     }
@@ -46,7 +45,6 @@ protected:
     }
 
     static constexpr double Frame = 0.01;
-    std::optional<int64_t> power;
     Top_panel* top = nullptr;
     PowerUpdatePanel* toast = nullptr;
     ReinforceResultPanel* result = nullptr;

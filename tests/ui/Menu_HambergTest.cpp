@@ -4,6 +4,10 @@
 #include <vector>
 
 #include "engine/ui/UiInput.h"
+#include "events/EventPop.h"
+#include "growth/CollectionPanel.h"
+#include "social/NoticePopup.h"
+#include "social/RankPop.h"
 #include "tests/ui/HudFixture.h"
 #include "tests/ui/TestPopups.h"
 #include "ui/PopupRegistry.h"
@@ -11,8 +15,7 @@
 
 namespace {
 // The power-save screen is the game's own.
-constexpr const char* Screens[] = {"configPop", "mailPop",       "eventPop", "monthAttendPop",
-                                   "rankPop",   "friendPanelV2", "noticePop"};
+constexpr const char* Screens[] = {"configPop", "mailPop", "eventPop", "monthAttendPop", "friendPanelV2", "noticePop"};
 
 // The side menu, opened from the top bar, over stand-in screens.
 class Menu_HambergTest : public HudFixture {
@@ -23,13 +26,6 @@ protected:
         UnlockData::SetRowForTests(UnlockContentType::MonthAttend, 2, 5);
         UnlockData::SetRowForTests(UnlockContentType::Ranking, 3, 1);
         UnlockData::SetRowForTests(UnlockContentType::Collection, 4, 7);
-        Menu_Hamberg::eventPopSelectTab = [this](Popups&, int tab) {
-            calls.push_back("event tab " + std::to_string(tab));
-        };
-        Menu_Hamberg::noticePopSelectTab = [this](Popups&, int tab) {
-            calls.push_back("notice tab " + std::to_string(tab));
-        };
-        Menu_Hamberg::showCollection = [this] { calls.push_back("collection"); };
         UnlockLine::CloseLine.AddListener([this](UnlockContentType type) { lines.push_back(static_cast<int>(type)); });
         Frames(1);
         ASSERT_TRUE(UiInput::TapButton("Top_panel/HBMenuButton"));
@@ -47,8 +43,24 @@ protected:
     }
     float PanelX() const { return RectTransform::Of(*menu->menuPanel).anchoredPosition.x; }
 
+    // What the stand-in screens were asked to do.
+    static std::vector<std::string> Calls() {
+        std::vector<std::string> calls;
+        if (EventPop::tabSelections) calls.push_back("event tab " + std::to_string(EventPop::lastTab));
+        if (NoticePopup::tabSelections) calls.push_back("notice tab " + std::to_string(NoticePopup::lastTab));
+        if (RankPop::setups) calls.push_back("rank " + std::to_string(RankPop::lastSetupType));
+        if (CollectionPanel::visibilityCalls)
+            calls.push_back("collection " + std::to_string(CollectionPanel::lastToggle));
+        return calls;
+    }
+    static void ClearCalls() {
+        EventPop::ResetForTests();
+        NoticePopup::ResetForTests();
+        RankPop::ResetForTests();
+        CollectionPanel::ResetForTests();
+    }
+
     Menu_Hamberg* menu = nullptr;
-    std::vector<std::string> calls;
     std::vector<int> lines;
 };
 }  // namespace
@@ -84,8 +96,8 @@ TEST_F(Menu_HambergTest, EntriesOpenTheirScreenAndCloseTheMenuOrLeaveItOpen) {
         {"eventButton", "eventPop", Slides, {}, {}},
         {"attendanceButton", "eventPop", Slides, {"event tab 1"}, {}},
         {"monthAttendButton", "monthAttendPop", Slides, {}, {37}},
-        {"rankingButton", "rankPop", Slides, {}, {}},
-        {"collectionButton", nullptr, Stays, {"collection"}, {24}},
+        {"rankingButton", nullptr, Slides, {"rank 0"}, {}},
+        {"collectionButton", nullptr, Stays, {"collection 1"}, {24}},
         {"friendButton", "friendPanelV2", AtOnce, {}, {}},
         {"noticeButton", "noticePop", Stays, {"notice tab 1"}, {}},
         {"powersaveButton", "powerSavePop", Stays, {}, {}},
@@ -93,7 +105,7 @@ TEST_F(Menu_HambergTest, EntriesOpenTheirScreenAndCloseTheMenuOrLeaveItOpen) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.entry);
         Popups::CloseAll();
-        calls.clear();
+        ClearCalls();
         lines.clear();
         menu->Show(50);
         Seconds(0.25);
@@ -104,7 +116,7 @@ TEST_F(Menu_HambergTest, EntriesOpenTheirScreenAndCloseTheMenuOrLeaveItOpen) {
         EXPECT_EQ(MenuOpen(), c.close != AtOnce);
         Seconds(0.25);
         EXPECT_EQ(MenuOpen(), c.close == Stays);
-        EXPECT_EQ(calls, c.calls);
+        EXPECT_EQ(Calls(), c.calls);
         EXPECT_EQ(lines, c.lines);
     }
     EXPECT_NE(dynamic_cast<PowerSavePop*>(registry->Existing("powerSavePop")), nullptr);
@@ -127,8 +139,7 @@ TEST_F(Menu_HambergTest, LockedEntriesNameTheirOpeningStageAndKeepTheMenuOpen) {
         Seconds(0.25);
         EXPECT_TRUE(MenuOpen());
     }
-    EXPECT_TRUE(calls.empty());
+    EXPECT_TRUE(Calls().empty());
     EXPECT_TRUE(lines.empty());
     EXPECT_FALSE(Open("monthAttendPop"));
-    EXPECT_FALSE(Open("rankPop"));
 }

@@ -3,7 +3,10 @@
 #include <string>
 #include <vector>
 
+#include "battle/Player.h"
 #include "engine/core/Time.h"
+#include "engine/ui/UiInput.h"
+#include "social/ProfilePanel.h"
 #include "tests/ui/HudFixture.h"
 
 namespace {
@@ -74,6 +77,8 @@ TEST_F(Top_panelTest, PowerAndChangeTextsReadAsFormatted) {
 }
 
 TEST_F(Top_panelTest, PowerChangeIsMeasuredFromThePowerFiveSecondsAfterTheFirstChange) {
+    Player& party = GameObject::Create("Player").AddComponent<Player>();
+    int64_t& power = party.power;
     power = 1000;
     Frames(1);
     EXPECT_EQ(PowerText(), "1,000");
@@ -215,4 +220,11 @@ TEST_F(Top_panelTest, FriendMessageFadesInHoldsAndHides) {
     EXPECT_TRUE(top->friendInstanceMessage->activeSelf()) << "the sequence is kept and replays";
     Seconds(3.2);
     EXPECT_FALSE(top->friendInstanceMessage->activeSelf());
+}
+
+TEST_F(Top_panelTest, ThePowerOpensTheProfileOnItsDetailView) {
+    ASSERT_TRUE(UiInput::TapButton("Top_panel/powerDetailButton"));
+    EXPECT_EQ(ProfilePanel::detailViews, 1);
+    ASSERT_TRUE(UiInput::TapButton("Top_panel/profileButton"));
+    EXPECT_EQ(ProfilePanel::detailViews, 1) << "the profile button opens the plain profile";
 }

@@ -10,7 +10,12 @@
 #include "engine/core/Input.h"
 #include "engine/io/DataPath.h"
 #include "engine/ui/ScrollRect.h"
+#include "growth/RelicPanel.h"
 #include "guide/UnlockLine.h"
+#include "modes/BossDungeonInfoPanel.h"
+#include "modes/GoldDungeonInfoPanel.h"
+#include "social/FriendProfilePanel.h"
+#include "social/InstanceFrendPanel.h"
 #include "tests/ui/GameUiFixture.h"
 #include "ui/Bottom_panel.h"
 #include "ui/MenuPanelRegistry.h"
@@ -95,12 +100,10 @@ TEST_F(UIManagerTest, TheLibraryButtonReopensTheLastTab) {
     EXPECT_EQ(OpenPanel(), Panel("matePanel"));
     EXPECT_TRUE(Lit(1));
 
-    int relicOpens = 0;
-    UiHooks::openRelicView = [&relicOpens] { ++relicOpens; };
     root->OnClickLibraryPanel();
     UIManager::lastLibraryPanel = 4;
     root->OnClickLibraryPanel();
-    EXPECT_EQ(relicOpens, 1) << "the relic view opens itself";
+    EXPECT_EQ(RelicPanel::relicOpens, 1) << "the relic view opens itself";
 }
 
 TEST_F(UIManagerTest, HomeButtonClosesTheOpenPanelAndScrollsTheListToTheTop) {
@@ -120,13 +123,17 @@ TEST_F(UIManagerTest, HomeButtonClosesTheOpenPanelAndScrollsTheListToTheTop) {
 }
 
 TEST_F(UIManagerTest, DungeonButtonClosesTheHubAndItsPopups) {
-    int popupCloses = 0;
-    UiHooks::closeDungeonPopups = [&popupCloses] { ++popupCloses; };
+    const FriendProfilePanel& friendProfile = FriendProfilePanel::Instance();
+    BossDungeonInfoPanel::exists = BossDungeonInfoPanel::active = true;
     root->OnClickDungeonPanel();
     EXPECT_EQ(lines, (std::vector<int>{14, 17, 15, 16, 18}));
+    EXPECT_EQ(GoldDungeonInfoPanel::visibilityCalls, 0) << "opening the hub leaves its pop-ups alone";
     root->OnClickDungeonPanel();
     EXPECT_FALSE(IsOpen("dungeon_panel"));
-    EXPECT_EQ(popupCloses, 1);
+    EXPECT_EQ(friendProfile.lastToggle, 0);
+    EXPECT_EQ(InstanceFrendPanel::lastToggle, 0);
+    EXPECT_FALSE(BossDungeonInfoPanel::IsOpen());
+    EXPECT_EQ(GoldDungeonInfoPanel::lastToggle, 0);
     EXPECT_TRUE(Lit(0));
 }
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "battle/GameManager.h"
+#include "battle/camera.h"
 #include "engine/core/Time.h"
 #include "engine/ui/Image.h"
 #include "tests/ui/GameUiFixture.h"
@@ -109,8 +110,10 @@ TEST_F(Uianimation_contorllerTest, MissingTargetsAndMissingCameraDoNothing) {
     animations->PlayCameraShake(0.1f, 0.5f);
     Step(5);
 
-    float shakenWith = 0.0f;
-    UiHooks::callCameraShake = [&shakenWith](float intensity, float duration) { shakenWith = intensity + duration; };
+    camera& stage = GameObject::Create("Main_camera").AddComponent<camera>();
+    manager->mainCamera = &stage.gameObject();
     animations->PlayCameraShake(0.5f, 0.3f);
-    EXPECT_FLOAT_EQ(shakenWith, 0.8f);
+    EXPECT_EQ(stage.shakeAmountList, (std::vector<float>{0.25f})) << "the main canvas's camera shakes";
+    animations->StopCameraShake();
+    EXPECT_TRUE(stage.shakeAmountList.empty());
 }

@@ -6,6 +6,7 @@
 #include <iterator>
 #include <thread>
 
+#include "data/ExcelLoadForService.h"
 #include "data/ExcelReader.h"
 #include "data/SheetProgress.h"
 #include "engine/core/Behaviour.h"
@@ -44,7 +45,10 @@ protected:
         ASSERT_GT(port, 0);
         serverThread = std::thread([this] { server.listen_after_bind(); });
         loader = &GameObject::Create("Loader").AddComponent<Loader>();
-        SheetProgress::showPanel = [this] { ++panelShown; };
+        GameObject& service = GameObject::Create("ExcelLoadForService");
+        panel = &GameObject::Create("cdnPanel", &service);
+        panel->SetActive(false);
+        service.AddComponent<ExcelLoadForService>().cdnPanel = panel;
     }
 
     void TearDown() override {
@@ -53,6 +57,7 @@ protected:
         server.stop();
         if (serverThread.joinable()) serverThread.join();
         SheetStoreFixture::TearDown();
+        ExcelLoadForService::ResetForTests();
     }
 
     std::string Url(const std::string& path) const { return "http://127.0.0.1:" + std::to_string(port) + path; }
@@ -72,7 +77,8 @@ protected:
     std::thread serverThread;
     int port = 0;
     Loader* loader = nullptr;
-    int panelShown = 0;
+    // The download panel of the loading scene.
+    GameObject* panel = nullptr;
 };
 
 TEST_F(DownloadExcelTest, DownloadedWorkbookIsConvertedIntoTheStore) {
@@ -80,7 +86,7 @@ TEST_F(DownloadExcelTest, DownloadedWorkbookIsConvertedIntoTheStore) {
     int actions = 0;
 
     loader->StartCoroutine(ExcelReader::DownloadExcel([&actions] { ++actions; }, Url("/tables.xlsx"), true));
-    EXPECT_EQ(panelShown, 1) << "the panel shows when the request goes out";
+    EXPECT_TRUE(panel->activeSelf()) << "the panel shows when the request goes out";
     EXPECT_TRUE(SheetProgress::showprogress);
     EXPECT_EQ(SheetProgress::max, 1);
     EXPECT_EQ(SheetProgress::now, 0);
@@ -116,7 +122,7 @@ TEST_F(DownloadExcelTest, AFailedDownloadRunsTheActionAndConvertsNothing) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.path);
         ExcelReader::ResetForTests();
-        SheetProgress::showPanel = [this] { ++panelShown; };
+        panel->SetActive(false);
         logs.clear();
         std::filesystem::remove_all(File("XL1"));
         if (c.folderInTheWay) std::filesystem::create_directories(File("XL1/inside"));
@@ -137,7 +143,7 @@ TEST_F(DownloadExcelTest, AFailedDownloadRunsTheActionAndConvertsNothing) {
         EXPECT_EQ(Logged("was not converted"), c.conversionStarted);
         EXPECT_FALSE(Logged("127.0.0.1")) << "no address in the log";
         EXPECT_FALSE(Logged(folder.filename().string())) << "the data folder is the save key";
-        EXPECT_EQ(panelShown, 0) << "not for service: no panel";
+        EXPECT_FALSE(panel->activeSelf()) << "not for service: no panel";
     }
 }
 }  // namespace

@@ -54,7 +54,7 @@ protected:
 
     // What the download does when its request goes out.
     static void DownloadStarts() {
-        SheetProgress::showPanel();
+        ExcelLoadForService::inst()->ShowPanel();
         ExcelLoadForService::showprogress = true;
         ExcelLoadForService::max = 1;
         ExcelLoadForService::now = 0;

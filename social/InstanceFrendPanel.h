@@ -1,0 +1,19 @@
+#pragma once
+
+// The boss dungeon's friend pick. Until it is built, it keeps the last visibility it was asked for and counts the
+// requests.
+class InstanceFrendPanel {
+public:
+    static inline int lastToggle = -1;
+    static inline int visibilityCalls = 0;
+
+    static void SetVisiblePanel(int toggle) {
+        lastToggle = toggle;
+        ++visibilityCalls;
+    }
+
+    static void ResetForTests() {
+        lastToggle = -1;
+        visibilityCalls = 0;
+    }
+};
