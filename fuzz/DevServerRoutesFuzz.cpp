@@ -40,20 +40,35 @@ std::map<std::string, Route>& Routes() {
     return routes;
 }
 
-// A fresh store for every input, so a finding replays from its input alone.
+// The rows every route starts from: the seeded defaults and the one player.
+bool Prepare(Database& db) {
+    return ServerRoutes::Prepare(db) && AccountRoutes::Prepare(db) && SettingRoutes::Prepare(db) &&
+           EventSettingRoutes::Prepare(db) && NoticeRoutes::Prepare(db) && CouponRoutes::Prepare(db) &&
+           ProfileRoutes::Prepare(db) && TableRoutes::Prepare(db) &&
+           db.Exec(
+               "INSERT INTO users (uuid, login_type, login_id, salt, password_hash, created_ticks) "
+               "VALUES (?, 'none', 'fuzzer', '', '', 0)",
+               {std::string(Player)});
+}
+
 std::unique_ptr<Database> OpenStore() {
     std::string error;
     std::unique_ptr<Database> db = Database::Open(":memory:", error);
-    if (!db || !ServerRoutes::Prepare(*db) || !AccountRoutes::Prepare(*db) || !SettingRoutes::Prepare(*db) ||
-        !EventSettingRoutes::Prepare(*db) || !NoticeRoutes::Prepare(*db) || !CouponRoutes::Prepare(*db) ||
-        !ProfileRoutes::Prepare(*db) || !TableRoutes::Prepare(*db) ||
-        !db->Exec("INSERT INTO users (uuid, login_type, login_id, salt, password_hash, created_ticks) "
-                  "VALUES (?, 'none', 'fuzzer', '', '', 0)",
-                  {std::string(Player)})) {
+    if (!db || !Prepare(*db)) {
         std::cerr << "the fuzz store could not be made: " << error << "\n";
         std::abort();
     }
     return db;
+}
+
+// Back to the rows OpenStore leaves, so a finding replays from its input alone; a new store per input costs
+// three times as much.
+void EmptyStore(Database& db) {
+    const auto tables = db.Query("SELECT name FROM sqlite_master WHERE type = 'table'");
+    if (!tables) std::abort();
+    for (const Database::Row& table : *tables)
+        if (!db.Exec("DELETE FROM \"" + Database::Text(table[0]) + "\"")) std::abort();
+    if (!Prepare(db)) std::abort();
 }
 }  // namespace
 
@@ -100,7 +115,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
     const std::optional<Form> form = Form::Parse(input.substr(split + 1));
     if (!form) return 0;
 
-    const std::unique_ptr<Database> db = OpenStore();
+    static const std::unique_ptr<Database> db = OpenStore();
+    EmptyStore(*db);
     ServerClock clock;
     ServerContext context{*db, clock, ValidId, "fuzz-key"};
     ApiCall call(*form, context);
