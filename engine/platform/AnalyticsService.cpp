@@ -50,8 +50,8 @@ bool AnalyticsService::LogEvent(const std::string& name, const std::vector<Param
     }
     if (!Current().collection) return true;
     nlohmann::ordered_json params = nlohmann::ordered_json::object();
-    for (const auto& [key, value] : parameters) {
-        std::visit([&params, &key](const auto& v) { params[key] = v; }, value);
+    for (const auto& parameter : parameters) {
+        std::visit([&params, &parameter](const auto& v) { params[parameter.first] = v; }, parameter.second);
     }
     const nlohmann::ordered_json line = {{"event", name}, {"params", std::move(params)}};
     std::ofstream file(FilePath(), std::ios::app);
