@@ -23,6 +23,7 @@
 #include "devserver/SaveRoutes.h"
 #include "devserver/ServerClock.h"
 #include "devserver/ServerRoutes.h"
+#include "devserver/Sessions.h"
 #include "devserver/SettingRoutes.h"
 #include "devserver/TableRoutes.h"
 
@@ -40,15 +41,25 @@ std::map<std::string, Route>& Routes() {
     return routes;
 }
 
-// The rows every route starts from: the seeded defaults and the one player.
+// The one player's session, so its calls reach the readers behind the session check.
+std::string& PlayerSession() {
+    static std::string token;
+    return token;
+}
+
+// The rows every route starts from: the seeded defaults and the one player with a session.
 bool Prepare(Database& db) {
-    return ServerRoutes::Prepare(db) && AccountRoutes::Prepare(db) && SettingRoutes::Prepare(db) &&
-           EventSettingRoutes::Prepare(db) && NoticeRoutes::Prepare(db) && CouponRoutes::Prepare(db) &&
-           ProfileRoutes::Prepare(db) && TableRoutes::Prepare(db) &&
-           db.Exec(
-               "INSERT INTO users (uuid, login_type, login_id, salt, password_hash, created_ticks) "
-               "VALUES (?, 'none', 'fuzzer', '', '', 0)",
-               {std::string(Player)});
+    if (!(ServerRoutes::Prepare(db) && AccountRoutes::Prepare(db) && SettingRoutes::Prepare(db) &&
+          EventSettingRoutes::Prepare(db) && NoticeRoutes::Prepare(db) && CouponRoutes::Prepare(db) &&
+          ProfileRoutes::Prepare(db) && TableRoutes::Prepare(db) && Sessions::Prepare(db) &&
+          db.Exec("INSERT INTO users (uuid, login_type, login_id, salt, password_hash, created_ticks) "
+                  "VALUES (?, 'none', 'fuzzer', '', '', 0)",
+                  {std::string(Player)})))
+        return false;
+    const std::optional<std::string> token = Sessions::Open(db, Player, 0);
+    if (!token) return false;
+    PlayerSession() = *token;
+    return true;
 }
 
 std::unique_ptr<Database> OpenStore() {
@@ -87,7 +98,7 @@ void Router::GetFile(const std::string&, FileHandler, std::string) {}
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
     static std::unique_ptr<Database> db = OpenStore();
     static ServerClock clock;
-    static ServerContext context{*db, clock, ValidId, "fuzz-key"};
+    static ServerContext context{*db, clock, ValidId, "fuzz-key", ""};
     static httplib::Server server;
     Router router(server, context, nullptr);
     ServerRoutes::Register(router);
@@ -118,8 +129,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
     static const std::unique_ptr<Database> db = OpenStore();
     EmptyStore(*db);
     ServerClock clock;
-    ServerContext context{*db, clock, ValidId, "fuzz-key"};
-    ApiCall call(*form, context);
+    ServerContext context{*db, clock, ValidId, "fuzz-key", ""};
+    ApiCall call(*form, context, {PlayerSession(), ""});
     if (route->second.id == IdField::ValidId) call.CheckValidId("validId");
     if (route->second.id == IdField::Id) call.CheckValidId("id");
     if (call.Ok()) route->second.handler(call);
