@@ -5,12 +5,12 @@
 #include <charconv>
 #include <vector>
 
+#include "backend/BackendMailFunc.h"
 #include "backend/QuorServer.h"
 #include "backend/ReplyJson.h"
 #include "data/ItemObjectInfo.h"
 #include "data/MailItem.h"
 #include "engine/core/Debug.h"
-#include "social/BackendMailFunc.h"
 #include "social/MailList.h"
 #include "ui/Pubilc_popup_panel.h"
 #include "ui/Reward_instance_panel.h"
