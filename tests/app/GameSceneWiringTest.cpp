@@ -26,6 +26,7 @@
 #include "events/StartMissionPop.h"
 #include "shop/ADManager.h"
 #include "shop/IAPFunctions.h"
+#include "shop/PassPopup.h"
 #include "social/ConfigPop.h"
 #include "ui/Game_panel.h"
 #include "ui/MainCanvasRef.h"
@@ -59,6 +60,7 @@ protected:
         Resources::ResetForTests();
         UiInput::Reset();
         Data::Reset();
+        PassPopup::CheckAlarmAction = nullptr;
     }
 };
 
@@ -93,6 +95,8 @@ TEST_F(GameSceneWiring, EveryCallIntoAnotherOwnerIsFilledAndNothingElse) {
          [] { return Filled(ServerManager::beforeServerTimeRequest); }},
         {"GameManager::frameStepTrace", DeveloperTool, [] { return Filled(GameManager::frameStepTrace); }},
         {"ADManager::rewardAction", PendingAction, [] { return Filled(ADManager::rewardAction); }},
+        // Each pass pop-up adds its alarm check when it is first set up.
+        {"PassPopup::CheckAlarmAction", PendingAction, [] { return Filled(PassPopup::CheckAlarmAction); }},
     };
     const auto check = [](const Slot& slot) { EXPECT_EQ(slot.filled(), slot.kind == Call) << slot.name; };
 
