@@ -4,13 +4,14 @@
 #include <thread>
 
 #include "app/PlayLog.h"
+#include "app/UnlockReport.h"
 #include "data/Data.h"
 #include "engine/core/Application.h"
 #include "engine/core/Engine.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
 
-HeadlessRunner::HeadlessRunner(RunOptions options) : options(std::move(options)) {
+HeadlessRunner::HeadlessRunner(RunOptions options) : options(std::move(options)), taps(this->options.taps) {
     AddBusyCheck([] { return SceneManager::IsLoading(); });
 }
 
@@ -41,6 +42,19 @@ void HeadlessRunner::ReportStage() {
                    std::to_string(user.gold) + ", level " + std::to_string(user.userLevel));
 }
 
+void HeadlessRunner::ReportUnlocks() {
+    if (SceneManager::GetActiveScene().name() != "GameScene") return;
+    const NewUserInfo& user = Data::pbData.newUserInfo;
+    const int best = user.bestChapter * 100 + user.bestStage;
+    if (lastBest < 0) lastBest = best;
+    if (best <= lastBest) return;
+    const std::string at = std::to_string(user.bestChapter) + "-" + std::to_string(user.bestStage);
+    for (UnlockContentType type : UnlockReport::OpenedBetween(lastBest, best)) {
+        PlayLog::Event("unlocked " + std::string(UnlockReport::Name(type)) + " at " + at);
+    }
+    lastBest = best;
+}
+
 int HeadlessRunner::Run() {
     using Clock = std::chrono::steady_clock;
     auto next = Clock::now();
@@ -53,11 +67,13 @@ int HeadlessRunner::Run() {
         } else {
             next = Clock::now();
         }
+        taps.DeliverDue();
         if (hooks.beforeFrame) hooks.beforeFrame();
         Engine::Step(FrameSeconds);
         ++frames;
         ReportScene();
         ReportStage();
+        ReportUnlocks();
         if (hooks.afterFrame) hooks.afterFrame();
     }
     if (hooks.atStop) hooks.atStop();

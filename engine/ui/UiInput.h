@@ -22,6 +22,10 @@ public:
     // and nothing is clicked: what lies in front shields what lies behind. True when a click was delivered and
     // taken (the control was interactable).
     static bool Tap(Vector2 screenPoint);
+    // What a Tap at the point would reach: the object holding the click handler it would deliver to, or, when
+    // the front-most object hit has none above it, that object (it shields what lies behind). nullptr when
+    // nothing is hit.
+    static GameObject* TapTarget(Vector2 screenPoint);
     // Clicks the control found by FindClickable at the centre of its rect, without hit-testing, so a control hidden
     // behind another one still gets it. False when there is none or it refused the click.
     static bool TapButton(std::string_view path);
