@@ -1,5 +1,6 @@
 #include "app/HeadlessRunner.h"
 
+#include <algorithm>
 #include <chrono>
 #include <thread>
 
@@ -8,6 +9,7 @@
 #include "data/Data.h"
 #include "engine/core/Application.h"
 #include "engine/core/Engine.h"
+#include "engine/core/MainThreadQueue.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
 
@@ -55,15 +57,30 @@ void HeadlessRunner::ReportUnlocks() {
     lastBest = best;
 }
 
+std::chrono::steady_clock::time_point HeadlessRunner::WaitForFrameOrReply(
+    std::chrono::steady_clock::time_point frameDue) {
+    using Clock = std::chrono::steady_clock;
+    constexpr auto Slice = std::chrono::microseconds(250);
+    // A reply waiting on the main thread ends the wait: holding the frame longer would only delay its handling.
+    while (MainThreadQueue::Instance().Pending() == 0) {
+        const auto now = Clock::now();
+        if (now >= frameDue) return frameDue;
+        std::this_thread::sleep_until(std::min(frameDue, now + Slice));
+    }
+    return Clock::now();
+}
+
 int HeadlessRunner::Run() {
     using Clock = std::chrono::steady_clock;
     auto next = Clock::now();
     const auto frame = std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(FrameSeconds));
     while (!Application::IsQuitRequested()) {
         if (options.seconds && frames * FrameSeconds >= *options.seconds - 1e-9) break;
-        if (!options.fast || Busy()) {
+        if (!options.fast) {
             next += frame;
             std::this_thread::sleep_until(next);
+        } else if (Busy()) {
+            next = WaitForFrameOrReply(next + frame);
         } else {
             next = Clock::now();
         }

@@ -1,4 +1,5 @@
 #pragma once
+#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -38,6 +39,9 @@ public:
 
 private:
     bool Busy() const;
+    // Fast runs while busy: sleeps until the frame is due in real time, or less when a reply comes to wait for the
+    // frame loop; returns when the frame starts.
+    static std::chrono::steady_clock::time_point WaitForFrameOrReply(std::chrono::steady_clock::time_point frameDue);
     void ReportScene();
     // One line each time the party reaches another stage, with the gold and level it has.
     void ReportStage();

@@ -31,7 +31,8 @@ public:
     static bool TapButton(std::string_view path);
     // The earliest created active click handler whose object's name path ends with path: names separated by '/',
     // each the parent of the next ("Panel/OkButton"); a leading '/' anchors the first name at a root object.
-    static Selectable* FindClickable(std::string_view path);
+    // includeInactive also finds handlers on inactive objects.
+    static Selectable* FindClickable(std::string_view path, bool includeInactive = false);
 
     // Where the last tap landed: "the current pointer position".
     static Vector2 pointerPosition();
