@@ -12,6 +12,7 @@
 #include "app/ScriptedPlayer.h"
 #include "backend/QuorServer.h"
 #include "data/Data.h"
+#include "data/ExcelReader.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -19,6 +20,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/io/DataPath.h"
 #include "engine/io/Settings.h"
+#include "engine/net/HttpClient.h"
 #include "tests/support/DevServerProcess.h"
 
 // Half an hour of game time of the whole game scene as a fast headless run plays it: a new player starts the game
@@ -30,8 +32,11 @@ constexpr double FrameSeconds = 1.0 / 60.0;
 constexpr int HalfHourFrames = 30 * 60 * 60;
 
 // Steps as the fast runner does until done holds: in real time while a request or a scene load is in flight.
-bool StartUp(const FastBackendClock& clock, double maxGameSeconds) {
-    auto busy = [&] { return SceneManager::IsLoading() || !QuorServer::processingList.empty() || clock.Busy(); };
+bool StartUp(double maxGameSeconds) {
+    auto busy = [] {
+        return SceneManager::IsLoading() || !QuorServer::processingList.empty() || HttpClient::AllInFlight() > 0 ||
+               ExcelReader::IsConverting();
+    };
     auto next = std::chrono::steady_clock::now();
     const auto frame =
         std::chrono::duration_cast<std::chrono::steady_clock::duration>(std::chrono::duration<double>(FrameSeconds));
@@ -75,7 +80,7 @@ void BM_GameSceneHalfHour(benchmark::State& state) {
         Object::DontDestroyOnLoad(player);
         player.AddComponent<ScriptedPlayer>();
         SceneManager::LoadScene(Scenes::Splash);
-        if (!StartUp(clock, 120.0)) {
+        if (!StartUp(120.0)) {
             state.SkipWithError("the start-up did not reach the game scene");
             break;
         }

@@ -75,6 +75,9 @@ void Fail(const std::string& path, const std::string& key, const std::string& wh
 }
 
 void Convert(const std::string& path, const std::string& key, bool forservie, std::function<void()> failed) {
+    struct Running {
+        ~Running() { ExcelReader::conversionsRunning.fetch_sub(1); }
+    } running;
     // Every sheet is converted before the first is added, so a failure leaves no part of the workbook behind.
     std::string why;
     const std::optional<std::vector<std::pair<std::string, std::string>>> texts =
@@ -152,6 +155,7 @@ Routine ExcelReader::DownloadExcel(std::function<void()> action, std::string dbU
 void ExcelReader::MakeTSV(const std::string& path, const std::string& key, bool forservie,
                           std::function<void()> failed) {
     isConvertFailed = false;
+    conversionsRunning.fetch_add(1);
     ConversionThreads().Add(std::thread(Convert, path, key, forservie, std::move(failed)));
 }
 
