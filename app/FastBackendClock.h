@@ -13,8 +13,6 @@ public:
     // Installs itself before every server-time request; Uninstall removes it.
     void Install();
     static void Uninstall();
-    // The clock call is in flight.
-    bool Busy() const { return http.InFlight() > 0; }
 
 private:
     void BeforeServerTime(std::function<void()> proceed);

@@ -1,16 +1,19 @@
 #include "app/HeadlessRunner.h"
 
+#include <algorithm>
 #include <chrono>
 #include <thread>
 
 #include "app/PlayLog.h"
+#include "app/UnlockReport.h"
 #include "data/Data.h"
 #include "engine/core/Application.h"
 #include "engine/core/Engine.h"
+#include "engine/core/MainThreadQueue.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
 
-HeadlessRunner::HeadlessRunner(RunOptions options) : options(std::move(options)) {
+HeadlessRunner::HeadlessRunner(RunOptions options) : options(std::move(options)), taps(this->options.taps) {
     AddBusyCheck([] { return SceneManager::IsLoading(); });
 }
 
@@ -41,23 +44,53 @@ void HeadlessRunner::ReportStage() {
                    std::to_string(user.gold) + ", level " + std::to_string(user.userLevel));
 }
 
+void HeadlessRunner::ReportUnlocks() {
+    if (SceneManager::GetActiveScene().name() != "GameScene") return;
+    const NewUserInfo& user = Data::pbData.newUserInfo;
+    const int best = user.bestChapter * 100 + user.bestStage;
+    if (lastBest < 0) lastBest = best;
+    if (best <= lastBest) return;
+    const std::string at = std::to_string(user.bestChapter) + "-" + std::to_string(user.bestStage);
+    for (UnlockContentType type : UnlockReport::OpenedBetween(lastBest, best)) {
+        PlayLog::Event("unlocked " + std::string(UnlockReport::Name(type)) + " at " + at);
+    }
+    lastBest = best;
+}
+
+std::chrono::steady_clock::time_point HeadlessRunner::WaitForFrameOrReply(
+    std::chrono::steady_clock::time_point frameDue) {
+    using Clock = std::chrono::steady_clock;
+    constexpr auto Slice = std::chrono::microseconds(250);
+    // A reply waiting on the main thread ends the wait: holding the frame longer would only delay its handling.
+    while (MainThreadQueue::Instance().Pending() == 0) {
+        const auto now = Clock::now();
+        if (now >= frameDue) return frameDue;
+        std::this_thread::sleep_until(std::min(frameDue, now + Slice));
+    }
+    return Clock::now();
+}
+
 int HeadlessRunner::Run() {
     using Clock = std::chrono::steady_clock;
     auto next = Clock::now();
     const auto frame = std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(FrameSeconds));
     while (!Application::IsQuitRequested()) {
         if (options.seconds && frames * FrameSeconds >= *options.seconds - 1e-9) break;
-        if (!options.fast || Busy()) {
+        if (!options.fast) {
             next += frame;
             std::this_thread::sleep_until(next);
+        } else if (Busy()) {
+            next = WaitForFrameOrReply(next + frame);
         } else {
             next = Clock::now();
         }
+        taps.DeliverDue();
         if (hooks.beforeFrame) hooks.beforeFrame();
         Engine::Step(FrameSeconds);
         ++frames;
         ReportScene();
         ReportStage();
+        ReportUnlocks();
         if (hooks.afterFrame) hooks.afterFrame();
     }
     if (hooks.atStop) hooks.atStop();

@@ -1,4 +1,5 @@
 #pragma once
+#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -6,6 +7,7 @@
 #include <vector>
 
 #include "app/RunOptions.h"
+#include "app/ScriptedTaps.h"
 
 // Steps the engine at a fixed 1/60 s per frame. Real-time pacing by default; with fast, as quickly as possible
 // except while something waits on the world outside (a backend request, a scene load), so those waits take as
@@ -37,14 +39,23 @@ public:
 
 private:
     bool Busy() const;
+    // Fast runs while busy: sleeps until the frame is due in real time, or less when a reply comes to wait for the
+    // frame loop; returns when the frame starts.
+    static std::chrono::steady_clock::time_point WaitForFrameOrReply(std::chrono::steady_clock::time_point frameDue);
     void ReportScene();
     // One line each time the party reaches another stage, with the gold and level it has.
     void ReportStage();
+    // One line for each content that opens as the best stage rises; the best stage the game scene first shows
+    // is where the run starts counting.
+    void ReportUnlocks();
 
     RunOptions options;
+    ScriptedTaps taps;
     std::vector<std::function<bool()>> busyChecks;
     FrameHooks hooks;
     std::string lastScene;
     int lastStage = 0;
+    // The best stage value (chapter * 100 + stage) already reported; -1 before the game scene.
+    int lastBest = -1;
     int64_t frames = 0;
 };

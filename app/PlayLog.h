@@ -5,4 +5,6 @@
 class PlayLog {
 public:
     static void Event(const std::string& text);
+    // The same on standard error, as "error: text".
+    static void Error(const std::string& text);
 };

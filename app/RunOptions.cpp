@@ -1,5 +1,8 @@
 #include "app/RunOptions.h"
 
+#include <cmath>
+#include <fstream>
+
 #include "engine/text/Invariant.h"
 
 namespace {
@@ -25,6 +28,35 @@ std::optional<RunOptions::Click> ParseClick(const std::string& text) {
     const std::optional<double> seconds = Invariant::ParseDouble(text.substr(at + 1));
     if (!x || !y || !seconds || *x < 0 || *y < 0 || *seconds < 0) return std::nullopt;
     return RunOptions::Click{*x, *y, *seconds};
+}
+// "PATH@T": an object path and a game time of 0 or more; the last '@' ends the path.
+std::optional<RunOptions::Tap> ParseTap(const std::string& text) {
+    const std::size_t at = text.rfind('@');
+    if (at == std::string::npos || at == 0) return std::nullopt;
+    const std::optional<double> seconds = Invariant::ParseDouble(text.substr(at + 1));
+    if (!seconds || !std::isfinite(*seconds) || *seconds < 0) return std::nullopt;
+    return RunOptions::Tap{text.substr(0, at), *seconds};
+}
+
+// One PATH@T a line; blank lines are skipped. The reason in *why for a file that cannot be read or a bad line.
+bool ReadTaps(const std::string& file, std::vector<RunOptions::Tap>& taps, std::string* why) {
+    std::ifstream in(file);
+    if (!in) {
+        *why = "--taps cannot read " + file;
+        return false;
+    }
+    std::string line;
+    for (int number = 1; std::getline(in, line); ++number) {
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        if (line.find_first_not_of(" \t") == std::string::npos) continue;
+        const std::optional<RunOptions::Tap> tap = ParseTap(line);
+        if (!tap) {
+            *why = "--taps " + file + " line " + std::to_string(number) + " needs PATH@SECONDS: " + line;
+            return false;
+        }
+        taps.push_back(*tap);
+    }
+    return true;
 }
 }  // namespace
 
@@ -56,6 +88,16 @@ std::optional<RunOptions> RunOptions::Parse(const std::vector<std::string>& args
             const std::optional<Click> click = text ? ParseClick(*text) : std::nullopt;
             if (!click) return fail("--click needs X,Y@SECONDS (window pixels from the top left, game seconds)");
             options.clicks.push_back(*click);
+        } else if (arg == "--tap") {
+            const std::string* text = value();
+            const std::optional<Tap> tap = text ? ParseTap(*text) : std::nullopt;
+            if (!tap) return fail("--tap needs PATH@SECONDS (an object path as --layout-out writes it, game seconds)");
+            options.taps.push_back(*tap);
+        } else if (arg == "--taps") {
+            const std::string* file = value();
+            if (!file || file->empty()) return fail("--taps needs a file");
+            std::string why;
+            if (!ReadTaps(*file, options.taps, &why)) return fail(why);
         } else if (arg == "--size") {
             const std::string* text = value();
             if (!text || !ParseSize(*text, options.width, options.height)) {
@@ -88,5 +130,5 @@ std::optional<RunOptions> RunOptions::Parse(const std::vector<std::string>& args
 const char* RunOptions::Usage() {
     return "usage: puppyidle [--headless | --window] [--autoplay] [--data-dir DIR] [--seconds S] [--fast]\n"
            "                 [--backend URL] [--size WxH] [--screenshot FILE.png] [--layout-out FILE.json]\n"
-           "                 [--click X,Y@SECONDS]...";
+           "                 [--click X,Y@SECONDS]... [--tap PATH@SECONDS]... [--taps FILE]";
 }

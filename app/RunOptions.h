@@ -13,6 +13,13 @@ struct RunOptions {
         double seconds = 0.0;
         bool operator==(const Click&) const = default;
     };
+    // A scripted finger tap on the object at path (as --layout-out writes it, or its end) when the game time
+    // reaches seconds.
+    struct Tap {
+        std::string path;
+        double seconds = 0.0;
+        bool operator==(const Tap&) const = default;
+    };
 
     // False with --window: the game runs in a desktop window.
     bool headless = true;
@@ -30,6 +37,8 @@ struct RunOptions {
     std::string screenshot;
     std::string layoutOut;
     std::vector<Click> clicks;
+    // From --tap and --taps, in the order given.
+    std::vector<Tap> taps;
     // The window's and the screenshot's size in pixels; 0 keeps the default (a window of half the phone's
     // screen, a headless screenshot of the phone's whole screen).
     int width = 0;
@@ -38,7 +47,8 @@ struct RunOptions {
     // Whether the run draws at all: in a window or for a screenshot or layout.
     bool Draws() const { return !headless || !screenshot.empty() || !layoutOut.empty(); }
 
-    // nullopt with the reason in *error for an unknown option or a bad value.
+    // nullopt with the reason in *error for an unknown option or a bad value (a --taps file that cannot be read
+    // or holds a bad line included).
     static std::optional<RunOptions> Parse(const std::vector<std::string>& args, std::string* error);
     static const char* Usage();
 };

@@ -3,6 +3,8 @@
 #include <vector>
 
 #include "engine/core/Behaviour.h"
+#include "engine/core/ObjectRef.h"
+#include "engine/ui/Selectable.h"
 
 // The new player of a headless run: taps the buttons a new player must tap to go on (the guest login, the
 // terms), through the same handlers a tap reaches, after a short look at each.
@@ -10,6 +12,9 @@ class ScriptedPlayer final : public Behaviour {
 public:
     // Unscaled seconds a button is shown before it is tapped.
     static constexpr float LookSeconds = 0.5f;
+    // Unscaled seconds between searches for a button that does not exist yet. A button once found is watched
+    // directly: searching the whole scene every frame would cost more than the battle.
+    static constexpr double SearchSeconds = 1.0;
 
     // In the order tried, the panel in front first; a path as UiInput::FindClickable takes it.
     std::vector<std::string> buttons = {"TermsPanel/AllAgreeButton", "TermsPanel/NextButton",
@@ -18,6 +23,14 @@ public:
     void Update() override;
 
 private:
+    struct Watched {
+        ObjectRef<Selectable> control;
+        double searchedAt = -SearchSeconds;
+    };
+    // The button of buttons[index] when it exists, shown or not.
+    Selectable* Watch(std::size_t index);
+
+    std::vector<Watched> watched;
     std::string seen;
     float shownFor = 0.0f;
 };

@@ -4,6 +4,7 @@
 #include "engine/core/Time.h"
 #include "engine/random/Random.h"
 #include "engine/ui/RectTransform.h"
+#include "ui/UiLayout.h"
 
 namespace {
 constexpr float StartStep = 30.0f;
@@ -15,10 +16,18 @@ constexpr float FadePerFrame = 0.06f;
 constexpr float ShrinkPerFrame = 0.0025f;
 }  // namespace
 
+void Damage_text::SizeText(Text& text, std::string_view layoutKey) {
+    const auto values = UiLayout::Values(layoutKey);
+    if (!values || values->size() != 3) return;
+    text.rectTransform().sizeDelta = {(*values)[0], (*values)[1]};
+    text.fontSize = static_cast<int>((*values)[2]);
+}
+
 void Damage_text::Template(GameObject& root) {
     root.name = "Damage_text";
     RectTransform::Of(root);
     Text& text = root.AddComponent<Text>();
+    SizeText(text, "Damage_text.text");
     GameObject& burst = GameObject::Create("particle", &root);
     burst.SetActive(false);
     Damage_text& number = root.AddComponent<Damage_text>();
@@ -42,7 +51,7 @@ Routine Damage_text::Motion() {
         const float scale = 1.0f - ShrinkPerFrame * static_cast<float>(i);
         rect.localScale = {scale, scale, 1.0f};
         const Vector3 at = gameObject().localPosition();
-        gameObject().SetLocalPosition({at.x + random_x_pos, at.y + text_time, 1.0f});
+        gameObject().SetLocalPosition({at.x + random_x_pos * TextUnit, at.y + text_time * TextUnit, 1.0f});
         co_await NextFrame();
     }
 }

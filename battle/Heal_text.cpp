@@ -1,9 +1,11 @@
 #include "battle/Heal_text.h"
 
+#include "battle/Damage_text.h"
 #include "battle/ObjectpoolManager.h"
 #include "engine/core/Time.h"
 #include "engine/text/Formatter.h"
 #include "engine/ui/RectTransform.h"
+#include "ui/UiLayout.h"
 
 namespace {
 constexpr float RisePerSecond = 100.0f;
@@ -12,7 +14,9 @@ constexpr float RisePerSecond = 100.0f;
 void Heal_text::Template(GameObject& root) {
     root.name = "Heal_text";
     RectTransform::Of(root);
-    root.AddComponent<Heal_text>().valueText = root.AddComponent<Text>();
+    Text& text = root.AddComponent<Text>();
+    Damage_text::SizeText(text, "Heal_text.text");
+    root.AddComponent<Heal_text>().valueText = text;
 }
 
 void Heal_text::Show(const GameObject& pos, double heal) {
@@ -37,5 +41,5 @@ void Heal_text::Update() {
     }
     valueText->color = valueText->color.WithAlpha(valueText->color.a - Time::deltaTime());
     const Vector3 at = gameObject().localPosition();
-    gameObject().SetLocalPosition({at.x, at.y + RisePerSecond * Time::deltaTime(), at.z});
+    gameObject().SetLocalPosition({at.x, at.y + RisePerSecond * Damage_text::TextUnit * Time::deltaTime(), at.z});
 }

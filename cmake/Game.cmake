@@ -1,3 +1,9 @@
+# The sanitizer builds compile every source of the libraries and of the marked tests two more times, each several
+# times slower than a plain compile: there the standard headers most sources include (and GoogleTest in tests) are
+# precompiled once per target.
+set(GAME_PCH_HEADERS <string> <vector> <map> <optional> <functional> <memory> <algorithm> <cstdint> <string_view>
+                     <utility>)
+
 # One library per source folder: every .cpp under the folder belongs to it, except those whose path below the folder
 # matches the regular expression EXCLUDE (libraries of their own).
 function(game_library name)
@@ -10,6 +16,9 @@ function(game_library name)
     add_library(${name} STATIC ${sources})
     target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
     target_link_libraries(${name} PUBLIC ${ARG_DEPS})
+    if(GAME_SANITIZE)
+      target_precompile_headers(${name} PRIVATE ${GAME_PCH_HEADERS})
+    endif()
   else()
     # A folder of headers only, so far.
     add_library(${name} INTERFACE)
@@ -18,19 +27,29 @@ function(game_library name)
   endif()
 endfunction()
 
-# One test program per test folder (its sub-folders are programs of their own); SANITIZE marks it for the
-# sanitizer builds.
+# One test program per test folder (its sub-folders are programs of their own). SANITIZE marks a program that
+# handles memory or parses outside input for the AddressSanitizer+UndefinedBehaviorSanitizer build; THREADS marks one
+# whose code runs on several threads for that build and the ThreadSanitizer build. The sanitizer builds compile only
+# what the marked programs need.
 set_property(GLOBAL PROPERTY GAME_SANITIZE_TESTS "")
+set_property(GLOBAL PROPERTY GAME_THREAD_TESTS "")
 function(game_test name)
-  cmake_parse_arguments(ARG "SANITIZE" "" "DEPS" ${ARGN})
+  cmake_parse_arguments(ARG "SANITIZE;THREADS" "" "DEPS" ${ARGN})
   file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
   add_executable(${name} ${sources})
   set_target_properties(${name} PROPERTIES ENABLE_EXPORTS ON)
   target_link_libraries(${name} PRIVATE ${ARG_DEPS} GTest::gtest GTest::gmock GTest::gtest_main)
+  if(GAME_SANITIZE)
+    target_precompile_headers(${name} PRIVATE ${GAME_PCH_HEADERS} <gtest/gtest.h>)
+  endif()
   set(labels unit)
-  if(ARG_SANITIZE)
+  if(ARG_SANITIZE OR ARG_THREADS)
     list(APPEND labels sanitize)
     set_property(GLOBAL APPEND PROPERTY GAME_SANITIZE_TESTS ${name})
+  endif()
+  if(ARG_THREADS)
+    list(APPEND labels threads)
+    set_property(GLOBAL APPEND PROPERTY GAME_THREAD_TESTS ${name})
   endif()
   include(GoogleTest)
   # A list passed through gtest_discover_tests loses its separator; the folder holds one test program.

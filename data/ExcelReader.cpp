@@ -81,6 +81,9 @@ void Fail(const std::string& path, const std::string& key, const std::string& wh
 }
 
 void Convert(const std::string& path, const std::string& key, bool forservie, std::function<void()> failed) {
+    struct Running {
+        ~Running() { ExcelReader::conversionsRunning.fetch_sub(1); }
+    } running;
     // Every sheet is converted before the first is added, so a failure leaves no part of the workbook behind.
     const std::optional<std::string> bytes = AtomicFile::ReadAll(path);
     if (!bytes) return Fail(path, key, "the file " + FileName(path) + " cannot be read", std::move(failed));
@@ -160,6 +163,7 @@ Routine ExcelReader::DownloadExcel(std::function<void()> action, std::string dbU
 void ExcelReader::MakeTSV(const std::string& path, const std::string& key, bool forservie,
                           std::function<void()> failed) {
     isConvertFailed = false;
+    conversionsRunning.fetch_add(1);
     ConversionThreads().Add(std::thread(Convert, path, key, forservie, std::move(failed)));
 }
 

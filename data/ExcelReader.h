@@ -43,6 +43,7 @@ public:
     // thread), so the caller may show its message and try again.
     static inline std::atomic<bool> isConvertFailed{false};
     static inline std::mutex dataLock;
+    static inline std::atomic<int> conversionsRunning{0};
 
     // Downloads every workbook of urls (dbUrl, when not empty, replaces the address) and starts its conversion
     // without waiting for it. action runs on the main thread when a download fails or comes back empty, or when
@@ -56,6 +57,8 @@ public:
 
     // Thread-safe queries and updates of the store.
     static bool IsComplete(const std::string& sheetKey);
+    // A workbook conversion is still running on its thread.
+    static bool IsConverting() { return conversionsRunning.load() > 0; }
     static std::optional<std::string> GetText(const std::string& sheetKey);
     // Replaces tsvData with data and appends its keys to completeList, in key order.
     static void SetData(std::map<std::string, std::string> data);

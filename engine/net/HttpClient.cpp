@@ -73,6 +73,8 @@ HttpClient::HttpClient() : shared(std::make_shared<Shared>()), worker(std::make_
 
 HttpClient::~HttpClient() {
     worker.reset();
+    // What this client leaves open no longer counts: its callbacks never run.
+    allInFlight.fetch_sub(shared->inFlight.load());
     shared.reset();
 }
 
@@ -89,10 +91,15 @@ std::size_t HttpClient::InFlight() const {
     return shared->inFlight.load();
 }
 
+std::size_t HttpClient::AllInFlight() {
+    return allInFlight.load();
+}
+
 void HttpClient::Submit(Request request) {
     // Zero would mean "no limit" to libcurl, and every request must end.
     request.timeoutMs = std::max(1L, request.timeoutMs);
     shared->inFlight.fetch_add(1);
+    allInFlight.fetch_add(1);
     worker->Add(std::move(request));
 }
 
@@ -232,6 +239,7 @@ void HttpClient::Worker::Complete(Request request, HttpResponse response) {
             const std::shared_ptr<Shared> client = life.lock();
             if (!client) return;
             client->inFlight.fetch_sub(1);
+            allInFlight.fetch_sub(1);
             if (done) done(response);
         });
 }

@@ -37,6 +37,8 @@ public:
 
     // Requests whose callback has not run yet; a finished request counts until the queue is drained.
     std::size_t InFlight() const;
+    // The same over every client of the process.
+    static std::size_t AllInFlight();
 
 private:
     struct Request;
@@ -47,6 +49,8 @@ private:
     };
 
     void Submit(Request request);
+
+    static inline std::atomic<std::size_t> allInFlight{0};
 
     std::shared_ptr<Shared> shared;
     std::unique_ptr<Worker> worker;

@@ -134,11 +134,18 @@ public:
         std::vector<Placed> placed;
         const float pixelsPerUnit = area.height / (2.0f * view.orthographicSize);
         const float halfWidth = view.orthographicSize * area.width / area.height;
+        // Window pixels of a world point; nullopt behind the eye.
+        auto project = [&](const Vector3& at) -> std::optional<Vector2> {
+            if (at.z - view.eye.z <= 0.0f) return std::nullopt;
+            return Vector2{area.left + ((at.x - view.eye.x) / (2.0f * halfWidth) + 0.5f) * area.width,
+                           area.top + (0.5f - (at.y - view.eye.y) / (2.0f * view.orthographicSize)) * area.height};
+        };
         auto visit = [&](const GameObject& object, const PlaceholderKind& kind) {
             const Vector3 at = object.position();
-            if (at.z - view.eye.z <= 0.0f) return;
-            const float x = area.left + ((at.x - view.eye.x) / (2.0f * halfWidth) + 0.5f) * area.width;
-            const float y = area.top + (0.5f - (at.y - view.eye.y) / (2.0f * view.orthographicSize)) * area.height;
+            const std::optional<Vector2> point = project(at);
+            if (!point) return;
+            const float x = point->x;
+            const float y = point->y;
             const float w = kind.worldSize.x * pixelsPerUnit;
             const float h = kind.worldSize.y * pixelsPerUnit;
             DrawCommand command;
@@ -151,11 +158,33 @@ public:
             command.source = &object;
             placed.push_back({at.z, std::move(command)});
         };
+        // A text outside the canvases stands in the world: its rect and font size count in the table's world
+        // text units, centred on its position. Texts float in front of what the camera sees, as on a world canvas
+        // before the scene.
+        std::vector<Placed> texts;
+        const float textPixels = table.worldTextUnit() * pixelsPerUnit;
+        auto visitText = [&](const GameObject& object, const RectTransform& rect) {
+            if (textPixels <= 0.0f) return;
+            const Vector3 at = object.position();
+            const std::optional<Vector2> point = project(at);
+            if (!point) return;
+            const Vector2 scale = rect.lossyScale();
+            const Rect size = rect.rect();
+            const float w = size.width * scale.x * textPixels;
+            const float h = size.height * scale.y * textPixels;
+            const PixelRect box{point->x - w * 0.5f, point->y - h * 0.5f, w, h};
+            if (box.Intersect(area).width <= 0.0f) return;
+            std::vector<DrawCommand> commands;
+            AddTexts(object, box, {1.0f, area}, scale.y * textPixels, commands);
+            for (DrawCommand& command : commands) texts.push_back({at.z, std::move(command)});
+        };
         for (Scene* scene : ::World::Get().LoadedScenes()) {
-            for (GameObject* root : scene->GetRootGameObjects()) WalkWorld(*root, visit);
+            for (GameObject* root : scene->GetRootGameObjects()) WalkWorld(*root, visit, visitText);
         }
-        std::stable_sort(placed.begin(), placed.end(), [](const Placed& a, const Placed& b) { return a.z > b.z; });
-        for (Placed& each : placed) list.commands.push_back(std::move(each.command));
+        for (std::vector<Placed>* layer : {&placed, &texts}) {
+            std::stable_sort(layer->begin(), layer->end(), [](const Placed& a, const Placed& b) { return a.z > b.z; });
+            for (Placed& each : *layer) list.commands.push_back(std::move(each.command));
+        }
     }
 
     void Canvases() {
@@ -176,13 +205,17 @@ public:
     }
 
 private:
-    template <typename Visit>
-    void WalkWorld(const GameObject& object, Visit& visit) {
+    template <typename Visit, typename VisitText>
+    void WalkWorld(const GameObject& object, Visit& visit, VisitText& visitText) {
         if (object.IsDestroyed() || !object.activeInHierarchy()) return;
-        // Canvases and rects hold UI, drawn in the canvas pass.
-        if (object.GetComponent<Canvas>() || object.GetComponent<RectTransform>()) return;
-        if (const PlaceholderKind* kind = table.KindOf(FactsOf(object)); kind && Shows(object)) visit(object, *kind);
-        for (const GameObject* child : object.children()) WalkWorld(*child, visit);
+        // Canvases hold UI, drawn in the canvas pass; of a rect outside them only its texts are drawn.
+        if (object.GetComponent<Canvas>()) return;
+        if (const RectTransform* rect = object.GetComponent<RectTransform>()) {
+            visitText(object, *rect);
+        } else if (const PlaceholderKind* kind = table.KindOf(FactsOf(object)); kind && Shows(object)) {
+            visit(object, *kind);
+        }
+        for (const GameObject* child : object.children()) WalkWorld(*child, visit, visitText);
     }
 
     Inherited Apply(Inherited state, const GameObject& object) const {
@@ -221,7 +254,6 @@ private:
     void Draw(const GameObject& object, const RectTransform& rect, const Inherited& state) {
         const PixelRect area = ToPixels(rect.WorldRect());
         if (area.width <= 0.0f || area.height <= 0.0f) return;
-        const float textScale = rect.lossyScale().y;
         for (const Image* image : object.GetComponents<Image>()) {
             if (!image->enabled()) continue;
             DrawCommand command = Base(DrawCommand::Type::Sprite, area, state, image->color, object);
@@ -235,22 +267,7 @@ private:
             if (command.filled && command.fillAmount <= 0.0f) continue;
             list.commands.push_back(std::move(command));
         }
-        for (const Text* text : object.GetComponents<Text>()) {
-            if (!text->enabled() || text->text.empty()) continue;
-            DrawCommand command = Base(DrawCommand::Type::Text, area, state, text->color, object);
-            command.runs = {{text->text, command.color}};
-            command.fontPixels = static_cast<float>(text->fontSize) * textScale;
-            AddText(std::move(command));
-        }
-        for (const RichText* text : object.GetComponents<RichText>()) {
-            if (!text->enabled() || text->text.empty()) continue;
-            DrawCommand command = Base(DrawCommand::Type::Text, area, state, text->color, object);
-            command.runs = RichText::ColorRuns(text->text, command.color);
-            command.fontPixels = text->fontSize * textScale;
-            command.outlineColor = text->outlineColor.WithAlpha(text->outlineColor.a * command.color.a);
-            command.outlinePixels = text->outlineWidth * command.fontPixels;
-            AddText(std::move(command));
-        }
+        AddTexts(object, area, state, rect.lossyScale().y, list.commands);
         const SkeletonAnimator* skeleton = Skeleton(object);
         if (skeleton && Shows(object) && !object.GetComponent<Image>()) {
             if (const PlaceholderKind* kind = table.KindOf(FactsOf(object))) {
@@ -272,10 +289,31 @@ private:
         return command;
     }
 
-    void AddText(DrawCommand command) {
+    // The object's texts in area; pixelsPerFontUnit turns their font sizes into pixels.
+    static void AddTexts(const GameObject& object, const PixelRect& area, const Inherited& state,
+                         float pixelsPerFontUnit, std::vector<DrawCommand>& into) {
+        for (const Text* text : object.GetComponents<Text>()) {
+            if (!text->enabled() || text->text.empty()) continue;
+            DrawCommand command = Base(DrawCommand::Type::Text, area, state, text->color, object);
+            command.runs = {{text->text, command.color}};
+            command.fontPixels = static_cast<float>(text->fontSize) * pixelsPerFontUnit;
+            AddText(std::move(command), into);
+        }
+        for (const RichText* text : object.GetComponents<RichText>()) {
+            if (!text->enabled() || text->text.empty()) continue;
+            DrawCommand command = Base(DrawCommand::Type::Text, area, state, text->color, object);
+            command.runs = RichText::ColorRuns(text->text, command.color);
+            command.fontPixels = text->fontSize * pixelsPerFontUnit;
+            command.outlineColor = text->outlineColor.WithAlpha(text->outlineColor.a * command.color.a);
+            command.outlinePixels = text->outlineWidth * command.fontPixels;
+            AddText(std::move(command), into);
+        }
+    }
+
+    static void AddText(DrawCommand command, std::vector<DrawCommand>& into) {
         std::erase_if(command.runs, [](const RichText::Run& run) { return run.color.a <= 0.0f; });
         if (command.runs.empty() || command.fontPixels <= 0.0f) return;
-        list.commands.push_back(std::move(command));
+        into.push_back(std::move(command));
     }
 
     const RenderTable& table;

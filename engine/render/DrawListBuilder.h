@@ -12,7 +12,8 @@ class GameObject;
 //   1. Each camera's view: its area in its background colour, then the world objects it sees, farther ones
 //      (higher z) first, else in tree order. A world object is one outside every canvas and without a rect that the
 //      table gives a kind; it shows while it is active (and its skeleton enabled, or its frame animation playing).
-//      It is drawn at the kind's world size around its position.
+//      It is drawn at the kind's world size around its position. Then the texts outside every canvas (damage
+//      numbers), farther first: their rect and font size in the table's world text units, centred on their position.
 //   2. The canvases, in the order hit-testing reverses (EventSystem): lower sortingOrder first, on equal orders the
 //      one created first; within one, depth first, each object before its children. Enabled images draw as their
 //      sprite or placeholder (kind from the table, else the table's image kind), texts with their colour runs, and

@@ -171,8 +171,15 @@ RenderTable RenderTable::Parse(std::string_view text, std::vector<std::string>& 
                 else
                     table.font = std::string(cells[1]);
             }
+        } else if (type == "worldtext") {
+            if (row.Count(2)) {
+                const std::optional<float> unit = row.NumberAt(1, "world text unit");
+                if (problem.empty() && *unit <= 0.0f) problem = "has a world text unit of 0 or below";
+                if (problem.empty()) table.worldText = *unit;
+            }
         } else {
-            problem = "starts with \"" + std::string(type) + "\", expected kind, match, image, camera, clear or font";
+            problem = "starts with \"" + std::string(type) +
+                      "\", expected kind, match, image, camera, clear, font or worldtext";
         }
         if (!problem.empty()) errors.push_back("line " + std::to_string(lineNumber) + ": row " + problem);
     }

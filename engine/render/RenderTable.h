@@ -44,6 +44,7 @@ struct ObjectFacts {
 //   camera  orthographic size, eye x, eye y, eye z, width over height of its view, background colour
 //   clear   the colour of the screen where no camera draws
 //   font    the path of the TrueType font texts are drawn with
+//   worldtext  the world size of one unit of a text outside every canvas (its rect and font size)
 // Patterns compare without regard to case; '*' stands for any run of characters. The first match row that fits
 // wins. Empty lines and lines starting with '#' are skipped. A bad row is refused with a message naming its line;
 // the other rows still count.
@@ -80,6 +81,8 @@ public:
     const DefaultCamera& camera() const { return defaultCamera; }
     Color clearColor() const { return clear; }
     const std::string& fontPath() const { return font; }
+    // 0 when the table names none: texts outside canvases are not drawn.
+    float worldTextUnit() const { return worldText; }
 
     // Whether text fits pattern, without regard to case, '*' standing for any run of characters.
     static bool Fits(std::string_view pattern, std::string_view text);
@@ -91,4 +94,5 @@ private:
     DefaultCamera defaultCamera;
     Color clear = Color::black();
     std::string font;
+    float worldText = 0.0f;
 };

@@ -58,12 +58,18 @@ bool PathMatches(const GameObject& object, const std::vector<std::string_view>& 
 
 bool UiInput::Tap(Vector2 screenPoint) {
     Press(screenPoint);
+    GameObject* target = TapTarget(screenPoint);
+    PointerClickHandler* handler = target ? ClickHandlerOn(*target) : nullptr;
+    return handler && handler->OnPointerClick();
+}
+
+GameObject* UiInput::TapTarget(Vector2 screenPoint) {
     const std::vector<GameObject*> hits = EventSystem::RaycastAll(screenPoint);
-    if (hits.empty()) return false;
-    for (const GameObject* at = hits.front(); at; at = at->parent()) {
-        if (PointerClickHandler* handler = ClickHandlerOn(*at)) return handler->OnPointerClick();
+    if (hits.empty()) return nullptr;
+    for (GameObject* at = hits.front(); at; at = at->parent()) {
+        if (ClickHandlerOn(*at)) return at;
     }
-    return false;
+    return hits.front();
 }
 
 bool UiInput::TapButton(std::string_view path) {
@@ -73,12 +79,12 @@ bool UiInput::TapButton(std::string_view path) {
     return dynamic_cast<PointerClickHandler&>(*control).OnPointerClick();
 }
 
-Selectable* UiInput::FindClickable(std::string_view path) {
+Selectable* UiInput::FindClickable(std::string_view path, bool includeInactive) {
     const bool anchored = !path.empty() && path.front() == '/';
     if (anchored) path.remove_prefix(1);
     const std::vector<std::string_view> names = SplitPath(path);
     if (names.empty()) return nullptr;
-    for (Selectable* control : Object::FindObjectsOfType<Selectable>()) {
+    for (Selectable* control : Object::FindObjectsOfType<Selectable>(includeInactive)) {
         if (dynamic_cast<PointerClickHandler*>(control) && PathMatches(control->gameObject(), names, anchored)) {
             return control;
         }

@@ -22,12 +22,17 @@ public:
     // and nothing is clicked: what lies in front shields what lies behind. True when a click was delivered and
     // taken (the control was interactable).
     static bool Tap(Vector2 screenPoint);
+    // What a Tap at the point would reach: the object holding the click handler it would deliver to, or, when
+    // the front-most object hit has none above it, that object (it shields what lies behind). nullptr when
+    // nothing is hit.
+    static GameObject* TapTarget(Vector2 screenPoint);
     // Clicks the control found by FindClickable at the centre of its rect, without hit-testing, so a control hidden
     // behind another one still gets it. False when there is none or it refused the click.
     static bool TapButton(std::string_view path);
     // The earliest created active click handler whose object's name path ends with path: names separated by '/',
     // each the parent of the next ("Panel/OkButton"); a leading '/' anchors the first name at a root object.
-    static Selectable* FindClickable(std::string_view path);
+    // includeInactive also finds handlers on inactive objects.
+    static Selectable* FindClickable(std::string_view path, bool includeInactive = false);
 
     // Where the last tap landed: "the current pointer position".
     static Vector2 pointerPosition();

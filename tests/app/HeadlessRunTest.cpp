@@ -50,9 +50,12 @@ TEST(HeadlessRun, FastRunStopsAfterItsGameSecondsAndUsesTheDataFolder) {
 }
 
 TEST(HeadlessRun, BadOptionExitsWithUsage) {
-    RunResult run = RunGame("--seconds never");
-    EXPECT_EQ(run.exitCode, 2);
-    EXPECT_NE(run.out.find("usage:"), std::string::npos) << run.out;
+    for (const char* args : {"--seconds never", "--tap OkButton", "--taps /nonexistent/taps.txt"}) {
+        RunResult run = RunGame(args);
+        EXPECT_EQ(run.exitCode, 2) << args;
+        EXPECT_NE(run.out.find("usage:"), std::string::npos) << run.out;
+        EXPECT_EQ(run.out.find("started"), std::string::npos) << "stops at launch\n" << run.out;
+    }
 }
 
 TEST(HeadlessRun, NewGuestReachesTheGameSceneAndTheSecondRunLogsInFromTheToken) {
@@ -61,13 +64,16 @@ TEST(HeadlessRun, NewGuestReachesTheGameSceneAndTheSecondRunLogsInFromTheToken) 
     const std::string dir = TempFolder();
     const std::string args = "--headless --fast --seconds 60 --data-dir " + dir + " --backend " + devserver.BaseUrl();
 
-    RunResult first = RunGame(args);
+    // A tap on a path that names nothing yet is reported, and the run goes on to tap the top bar's menu.
+    RunResult first = RunGame(args + " --tap Top_panel/HBMenuButton@2 --tap Top_panel/HBMenuButton@40");
     EXPECT_EQ(first.exitCode, 0) << first.out;
     const size_t comic = first.out.find("scene ComicScene");
     ASSERT_NE(comic, std::string::npos) << first.out;
     EXPECT_NE(first.out.find("scene GameScene", comic), std::string::npos) << first.out;
     EXPECT_NE(first.out.find("tapped Guest_login_panel/StartButton"), std::string::npos) << first.out;
     EXPECT_NE(first.out.find("stage 1-1, gold 0, level 1"), std::string::npos) << first.out;
+    EXPECT_NE(first.out.find("[2.00] error: tap Top_panel/HBMenuButton at 2.00"), std::string::npos) << first.out;
+    EXPECT_NE(first.out.find("[40.00] tapped Top_panel/HBMenuButton"), std::string::npos) << first.out;
     EXPECT_NE(first.out.find("save written"), std::string::npos) << first.out;
 
     RunResult second = RunGame(args);

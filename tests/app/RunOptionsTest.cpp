@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
+#include <stdlib.h>
 
 #include "app/RunOptions.h"
+#include "engine/io/AtomicFile.h"
 
 TEST(RunOptions, ReadsEachOptionAndRefusesBadOnes) {
     std::string error;
@@ -60,6 +62,47 @@ TEST(RunOptions, ReadsTheWindowOptions) {
     };
     for (const Case& c : bad) {
         EXPECT_FALSE(RunOptions::Parse(c.args, &error)) << c.args[0];
+        EXPECT_NE(error.find(c.problem), std::string::npos) << error;
+    }
+}
+
+TEST(RunOptions, ReadsTapsFromTheCommandLineAndFromAFile) {
+    char pattern[] = "/tmp/puppyidle-taps-XXXXXX";
+    const std::string dir = mkdtemp(pattern);
+    auto write = [&](const std::string& name, const std::string& text) {
+        const std::string file = dir + "/" + name;
+        EXPECT_TRUE(AtomicFile::Write(file, text));
+        return file;
+    };
+    const std::string good = write("good.txt", "Top_panel/HBMenuButton@2.5\r\n\n  \nMail@Box/OkButton@3\n");
+    std::string error;
+    auto options = RunOptions::Parse({"--tap", "/Canvas/OkButton@12", "--taps", good, "--tap", "OkButton@0"}, &error);
+    ASSERT_TRUE(options) << error;
+    EXPECT_EQ(options->taps, (std::vector<RunOptions::Tap>{{"/Canvas/OkButton", 12.0},
+                                                           {"Top_panel/HBMenuButton", 2.5},
+                                                           {"Mail@Box/OkButton", 3.0},
+                                                           {"OkButton", 0.0}}))
+        << "in the order given; the last @ ends the path";
+    EXPECT_FALSE(options->Draws()) << "taps need no drawing";
+
+    struct Case {
+        std::vector<std::string> args;
+        const char* problem;
+    };
+    const Case bad[] = {
+        {{"--tap"}, "--tap needs PATH@SECONDS"},
+        {{"--tap", "OkButton"}, "--tap needs PATH@SECONDS"},
+        {{"--tap", "@3"}, "--tap needs PATH@SECONDS"},
+        {{"--tap", "OkButton@"}, "--tap needs PATH@SECONDS"},
+        {{"--tap", "OkButton@-1"}, "--tap needs PATH@SECONDS"},
+        {{"--tap", "OkButton@soon"}, "--tap needs PATH@SECONDS"},
+        {{"--tap", "OkButton@inf"}, "--tap needs PATH@SECONDS"},
+        {{"--taps"}, "--taps needs a file"},
+        {{"--taps", dir + "/missing.txt"}, "--taps cannot read"},
+        {{"--taps", write("bad.txt", "OkButton@1\nOkButton 2\n")}, "line 2 needs PATH@SECONDS: OkButton 2"},
+    };
+    for (const Case& c : bad) {
+        EXPECT_FALSE(RunOptions::Parse(c.args, &error)) << c.args.back();
         EXPECT_NE(error.find(c.problem), std::string::npos) << error;
     }
 }

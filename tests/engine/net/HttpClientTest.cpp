@@ -327,6 +327,20 @@ TEST_F(HttpClientTest, DestroyingTheClientDropsOpenAndQueuedCompletions) {
     client.reset();
     MainThreadQueue::Instance().Drain();
     EXPECT_EQ(calls, 0);
+    EXPECT_EQ(HttpClient::AllInFlight(), 0u) << "what a destroyed client left open no longer counts";
+}
+
+TEST_F(HttpClientTest, EveryClientsOpenRequestsCountTogetherUntilTheirCallbacksRan) {
+    auto other = std::make_unique<HttpClient>();
+    client->Get(Url("/text"), {});
+    other->Get(Url("/text"), {});
+    other->Get(Url("/slow"), {});
+    EXPECT_EQ(HttpClient::AllInFlight(), 3u);
+    ASSERT_TRUE(WaitUntil([this] { return slowArrived.load() == 1; }));
+    ASSERT_TRUE(DrainUntil([this] { return client->InFlight() == 0; }));
+    EXPECT_EQ(HttpClient::AllInFlight(), other->InFlight());
+    other.reset();
+    EXPECT_EQ(HttpClient::AllInFlight(), 0u);
 }
 
 }  // namespace

@@ -205,6 +205,58 @@ TEST_F(DrawListBuilderTest, WorldObjectsWithAKindDrawThroughTheCameraFarthestFir
     ExpectPixelRect(Find(seen, "near")->rect, {200, 100, 200, 100});
 }
 
+TEST_F(DrawListBuilderTest, TextsOutsideCanvasesStandInTheWorldAtTheirDepth) {
+    Screen::SetResolution(400, 400);
+    // A number of 100 x 50 text units and font size 40 over a unit, 100 text units to the world unit.
+    auto number = [&](const std::string& name, Vector3 at, GameObject* parent = nullptr) -> Text& {
+        GameObject& object = GameObject::Create(name, parent);
+        object.SetPosition(at);
+        RectTransform::Of(object).sizeDelta = {100.0f, 50.0f};
+        Text& text = object.AddComponent<Text>();
+        text.text = "1,234";
+        text.fontSize = 40;
+        return text;
+    };
+    GameObject& pool = GameObject::Create("ObjectpoolManager");
+    number("Damage_text", {1.0f, 1.0f, 1.0f}, &pool).color = *Color::Parse("#EA3E3C");
+    number("Heal_text", {-1.0f, 0.0f, 0.5f}, &pool);
+    Unit("far", "puppy", {1.0f, 1.0f, 2.0f});
+    Unit("near", "puppy", {1.0f, 1.0f, 0.0f});
+    number("behind", {0.0f, 0.0f, -20.0f});
+    number("offView", {5.0f, 0.0f, 1.0f});
+    number("resting", {0.0f, 0.0f, 1.0f}).gameObject().SetActive(false);
+    number("empty", {0.0f, 0.0f, 1.0f}).text.clear();
+    GameObject& ui = MakeCanvas("Canvas", 0);
+    Place(RectTransform::Of(number("onCanvas", {}, &ui).gameObject()), 0, 0, 100, 50);
+
+    EXPECT_EQ(Drawn(Build()), (Names{"(view)", "far", "near", "onCanvas"})) << "no world text without a unit";
+
+    std::vector<std::string> errors;
+    table = RenderTable::Parse(std::string(Table) + "worldtext\t0.01\n", errors);
+    ASSERT_TRUE(errors.empty()) << errors.front();
+    const DrawList list = Build();
+    EXPECT_EQ(Drawn(list), (Names{"(view)", "far", "near", "Damage_text", "Heal_text", "onCanvas"}))
+        << "in front of the world, farther first, and once";
+    // 100 pixels a world unit: the number is 1 x 0.5 units around its point, its font 0.4 units high.
+    const DrawCommand& shown = *Find(list, "Damage_text");
+    EXPECT_EQ(shown.type, DrawCommand::Type::Text);
+    ExpectPixelRect(shown.rect, {250, 75, 100, 50});
+    ExpectPixelRect(*shown.clip, {0, 0, 400, 400});
+    EXPECT_FLOAT_EQ(shown.fontPixels, 40.0f);
+    ASSERT_EQ(shown.runs.size(), 1u);
+    EXPECT_EQ(shown.runs[0].text, "1,234");
+    ExpectColorNear(shown.color, *Color::Parse("#EA3E3C"));
+
+    // It shrinks with its scale and follows a scene camera.
+    RectTransform::Of(const_cast<GameObject&>(*shown.source)).localScale = {0.5f, 0.5f, 1.0f};
+    WorldView view;
+    view.orthographicSize = 1.0f;
+    const DrawList zoomed = Build({view});
+    const DrawCommand& small = *Find(zoomed, "Damage_text");
+    ExpectPixelRect(small.rect, {350, -25, 100, 50});
+    EXPECT_FLOAT_EQ(small.fontPixels, 40.0f);
+}
+
 TEST_F(DrawListBuilderTest, TheDefaultCameraKeepsItsFormatWithBars) {
     struct Case {
         int width, height;

@@ -27,7 +27,8 @@ TEST(RenderTable, ReadsEachRowKind) {
         "image\timage\n"
         "camera\t4\t0.3\t2.2\t-10\t0.5625\t#5E8C61\n"
         "clear\t#0B0E13\n"
-        "font\t/fonts/Sans.ttf\n");
+        "font\t/fonts/Sans.ttf\n"
+        "worldtext\t0.005\n");
     const PlaceholderKind* puppy = table.FindKind("puppy");
     ASSERT_NE(puppy, nullptr);
     EXPECT_EQ(puppy->shape, PlaceholderShape::Head);
@@ -42,6 +43,7 @@ TEST(RenderTable, ReadsEachRowKind) {
     EXPECT_EQ(table.camera().background, *Color::Parse("#5E8C61"));
     EXPECT_EQ(table.clearColor(), *Color::Parse("#0B0E13"));
     EXPECT_EQ(table.fontPath(), "/fonts/Sans.ttf");
+    EXPECT_EQ(table.worldTextUnit(), 0.005f);
 }
 
 TEST(RenderTable, RefusesBadRowsByLineAndKeepsTheRest) {
@@ -61,6 +63,8 @@ TEST(RenderTable, RefusesBadRowsByLineAndKeepsTheRest) {
         {"camera\t0\t0\t0\t-10\t1\t#000000", "size of 0"},
         {"camera\t5\t0\t0\t-10\t1", "has 6 cells, expected 7"},
         {"font\t", "no font path"},
+        {"worldtext\t0", "world text unit of 0"},
+        {"worldtext\tbig", "world text unit \"big\""},
         {"light\t1", "starts with \"light\""},
     };
     for (const Case& c : cases) {

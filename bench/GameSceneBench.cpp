@@ -1,0 +1,105 @@
+#include <benchmark/benchmark.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <ctime>
+#include <filesystem>
+#include <string>
+#include <thread>
+
+#include "app/FastBackendClock.h"
+#include "app/Scenes.h"
+#include "app/ScriptedPlayer.h"
+#include "backend/QuorServer.h"
+#include "data/Data.h"
+#include "data/ExcelReader.h"
+#include "engine/core/Debug.h"
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Object.h"
+#include "engine/core/SceneManager.h"
+#include "engine/io/DataPath.h"
+#include "engine/io/Settings.h"
+#include "engine/net/HttpClient.h"
+#include "tests/support/DevServerProcess.h"
+
+// Half an hour of game time of the whole game scene as a fast headless run plays it: a new player starts the game
+// against the local backend (login, terms, tables, the save, the comic), and from the first frame of the game scene
+// the frames are stepped at 1/60 s as fast as they go, with the start-up's managers, the HUD, the scripted player
+// and the backend's replies all in play. What the stage loop alone costs is StageLoopBench's figure.
+namespace {
+constexpr double FrameSeconds = 1.0 / 60.0;
+constexpr int HalfHourFrames = 30 * 60 * 60;
+
+// Steps as the fast runner does until done holds: in real time while a request or a scene load is in flight.
+bool StartUp(double maxGameSeconds) {
+    auto busy = [] {
+        return SceneManager::IsLoading() || !QuorServer::processingList.empty() || HttpClient::AllInFlight() > 0 ||
+               ExcelReader::IsConverting();
+    };
+    auto next = std::chrono::steady_clock::now();
+    const auto frame =
+        std::chrono::duration_cast<std::chrono::steady_clock::duration>(std::chrono::duration<double>(FrameSeconds));
+    for (double t = 0; t < maxGameSeconds; t += FrameSeconds) {
+        if (SceneManager::GetActiveScene().name() == Scenes::Game && !busy()) return true;
+        if (busy()) {
+            next += frame;
+            std::this_thread::sleep_until(next);
+        } else {
+            next = std::chrono::steady_clock::now();
+        }
+        Engine::Step(FrameSeconds);
+    }
+    return false;
+}
+
+double ProcessorSeconds() {
+    return static_cast<double>(std::clock()) / CLOCKS_PER_SEC;
+}
+
+void BM_GameSceneHalfHour(benchmark::State& state) {
+    for (auto _ : state) {
+        state.PauseTiming();
+        DevServerProcess devserver;
+        if (!devserver.Running()) {
+            state.SkipWithError(("the local backend did not start: " + devserver.StartError()).c_str());
+            break;
+        }
+        Debug::SetConsole(false);
+        const std::filesystem::path folder =
+            std::filesystem::temp_directory_path() / ("game-scene-bench-" + std::to_string(::getpid()));
+        std::filesystem::remove_all(folder);
+        std::filesystem::create_directories(folder);
+        DataPath::Set(folder.string());
+        for (const char* key : {"env.serverUrl", "env.serverUrldev"}) Settings::Set(key, devserver.BaseUrl());
+        Settings::Set("env.cdnUrl", devserver.BaseUrl() + "/tables/");
+        FastBackendClock clock(devserver.BaseUrl());
+        clock.Install();
+        Scenes::Register();
+        GameObject& player = GameObject::Create("ScriptedPlayer");
+        Object::DontDestroyOnLoad(player);
+        player.AddComponent<ScriptedPlayer>();
+        SceneManager::LoadScene(Scenes::Splash);
+        if (!StartUp(120.0)) {
+            state.SkipWithError("the start-up did not reach the game scene");
+            break;
+        }
+        const double processorAtStart = ProcessorSeconds();
+        state.ResumeTiming();
+        for (int frame = 0; frame < HalfHourFrames; ++frame) Engine::Step(FrameSeconds);
+        state.PauseTiming();
+        state.counters["processor_s"] = ProcessorSeconds() - processorAtStart;
+        state.counters["stage"] = Data::pbData.newUserInfo.userChapter * 100 + Data::pbData.newUserInfo.userStage;
+        Engine::Reset();
+        FastBackendClock::Uninstall();
+        std::filesystem::remove_all(folder);
+        state.ResumeTiming();
+    }
+    const double halfHours = static_cast<double>(state.iterations());
+    state.counters["game_s_per_s"] =
+        benchmark::Counter(halfHours * HalfHourFrames * FrameSeconds, benchmark::Counter::kIsRate);
+    state.counters["s_per_frame"] =
+        benchmark::Counter(halfHours * HalfHourFrames, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+BENCHMARK(BM_GameSceneHalfHour)->Unit(benchmark::kSecond)->UseRealTime()->Iterations(1);
+}  // namespace
