@@ -8,7 +8,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
 #include "engine/ui/Button.h"
-#include "guide/UnlockStages.h"
+#include "guide/UnlockData.h"
 #include "tests/engine/ui/UiFixture.h"
 
 namespace {
@@ -19,7 +19,7 @@ protected:
     void SetUp() override {
         UiFixture::SetUp();
         Data::Reset();
-        UnlockStages::ResetForTests();
+        UnlockData::ResetForTests();
         SceneManager::Register("GameScene", [this](Scene&) {
             GameObject& canvas = MakeCanvas("Canvas", 0);
             GameObject& menu = MakeBox("Menu", canvas, 0, 0, 1080, 1920);
@@ -31,7 +31,7 @@ protected:
         SceneManager::LoadScene("GameScene");
     }
     void TearDown() override {
-        UnlockStages::ResetForTests();
+        UnlockData::ResetForTests();
         Data::Reset();
         UiFixture::TearDown();
     }
@@ -99,10 +99,12 @@ TEST_F(ScriptedTapsTest, NotInteractableButtonTakesTheTapAndRefusesIt) {
 }
 
 TEST_F(ScriptedTapsTest, RunNamesEachContentThatOpensAsTheBestStageRises) {
-    // 1-3 holds two rows of one type: the first decides. 1-1 opened before the run began.
-    UnlockStages::list = {{UnlockContentType::Skill1, 1, 1},   {UnlockContentType::IdleGift, 1, 2},
-                          {UnlockContentType::Equip, 1, 3},    {UnlockContentType::Shop, 1, 3},
-                          {UnlockContentType::IdleGift, 1, 3}, {UnlockContentType::Pass, 1, 9}};
+    // 1-1 opened before the run began; 1-3 opens two contents.
+    UnlockData::SetRowForTests(UnlockContentType::Skill1, 1, 1);
+    UnlockData::SetRowForTests(UnlockContentType::IdleGift, 1, 2);
+    UnlockData::SetRowForTests(UnlockContentType::Equip, 1, 3);
+    UnlockData::SetRowForTests(UnlockContentType::Shop, 1, 3);
+    UnlockData::SetRowForTests(UnlockContentType::Pass, 1, 9);
     auto& climber = GameObject::Create("Climber").AddComponent<StageClimber>();
     climber.at = {0.2, 0.4};
     const std::string out = Run({});
