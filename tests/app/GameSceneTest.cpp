@@ -5,12 +5,14 @@
 #include <chrono>
 #include <cmath>
 #include <filesystem>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <thread>
 
 #include "app/LoadingManager.h"
 #include "app/Scenes.h"
 #include "app/ScriptedPlayer.h"
+#include "app/ScriptedTaps.h"
 #include "backend/QuorFunnel.h"
 #include "backend/QuorServer.h"
 #include "backend/QuorSettings.h"
@@ -29,25 +31,32 @@
 #include "data/ExcelLoadForService.h"
 #include "data/ExcelReader.h"
 #include "data/LanguageManager.h"
+#include "data/LocalSave.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
 #include "engine/core/SceneManager.h"
+#include "engine/core/Time.h"
 #include "engine/io/DataPath.h"
 #include "engine/io/PlayerPrefs.h"
 #include "engine/io/Settings.h"
 #include "engine/text/Formatter.h"
 #include "events/DailyQuestPanel.h"
+#include "guide/UnlockData.h"
+#include "guide/UnlockPop.h"
 #include "shop/PassQuestFunction.h"
 #include "social/Friend.h"
 #include "tests/support/DevServerProcess.h"
 #include "tests/support/StepUntil.h"
 #include "ui/AlarmRed.h"
 #include "ui/Game_panel.h"
+#include "ui/IdleRewardPanel.h"
+#include "ui/MainCanvasRef.h"
 #include "ui/PowerUpdatePanel.h"
 #include "ui/TermsPanel.h"
 #include "ui/Top_panel.h"
+#include "ui/UIManager.h"
 
 namespace {
 constexpr double FrameSeconds = 1.0 / 60.0;
@@ -196,8 +205,11 @@ TEST_F(GameSceneRun, TheHudFollowsThePartyAndTheBattleOverMinutesOfPlay) {
     EXPECT_TRUE(numberReturned) << "the damage number went back to its pool";
     EXPECT_LE(pools->damage.MadeCount(), 60) << "the numbers are used again";
 
-    // The clear panel has no drawn parent of its own in the scene yet: it is shown, not placed.
     EXPECT_TRUE(clearShown) << "the stage-clear panel shows at a clear";
+    ASSERT_NE(ClearPanel::Instance(), nullptr);
+    ASSERT_NE(MainCanvasRef::instance(), nullptr);
+    EXPECT_EQ(ClearPanel::Instance()->gameObject().parent(), MainCanvasRef::instance()->gamePopParent.Get())
+        << "drawn on the main canvas";
     EXPECT_GT(bossBarChecks, 0) << "a boss fight was seen";
 
     EXPECT_GT(PassQuestFunction::progressAdded[PassQuestFunction::PassQuestType::MONSTER], 0);
@@ -219,4 +231,49 @@ TEST_F(GameSceneRun, TheHudFollowsThePartyAndTheBattleOverMinutesOfPlay) {
     EXPECT_TRUE(toast->powerText->gameObject().activeInHierarchy());
     const std::string& shown = toast->powerText->text->text;
     EXPECT_NE(shown.find(Formatter::FormatNumber(static_cast<double>(party->power), "N0")), std::string::npos) << shown;
+}
+
+// The idle reward's button appears when the best stage reaches its unlock row, and scripted taps, delivered as
+// fingers would, open the panel and claim the gold it shows.
+TEST_F(GameSceneRun, TheIdleRewardOpensAtItsStageAndATapClaimsTheShownGold) {
+    ASSERT_TRUE(ReachGameScene());
+    const UnlockData* row = UnlockData::Find(UnlockContentType::IdleGift);
+    ASSERT_NE(row, nullptr) << "the game's unlock sheet has the idle reward";
+    Game_panel* hud = Game_panel::Instance();
+    ASSERT_TRUE(hud && hud->idleButton);
+    const GameObject& button = hud->idleButton->gameObject();
+    NewUserInfo& user = Data::pbData.newUserInfo;
+    const auto best = [&user] { return UnlockPop::GetStageValue(user.bestChapter, user.bestStage); };
+
+    int frame = 0;
+    for (; best() < row->StageValue() && frame < 60 * 60 * 10; ++frame) {
+        StepFrame(frame);
+        if (best() < row->StageValue()) {
+            ASSERT_FALSE(button.activeInHierarchy()) << "shown before its stage, at best " << best();
+        }
+    }
+    ASSERT_EQ(best(), row->StageValue());
+    for (const int end = frame + 60 * 30; frame < end; ++frame) StepFrame(frame);
+    ASSERT_TRUE(button.activeInHierarchy()) << "shown once its stage is reached";
+
+    const std::string buttonPath = "CanvasRef_Sort_5/game_panel/shortcuts/idleButtonHolder/idleButton";
+    const std::string receivePath = "idleRewardPanel/backgroundImage/receiveButton";
+    ScriptedTaps({{buttonPath, Time::unscaledTime()}}).DeliverDue();
+    StepFrame(++frame);
+    IdleRewardPanel* panel = Object::FindObjectOfType<IdleRewardPanel>();
+    ASSERT_TRUE(panel && panel->goldText && panel->gameObject().activeInHierarchy()) << "the tap opened the panel";
+    ASSERT_TRUE(panel->goldText->text);
+    const std::string shown = panel->goldText->text->text;
+
+    const int64_t before = user.gold;
+    ScriptedTaps({{receivePath, Time::unscaledTime()}}).DeliverDue();
+    const int64_t claimed = user.gold - before;
+    ASSERT_GT(claimed, 0) << "the receive tap paid";
+    EXPECT_EQ(UIManager::Instance()->ChangeNum(claimed), shown) << "the gold the panel showed";
+
+    LocalSave::Dic saved;
+    ASSERT_EQ(LocalSave::Read(LocalSave::publicFile, saved), LocalSave::Outcome::Read);
+    ASSERT_EQ(saved.count(QuorServer::userUUID), 1u);
+    EXPECT_EQ(nlohmann::json::parse(saved[QuorServer::userUUID])["newUserInfo"]["gold"].get<int64_t>(), user.gold)
+        << "the claim is in the save";
 }
