@@ -148,6 +148,9 @@ void BattleScene::Build() {
     }
     BuildResultPanels();
     BuildCameras(manager);
-    // The boss fight reports to it; it stands in until the boss dungeon's screens exist.
-    GameObject::Create("BossDungeonBattlePanel").AddComponent<BossDungeonBattlePanel>();
+    // The boss fight reports to it; it stands in, on the HUD's canvas and with nothing to draw, until the boss
+    // dungeon's screens exist.
+    CanvasRef_Sort_5* hud = CanvasRef_Sort_5::inst();
+    GameObject::Create("BossDungeonBattlePanel", hud ? &hud->gameObject() : nullptr)
+        .AddComponent<BossDungeonBattlePanel>();
 }
