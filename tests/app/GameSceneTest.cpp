@@ -47,6 +47,7 @@
 #include "guide/UnlockPop.h"
 #include "shop/PassQuestFunction.h"
 #include "social/Friend.h"
+#include "tests/app/NewPlayerStart.h"
 #include "tests/support/DevServerProcess.h"
 #include "tests/support/StepUntil.h"
 #include "ui/AlarmRed.h"
@@ -62,54 +63,9 @@ namespace {
 constexpr double FrameSeconds = 1.0 / 60.0;
 
 // The real game scene after a new player's start-up against the local backend, then stepped.
-class GameSceneRun : public testing::Test {
+class GameSceneRun : public NewPlayerStart {
 protected:
-    void SetUp() override {
-        ASSERT_TRUE(devserver.Running()) << devserver.StartError();
-        Debug::SetConsole(false);
-        Engine::Reset();
-        ResetStatics();
-        folder = std::filesystem::temp_directory_path() / ("puppy-game-scene-" + std::to_string(::getpid()));
-        std::filesystem::remove_all(folder);
-        std::filesystem::create_directories(folder);
-        DataPath::Set(folder.string());
-        for (const char* key : {"env.serverUrl", "env.serverUrldev"}) Settings::Set(key, devserver.BaseUrl());
-        Settings::Set("env.cdnUrl", devserver.BaseUrl() + "/tables/");
-        Scenes::Register();
-        GameObject& player = GameObject::Create("ScriptedPlayer");
-        Object::DontDestroyOnLoad(player);
-        player.AddComponent<ScriptedPlayer>();
-    }
-
-    void TearDown() override {
-        Engine::Reset();
-        ResetStatics();
-        DataPath::ResetForTests();
-        Debug::ResetForTests();
-        std::error_code error;
-        std::filesystem::remove_all(folder, error);
-    }
-
-    static void ResetStatics() {
-        Settings::ResetForTests();
-        ENV::ResetForTests();
-        QuorServer::ResetForTests();
-        QuorSettings::ResetForTests();
-        ServerManager::ResetForTests();
-        LoadingManager::ResetForTests();
-        TermsPanel::ResetForTests();
-        QuorFunnel::ResetForTests();
-        Friend::ResetForTests();
-        ExcelLoadForService::ResetForTests();
-        ExcelReader::ResetForTests();
-        DBManager::ResetForTests();
-        LanguageManager::ResetForTests();
-        AlarmRed::ResetForTests();
-        PlayerPrefs::ResetInstanceForTests();
-        PassQuestFunction::progressAdded.clear();
-        Data::Reset();
-        SystemClock::Reset();
-    }
+    GameSceneRun() : NewPlayerStart("puppy-game-scene-") {}
 
     // The loading scene, the login and the terms as a new player taps them, the comic, then the game scene.
     static bool ReachGameScene() {
@@ -123,9 +79,6 @@ protected:
         Engine::Step(FrameSeconds);
         if (frame % 30 == 0) std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
-
-    DevServerProcess devserver;
-    std::filesystem::path folder;
 };
 
 bool Waiting(const GameObjectPool& pool, const GameObject& object) {

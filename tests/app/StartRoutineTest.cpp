@@ -33,6 +33,7 @@
 #include "engine/platform/SignIn.h"
 #include "engine/ui/UiInput.h"
 #include "social/Friend.h"
+#include "tests/app/NewPlayerStart.h"
 #include "tests/support/DevServerProcess.h"
 #include "tests/support/StepUntil.h"
 #include "ui/AlarmRed.h"
@@ -44,57 +45,14 @@ constexpr double FrameSeconds = 1.0 / 60.0;
 
 // The real loading scene against the local backend, with a new player who taps through the login; the terms are
 // tapped only when a test asks.
-class StartRoutine : public testing::Test {
+class StartRoutine : public NewPlayerStart {
 protected:
+    StartRoutine() : NewPlayerStart("puppy-start-") {}
+
     void SetUp() override {
-        ASSERT_TRUE(devserver.Running()) << devserver.StartError();
-        Debug::SetConsole(false);
-        Engine::Reset();
-        ResetStatics();
-        folder =
-            std::filesystem::temp_directory_path() / ("puppy-start-" + std::to_string(::getpid()) + "-" +
-                                                      testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::remove_all(folder);
-        std::filesystem::create_directories(folder);
-        DataPath::Set(folder.string());
-        for (const char* key : {"env.serverUrl", "env.serverUrldev"}) Settings::Set(key, devserver.BaseUrl());
-        Settings::Set("env.cdnUrl", devserver.BaseUrl() + "/tables/");
-        Scenes::Register();
-        GameObject& player = GameObject::Create("ScriptedPlayer");
-        Object::DontDestroyOnLoad(player);
-        scripted = &player.AddComponent<ScriptedPlayer>();
+        NewPlayerStart::SetUp();
+        if (HasFatalFailure()) return;
         scripted->buttons = {"Guest_login_panel/StartButton", "Login_panel/GuestButton"};
-    }
-
-    void TearDown() override {
-        Engine::Reset();
-        ResetStatics();
-        DataPath::ResetForTests();
-        Debug::ResetForTests();
-        std::error_code error;
-        std::filesystem::remove_all(folder, error);
-    }
-
-    static void ResetStatics() {
-        Settings::ResetForTests();
-        ENV::ResetForTests();
-        QuorServer::ResetForTests();
-        QuorSettings::ResetForTests();
-        ServerManager::ResetForTests();
-        LoadingManager::ResetForTests();
-        TermsPanel::ResetForTests();
-        QuorFunnel::ResetForTests();
-        Friend::ResetForTests();
-        ExcelLoadForService::ResetForTests();
-        ExcelReader::ResetForTests();
-        DBManager::ResetForTests();
-        LanguageManager::ResetForTests();
-        AlarmRed::ResetForTests();
-        PlayerPrefs::ResetInstanceForTests();
-        SignIn::ResetForTests();
-        Federation::ResetForTests();
-        Data::Reset();
-        SystemClock::Reset();
     }
 
     static bool StepUntil(const std::function<bool()>& done, int maxFrames = 6000) {
@@ -125,10 +83,6 @@ protected:
             for (const auto& request : *requests) count += request.value("path", "") == path ? 1 : 0;
         return count;
     }
-
-    DevServerProcess devserver;
-    std::filesystem::path folder;
-    ScriptedPlayer* scripted = nullptr;
 };
 }  // namespace
 
