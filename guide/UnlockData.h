@@ -30,9 +30,9 @@ public:
     bool notice = false;
 
     // At most one row per type: the first row of a type in the sheet.
-    static inline std::map<UnlockContentType, UnlockData> dic;
+    static std::map<UnlockContentType, UnlockData> dic;
     // The kept rows by ascending stage value.
-    static inline std::vector<UnlockData> list;
+    static std::vector<UnlockData> list;
 
     // chapter × 100 + stage.
     int StageValue() const;
@@ -63,3 +63,7 @@ private:
     static void Keep(UnlockData row);
     static void SortList();
 };
+
+// Defined once the row type is complete.
+inline std::map<UnlockContentType, UnlockData> UnlockData::dic;
+inline std::vector<UnlockData> UnlockData::list;
