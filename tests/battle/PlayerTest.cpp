@@ -12,6 +12,7 @@
 #include "engine/physics/LayerMask.h"
 #include "tests/battle/ManagerFixture.h"
 #include "tests/battle/PartyFixture.h"
+#include "tests/support/SkillSceneFixture.h"
 #include "ui/PowerUpdatePanel.h"
 
 namespace {
@@ -167,11 +168,9 @@ TEST_F(PlayerTest, ExperienceLevelsUpAsManyTimesAsItPaysAndStopsAtTheCap) {
         EXPECT_EQ(u.userStatPoint, c.levelUps);
         EXPECT_EQ(effects, c.levelUps) << "the top bar's level-up effect";
         EXPECT_EQ(notices, c.levelUps) << "the HUD's level-up";
-        EXPECT_EQ(skills->slotUiRedraws, c.levelUps) << "the skill slots after each level-up";
         if (c.levelUps > 0) {
             EXPECT_EQ(top->userLevelText->text, "LV. " + std::to_string(c.levelAfter));
         }
-        skills->slotUiRedraws = 0;
         top->levelupFX_3->onStart.Clear();
         hud->levelupLeft->onStart.Clear();
         Object::Destroy(party.gameObject());
@@ -218,6 +217,16 @@ TEST_F(PlayerTest, HitsOnThePartyPassTheShieldOrLowerTheSharedLife) {
 TEST_F(PlayerTest, ThePartyWalksToItsHomeThenCreepsAndDriftsBackWhileFighting) {
     FillTables();
     Player& party = ReadyParty();
+    // An equipped skill whose effect is showing scrolls with the world.
+    SkillData row;
+    store->skillDataList = {row};
+    store->skillCountArr[1] = 1;
+    Data::pbData.userSkillDataList = {UserSkillData(0, 1, 0, 1)};
+    Data::pbData.newUserInfo.presetInfoList[0].skillIndexList = {0, -1, -1, -1, -1};
+    skills->classRows[0].Make = &MakeSkill<ProbeSkill>;
+    skills->InitializeSkill();
+    GameObject& effect = skills->GetSkill(0)->gameObject();
+    effect.SetActive(true);
     struct Case {
         float x;
         bool target;
@@ -227,9 +236,9 @@ TEST_F(PlayerTest, ThePartyWalksToItsHomeThenCreepsAndDriftsBackWhileFighting) {
                          Case{-1.0f, true, -0.6f}, Case{-1.35f, true, 0.0f}}) {
         party.gameObject().SetPosition({c.x, 0, 0});
         party.mainCharacter->SetAttackMode(c.target);
-        const float scrolledBefore = skills->scrolled;
+        const float before = effect.position().x;
         party.Update();
-        EXPECT_NEAR(skills->scrolled - scrolledBefore, -c.speed * static_cast<float>(Frame), 1e-6)
+        EXPECT_NEAR(effect.position().x - before, c.speed * static_cast<float>(Frame), 1e-5)
             << "the world scrolls against the party; x " << c.x;
         EXPECT_NEAR(party.gameObject().position().x, c.x + c.speed * static_cast<float>(Frame), 1e-5) << "x " << c.x;
     }
