@@ -5,6 +5,7 @@
 
 #include "battle/Main_Character.h"
 #include "battle/NewEnemy.h"
+#include "battle/Sub_Character.h"
 #include "data/UserSkillData.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/LayerMask.h"
@@ -77,11 +78,15 @@ protected:
     void UseProbeFor(std::size_t row) { skills->classRows[row].Make = &MakeSkill<ProbeSkill>; }
 
     // The party (attack PartyAttack, no critical chance, attacking) and the dormant game manager with the
-    // player's skill manager; the skills are not registered yet.
+    // player's skill manager; the skills are not registered yet. The party's own frame loop is off, so its attack
+    // mode and numbers stay as the test sets them.
     void BuildSkillScene() {
         BuildManager(false);
         BuildParty();
+        party->SetEnabled(false);
+        for (auto& sub : party->subCharacterArray) sub->SetEnabled(false);
         main = party->mainCharacter.Get();
+        main->SetEnabled(false);
         main->SetTotalsForTests(PartyAttack, 0.0f);
         main->SetAttackMode(true);
         party->playerCriticalPercent = 0.0f;
