@@ -15,6 +15,7 @@
 #include "data/Data.h"
 #include "engine/core/Time.h"
 #include "skills/SkillManager.h"
+#include "skills/buff/Rage.h"
 #include "social/ConfigPop.h"
 
 namespace {
@@ -433,7 +434,8 @@ SkillManager* PlayerFrame::SideSkillManager() const {
 
 int64_t PlayerFrame::RageBuffValue() const {
     const SkillManager* skills = SideSkillManager();
-    return skills ? skills->rage.TotalRageBuffValue : 0;
+    const Rage* rage = skills ? skills->rage.Get() : nullptr;
+    return rage ? rage->TotalRageBuffValue() : 0;
 }
 
 double PlayerFrame::CombatPower(double attack, double criticalDamage, double life) const {

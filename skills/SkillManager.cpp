@@ -19,6 +19,9 @@
 #include "modes/PvpRivalPlayer.h"
 #include "skills/SkillRegistry.h"
 #include "skills/Skills.h"
+#include "skills/buff/DoubleShot.h"
+#include "skills/buff/Rage.h"
+#include "skills/buff/Shield.h"
 #include "ui/MainCanvasRef.h"
 #include "ui/UIManager.h"
 
@@ -73,9 +76,10 @@ void SkillManager::RegisterSkills() {
     for (std::size_t i = 0; i < boundCount; ++i) {
         if (Skills* skill = iSkillList[i].Get()) {
             skill->InitializeSkillData(db->skillDataList[i]);
-        } else {
-            Debug::LogWarning(Formatter::Format("skill row {0} ({1}) has no skill class yet: its slot stays empty",
-                                                {static_cast<int64_t>(i), rows[i].className}));
+            // Only a skill with a row can run, so only such a one is the side's buff.
+            if (auto* found = dynamic_cast<Rage*>(skill)) rage = found;
+            if (auto* found = dynamic_cast<Shield*>(skill)) shield = found;
+            if (auto* found = dynamic_cast<DoubleShot*>(skill)) doubleShot = found;
         }
     }
 }
@@ -120,10 +124,13 @@ void SkillManager::InitializeSkillList() {
         slotIndexList[static_cast<std::size_t>(i)] = id;
         if (id == -1) continue;
         slotSkillList[static_cast<std::size_t>(i)] = GetSkill(id);
-        if (!slotSkillList[static_cast<std::size_t>(i)])
-            Debug::LogWarning(
-                Formatter::Format("skill slot {0} names skill {1}, which no skill row has: it stays empty",
-                                  {static_cast<int64_t>(i), static_cast<int64_t>(id)}));
+        if (slotSkillList[static_cast<std::size_t>(i)]) continue;
+        const DBManager* db = DBManager::Instance();
+        const bool hasRow = db && std::any_of(db->skillDataList.begin(), db->skillDataList.end(),
+                                              [id](const SkillData& row) { return row.index == id; });
+        const char* why = hasRow ? "which has no skill class yet" : "which no skill row has";
+        Debug::LogWarning(Formatter::Format("skill slot {0} names skill {1}, {2}: it stays empty",
+                                            {static_cast<int64_t>(i), static_cast<int64_t>(id), why}));
     }
 }
 

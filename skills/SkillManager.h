@@ -6,12 +6,12 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/ObjectRef.h"
-#include "skills/DoubleShot.h"
-#include "skills/Rage.h"
-#include "skills/Shield.h"
 #include "skills/SkillRegistry.h"
 
+class DoubleShot;
 class PlayerFrame;
+class Rage;
+class Shield;
 class Skills;
 
 // One fighting side's active skills: the registry of skill objects bound to the table's rows, five equip slots
@@ -37,9 +37,10 @@ public:
     int presetIndex = 0;
     std::vector<float> currentCooldownValueList = std::vector<float>(SlotCount, 0.0f);
     std::vector<float> currentDurationValueList = std::vector<float>(SlotCount, 0.0f);
-    Shield shield;
-    DoubleShot doubleShot;
-    Rage rage;
+    // The buff skills the battle reads; empty while their rows have no class.
+    ObjectRef<Shield> shield;
+    ObjectRef<DoubleShot> doubleShot;
+    ObjectRef<Rage> rage;
     bool isPvpPlayer = false;
 
     // Casts and the damage the skill's hits dealt, per registry entry, since the manager was made.

@@ -2,6 +2,9 @@
 
 #include "engine/core/GameObject.h"
 #include "skills/Skills.h"
+#include "skills/buff/DoubleShot.h"
+#include "skills/buff/Rage.h"
+#include "skills/buff/Shield.h"
 
 const std::array<SkillClassRow, SkillClassCount>& SkillClassRows() {
     static const std::array<SkillClassRow, SkillClassCount> rows{{
@@ -9,13 +12,13 @@ const std::array<SkillClassRow, SkillClassCount>& SkillClassRows() {
         {"BurrowStrike", nullptr},
         {"FireballPool", nullptr},
         {"IceThorns", nullptr},
-        {"Rage", nullptr},
+        {"Rage", &MakeSkill<Rage>},
         {"IceSpear", nullptr},
         {"PoisonMist", nullptr},
         {"DeathScythe", nullptr},
         {"PuppyPressV2", nullptr},
         {"Lava", nullptr},
-        {"Shield", nullptr},
+        {"Shield", &MakeSkill<Shield>},
         {"FireworkTrap", nullptr},
         {"Flare", nullptr},
         {"AimShot", nullptr},
@@ -28,7 +31,7 @@ const std::array<SkillClassRow, SkillClassCount>& SkillClassRows() {
         {"ThunderStrike", nullptr},
         {"PuppyTurret", nullptr},
         {"SharpnessHail", nullptr},
-        {"DoubleShot", nullptr},
+        {"DoubleShot", &MakeSkill<DoubleShot>},
         {"BuzzlingThunder", nullptr},
         {"Blizzard", nullptr},
         {"TimeLapse", nullptr},

@@ -12,6 +12,7 @@
 #include "engine/core/Time.h"
 #include "engine/physics/LayerMask.h"
 #include "engine/random/Random.h"
+#include "engine/text/Formatter.h"
 #include "modes/PvpManager.h"
 #include "modes/PvpRivalPlayer.h"
 #include "skills/SkillManager.h"
@@ -121,4 +122,8 @@ void Skills::MoveObject(float speed) {
 
 void Skills::PlaySkillSound(int index) {
     if (SoundManager* sound = SoundManager::instance.Get()) sound->PlaySkillSound(index, isPvpPlayer ? 0.3f : 1.0f);
+}
+
+std::string Skills::Colored(const char* color, double value) {
+    return std::string("<color=") + color + ">" + Formatter::Format("{0}", {value}) + "</color>";
 }

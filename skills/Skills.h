@@ -46,6 +46,12 @@ public:
     bool IsCriticalResult() const { return isCritical; }
     int LayerMaskValue() const { return layermask; }
 
+    // The two colours of the numbers in descriptions.
+    static constexpr const char* Highlight = "#EA3E3C";
+    static constexpr const char* Red = "red";
+    // The number in its default text form inside a colour tag.
+    static std::string Colored(const char* color, double value);
+
     // Test access to the hit damage.
     double TotalDamageForTests() { return GetTotalDamage(); }
 

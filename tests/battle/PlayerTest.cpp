@@ -10,6 +10,7 @@
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/CircleCollider2D.h"
 #include "engine/physics/LayerMask.h"
+#include "skills/buff/Shield.h"
 #include "tests/battle/ManagerFixture.h"
 #include "tests/battle/PartyFixture.h"
 #include "tests/support/SkillSceneFixture.h"
@@ -187,15 +188,26 @@ TEST_F(PlayerTest, ExperienceLevelsUpAsManyTimesAsItPaysAndStopsAtTheCap) {
 TEST_F(PlayerTest, HitsOnThePartyPassTheShieldOrLowerTheSharedLife) {
     FillTables();
     Player& party = ReadyParty();
-    double& shield = skills->shield.ShieldLeftValue;
     const double full = party.playerHp;  // 100*0.01*50 + 50 = 100
     ASSERT_DOUBLE_EQ(full, 100.0);
     ASSERT_DOUBLE_EQ(party.currentPlayerHp, full) << "a mode start fills the pool";
 
-    shield = 5;
+    // A shield of 5 % of the party's life, up once its opening animation is over.
+    std::vector<SkillData> rows(11);
+    for (int i = 0; i < 11; ++i) rows[static_cast<std::size_t>(i)].index = 1000 + i;
+    rows[10].index = 104;
+    rows[10].duration = 30;
+    rows[10].baseDamage = 5;
+    store->skillDataList = rows;
+    skills->InitializeSkill();
+    Shield& shield = *skills->shield;
+    shield.SkillReady();
+    StepSeconds(0.7);
+    ASSERT_NEAR(shield.ShieldLeftValue(), 5.0, 1e-5);
     party.mainCharacter->TakeDamage(30, nullptr, false);
     EXPECT_DOUBLE_EQ(party.currentPlayerHp, full) << "the shield takes the whole hit";
-    EXPECT_DOUBLE_EQ(shield, -25);
+    EXPECT_NEAR(shield.ShieldLeftValue(), -25.0, 1e-5);
+    Step();
     party.mainCharacter->TakeDamage(1234.4, nullptr, true);
     EXPECT_DOUBLE_EQ(party.currentPlayerHp, full - 1234.4);
     std::vector<std::string> texts = ShownNumbers<Damage_text>();

@@ -178,10 +178,12 @@ TEST_F(SkillManagerTest, ANotActivatedSkillNeverCastsAndThePresetKeepsIt) {
 
 // Ids no row has and short lists leave empty slots with a warning; rows without a class too.
 TEST_F(SkillManagerTest, BadSlotListsLeaveEmptySlots) {
-    Start({55, 1});
+    AddSkillRow(3, "Without class", 1, 1);
+    Start({55, 1, 3});
     EXPECT_EQ(skills->slotSkillList[0], nullptr);
     EXPECT_NE(skills->slotSkillList[1], nullptr);
-    EXPECT_EQ(skills->slotIndexList, (std::vector<int>{55, 1, -1, -1, -1}));
+    EXPECT_EQ(skills->slotSkillList[2], nullptr);
+    EXPECT_EQ(skills->slotIndexList, (std::vector<int>{55, 1, 3, -1, -1}));
     skills->isAuto = true;
     StepSeconds(1.0);
     EXPECT_EQ(Probe(1).casts, 1);
@@ -192,7 +194,8 @@ TEST_F(SkillManagerTest, BadSlotListsLeaveEmptySlots) {
         return false;
     };
     EXPECT_TRUE(mentions("skill 55")) << "the unknown id";
-    EXPECT_TRUE(mentions("2 of 5")) << "the short list";
+    EXPECT_TRUE(mentions("3 of 5")) << "the short list";
+    EXPECT_TRUE(mentions("skill 3, which has no skill class yet")) << testing::PrintToString(logged);
 }
 
 // The rival's side reads its snapshot's slots, always casts on auto, and never saves.

@@ -74,6 +74,11 @@ protected:
         return store->skillDataList.back();
     }
 
+    // Rows 0 to count - 1, ids equal to their row, grade 0: the registry's own classes cast them.
+    void AddRows(int count) {
+        for (int i = 0; i < count; ++i) AddSkillRow(i, "Skill " + std::to_string(i), 1, 1);
+    }
+
     // Row i of the registry cast by the probe skill.
     void UseProbeFor(std::size_t row) { skills->classRows[row].Make = &MakeSkill<ProbeSkill>; }
 
