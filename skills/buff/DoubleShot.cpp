@@ -1,6 +1,5 @@
 #include "skills/buff/DoubleShot.h"
 
-#include "engine/core/Time.h"
 #include "engine/text/Formatter.h"
 
 float DoubleShot::GetShotDamageValue() {
@@ -19,15 +18,11 @@ void DoubleShot::SkillReady() {
 }
 
 void DoubleShot::OnEffectComplete(TrackEntry& entry) {
-    if (entry.AnimationName() != "start") return;
-    if (SkeletonAnimator* animator = spineAnimation.Get()) animator->SetAnimation(0, "idle", true);
+    LoopIdleAfter(entry, "start", "idle");
 }
 
 void DoubleShot::Update() {
-    if (timer >= skillData.duration)
-        InitializeObject();
-    else
-        timer += Time::deltaTime();
+    RunForDuration();
 }
 
 void DoubleShot::InitializeObject() {

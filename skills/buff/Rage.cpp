@@ -5,7 +5,6 @@
 
 #include "battle/Main_Character.h"
 #include "battle/PlayerFrame.h"
-#include "engine/core/Time.h"
 #include "engine/text/Formatter.h"
 
 int64_t Rage::GetRageBuffIncreaseValue() {
@@ -33,15 +32,11 @@ void Rage::SkillReady() {
 }
 
 void Rage::OnEffectComplete(TrackEntry& entry) {
-    if (entry.AnimationName() != "1. buff_start") return;
-    if (SkeletonAnimator* animator = spineAnimation.Get()) animator->SetAnimation(0, "2. buff_idle", true);
+    LoopIdleAfter(entry, "1. buff_start", "2. buff_idle");
 }
 
 void Rage::Update() {
-    if (timer >= skillData.duration)
-        InitializeObject();
-    else
-        timer += Time::deltaTime();
+    RunForDuration();
 }
 
 void Rage::InitializeObject() {

@@ -1,6 +1,7 @@
 #include "skills/buff/SelfBuffSkill.h"
 
 #include "battle/PlayerFrame.h"
+#include "engine/core/Time.h"
 
 void SelfBuffSkill::Awake() {
     Skills::Awake();
@@ -49,4 +50,16 @@ void SelfBuffSkill::StopEffect() {
         effect->SetActive(false);
     }
     gameObject().SetActive(false);
+}
+
+void SelfBuffSkill::LoopIdleAfter(const TrackEntry& entry, const char* start, const char* idle) {
+    if (entry.AnimationName() != start) return;
+    if (SkeletonAnimator* animator = spineAnimation.Get()) animator->SetAnimation(0, idle, true);
+}
+
+void SelfBuffSkill::RunForDuration() {
+    if (timer >= skillData.duration)
+        InitializeObject();
+    else
+        timer += Time::deltaTime();
 }

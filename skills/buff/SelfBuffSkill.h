@@ -24,6 +24,10 @@ protected:
     // Plays name once on track 0 with the completion handler of this cast.
     void PlayOnce(const char* name);
     virtual void OnEffectComplete(TrackEntry& entry) = 0;
+    // Once start has played, idle loops.
+    void LoopIdleAfter(const TrackEntry& entry, const char* start, const char* idle);
+    // Counts the timer up and stops the skill once it reaches the row's duration.
+    void RunForDuration();
     // Clears the tracks, drops the cast's handler and puts the hidden effect back under the skill's object.
     void StopEffect();
 
