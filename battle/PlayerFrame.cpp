@@ -50,7 +50,9 @@ PlayerFrame::PlayerFrame()
       UPGRADE_CRITICALPERCENT_INTERVAL(CostInfo().crpInterval),
       UPGRADE_HP_INTERVAL(CostInfo().lifeInterval),
       UPGRADE_ATTACK_PLUS_INTERVAL(CostInfo().adPlusInterval),
-      UPGRADE_HP_PLUS_INTERVAL(CostInfo().lifePlusInterval) {}
+      UPGRADE_HP_PLUS_INTERVAL(CostInfo().lifePlusInterval) {
+    passiveManager.owner = this;
+}
 
 Character* PlayerFrame::SlotCharacter(int slotIndex) const {
     if (slotIndex == 0) return mainCharacter.Get();

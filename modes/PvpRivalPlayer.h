@@ -12,6 +12,7 @@ public:
     static PvpRivalPlayer* Instance() { return instance.Get(); }
     void Awake() override {
         PlayerFrame::Awake();
+        passiveManager.isPvpPlayer = true;
         instance = this;
     }
 
