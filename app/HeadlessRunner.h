@@ -40,6 +40,8 @@ private:
     void ReportScene();
     // One line each time the party reaches another stage, with the gold and level it has.
     void ReportStage();
+    // The party's skill casts and damage so far, once any skill was cast.
+    void ReportSkills();
 
     RunOptions options;
     std::vector<std::function<bool()>> busyChecks;

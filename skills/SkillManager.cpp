@@ -360,7 +360,7 @@ std::string SkillManager::TallyLine() const {
         if (!skill || tallies[i].casts == 0) continue;
         if (!line.empty()) line += "; ";
         line += skill->GetSkillData().skillNameEng + " " + std::to_string(tallies[i].casts) + " casts " +
-                UIManager::GetThousandCommaText(static_cast<int64_t>(std::llround(tallies[i].damage))) + " damage";
+                Formatter::Format("{0:N0}", {static_cast<int64_t>(std::llround(tallies[i].damage))}) + " damage";
     }
     return line;
 }

@@ -231,4 +231,19 @@ TEST_F(SkillManagerTest, TheRivalCastsOnAutoFromItsSnapshotAndNeverSaves) {
     EXPECT_EQ(Probe(2).casts, 0) << "the player's own skills are apart";
 }
 
+// The run's log line: casts and the damage the skill's hits dealt, for the skills cast so far.
+TEST_F(SkillManagerTest, TheTallyNamesTheCastSkills) {
+    Start({0, 1, 2, -1, -1});
+    EXPECT_EQ(skills->TallyLine(), "") << "nothing before a cast";
+    for (int cast = 0; cast < 2; ++cast) {
+        skills->ResetSkillCooldown();
+        ASSERT_TRUE(skills->SkillReady(0));
+        ASSERT_TRUE(skills->SkillReady(2));
+    }
+    skills->AddDamage(0, 48000.0);
+    skills->AddDamage(0, 210.4);
+    skills->AddDamage(1, 5.0);
+    EXPECT_EQ(skills->TallyLine(), "A 2 casts 48,210 damage; C 2 casts 0 damage");
+}
+
 }  // namespace
