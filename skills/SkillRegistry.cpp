@@ -5,6 +5,7 @@
 #include "skills/buff/DoubleShot.h"
 #include "skills/buff/Rage.h"
 #include "skills/buff/Shield.h"
+#include "skills/buff/TimeLapse.h"
 
 const std::array<SkillClassRow, SkillClassCount>& SkillClassRows() {
     static const std::array<SkillClassRow, SkillClassCount> rows{{
@@ -34,7 +35,7 @@ const std::array<SkillClassRow, SkillClassCount>& SkillClassRows() {
         {"DoubleShot", &MakeSkill<DoubleShot>},
         {"BuzzlingThunder", nullptr},
         {"Blizzard", nullptr},
-        {"TimeLapse", nullptr},
+        {"TimeLapse", &MakeSkill<TimeLapse>},
         {"IcePath", nullptr},
         {"UfoBeam", nullptr},
         {"ThunderRain", nullptr},

@@ -4,6 +4,7 @@
 #include "skills/buff/DoubleShot.h"
 #include "skills/buff/Rage.h"
 #include "skills/buff/Shield.h"
+#include "skills/buff/TimeLapse.h"
 #include "tests/support/SkillSceneFixture.h"
 
 namespace {
@@ -11,12 +12,12 @@ namespace {
 // The registry's rows 4, 10 and 23 are the rage, the shield and the double shot; each sits in slot 0.
 class SelfBuffSkillsTest : public SkillSceneFixture {
 protected:
-    static constexpr std::size_t RageRow = 4, ShieldRow = 10, DoubleShotRow = 23;
+    static constexpr std::size_t RageRow = 4, ShieldRow = 10, DoubleShotRow = 23, TimeLapseRow = 26;
 
     void SetUp() override {
         SkillSceneFixture::SetUp();
         BuildSkillScene();
-        AddRows(24);
+        AddRows(27);
         Data::pbData.newUserInfo.userStage = 5;
     }
     SkillData& Row(std::size_t row) { return store->skillDataList[row]; }
@@ -164,6 +165,29 @@ TEST_F(SelfBuffSkillsTest, AResetStopsTheBuffs) {
     EXPECT_EQ(skills->rage->TotalRageBuffValue(), 0);
     EXPECT_EQ(party->rageBuffValue, 0);
     EXPECT_EQ(skills->doubleShot->TotalShotDamageValue, 0.0f);
+}
+
+// The time lapse casts only while some slot cools down, and on its "active" moment moves every slot past its
+// duration on by its power's share of that slot's table cooldown.
+TEST_F(SelfBuffSkillsTest, TimeLapseAdvancesTheCoolingSlots) {
+    Row(0).duration = 1;
+    Row(0).cooldown = 10;
+    Row(TimeLapseRow).baseDamage = 50;
+    Row(TimeLapseRow).duration = 1;
+    Row(TimeLapseRow).cooldown = 20;
+    UseProbeFor(0);
+    SetPreset({0, static_cast<int>(TimeLapseRow), -1, -1, -1});
+    skills->InitializeSkill();
+    EXPECT_FALSE(skills->SkillReady(1)) << "nothing is cooling down";
+    ASSERT_TRUE(skills->SkillReady(0));
+    StepSeconds(1.5);
+    ASSERT_NEAR(skills->currentCooldownValueList[0], 0.5f, 0.03f);
+    ASSERT_TRUE(skills->SkillReady(1));
+    StepSeconds(0.7);
+    EXPECT_NEAR(skills->currentCooldownValueList[0], 0.5f + 0.7f + 5.0f, 0.05f) << "10 s x 50 %";
+    EXPECT_LT(skills->currentCooldownValueList[1], 1.0f) << "its own slot is still in its duration";
+    StepSeconds(0.6);
+    EXPECT_FALSE(Skill<TimeLapse>(TimeLapseRow)->gameObject().activeSelf()) << "it ends with its animation";
 }
 
 }  // namespace
