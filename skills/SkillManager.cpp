@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <memory>
 
 #include "battle/GameManager.h"
 #include "battle/Main_Character.h"
@@ -10,10 +11,14 @@
 #include "data/DBManager.h"
 #include "data/Data.h"
 #include "data/LanguageManager.h"
+#include "engine/anim/SkeletonAnimator.h"
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/text/Formatter.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "guide/UnlockContentType.h"
 #include "guide/UnlockPop.h"
 #include "modes/PvpRivalPlayer.h"
@@ -52,6 +57,66 @@ float SkillManager::CoolDownRate() const {
 
 void SkillManager::Start() {
     delayTime = 0.0f;
+    MainCanvasRef* hud = Hud();
+    if (!hud) return;
+    if (Image* autoImage = hud->skillAutoButtonImage.Get()) {
+        if (Button* button = autoImage->GetComponent<Button>())
+            button->onClick.AddListener([this] { OnClickUseAuto(); });
+    }
+    for (int i = 0; i < SlotCount && i < static_cast<int>(hud->slotBackgroundImageList.size()); ++i) {
+        Image* background = hud->slotBackgroundImageList[static_cast<std::size_t>(i)].Get();
+        Button* button = background ? background->GetComponent<Button>() : nullptr;
+        if (button) button->onClick.AddListener([this, i] { OnClickSkillSlot(i); });
+    }
+}
+
+MainCanvasRef* SkillManager::Hud() const {
+    return isPvpPlayer ? nullptr : MainCanvasRef::instance();
+}
+
+namespace {
+template <typename T>
+T* SlotEntry(const std::vector<ObjectRef<T>>& list, int i) {
+    return i >= 0 && static_cast<std::size_t>(i) < list.size() ? list[static_cast<std::size_t>(i)].Get() : nullptr;
+}
+}  // namespace
+
+void SkillManager::SetSlotPicture(int i, const std::string& sprite, float scale) {
+    MainCanvasRef* hud = Hud();
+    Image* image = hud ? SlotEntry(hud->slotImageList, i) : nullptr;
+    if (!image) return;
+    if (image->sprite == sprite) return;
+    image->sprite = sprite;
+    if (image->SetNativeSize()) {
+        RectTransform& rect = image->rectTransform();
+        rect.sizeDelta = {rect.sizeDelta.x * scale, rect.sizeDelta.y * scale};
+    }
+}
+
+void SkillManager::PlayFrame(int i, const char* name, bool loop) {
+    MainCanvasRef* hud = Hud();
+    SkeletonAnimator* frame = hud ? SlotEntry(hud->startSpineAnimationList, i) : nullptr;
+    if (frame) frame->SetAnimation(0, name, loop);
+}
+
+void SkillManager::SetGauge(int i, float fill) {
+    MainCanvasRef* hud = Hud();
+    if (Image* gauge = hud ? SlotEntry(hud->slotCooldownGuageList, i) : nullptr) gauge->SetFillAmount(fill);
+}
+
+void SkillManager::ShowSlotObject(const std::vector<ObjectRef<GameObject>>& list, int i, bool shown) {
+    GameObject* object = SlotEntry(list, i);
+    if (object && object->activeSelf() != shown) object->SetActive(shown);
+}
+
+void SkillManager::DrawEmptySlot(int i, const char* sprite) {
+    MainCanvasRef* hud = Hud();
+    if (!hud) return;
+    SetSlotPicture(i, sprite, 1.0f);
+    PlayFrame(i, "skill_lock", false);
+    SetGauge(i, 0.0f);
+    ShowSlotObject(hud->spineObjectList, i, false);
+    if (Text* text = SlotEntry(hud->slotCooldownTextList, i)) text->text.clear();
 }
 
 void SkillManager::RegisterSkills() {
@@ -139,12 +204,27 @@ void SkillManager::InitializeSlotUi(bool isUserLevelUp) {
         for (int i = 0; i < SlotCount; ++i) {
             const std::size_t s = static_cast<std::size_t>(i);
             const int id = slotIndexList[s];
-            if (id == -1 || IsLockedSlot(i) || !slotSkillList[s]) continue;
+            if (IsLockedSlot(i)) {
+                DrawEmptySlot(i, slotLockedSprite);
+                continue;
+            }
+            if (id == -1 || !slotSkillList[s]) {
+                DrawEmptySlot(i, slotEmptySprite);
+                continue;
+            }
             if (!IsUserActivatedSkill(id)) {
                 // Shown empty; the preset keeps the id.
+                DrawEmptySlot(i, slotEmptySprite);
                 hiddenSlotIds[s] = id;
                 slotIndexList[s] = -1;
                 slotSkillList[s] = nullptr;
+                continue;
+            }
+            SetSlotPicture(i, slotSkillList[s]->GetSkillOffSprite(), 0.6f);
+            PlayFrame(i, "skill_off", true);
+            if (MainCanvasRef* hud = Hud()) {
+                ShowSlotObject(hud->spineObjectList, i, false);
+                if (Text* text = SlotEntry(hud->slotCooldownTextList, i)) text->text.clear();
             }
         }
     }
@@ -211,12 +291,31 @@ void SkillManager::Update() {
         const Skills* skill = slotSkillList[s].Get();
         if (!skill) continue;
         const SkillData& row = skill->GetSkillData();
+        MainCanvasRef* hud = Hud();
         if (currentDurationValueList[s] < row.duration) {
+            if (hud) ShowSlotObject(hud->slotCooldownImageList, i, true);
             currentDurationValueList[s] += dt;
-        } else if (currentCooldownValueList[s] >= row.cooldown * CoolDownRate()) {
+            SetGauge(i, (row.duration - currentDurationValueList[s]) / row.duration);
+            continue;
+        }
+        if (hud) {
+            GameObject* active = SlotEntry(hud->spineObjectList, i);
+            if (active && active->activeSelf()) {
+                active->SetActive(false);
+                PlayFrame(i, "skill_off", true);
+            }
+        }
+        const float cooldown = row.cooldown * CoolDownRate();
+        if (currentCooldownValueList[s] >= cooldown) {
+            SetSlotPicture(i, skill->GetSkillOnSprite(), 0.6f);
+            SetGauge(i, 1.0f);
+            SkeletonAnimator* frame = hud ? SlotEntry(hud->startSpineAnimationList, i) : nullptr;
+            if (frame && frame->CurrentAnimationName(0) != "skill_ready") frame->SetAnimation(0, "skill_ready", false);
             if (isAuto && delayTime <= 0.0f && SkillReady(i)) delayTime = AUTO_SKILL_DELAY;
         } else {
+            SetSlotPicture(i, skill->GetSkillOffSprite(), 0.6f);
             currentCooldownValueList[s] += dt;
+            SetGauge(i, cooldown > 0.0f ? currentCooldownValueList[s] / cooldown : 1.0f);
         }
     }
 }
@@ -237,6 +336,10 @@ bool SkillManager::SkillReady(int slotIndex) {
     if (!skill->CheckReady()) return false;
     currentCooldownValueList[s] = 0.0f;
     currentDurationValueList[s] = 0.0f;
+    if (MainCanvasRef* hud = Hud()) {
+        PlayFrame(slotIndex, "skill_on", false);
+        ShowSlotObject(hud->spineObjectList, slotIndex, true);
+    }
     for (std::size_t i = 0; i < iSkillList.size(); ++i)
         if (iSkillList[i] == skill) ++tallies[i].casts;
     skill->SkillReady();
@@ -266,6 +369,25 @@ void SkillManager::OnClickUseAuto() {
         return;
     }
     isAuto = !isAuto;
+    MainCanvasRef* hud = Hud();
+    SkeletonAnimator* animation = hud ? hud->autoSpineAnimation.Get() : nullptr;
+    if (!animation) return;
+    if (!isAuto) {
+        animation->SetAnimation(0, "auto_off_idle", false);
+        if (GameObject* shine = hud->autoSpineAnimation2.Get()) shine->SetActive(false);
+        return;
+    }
+    ObjectRef<GameObject> shine = hud->autoSpineAnimation2;
+    ObjectRef<SkeletonAnimator> owner = animation;
+    // The listener leaves once the idle has started, so turning auto on again adds no second one.
+    auto listener = std::make_shared<int>(-1);
+    *listener = animation->onStart.Add([shine, owner, listener](TrackEntry& entry) {
+        if (entry.AnimationName() != "auto_on_idle") return;
+        if (shine) shine->SetActive(true);
+        if (owner) owner->onStart.Remove(*listener);
+    });
+    animation->SetAnimation(0, "auto_on_start", false);
+    animation->AddAnimation(0, "auto_on_idle", false, 0.0f);
 }
 
 void SkillManager::ChangeSkillSlot(int /*preset*/, int slotIndex, int skillIndex, bool isInit) {
@@ -279,6 +401,15 @@ void SkillManager::ChangeSkillSlot(int /*preset*/, int slotIndex, int skillIndex
     slotIndexList[s] = skillIndex;
     hiddenSlotIds[s] = -1;
     slotSkillList[s] = skillIndex == -1 ? nullptr : GetSkill(skillIndex);
+    if (Skills* equipped = slotSkillList[s].Get()) {
+        SetSlotPicture(slotIndex, equipped->GetSkillOffSprite(), 0.6f);
+        SetGauge(slotIndex, 0.0f);
+        PlayFrame(slotIndex, "skill_off", false);
+        if (MainCanvasRef* hud = Hud())
+            if (Text* text = SlotEntry(hud->slotCooldownTextList, slotIndex)) text->text.clear();
+    } else {
+        DrawEmptySlot(slotIndex, slotEmptySprite);
+    }
     currentCooldownValueList[s] = 0.0f;
     currentDurationValueList[s] = EquippedDuration;
     if (isInit) {

@@ -9,6 +9,7 @@
 #include "skills/SkillRegistry.h"
 
 class DoubleShot;
+class MainCanvasRef;
 class PlayerFrame;
 class Rage;
 class Shield;
@@ -82,8 +83,19 @@ public:
     // "Puppy Press 12 casts 48,210 damage; Rage 3 casts 0 damage" for the skills cast so far; empty before any.
     std::string TallyLine() const;
 
+    static constexpr const char* slotLockedSprite = "skill_slot_locked";
+    static constexpr const char* slotEmptySprite = "skill_slot_empty";
+
 private:
     void RegisterSkills();
+    // The HUD's slot row; nullptr on the rival's side or without a HUD.
+    MainCanvasRef* Hud() const;
+    // Slot i's picture at its native size, scaled.
+    void SetSlotPicture(int i, const std::string& sprite, float scale);
+    void PlayFrame(int i, const char* name, bool loop);
+    void SetGauge(int i, float fill);
+    void ShowSlotObject(const std::vector<ObjectRef<GameObject>>& list, int i, bool shown);
+    void DrawEmptySlot(int i, const char* sprite);
     bool IsReady(int slotIndex) const;
     // The preset the slot row reads and writes; nullptr when the save has none at its index.
     static std::vector<int>* PresetSkillList();

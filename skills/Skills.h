@@ -34,6 +34,9 @@ public:
     virtual float GetRetentionValue();
     virtual const SkillData& GetSkillData() const { return skillData; }
     virtual bool IsLocked();
+    // The slot pictures of the skill while ready and while idle or cooling, by its list position.
+    std::string GetSkillOnSprite() const { return "skill_on_" + std::to_string(skillListIndex); }
+    std::string GetSkillOffSprite() const { return "skill_off_" + std::to_string(skillListIndex); }
     void MoveObject(float speed) override;
     void OutofArea() override {}
 

@@ -8,9 +8,11 @@
 #include "battle/GameManager.h"
 #include "engine/core/Time.h"
 #include "engine/io/DataPath.h"
+#include "guide/UnlockPop.h"
 #include "modes/PvpManager.h"
 #include "modes/PvpRivalPlayer.h"
 #include "tests/support/SkillSceneFixture.h"
+#include "ui/MainCanvasRef.h"
 
 namespace {
 
@@ -244,6 +246,37 @@ TEST_F(SkillManagerTest, TheTallyNamesTheCastSkills) {
     skills->AddDamage(0, 210.4);
     skills->AddDamage(1, 5.0);
     EXPECT_EQ(skills->TallyLine(), "A 2 casts 48,210 damage; C 2 casts 0 damage");
+}
+
+// The HUD's slot row: a tap on a slot's button casts it; its overlay and gauge follow the duration, then the
+// cooldown; the auto button turns auto on.
+TEST_F(SkillManagerTest, TheHudRowCastsByTapAndShowsTheCycle) {
+    BuildHud();
+    MainCanvasRef* hud = MainCanvasRef::instance();
+    ASSERT_NE(hud, nullptr);
+    ASSERT_EQ(hud->slotBackgroundImageList.size(), 5u);
+    Start({0, -1, -1, -1, -1});
+    Step();
+    Button* slot = hud->slotBackgroundImageList[0]->GetComponent<Button>();
+    slot->onClick.Invoke();
+    EXPECT_EQ(Probe(0).casts, 1);
+    EXPECT_TRUE(hud->spineObjectList[0]->activeSelf()) << "the active effect shows";
+    StepSeconds(1.0);
+    EXPECT_TRUE(hud->slotCooldownImageList[0]->activeSelf());
+    EXPECT_NEAR(hud->slotCooldownGuageList[0]->fillAmount(), 0.5f, 0.02f) << "half of the 2 s duration left";
+    StepSeconds(6.0);
+    EXPECT_FALSE(hud->spineObjectList[0]->activeSelf());
+    EXPECT_NEAR(hud->slotCooldownGuageList[0]->fillAmount(), 0.5f, 0.02f) << "half of the 10 s cooldown";
+    EXPECT_EQ(hud->slotImageList[0]->sprite, Probe(0).GetSkillOffSprite());
+    StepSeconds(5.1);
+    EXPECT_EQ(hud->slotImageList[0]->sprite, Probe(0).GetSkillOnSprite());
+    EXPECT_EQ(hud->startSpineAnimationList[0]->CurrentAnimationName(0), "skill_ready");
+    EXPECT_EQ(hud->slotImageList[1]->sprite, SkillManager::slotLockedSprite);
+
+    skills->isAuto = false;
+    UnlockPop::ResetForTests();
+    hud->skillAutoButtonImage->GetComponent<Button>()->onClick.Invoke();
+    EXPECT_FALSE(skills->isAuto) << "auto stays locked without its unlock";
 }
 
 }  // namespace
