@@ -22,7 +22,7 @@ void Random::InitState(int seed) {
     Engine().seed(static_cast<uint32_t>(seed));
 }
 
-void Random::SetNextValuesForTests(std::initializer_list<float> values) {
+void Random::SetNextValuesForTests(const std::vector<float>& values) {
     NextValues().assign(values.begin(), values.end());
 }
 

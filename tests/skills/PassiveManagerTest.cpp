@@ -132,7 +132,7 @@ TEST_F(PassiveManagerTest, NormalHitDamageByUnitAndSlot) {
         for (int k = 0; k < c.satietyStack; ++k)
             target.GetDebuff("Satiety", NewEnemy::DEBUFF_TYPE::MARKING, 0.0f, 20.0f, true);
         Random::InitState(3);
-        for (float d : c.draws) Random::SetNextValuesForTests({d});
+        Random::SetNextValuesForTests(c.draws);
         EXPECT_DOUBLE_EQ(passives->ActiveTypeByNormalAttack(Unit(c.id), c.slot, 100.0, &target), c.expected)
             << "unit " << c.id << " slot " << c.slot << " stack " << c.satietyStack;
         Object::Destroy(target.gameObject());
@@ -216,13 +216,7 @@ TEST_F(PassiveManagerTest, HitsOnTheMainPuppyByTheParty) {
         for (std::size_t s = 0; s < 3; ++s) units[s] = c.ids[s] < 0 ? -1 : Unit(c.ids[s]);
         passives->stackCountList = {c.stack0, 0, 0};
         Random::InitState(3);
-        Random::SetNextValuesForTests({});
-        if (!c.draws.empty()) {
-            if (c.draws.size() == 1)
-                Random::SetNextValuesForTests({c.draws[0]});
-            else
-                Random::SetNextValuesForTests({c.draws[0], c.draws[1]});
-        }
+        Random::SetNextValuesForTests(c.draws);
         EXPECT_NEAR(passives->ActiveTypeByTakeDamage(units, 100.0, &attacker), c.expected, 1e-4)
             << c.ids[0] << " " << c.ids[1] << " " << c.ids[2];
         const double reflected = attacker.hits.empty() ? 0.0 : attacker.hits[0].damage;
