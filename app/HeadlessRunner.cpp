@@ -6,12 +6,14 @@
 
 #include "app/PlayLog.h"
 #include "app/UnlockReport.h"
+#include "battle/GameManager.h"
 #include "data/Data.h"
 #include "engine/core/Application.h"
 #include "engine/core/Engine.h"
 #include "engine/core/MainThreadQueue.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
+#include "skills/SkillManager.h"
 
 HeadlessRunner::HeadlessRunner(RunOptions options) : options(std::move(options)), taps(this->options.taps) {
     AddBusyCheck([] { return SceneManager::IsLoading(); });
@@ -42,6 +44,14 @@ void HeadlessRunner::ReportStage() {
     lastStage = stage;
     PlayLog::Event("stage " + std::to_string(user.userChapter) + "-" + std::to_string(user.userStage) + ", gold " +
                    std::to_string(user.gold) + ", level " + std::to_string(user.userLevel));
+    ReportSkills();
+}
+
+void HeadlessRunner::ReportSkills() {
+    const GameManager* manager = GameManager::Instance();
+    const SkillManager* skills = manager ? manager->skillManager.Get() : nullptr;
+    const std::string line = skills ? skills->TallyLine() : std::string();
+    if (!line.empty()) PlayLog::Event("skills: " + line);
 }
 
 void HeadlessRunner::ReportUnlocks() {
@@ -97,6 +107,7 @@ int HeadlessRunner::Run() {
     // Quitting saves locally (the start-up's manager does it) once saving is allowed.
     Application::RaiseQuit();
     if (Data::allowSave) PlayLog::Event("save written");
+    ReportSkills();
     PlayLog::Event("stopped");
     return 0;
 }

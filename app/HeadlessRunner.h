@@ -48,6 +48,8 @@ private:
     // One line for each content that opens as the best stage rises; the best stage the game scene first shows
     // is where the run starts counting.
     void ReportUnlocks();
+    // The party's skill casts and damage so far, once any skill was cast.
+    void ReportSkills();
 
     RunOptions options;
     ScriptedTaps taps;

@@ -15,6 +15,7 @@
 #include "engine/physics/LayerMask.h"
 #include "engine/physics/Physics2D.h"
 #include "engine/random/Random.h"
+#include "modes/PvpManager.h"
 #include "skills/SkillManager.h"
 
 namespace {
@@ -245,8 +246,10 @@ std::string Character::GetAnimationName() const {
 }
 
 SkillManager* Character::TargetSkillManager() const {
-    // The rival's side has no skills until PvP is built.
-    if (isPvpPlayer) return nullptr;
+    if (isPvpPlayer) {
+        PvpManager* pvp = PvpManager::inst();
+        return pvp ? pvp->skillManager.Get() : nullptr;
+    }
     GameManager* manager = GameManager::Instance();
     return manager ? manager->skillManager.Get() : nullptr;
 }

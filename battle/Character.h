@@ -66,6 +66,11 @@ public:
     void SetAttackDamageAfterUpdate(float rate) { totalAttackDamage *= rate; }
     void SetAttackSpeedAfterUpdate(float rate) { attackSpeedRate *= rate; }
     void InteractionCheck() {}
+    // Tests: the totals the stat pass would give.
+    void SetTotalsForTests(double attack, float criticalDamage) {
+        totalAttackDamage = attack;
+        totalCriticalDamage = criticalDamage;
+    }
 
 protected:
     // The hit shake: 0.1 s of unscaled time (pauses excluded) of the animation jittering while the world is pushed.

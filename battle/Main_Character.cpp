@@ -10,6 +10,8 @@
 #include "data/DBManager.h"
 #include "data/Data.h"
 #include "skills/SkillManager.h"
+#include "skills/buff/DoubleShot.h"
+#include "skills/buff/Shield.h"
 #include "ui/UIManager.h"
 
 namespace {
@@ -70,7 +72,8 @@ void Main_Character::SpineAnimationHandleEvent(TrackEntry& trackEntry, const Ani
     Character::SpineAnimationHandleEvent(trackEntry, e);
     if (e.name != "effect") return;
     const SkillManager* skills = TargetSkillManager();
-    const float bonus = skills ? skills->doubleShot.TotalShotDamageValue : 0.0f;
+    const DoubleShot* doubleShot = skills ? skills->doubleShot.Get() : nullptr;
+    const float bonus = doubleShot ? doubleShot->TotalShotDamageValue : 0.0f;
     if (bonus > 0.0f) FireMissile(true, bonus * 0.01f);
 }
 
@@ -95,9 +98,10 @@ void Main_Character::TakeDamage(double damage, GameObject* target, bool isCritic
     const double d = passives.ActiveTypeByTakeDamage(units, damage, enemy);
     UIManager* root = UIManager::Instance();
     SkillManager* skills = TargetSkillManager();
-    if (skills && skills->shield.ShieldLeftValue > 0.0) {
+    Shield* shield = skills ? skills->shield.Get() : nullptr;
+    if (shield && shield->ShieldLeftValue() > 0.0) {
         if (root) root->Damage_text_init(gameObject(), "Blocked", false, true);
-        skills->shield.BlockDamage(d);
+        shield->BlockDamage(d);
         passives.ActiveTypeAfterTakeDamage(units, enemy);
         return;
     }

@@ -15,6 +15,7 @@
 #include "data/Data.h"
 #include "engine/core/Time.h"
 #include "skills/SkillManager.h"
+#include "skills/buff/Rage.h"
 #include "social/ConfigPop.h"
 
 namespace {
@@ -49,7 +50,9 @@ PlayerFrame::PlayerFrame()
       UPGRADE_CRITICALPERCENT_INTERVAL(CostInfo().crpInterval),
       UPGRADE_HP_INTERVAL(CostInfo().lifeInterval),
       UPGRADE_ATTACK_PLUS_INTERVAL(CostInfo().adPlusInterval),
-      UPGRADE_HP_PLUS_INTERVAL(CostInfo().lifePlusInterval) {}
+      UPGRADE_HP_PLUS_INTERVAL(CostInfo().lifePlusInterval) {
+    passiveManager.owner = this;
+}
 
 Character* PlayerFrame::SlotCharacter(int slotIndex) const {
     if (slotIndex == 0) return mainCharacter.Get();
@@ -433,7 +436,8 @@ SkillManager* PlayerFrame::SideSkillManager() const {
 
 int64_t PlayerFrame::RageBuffValue() const {
     const SkillManager* skills = SideSkillManager();
-    return skills ? skills->rage.TotalRageBuffValue : 0;
+    const Rage* rage = skills ? skills->rage.Get() : nullptr;
+    return rage ? rage->TotalRageBuffValue() : 0;
 }
 
 double PlayerFrame::CombatPower(double attack, double criticalDamage, double life) const {

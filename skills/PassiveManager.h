@@ -1,34 +1,56 @@
 #pragma once
 #include <array>
+#include <vector>
+
+#include "engine/core/Routine.h"
 
 class NewEnemy;
+class PlayerFrame;
 
-// A party's passives, by unit (puppy list position) and party slot (0 main, 1 and 2 subs). Until the passives are
-// built only the wave rest is real; the stat and combat passives change nothing.
+// A party's passives, by unit (puppy list position) and party slot (0 main, 1 and 2 subs, or the friend's unit):
+// stat bonuses while the party's stats are worked out, multipliers on single units, effects every second, on and
+// after each normal hit, and when the main puppy is hit. The rules are keyed by the puppy's table id.
 class PassiveManager {
 public:
     // The table index of the puppy whose passive cuts the rest between waves.
     static constexpr int NoRestPuppyIndex = 203;
     static constexpr float WaveRest = 0.5f;
 
+    // The rival's party.
+    bool isPvpPlayer = false;
+    // One counter per party slot; cleared whenever the party is set up again.
+    std::vector<int> stackCountList = std::vector<int>(3, 0);
+    // The party these passives belong to; it hosts their timed routines.
+    PlayerFrame* owner = nullptr;
+
     // 0 for the main slot when the unit's table index is 203, else 0.5 seconds.
     static float WaveRestTimeCheck(int unitIndex, int slotIndex);
 
-    // Every call the party makes, counted; none changes a number yet.
-    int calls = 0;
+    void StatusBonusType(int unitIndex, int slotIndex, float& attackDamageRate, float& attackSpeed,
+                         float& criticalDamageRate, float& critacalPercent, float& hpRate, float& moveSpeed,
+                         float& cooldown, float& goldIncrease, float& expIncrease);
+    void IndividualStatusBonusType(int unitIndex, int slotIndex);
+    void PassiveTypeByEverySecond(int unitIndex, int slotIndex);
+    double ActiveTypeByTakeDamage(const std::array<int, 3>& unitIndex, double damage, NewEnemy* target);
+    void ActiveTypeAfterTakeDamage(const std::array<int, 3>& unitIndex, NewEnemy* target);
+    double ActiveTypeByNormalAttack(int unitIndex, int slotIndex, double damage, NewEnemy* target);
+    void ActiveTypeAfterNormalAttack(int unitIndex, int slotIndex, NewEnemy* target);
+    void InitAllList();
 
-    void StatusBonusType(int, int, float&, float&, float&, float&, float&, float&, float&, float&, float&) { ++calls; }
-    void IndividualStatusBonusType(int, int) { ++calls; }
-    void PassiveTypeByEverySecond(int, int) { ++calls; }
-    double ActiveTypeByTakeDamage(const std::array<int, 3>&, double damage, NewEnemy*) {
-        ++calls;
-        return damage;
-    }
-    void ActiveTypeAfterTakeDamage(const std::array<int, 3>&, NewEnemy*) { ++calls; }
-    double ActiveTypeByNormalAttack(int, int, double damage, NewEnemy*) {
-        ++calls;
-        return damage;
-    }
-    void ActiveTypeAfterNormalAttack(int, int, NewEnemy*) { ++calls; }
-    void InitAllList() { ++calls; }
+    // A chance of probability percent: a roll in [0, 100] at most probability.
+    static bool GetRandomResult(float probability);
+
+private:
+    // The unit's table id, or -1 for no unit or a neutralized sub in its slot.
+    int PassiveId(int unitIndex, int slotIndex) const;
+    // Table ids of the two party members other than slot's.
+    std::array<int, 2> OtherIds(int slotIndex) const;
+    bool OthersAre(int slotIndex, int a, int b) const;
+    // The party's max life; the friend's while the player plays with one, where a rule asks for that.
+    double MaxHp(bool friendRule) const;
+    void Heal(float fraction);
+    int& Stack(int slotIndex) { return stackCountList[static_cast<std::size_t>(slotIndex)]; }
+    void ReadyRandomSkillSlot();
+    Routine ExecuteRoutine(NewEnemy* target);
+    Routine TeleportRoutine(NewEnemy* target);
 };

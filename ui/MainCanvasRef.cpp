@@ -1,5 +1,7 @@
 #include "ui/MainCanvasRef.h"
 
+#include <string>
+
 #include "engine/core/GameObject.h"
 #include "engine/ui/ScrollRect.h"
 #include "ui/CanvasRef_Sort_5.h"
@@ -65,6 +67,35 @@ void MainCanvasRef::Template(GameObject& root) {
     holder.exitCancleButton = &cancel;
     holder.damage_text_panel = &damageTexts;
     holder.cover_panel = &coverImage;
+    BuildSkillRow(holder, safeArea);
+}
+
+void MainCanvasRef::BuildSkillRow(MainCanvasRef& holder, GameObject& parent) {
+    GameObject& panel = GameObject::Create("skillPanel", &parent);
+    UiLayout::Place(RectTransform::Of(panel), "MainCanvasRef.skillPanel");
+    holder.skillPanel = &panel;
+    Button& autoButton = AddButton("skillAutoButtonImage", panel);
+    holder.skillAutoButtonImage = autoButton.GetComponent<Image>();
+    GameObject& autoAnimation = AddChild("autoSpineAnimation", autoButton.gameObject());
+    SkeletonAnimator& autoSkeleton = autoAnimation.AddComponent<SkeletonAnimator>();
+    autoSkeleton.SetSkeletonData("skill_auto_button");
+    holder.autoSpineAnimation = &autoSkeleton;
+    holder.autoSpineAnimation2 = &AddChild("autoSpineAnimation2", autoButton.gameObject(), false);
+    for (int i = 0; i < 5; ++i) {
+        GameObject& slot = GameObject::Create("slot", &panel);
+        Image& background = slot.AddComponent<Image>();
+        UiLayout::Place(background.rectTransform(), "MainCanvasRef.slot" + std::to_string(i));
+        slot.AddComponent<Button>();
+        holder.slotBackgroundImageList.emplace_back(&background);
+        holder.slotImageList.emplace_back(&AddChild("image", slot).AddComponent<Image>());
+        holder.slotCooldownImageList.emplace_back(&AddChild("cooldown", slot, false));
+        holder.slotCooldownGuageList.emplace_back(&AddChild("gauge", slot).AddComponent<Image>());
+        holder.spineObjectList.emplace_back(&AddChild("active", slot, false));
+        SkeletonAnimator& frame = AddChild("frame", slot).AddComponent<SkeletonAnimator>();
+        frame.SetSkeletonData("skill_slot_frame");
+        holder.startSpineAnimationList.emplace_back(&frame);
+        holder.slotCooldownTextList.emplace_back(&AddChild("text", slot).AddComponent<Text>());
+    }
 }
 
 void MainCanvasRef::Awake() {

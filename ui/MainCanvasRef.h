@@ -2,13 +2,16 @@
 #include <map>
 #include <string>
 #include <string_view>
+#include <vector>
 
+#include "engine/anim/SkeletonAnimator.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/ObjectRef.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 #include "ui/Bottom_panel.h"
 
 class GameObject;
@@ -39,10 +42,25 @@ public:
     // Parent of the stage result panels (the clear panel and the stage defeat pop-up), over the battle field.
     ObjectRef<GameObject> gamePopParent;
 
+    // The skill slot row of the HUD: the auto button with its animations, and per slot in order its button, picture,
+    // duration overlay, gauge, active effect, frame animation and text.
+    ObjectRef<GameObject> skillPanel;
+    ObjectRef<Image> skillAutoButtonImage;
+    ObjectRef<SkeletonAnimator> autoSpineAnimation;
+    ObjectRef<GameObject> autoSpineAnimation2;
+    std::vector<ObjectRef<Image>> slotBackgroundImageList;
+    std::vector<ObjectRef<Image>> slotImageList;
+    std::vector<ObjectRef<GameObject>> slotCooldownImageList;
+    std::vector<ObjectRef<Image>> slotCooldownGuageList;
+    std::vector<ObjectRef<GameObject>> spineObjectList;
+    std::vector<ObjectRef<SkeletonAnimator>> startSpineAnimationList;
+    std::vector<ObjectRef<Text>> slotCooldownTextList;
+
     static MainCanvasRef* instance();
     // Moves panel under gamePopParent, keeping its layout; false while there is no holder.
     static bool PlaceInGamePop(GameObject& panel);
     static void Template(GameObject& root);
+    static void BuildSkillRow(MainCanvasRef& holder, GameObject& parent);
 
     // The panel registered under name, created under middleParent in its template's state on first use (and
     // again after it was destroyed); nullptr while no subsystem has registered it.

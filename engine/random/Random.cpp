@@ -1,6 +1,7 @@
 #include "engine/random/Random.h"
 
 #include <algorithm>
+#include <deque>
 #include <optional>
 #include <random>
 
@@ -10,13 +11,27 @@ std::mt19937& Engine() {
     if (!engine) engine.emplace(std::random_device{}());
     return *engine;
 }
+std::deque<float>& NextValues() {
+    static std::deque<float> values;
+    return values;
+}
 }  // namespace
 
 void Random::InitState(int seed) {
+    NextValues().clear();
     Engine().seed(static_cast<uint32_t>(seed));
 }
 
+void Random::SetNextValuesForTests(const std::vector<float>& values) {
+    NextValues().assign(values.begin(), values.end());
+}
+
 float Random::value() {
+    if (!NextValues().empty()) {
+        const float next = NextValues().front();
+        NextValues().pop_front();
+        return next;
+    }
     // 24 bits fill a float's mantissa exactly, so 0 and 1 are both reachable.
     constexpr uint32_t top = (1u << 24) - 1;
     return static_cast<float>(Engine()() >> 8) / static_cast<float>(top);

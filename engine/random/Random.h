@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <vector>
 
 // The game's one source of randomness. A fixed seed gives the same draws on every platform: the engine is
 // the standard Mersenne Twister and the distributions are our own. Main thread only.
@@ -12,6 +13,9 @@ public:
     };
 
     static void InitState(int seed);
+    // Tests: the next draws of value() (and of the float Range, which scales it) come from values, in order,
+    // before the seeded source is drawn again. InitState clears what is left.
+    static void SetNextValuesForTests(const std::vector<float>& values);
 
     // Uniform in [0, 1], both ends included.
     static float value();

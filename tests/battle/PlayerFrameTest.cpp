@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "battle/GameManager.h"
+#include "skills/buff/Rage.h"
 #include "tests/battle/PartyFixture.h"
 
 namespace {
@@ -140,9 +141,16 @@ TEST_F(PlayerFrameTest, PlayerInitMatchesHandWorkedNumbers) {
     FillTablesAndSave();
     Player& party = BuildParty();
     manager->adBuffTimeArray = {10.0f, 10.0f, 0.0f};
-    skills->rage.TotalRageBuffValue = 7;
     party.InitializeSkeletonData();
     party.PlayerInit();
+    // A rage of 1 % (its cap) on the first row: 572.93 * 0.01 gives 6; its cast recomputes the party.
+    store->skillDataList[0].maxTarget = 1;
+    store->skillDataList[0].baseDamage = 100;
+    SkillManager& withRage = GameObject::Create("RageSkills").AddComponent<SkillManager>();
+    withRage.classRows[0].Make = &MakeSkill<Rage>;
+    withRage.InitializeSkill();
+    manager->skillManager = &withRage;
+    withRage.rage->SkillReady();
 
     EXPECT_FLOAT_EQ(party.upgradeAttackDamage, 50.0f);
     EXPECT_FLOAT_EQ(party.upgradeCriticalDamage, 4.0f);
@@ -176,7 +184,7 @@ TEST_F(PlayerFrameTest, PlayerInitMatchesHandWorkedNumbers) {
     EXPECT_FLOAT_EQ(party.playerMoveSpeed, 6.0f);
     EXPECT_FLOAT_EQ(party.playerGoldIncrease, 2.0f);
     EXPECT_FLOAT_EQ(party.playerExpIncrease, 1.0f);
-    EXPECT_EQ(party.rageBuffValue, 7);
+    EXPECT_EQ(party.rageBuffValue, 6);
     EXPECT_EQ(party.power, 92816);
     EXPECT_DOUBLE_EQ(party.currentPlayerHp, 0.0) << "the calculation leaves the life pool alone";
 }

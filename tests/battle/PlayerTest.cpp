@@ -10,8 +10,10 @@
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/CircleCollider2D.h"
 #include "engine/physics/LayerMask.h"
+#include "skills/buff/Shield.h"
 #include "tests/battle/ManagerFixture.h"
 #include "tests/battle/PartyFixture.h"
+#include "tests/support/SkillSceneFixture.h"
 #include "ui/PowerUpdatePanel.h"
 
 namespace {
@@ -167,11 +169,9 @@ TEST_F(PlayerTest, ExperienceLevelsUpAsManyTimesAsItPaysAndStopsAtTheCap) {
         EXPECT_EQ(u.userStatPoint, c.levelUps);
         EXPECT_EQ(effects, c.levelUps) << "the top bar's level-up effect";
         EXPECT_EQ(notices, c.levelUps) << "the HUD's level-up";
-        EXPECT_EQ(skills->slotUiRedraws, c.levelUps) << "the skill slots after each level-up";
         if (c.levelUps > 0) {
             EXPECT_EQ(top->userLevelText->text, "LV. " + std::to_string(c.levelAfter));
         }
-        skills->slotUiRedraws = 0;
         top->levelupFX_3->onStart.Clear();
         hud->levelupLeft->onStart.Clear();
         Object::Destroy(party.gameObject());
@@ -188,15 +188,26 @@ TEST_F(PlayerTest, ExperienceLevelsUpAsManyTimesAsItPaysAndStopsAtTheCap) {
 TEST_F(PlayerTest, HitsOnThePartyPassTheShieldOrLowerTheSharedLife) {
     FillTables();
     Player& party = ReadyParty();
-    double& shield = skills->shield.ShieldLeftValue;
     const double full = party.playerHp;  // 100*0.01*50 + 50 = 100
     ASSERT_DOUBLE_EQ(full, 100.0);
     ASSERT_DOUBLE_EQ(party.currentPlayerHp, full) << "a mode start fills the pool";
 
-    shield = 5;
+    // A shield of 5 % of the party's life, up once its opening animation is over.
+    std::vector<SkillData> rows(11);
+    for (int i = 0; i < 11; ++i) rows[static_cast<std::size_t>(i)].index = 1000 + i;
+    rows[10].index = 104;
+    rows[10].duration = 30;
+    rows[10].baseDamage = 5;
+    store->skillDataList = rows;
+    skills->InitializeSkill();
+    Shield& shield = *skills->shield;
+    shield.SkillReady();
+    StepSeconds(0.7);
+    ASSERT_NEAR(shield.ShieldLeftValue(), 5.0, 1e-5);
     party.mainCharacter->TakeDamage(30, nullptr, false);
     EXPECT_DOUBLE_EQ(party.currentPlayerHp, full) << "the shield takes the whole hit";
-    EXPECT_DOUBLE_EQ(shield, -25);
+    EXPECT_NEAR(shield.ShieldLeftValue(), -25.0, 1e-5);
+    Step();
     party.mainCharacter->TakeDamage(1234.4, nullptr, true);
     EXPECT_DOUBLE_EQ(party.currentPlayerHp, full - 1234.4);
     std::vector<std::string> texts = ShownNumbers<Damage_text>();
@@ -218,6 +229,16 @@ TEST_F(PlayerTest, HitsOnThePartyPassTheShieldOrLowerTheSharedLife) {
 TEST_F(PlayerTest, ThePartyWalksToItsHomeThenCreepsAndDriftsBackWhileFighting) {
     FillTables();
     Player& party = ReadyParty();
+    // An equipped skill whose effect is showing scrolls with the world.
+    SkillData row;
+    store->skillDataList = {row};
+    store->skillCountArr[1] = 1;
+    Data::pbData.userSkillDataList = {UserSkillData(0, 1, 0, 1)};
+    Data::pbData.newUserInfo.presetInfoList[0].skillIndexList = {0, -1, -1, -1, -1};
+    skills->classRows[0].Make = &MakeSkill<ProbeSkill>;
+    skills->InitializeSkill();
+    GameObject& effect = skills->GetSkill(0)->gameObject();
+    effect.SetActive(true);
     struct Case {
         float x;
         bool target;
@@ -227,9 +248,9 @@ TEST_F(PlayerTest, ThePartyWalksToItsHomeThenCreepsAndDriftsBackWhileFighting) {
                          Case{-1.0f, true, -0.6f}, Case{-1.35f, true, 0.0f}}) {
         party.gameObject().SetPosition({c.x, 0, 0});
         party.mainCharacter->SetAttackMode(c.target);
-        const float scrolledBefore = skills->scrolled;
+        const float before = effect.position().x;
         party.Update();
-        EXPECT_NEAR(skills->scrolled - scrolledBefore, -c.speed * static_cast<float>(Frame), 1e-6)
+        EXPECT_NEAR(effect.position().x - before, c.speed * static_cast<float>(Frame), 1e-5)
             << "the world scrolls against the party; x " << c.x;
         EXPECT_NEAR(party.gameObject().position().x, c.x + c.speed * static_cast<float>(Frame), 1e-5) << "x " << c.x;
     }

@@ -1,0 +1,44 @@
+#include "skills/SkillRegistry.h"
+
+#include "engine/core/GameObject.h"
+#include "skills/Skills.h"
+#include "skills/buff/DoubleShot.h"
+#include "skills/buff/Rage.h"
+#include "skills/buff/Shield.h"
+#include "skills/buff/TimeLapse.h"
+
+const std::array<SkillClassRow, SkillClassCount>& SkillClassRows() {
+    static const std::array<SkillClassRow, SkillClassCount> rows{{
+        {"PuppyPress", nullptr},
+        {"BurrowStrike", nullptr},
+        {"FireballPool", nullptr},
+        {"IceThorns", nullptr},
+        {"Rage", &MakeSkill<Rage>},
+        {"IceSpear", nullptr},
+        {"PoisonMist", nullptr},
+        {"DeathScythe", nullptr},
+        {"PuppyPressV2", nullptr},
+        {"Lava", nullptr},
+        {"Shield", &MakeSkill<Shield>},
+        {"FireworkTrap", nullptr},
+        {"Flare", nullptr},
+        {"AimShot", nullptr},
+        {"ThunderBolt", nullptr},
+        {"Meteor", nullptr},
+        {"AcidSwamp", nullptr},
+        {"PuppyBomb", nullptr},
+        {"Frosty", nullptr},
+        {"PuppyMarch", nullptr},
+        {"ThunderStrike", nullptr},
+        {"PuppyTurret", nullptr},
+        {"SharpnessHail", nullptr},
+        {"DoubleShot", &MakeSkill<DoubleShot>},
+        {"BuzzlingThunder", nullptr},
+        {"Blizzard", nullptr},
+        {"TimeLapse", &MakeSkill<TimeLapse>},
+        {"IcePath", nullptr},
+        {"UfoBeam", nullptr},
+        {"ThunderRain", nullptr},
+    }};
+    return rows;
+}

@@ -1,0 +1,122 @@
+#pragma once
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "battle/Main_Character.h"
+#include "battle/NewEnemy.h"
+#include "battle/Sub_Character.h"
+#include "data/UserSkillData.h"
+#include "engine/physics/BoxCollider2D.h"
+#include "engine/physics/LayerMask.h"
+#include "skills/SkillManager.h"
+#include "skills/Skills.h"
+#include "tests/support/BattleSceneFixture.h"
+
+// A skill that records what its manager asks of it.
+class ProbeSkill final : public Skills {
+public:
+    int casts = 0;
+    int resets = 0;
+    bool ready = true;
+
+    void SkillReady() override {
+        ++casts;
+        gameObject().SetActive(true);
+    }
+    std::string GetInfo() override { return InfoTranslate(); }
+    void InitializeObject() override {
+        ++resets;
+        gameObject().SetActive(false);
+    }
+    bool CheckReady() override { return ready; }
+};
+
+// An enemy that keeps every hit it takes.
+class RecordingEnemy final : public NewEnemy {
+public:
+    struct Hit {
+        double damage;
+        int skillIndex;
+        bool isCritical;
+    };
+    std::vector<Hit> hits;
+
+    void TakeDamage(double damage, int skillIndex, bool critical) override {
+        hits.push_back({damage, skillIndex, critical});
+    }
+    void Recovery(float) override {}
+    void Recovery(double) override {}
+};
+
+// The battle scene the skills play in: the dormant game manager with the player's skill manager, the party with
+// set totals, skill rows written by the test and enemies on the target layers. Time goes only by stepping.
+class SkillSceneFixture : public BattleSceneFixture {
+protected:
+    static constexpr double PartyAttack = 1000.0;
+
+    // Appends a table row (rows go grade by grade) and the player's record of it: level 0 unless given, activated.
+    SkillData& AddSkillRow(int index, const std::string& name, float duration, float cooldown, float baseDamage = 100,
+                           float damagePerLevel = 0, int maxTarget = 3, int level = 0) {
+        SkillData row;
+        row.index = index;
+        row.skillNameEng = name;
+        row.gradeIndex = index / 100;
+        row.duration = duration;
+        row.cooldown = cooldown;
+        row.baseDamage = baseDamage;
+        row.damagePerLevel = damagePerLevel;
+        row.maxTarget = maxTarget;
+        row.effectType = EffectType::Normal;
+        store->skillDataList.push_back(row);
+        ++store->skillCountArr[static_cast<std::size_t>(row.gradeIndex + 1)];
+        Data::pbData.userSkillDataList.emplace_back(index, level, 0, 1);
+        return store->skillDataList.back();
+    }
+
+    // Rows 0 to count - 1, ids equal to their row, grade 0: the registry's own classes cast them.
+    void AddRows(int count) {
+        for (int i = 0; i < count; ++i) AddSkillRow(i, "Skill " + std::to_string(i), 1, 1);
+    }
+
+    // Row i of the registry cast by the probe skill.
+    void UseProbeFor(std::size_t row) { skills->classRows[row].Make = &MakeSkill<ProbeSkill>; }
+
+    // The party (attack PartyAttack, no critical chance, attacking) and the dormant game manager with the
+    // player's skill manager; the skills are not registered yet. The party's own frame loop is off, so its attack
+    // mode and numbers stay as the test sets them.
+    void BuildSkillScene() {
+        BuildManager(false);
+        BuildParty();
+        party->SetEnabled(false);
+        for (auto& sub : party->subCharacterArray) sub->SetEnabled(false);
+        main = party->mainCharacter.Get();
+        main->SetEnabled(false);
+        main->SetTotalsForTests(PartyAttack, 0.0f);
+        main->SetAttackMode(true);
+        party->playerCriticalPercent = 0.0f;
+        party->playerCoolDown = 1.0f;
+    }
+
+    void SetPreset(std::vector<int> ids) {
+        auto& user = Data::pbData.newUserInfo;
+        user.presetInfoList[static_cast<std::size_t>(user.currentPresetIndex)].skillIndexList = std::move(ids);
+    }
+
+    template <typename T>
+    T* Skill(std::size_t row) const {
+        return dynamic_cast<T*>(skills->iSkillList[row].Get());
+    }
+
+    // An enemy tagged "Monster" with a box collider on the named layer, at x, y.
+    RecordingEnemy& AddEnemy(float x, float y = 0.0f, const char* layer = "Monster", const char* tag = "Monster") {
+        GameObject& object = GameObject::Create("enemy");
+        object.tag = tag;
+        object.layer = LayerMask::NameToLayer(layer);
+        object.SetPosition({x, y, 0.0f});
+        object.AddComponent<BoxCollider2D>().size = {0.5f, 0.5f};
+        return object.AddComponent<RecordingEnemy>();
+    }
+
+    Main_Character* main = nullptr;
+};
