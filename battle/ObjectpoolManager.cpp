@@ -1,7 +1,5 @@
 #include "battle/ObjectpoolManager.h"
 
-#include <algorithm>
-
 #include "battle/HitEffect.h"
 
 GameObject& ObjectpoolManager::Take(GameObjectPool& pool, Vector3 pos) {
@@ -84,11 +82,7 @@ HitEffect& ObjectpoolManager::MakeHitEffect() {
 HitEffect* ObjectpoolManager::GetMonsterHitEffect(EffectType type) {
     int& owed = elementCallCount[type];
     auto queueOf = poolMonsterHitEffectDict.find(type);
-    // A type without an idle effect takes a spare or a new one, so a hit always gets its effect.
-    const bool idle = queueOf != poolMonsterHitEffectDict.end() &&
-                      std::any_of(queueOf->second.begin(), queueOf->second.end(),
-                                  [](const ObjectRef<HitEffect>& effect) { return static_cast<bool>(effect); });
-    if (!idle || static_cast<int>(queueOf->second.size()) < owed) {
+    if (queueOf == poolMonsterHitEffectDict.end() || static_cast<int>(queueOf->second.size()) < owed) {
         auto& spares = poolMonsterHitEffectDict[EffectType::None];
         while (!spares.empty() && !spares.front()) spares.pop_front();
         HitEffect* refill = nullptr;

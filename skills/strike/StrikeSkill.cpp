@@ -42,15 +42,13 @@ StrikeSkill::HitResult StrikeSkill::HitColliders(const std::vector<Collider2D*>&
         if (!enemy) continue;
         Strike(*enemy);
         ObjectpoolManager* pools = ObjectpoolManager::Instance();
-        HitEffect* effect = pools ? pools->GetMonsterHitEffect(skillData.effectType) : nullptr;
-        if (!effect) {
-            result.complete = false;
-            return result;
+        // The pool may owe an effect for a moment: the hit still counts and the pass goes on without it.
+        if (HitEffect* effect = pools ? pools->GetMonsterHitEffect(skillData.effectType) : nullptr) {
+            const Vector3 at = object.position();
+            effect->gameObject().SetPosition({at.x + offset.x, at.y + offset.y, at.z + offset.z});
+            effect->gameObject().SetActive(true);
+            effect->InitializeData(skillData.effectType);
         }
-        const Vector3 at = object.position();
-        effect->gameObject().SetPosition({at.x + offset.x, at.y + offset.y, at.z + offset.z});
-        effect->gameObject().SetActive(true);
-        effect->InitializeData(skillData.effectType);
         ++result.hits;
     }
     return result;

@@ -28,10 +28,9 @@ public:
     float skillTime = 0.0f;
     std::string animname;
 
-    // One hit pass's outcome: the enemies struck, and whether the pass walked to its end.
+    // One hit pass's outcome: the enemies struck.
     struct HitResult {
         int hits = 0;
-        bool complete = true;
     };
     HitResult HitBox(Vector2 center, Vector2 size, int cap, HitFilter filter);
     HitResult HitCircle(Vector2 center, float radius, int cap, HitFilter filter);

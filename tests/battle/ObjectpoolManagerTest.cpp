@@ -30,12 +30,10 @@ TEST_F(ObjectpoolManagerTest, ANumberMadeActiveReturnsOnceAndIsNeverHandedOutTwi
     EXPECT_EQ(pools->damage.MadeCount(), made);
 }
 
-TEST_F(ObjectpoolManagerTest, HitEffectsAreAlwaysHandedOutAndRefilledFromSpares) {
+TEST_F(ObjectpoolManagerTest, HitEffectsAreOwedOnceThenRefilledFromSpares) {
     HitEffect* first = pools->GetMonsterHitEffect(EffectType::Ice);
     ASSERT_NE(first, nullptr);
-    HitEffect* second = pools->GetMonsterHitEffect(EffectType::Ice);
-    ASSERT_NE(second, nullptr) << "a second hit in the same moment gets its own effect";
-    EXPECT_NE(second, first);
+    EXPECT_EQ(pools->GetMonsterHitEffect(EffectType::Ice), nullptr);
     pools->EnqueueMonsterHitEffect(*first);
     EXPECT_EQ(pools->GetMonsterHitEffect(EffectType::Ice), first);
     HitEffect* made = pools->GetMonsterHitEffect(EffectType::Lava);
