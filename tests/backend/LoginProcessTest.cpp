@@ -170,44 +170,40 @@ TEST_F(LoginProcess, AutomaticLoginWithoutAnAnswerOffersARetry) {
 }
 
 // With a token in place, a login the backend refused asks the player to sign in again; a connection that gives
-// no reply says so and tries the same token again.
-TEST_F(LoginProcess, RefusedAutomaticLoginShowsTheLoginPanelADroppedOneTheRetry) {
-    struct Case {
-        const char* what;
-        bool refused;
-    };
-    for (const Case& c : {Case{"refused", true}, Case{"dropped connection", false}}) {
-        SCOPED_TRACE(c.what);
-        TearDown();
-        SetUp();
-        ASSERT_TRUE(devserver.Reset());
-        EarlierGuestLogin();
-        const std::string uuid = QuorServer::userUUID;
-        const std::string url = devserver.BaseUrl();
-        if (c.refused) {
-            ASSERT_TRUE(devserver.SetReply(QuorServer::login, R"({"fail":"wrong password"})"));
-        } else {
-            // Nothing listens on port 1: the connection is refused before any reply.
-            PointBackendAt("http://127.0.0.1:1");
-        }
-        manager->LoginProcess();
-        ASSERT_TRUE(StepUntil([this] { return BoxShown() || Shown(loading->Login_panel_object); }));
-        StepAWhile();
-        EXPECT_FALSE(manager->isSuccess);
-        EXPECT_EQ(Shown(loading->Login_panel_object), c.refused);
-        EXPECT_EQ(BoxShown(), !c.refused);
-        EXPECT_EQ(QuorServer::userUUID, uuid) << "nothing changes";
-        if (c.refused) {
-            EXPECT_EQ(Sent(QuorServer::login).size(), 2u) << "no retry of a refusal";
-            continue;
-        }
-        EXPECT_EQ(BoxText(), ServerManager::NetworkMessage);
-        PointBackendAt(url);
-        PressBox();
-        ASSERT_TRUE(WaitSignedIn());
-        EXPECT_EQ(QuorServer::userUUID, uuid) << "the same account";
-        EXPECT_FALSE(Shown(loading->Login_panel_object));
-    }
+// no reply says so and tries the same token again. Each case starts from its own fresh scene.
+TEST_F(LoginProcess, RefusedAutomaticLoginShowsTheLoginPanel) {
+    EarlierGuestLogin();
+    const std::string uuid = QuorServer::userUUID;
+    ASSERT_TRUE(devserver.SetReply(QuorServer::login, R"({"fail":"wrong password"})"));
+    manager->LoginProcess();
+    ASSERT_TRUE(StepUntil([this] { return BoxShown() || Shown(loading->Login_panel_object); }));
+    StepAWhile();
+    EXPECT_FALSE(manager->isSuccess);
+    EXPECT_TRUE(Shown(loading->Login_panel_object));
+    EXPECT_FALSE(BoxShown());
+    EXPECT_EQ(QuorServer::userUUID, uuid) << "nothing changes";
+    EXPECT_EQ(Sent(QuorServer::login).size(), 2u) << "no retry of a refusal";
+}
+
+TEST_F(LoginProcess, DroppedAutomaticLoginOffersTheRetryWithTheSameToken) {
+    EarlierGuestLogin();
+    const std::string uuid = QuorServer::userUUID;
+    const std::string url = devserver.BaseUrl();
+    // Nothing listens on port 1: the connection is refused before any reply.
+    PointBackendAt("http://127.0.0.1:1");
+    manager->LoginProcess();
+    ASSERT_TRUE(StepUntil([this] { return BoxShown() || Shown(loading->Login_panel_object); }));
+    StepAWhile();
+    EXPECT_FALSE(manager->isSuccess);
+    EXPECT_FALSE(Shown(loading->Login_panel_object));
+    ASSERT_TRUE(BoxShown());
+    EXPECT_EQ(BoxText(), ServerManager::NetworkMessage);
+    EXPECT_EQ(QuorServer::userUUID, uuid) << "nothing changes";
+    PointBackendAt(url);
+    PressBox();
+    ASSERT_TRUE(WaitSignedIn());
+    EXPECT_EQ(QuorServer::userUUID, uuid) << "the same account";
+    EXPECT_FALSE(Shown(loading->Login_panel_object));
 }
 
 TEST_F(LoginProcess, CustomLoginNeedsBothFields) {
