@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <string>
 
+#include "backend/ServerManager.h"
 #include "data/DBManager.h"
 #include "data/Data.h"
 #include "data/ENV.h"
@@ -47,8 +48,6 @@ public:
     static inline float loading_max = 66.0f;
     // What the bar shows, eased toward loading_count.
     float lastcount = -1.0f;
-    // Runs when the guest login is chosen (the server manager's guest login); wired by the loading scene.
-    static inline std::function<void()> guestLogin;
     // Runs when the loading manager starts (the translation load); wired by the loading scene.
     static inline std::function<void()> onStart;
 
@@ -59,7 +58,8 @@ public:
     void Guest_login_popup_open() {
         Open(Guest_login_panel_object);
         // Without terms to accept, choosing the guest login is the login.
-        if (!ENV::now().EULA && guestLogin) guestLogin();
+        if (ENV::now().EULA) return;
+        if (ServerManager* manager = ServerManager::Instance()) manager->On_guest_login_button();
     }
     void Guest_login_popup_close() { Close(Guest_login_panel_object); }
     void Login_panel_open() { Open(Login_panel_object); }
@@ -120,7 +120,6 @@ public:
     static void ResetForTests() {
         loading_count = 0.0f;
         loading_max = 66.0f;
-        guestLogin = nullptr;
         onStart = nullptr;
         instance = nullptr;
     }

@@ -201,9 +201,6 @@ void Scenes::BuildLoading() {
     selector.SetActive(false);
     serverManager.saveFileSelector = &selector;
 
-    LoadingManager::guestLogin = [] {
-        if (ServerManager* manager = ServerManager::Instance()) manager->On_guest_login_button();
-    };
     LoadingManager::onStart = [] {
         if (ServerManager* manager = ServerManager::Instance()) manager->StartCoroutine(manager->GetTranslateData());
     };

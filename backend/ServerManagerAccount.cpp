@@ -86,12 +86,6 @@ std::string ServerManager::Create_guest_id() {
 }
 
 void ServerManager::LoginProcess() {
-    // The loading scene's guest button reaches the guest login through this hook unless the scene wired its own.
-    if (!LoadingManager::guestLogin) {
-        LoadingManager::guestLogin = [] {
-            if (ServerManager* manager = Instance()) manager->On_guest_login_button();
-        };
-    }
     LoadingManager* loading = LoadingManager::Instance();
     if (isCustomLoginMode) {
         if (loading) loading->CustomLoginPanelOpen();

@@ -10,22 +10,12 @@
 #include <thread>
 
 #include "devserver/AccountRoutes.h"
-#include "devserver/CouponRoutes.h"
 #include "devserver/Database.h"
-#include "devserver/EventSettingRoutes.h"
-#include "devserver/LogRoutes.h"
-#include "devserver/NoticeRoutes.h"
-#include "devserver/ProfileRoutes.h"
-#include "devserver/PurchaseRoutes.h"
 #include "devserver/Router.h"
-#include "devserver/SaveRoutes.h"
+#include "devserver/Routes.h"
 #include "devserver/Secrets.h"
 #include "devserver/ServerClock.h"
 #include "devserver/ServerOptions.h"
-#include "devserver/ServerRoutes.h"
-#include "devserver/Sessions.h"
-#include "devserver/SettingRoutes.h"
-#include "devserver/TableRoutes.h"
 #include "devserver/TestHooks.h"
 #include "engine/io/Resources.h"
 
@@ -57,9 +47,7 @@ int main(int argc, char** argv) {
     signal(SIGPIPE, SIG_IGN);
 
     std::unique_ptr<Database> db = Database::Open(options->dbPath, error);
-    if (!db || !ServerRoutes::Prepare(*db) || !AccountRoutes::Prepare(*db) || !SettingRoutes::Prepare(*db) ||
-        !EventSettingRoutes::Prepare(*db) || !NoticeRoutes::Prepare(*db) || !CouponRoutes::Prepare(*db) ||
-        !ProfileRoutes::Prepare(*db) || !TableRoutes::Prepare(*db) || !Sessions::Prepare(*db)) {
+    if (!db || !Routes::Prepare(*db)) {
         std::cerr << "devserver: cannot use the database " << options->dbPath << ": " << error << "\n";
         return 1;
     }
@@ -81,18 +69,7 @@ int main(int argc, char** argv) {
     std::optional<TestHooks> hooks;
     if (options->testMode) hooks.emplace(clock);
     Router router(server, context, hooks ? &*hooks : nullptr);
-    ServerRoutes::Register(router);
-    AccountRoutes::Register(router);
-    SaveRoutes::Register(router);
-    LogRoutes::Register(router);
-    PurchaseRoutes::Register(router);
-    SettingRoutes::Register(router);
-    EventSettingRoutes::Register(router);
-    NoticeRoutes::Register(router);
-    CouponRoutes::Register(router);
-    ProfileRoutes::Register(router);
-    TableRoutes::Register(router,
-                          options->tablesPath.empty() ? Resources::Root() + "/tables.xlsx" : options->tablesPath);
+    Routes::Register(router, options->tablesPath.empty() ? Resources::Root() + "/tables.xlsx" : options->tablesPath);
     Router testRouter(server, context, nullptr);
     if (hooks) {
         hooks->Register(testRouter);

@@ -11,21 +11,11 @@
 #include <string_view>
 #include <utility>
 
-#include "devserver/AccountRoutes.h"
-#include "devserver/CouponRoutes.h"
 #include "devserver/Database.h"
-#include "devserver/EventSettingRoutes.h"
-#include "devserver/LogRoutes.h"
-#include "devserver/NoticeRoutes.h"
-#include "devserver/ProfileRoutes.h"
-#include "devserver/PurchaseRoutes.h"
 #include "devserver/Router.h"
-#include "devserver/SaveRoutes.h"
+#include "devserver/Routes.h"
 #include "devserver/ServerClock.h"
-#include "devserver/ServerRoutes.h"
 #include "devserver/Sessions.h"
-#include "devserver/SettingRoutes.h"
-#include "devserver/TableRoutes.h"
 
 namespace {
 constexpr const char* ValidId = "com.example.fuzz";
@@ -36,7 +26,7 @@ struct Route {
     Router::Handler handler;
     IdField id;
 };
-std::map<std::string, Route>& Routes() {
+std::map<std::string, Route>& Recorded() {
     static std::map<std::string, Route> routes;
     return routes;
 }
@@ -49,9 +39,7 @@ std::string& PlayerSession() {
 
 // The rows every route starts from: the seeded defaults and the one player with a session.
 bool Prepare(Database& db) {
-    if (!(ServerRoutes::Prepare(db) && AccountRoutes::Prepare(db) && SettingRoutes::Prepare(db) &&
-          EventSettingRoutes::Prepare(db) && NoticeRoutes::Prepare(db) && CouponRoutes::Prepare(db) &&
-          ProfileRoutes::Prepare(db) && TableRoutes::Prepare(db) && Sessions::Prepare(db) &&
+    if (!(Routes::Prepare(db) &&
           db.Exec("INSERT INTO users (uuid, login_type, login_id, salt, password_hash, created_ticks) "
                   "VALUES (?, 'none', 'fuzzer', '', '', 0)",
                   {std::string(Player)})))
@@ -86,11 +74,11 @@ void EmptyStore(Database& db) {
 // The router's registrations are kept here instead of going to an HTTP server, and an input is run the way the
 // server runs a posted form.
 void Router::Post(const std::string& path, Handler handler, IdField id) {
-    Routes()[path] = {std::move(handler), id};
+    Recorded()[path] = {std::move(handler), id};
 }
 
 void Router::Get(const std::string& path, Handler handler) {
-    Routes()[path] = {std::move(handler), IdField::None};
+    Recorded()[path] = {std::move(handler), IdField::None};
 }
 
 void Router::GetFile(const std::string&, FileHandler, std::string) {}
@@ -101,17 +89,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
     static ServerContext context{*db, clock, ValidId, "fuzz-key", ""};
     static httplib::Server server;
     Router router(server, context, nullptr);
-    ServerRoutes::Register(router);
-    AccountRoutes::Register(router);
-    SaveRoutes::Register(router);
-    LogRoutes::Register(router);
-    PurchaseRoutes::Register(router);
-    SettingRoutes::Register(router);
-    EventSettingRoutes::Register(router);
-    NoticeRoutes::Register(router);
-    CouponRoutes::Register(router);
-    ProfileRoutes::Register(router);
-    TableRoutes::Register(router, "/nonexistent/tables.xlsx");
+    Routes::Register(router, "/nonexistent/tables.xlsx");
     return 0;
 }
 
@@ -121,8 +99,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
     const std::string_view input(reinterpret_cast<const char*>(data), size);
     const std::size_t split = input.find('\n');
     if (split == std::string_view::npos) return 0;
-    const auto route = Routes().find(std::string(input.substr(0, split)));
-    if (route == Routes().end()) return 0;
+    const auto route = Recorded().find(std::string(input.substr(0, split)));
+    if (route == Recorded().end()) return 0;
     const std::optional<Form> form = Form::Parse(input.substr(split + 1));
     if (!form) return 0;
 

@@ -81,7 +81,6 @@ TEST_F(GameSceneWiring, EveryCallIntoAnotherOwnerIsFilledAndNothingElse) {
         std::function<bool()> filled;
     };
     const Slot loadingSlots[] = {
-        {"LoadingManager::guestLogin", Call, [] { return Filled(LoadingManager::guestLogin); }},
         {"LoadingManager::onStart", Call, [] { return Filled(LoadingManager::onStart); }},
     };
     const Slot gameSlots[] = {

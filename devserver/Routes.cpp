@@ -1,0 +1,34 @@
+#include "devserver/Routes.h"
+
+#include "devserver/AccountRoutes.h"
+#include "devserver/CouponRoutes.h"
+#include "devserver/EventSettingRoutes.h"
+#include "devserver/LogRoutes.h"
+#include "devserver/NoticeRoutes.h"
+#include "devserver/ProfileRoutes.h"
+#include "devserver/PurchaseRoutes.h"
+#include "devserver/SaveRoutes.h"
+#include "devserver/ServerRoutes.h"
+#include "devserver/Sessions.h"
+#include "devserver/SettingRoutes.h"
+#include "devserver/TableRoutes.h"
+
+bool Routes::Prepare(Database& db) {
+    return ServerRoutes::Prepare(db) && AccountRoutes::Prepare(db) && SettingRoutes::Prepare(db) &&
+           EventSettingRoutes::Prepare(db) && NoticeRoutes::Prepare(db) && CouponRoutes::Prepare(db) &&
+           ProfileRoutes::Prepare(db) && TableRoutes::Prepare(db) && Sessions::Prepare(db);
+}
+
+void Routes::Register(Router& router, const std::string& tablesPath) {
+    ServerRoutes::Register(router);
+    AccountRoutes::Register(router);
+    SaveRoutes::Register(router);
+    LogRoutes::Register(router);
+    PurchaseRoutes::Register(router);
+    SettingRoutes::Register(router);
+    EventSettingRoutes::Register(router);
+    NoticeRoutes::Register(router);
+    CouponRoutes::Register(router);
+    ProfileRoutes::Register(router);
+    TableRoutes::Register(router, tablesPath);
+}
