@@ -14,6 +14,8 @@ struct SdlWindow::State {
     std::unique_ptr<SdlRenderer> painter;
     // A left button went down in the window and has not come up yet.
     bool pressed = false;
+    // That press went to a button (UiInput::Hold).
+    bool holding = false;
 
     ~State() {
         painter.reset();
@@ -22,6 +24,13 @@ struct SdlWindow::State {
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
     }
 };
+
+namespace {
+// The middle of the pixel, in the screen's space (origin lower left).
+Vector2 ScreenPoint(int x, int y) {
+    return {static_cast<float>(x) + 0.5f, static_cast<float>(Screen::height() - y) - 0.5f};
+}
+}  // namespace
 
 SdlWindow::SdlWindow() : state(std::make_unique<State>()) {}
 
@@ -66,15 +75,21 @@ void SdlWindow::PollEvents() {
                 if (event.key.keysym.sym == SDLK_ESCAPE && !event.key.repeat) Input::PressKey(KeyCode::Escape);
                 break;
             case SDL_MOUSEBUTTONDOWN:
-                if (event.button.button == SDL_BUTTON_LEFT) state->pressed = true;
+                if (event.button.button == SDL_BUTTON_LEFT) {
+                    state->pressed = true;
+                    // A button held down gets its press now, its release and click when the mouse comes up.
+                    state->holding = UiInput::Hold(ScreenPoint(event.button.x, event.button.y));
+                }
                 break;
             case SDL_MOUSEBUTTONUP:
                 if (event.button.button == SDL_BUTTON_LEFT && state->pressed) {
                     state->pressed = false;
-                    // The middle of the pixel, in the screen's space (origin lower left).
-                    const Vector2 point{static_cast<float>(event.button.x) + 0.5f,
-                                        static_cast<float>(Screen::height() - event.button.y) - 0.5f};
-                    UiInput::Tap(point);
+                    if (state->holding) {
+                        UiInput::Release();
+                    } else {
+                        UiInput::Tap(ScreenPoint(event.button.x, event.button.y));
+                    }
+                    state->holding = false;
                     ++tapCount;
                 }
                 break;

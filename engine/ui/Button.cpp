@@ -5,3 +5,14 @@ bool Button::OnPointerClick() {
     onClick.Invoke();
     return true;
 }
+
+bool Button::OnPointerDown() {
+    if (IsDestroyed() || !isActiveAndEnabled() || !IsInteractable()) return false;
+    onPointerDown.Invoke();
+    return true;
+}
+
+void Button::OnPointerUp() {
+    if (IsDestroyed()) return;
+    onPointerUp.Invoke();
+}

@@ -7,7 +7,9 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/ObjectRef.h"
 #include "engine/core/Time.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/PointerClickHandler.h"
 #include "engine/ui/Selectable.h"
@@ -20,6 +22,7 @@ struct PointerState {
 };
 
 PointerState pointer;
+ObjectRef<Button> held;
 
 void Press(Vector2 screenPoint) {
     pointer.position = screenPoint;
@@ -54,13 +57,52 @@ bool PathMatches(const GameObject& object, const std::vector<std::string_view>& 
     }
     return !anchored || at == nullptr;
 }
+
+// A button gets its press and release around the click; other controls only the click.
+bool Deliver(PointerClickHandler& handler) {
+    auto* button = dynamic_cast<Button*>(&handler);
+    if (!button) return handler.OnPointerClick();
+    if (!button->OnPointerDown()) return false;
+    button->OnPointerUp();
+    return button->OnPointerClick();
+}
+
+bool BeginHold(PointerClickHandler* handler) {
+    UiInput::Release();
+    auto* button = dynamic_cast<Button*>(handler);
+    if (!button || !button->OnPointerDown()) return false;
+    held = button;
+    return true;
+}
 }  // namespace
 
 bool UiInput::Tap(Vector2 screenPoint) {
     Press(screenPoint);
     GameObject* target = TapTarget(screenPoint);
     PointerClickHandler* handler = target ? ClickHandlerOn(*target) : nullptr;
-    return handler && handler->OnPointerClick();
+    return handler && Deliver(*handler);
+}
+
+bool UiInput::Hold(Vector2 screenPoint) {
+    Press(screenPoint);
+    GameObject* target = TapTarget(screenPoint);
+    return BeginHold(target ? ClickHandlerOn(*target) : nullptr);
+}
+
+bool UiInput::HoldButton(std::string_view path) {
+    Selectable* control = FindClickable(path);
+    if (!control) return false;
+    Press(control->rectTransform().WorldRect().center());
+    return BeginHold(dynamic_cast<PointerClickHandler*>(control));
+}
+
+bool UiInput::Release() {
+    Button* button = held.Get();
+    held = nullptr;
+    if (!button) return false;
+    button->OnPointerUp();
+    button->OnPointerClick();
+    return true;
 }
 
 GameObject* UiInput::TapTarget(Vector2 screenPoint) {
@@ -76,7 +118,7 @@ bool UiInput::TapButton(std::string_view path) {
     Selectable* control = FindClickable(path);
     if (!control) return false;
     Press(control->rectTransform().WorldRect().center());
-    return dynamic_cast<PointerClickHandler&>(*control).OnPointerClick();
+    return Deliver(dynamic_cast<PointerClickHandler&>(*control));
 }
 
 Selectable* UiInput::FindClickable(std::string_view path, bool includeInactive) {
@@ -106,4 +148,5 @@ UiInput::Touch UiInput::GetTouch(int /*index*/) {
 
 void UiInput::Reset() {
     pointer = PointerState{};
+    held = nullptr;
 }

@@ -34,6 +34,14 @@ public:
     // includeInactive also finds handlers on inactive objects.
     static Selectable* FindClickable(std::string_view path, bool includeInactive = false);
 
+    // A press that lasts: the button a Tap at the point (or TapButton of the path) would reach gets its press now
+    // and its release and click at Release. A tap on a button is a press, a release and a click at once. False
+    // when no button took the press; a press still held is released first.
+    static bool Hold(Vector2 screenPoint);
+    static bool HoldButton(std::string_view path);
+    // Ends the held press: the button's release, then its click while it still takes one. False when none is held.
+    static bool Release();
+
     // Where the last tap landed: "the current pointer position".
     static Vector2 pointerPosition();
     // 1 while the last tap shows as a beginning touch, else 0.

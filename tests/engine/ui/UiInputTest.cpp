@@ -128,3 +128,35 @@ TEST_F(UiInputTest, TapShowsAsABeginningTouchForOneFrame) {
     Engine::Step(0.1);
     EXPECT_EQ(watcher.seen, 1);
 }
+
+// A tap on a button is its press, release and click in that order; a hold gives the press now and the rest at the
+// release, also when the button went inactive meanwhile (the release of a press it took), but no click then.
+TEST_F(UiInputTest, PressReleaseAndClickComeInOrderForTapsAndHolds) {
+    std::string order;
+    ahead->onPointerDown.AddListener([&] { order += "down "; });
+    ahead->onPointerUp.AddListener([&] { order += "up "; });
+    ahead->onClick.AddListener([&] { order += "click "; });
+
+    EXPECT_TRUE(UiInput::Tap({400, 400}));
+    EXPECT_EQ(order, "down up click ");
+
+    order.clear();
+    EXPECT_TRUE(UiInput::Hold({400, 400}));
+    EXPECT_EQ(order, "down ");
+    EXPECT_TRUE(UiInput::Release());
+    EXPECT_EQ(order, "down up click ");
+    EXPECT_FALSE(UiInput::Release()) << "nothing held any more";
+
+    order.clear();
+    ASSERT_TRUE(UiInput::HoldButton("Ahead"));
+    ahead->gameObject().SetActive(false);
+    EXPECT_TRUE(UiInput::Release());
+    EXPECT_EQ(order, "down up ");
+
+    ahead->gameObject().SetActive(true);
+    ahead->interactable = false;
+    order.clear();
+    EXPECT_FALSE(UiInput::Hold({400, 400}));
+    EXPECT_FALSE(UiInput::Tap({400, 400}));
+    EXPECT_EQ(order, "") << "a refused press runs nothing";
+}
