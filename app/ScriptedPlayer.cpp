@@ -2,6 +2,7 @@
 
 #include "app/PlayLog.h"
 #include "engine/core/Time.h"
+#include "engine/net/HttpClient.h"
 #include "engine/ui/UiInput.h"
 
 Selectable* ScriptedPlayer::Watch(std::size_t index) {
@@ -15,6 +16,12 @@ Selectable* ScriptedPlayer::Watch(std::size_t index) {
 
 void ScriptedPlayer::Update() {
     if (watched.size() != buttons.size()) watched.assign(buttons.size(), {});
+    // A player waits for the game's answer before looking again: a second tap on the login while the first one
+    // is on its way would make a second account.
+    if (HttpClient::AllInFlight() > 0) {
+        seen.clear();
+        return;
+    }
     for (std::size_t index = 0; index < buttons.size(); ++index) {
         const Selectable* control = Watch(index);
         if (!control || !control->gameObject().activeInHierarchy()) continue;

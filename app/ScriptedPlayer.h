@@ -7,7 +7,8 @@
 #include "engine/ui/Selectable.h"
 
 // The new player of a headless run: taps the buttons a new player must tap to go on (the guest login, the
-// terms), through the same handlers a tap reaches, after a short look at each.
+// terms), through the same handlers a tap reaches, after a short look at each, and never while a backend request
+// is on its way.
 class ScriptedPlayer final : public Behaviour {
 public:
     // Unscaled seconds a button is shown before it is tapped.

@@ -144,6 +144,14 @@ TEST_F(StartRoutine, FailedCallShowsTheNetworkMessageAndItsButtonTriesAgain) {
     EXPECT_FALSE(Application::IsQuitRequested()) << "the retry must not close the game";
 }
 
+// A login answered slowly is waited for: the scripted player taps the guest login once, and the start goes on
+// with the one account it made.
+TEST_F(StartRoutine, ASlowLoginIsTappedOnceAndMakesOneAccount) {
+    ASSERT_TRUE(devserver.SetDelay(QuorServer::login, 1.5));
+    ASSERT_TRUE(RunUntilHeldAt(84)) << "at step " << Manager().currentStep;
+    EXPECT_EQ(Requests(QuorServer::login), 1);
+}
+
 TEST_F(StartRoutine, FullStartEndsAtZeroAndStartsTheTimersOnlyThen) {
     ASSERT_TRUE(RunUntilHeldAt(84));
     ASSERT_EQ(Requests("/api/server/servertime"), 1);
