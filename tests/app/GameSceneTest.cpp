@@ -46,6 +46,7 @@
 #include "guide/UnlockData.h"
 #include "guide/UnlockPop.h"
 #include "shop/PassQuestFunction.h"
+#include "skills/SkillManager.h"
 #include "social/Friend.h"
 #include "tests/app/NewPlayerStart.h"
 #include "tests/support/DevServerProcess.h"
@@ -229,4 +230,36 @@ TEST_F(GameSceneRun, TheIdleRewardOpensAtItsStageAndATapClaimsTheShownGold) {
     ASSERT_EQ(saved.count(QuorServer::userUUID), 1u);
     EXPECT_EQ(nlohmann::json::parse(saved[QuorServer::userUUID])["newUserInfo"]["gold"].get<int64_t>(), user.gold)
         << "the claim is in the save";
+}
+
+// A player who comes back with a save that owns and equips skills past 1-4: the start-up reads it from the
+// backend, the skill manager turns auto on, the party casts them and the tally names them.
+TEST_F(GameSceneRun, ASaveWithEquippedSkillsCastsThemOnAutoAfterTheStart) {
+    ASSERT_TRUE(ReachGameScene());
+    NewUserInfo& user = Data::pbData.newUserInfo;
+    user.bestChapter = user.userChapter = 1;
+    user.bestStage = 6;
+    user.userStage = 5;
+    const std::vector<int> equipped = {4, 104};  // Rage and Shield
+    for (UserSkillData& skill : Data::pbData.userSkillDataList) {
+        if (std::find(equipped.begin(), equipped.end(), skill.index) == equipped.end()) continue;
+        skill.level = 1;
+        skill.isActivated = 1;
+    }
+    user.presetInfoList[static_cast<std::size_t>(user.currentPresetIndex)].skillIndexList = {4, 104, -1, -1, -1};
+    bool saved = false;
+    Data::SaveServer([&saved] { saved = true; });
+    ASSERT_TRUE(::StepUntil([&saved] { return saved; }, 6000, FrameSeconds)) << "the save reached the backend";
+
+    Relaunch();
+    ASSERT_TRUE(ReachGameScene());
+    const NewUserInfo& loaded = Data::pbData.newUserInfo;
+    ASSERT_EQ(loaded.presetInfoList[static_cast<std::size_t>(loaded.currentPresetIndex)].skillIndexList[1], 104);
+    SkillManager* skills = GameManager::Instance()->skillManager.Get();
+    ASSERT_NE(skills, nullptr);
+    EXPECT_TRUE(skills->isAuto) << "auto is on past 1-4";
+    for (int frame = 0; frame < 60 * 90; ++frame) StepFrame(frame);
+    const std::string tally = skills->TallyLine();
+    EXPECT_NE(tally.find("Rage "), std::string::npos) << tally;
+    EXPECT_NE(tally.find("Shield "), std::string::npos) << tally;
 }

@@ -50,13 +50,14 @@ protected:
                                                       testing::UnitTest::GetInstance()->current_test_info()->name());
         std::filesystem::remove_all(folder);
         std::filesystem::create_directories(folder);
-        DataPath::Set(folder.string());
-        for (const char* key : {"env.serverUrl", "env.serverUrldev"}) Settings::Set(key, devserver.BaseUrl());
-        Settings::Set("env.cdnUrl", devserver.BaseUrl() + "/tables/");
-        Scenes::Register();
-        GameObject& player = GameObject::Create("ScriptedPlayer");
-        Object::DontDestroyOnLoad(player);
-        scripted = &player.AddComponent<ScriptedPlayer>();
+        Launch();
+    }
+
+    // The game closed and opened again on the same data folder and backend, as when the player comes back.
+    void Relaunch() {
+        Engine::Reset();
+        ResetStatics();
+        Launch();
     }
 
     void TearDown() override {
@@ -96,5 +97,16 @@ protected:
     ScriptedPlayer* scripted = nullptr;
 
 private:
+    // The data folder, the backend's addresses, the scenes and the scripted player of a fresh process.
+    void Launch() {
+        DataPath::Set(folder.string());
+        for (const char* key : {"env.serverUrl", "env.serverUrldev"}) Settings::Set(key, devserver.BaseUrl());
+        Settings::Set("env.cdnUrl", devserver.BaseUrl() + "/tables/");
+        Scenes::Register();
+        GameObject& player = GameObject::Create("ScriptedPlayer");
+        Object::DontDestroyOnLoad(player);
+        scripted = &player.AddComponent<ScriptedPlayer>();
+    }
+
     std::string folderPrefix;
 };
