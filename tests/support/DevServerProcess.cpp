@@ -1,13 +1,7 @@
 #include "tests/support/DevServerProcess.h"
 
-#include <fcntl.h>
 #include <httplib.h>
-#include <poll.h>
-#include <signal.h>
 #include <stdlib.h>
-#include <sys/prctl.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <cctype>
 #include <charconv>
@@ -15,26 +9,7 @@
 #include <filesystem>
 
 namespace {
-constexpr int StartTimeoutMs = 10'000;
 constexpr const char* ListeningPrefix = "listening on http://127.0.0.1:";
-
-// Waits for the first line on fd; empty when the process closed its output or the time ran out.
-std::string ReadLine(int fd) {
-    std::string line;
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(StartTimeoutMs);
-    while (true) {
-        const auto left =
-            std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
-        if (left.count() <= 0) return {};
-        pollfd waiting{fd, POLLIN, 0};
-        if (poll(&waiting, 1, static_cast<int>(left.count())) <= 0) continue;
-        char c = 0;
-        const ssize_t n = read(fd, &c, 1);
-        if (n <= 0) return {};
-        if (c == '\n') return line;
-        line.push_back(c);
-    }
-}
 }  // namespace
 
 DevServerProcess::DevServerProcess(std::vector<std::string> extraArgs, bool testMode)
@@ -58,41 +33,14 @@ void DevServerProcess::Start(int wantedPort) {
     std::vector<std::string> args = {DEVSERVER_BINARY, "--port", std::to_string(wantedPort), "--db", dbPath};
     if (testMode) args.push_back("--test-mode");
     args.insert(args.end(), extraArgs.begin(), extraArgs.end());
-    std::vector<char*> argv;
-    for (std::string& arg : args) argv.push_back(arg.data());
-    argv.push_back(nullptr);
-
-    int out[2];
-    if (pipe2(out, O_CLOEXEC) != 0) {
-        startError = "cannot make a pipe";
-        return;
-    }
-    const pid_t parent = getpid();
-    pid = fork();
-    if (pid == 0) {
-        // Only async-signal-safe calls until exec. The server dies with the test, even when the test crashes.
-        prctl(PR_SET_PDEATHSIG, SIGKILL);
-        if (getppid() != parent) _exit(127);
-        sigset_t none;
-        sigemptyset(&none);
-        sigprocmask(SIG_SETMASK, &none, nullptr);
-        dup2(out[1], STDOUT_FILENO);
-        execv(argv[0], argv.data());
-        _exit(127);
-    }
-    close(out[1]);
-    if (pid < 0) {
-        close(out[0]);
-        startError = "cannot fork";
-        return;
-    }
-    const std::string line = ReadLine(out[0]);
-    close(out[0]);
+    std::string line;
+    if (!process.Start(args, line, startError)) return;
     int number = 0;
     const std::string digits =
         line.rfind(ListeningPrefix, 0) == 0 ? line.substr(std::string(ListeningPrefix).size()) : "";
     const auto [end, ec] = std::from_chars(digits.data(), digits.data() + digits.size(), number);
     if (digits.empty() || ec != std::errc() || end != digits.data() + digits.size() || number <= 0) {
+        process.Kill();
         startError = "devserver did not report its address (got \"" + line + "\")";
         return;
     }
@@ -109,11 +57,7 @@ bool DevServerProcess::Restart() {
 }
 
 void DevServerProcess::Kill() {
-    if (pid > 0) {
-        kill(pid, SIGKILL);
-        waitpid(pid, nullptr, 0);
-        pid = -1;
-    }
+    process.Kill();
     port = 0;
 }
 

@@ -1,11 +1,11 @@
 #pragma once
-#include <sys/types.h>
-
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
 #include <utility>
 #include <vector>
+
+#include "tests/support/ChildProcess.h"
 
 // The local backend as a child process for a test: started on a free port with a fresh database in a temporary
 // folder and the test hooks on, killed and reaped by the destructor. Link test_support and add
@@ -60,7 +60,7 @@ public:
     static std::string EncodeForm(const Fields& fields);
 
 private:
-    pid_t pid = -1;
+    ChildProcess process;
     int port = 0;
     std::vector<std::string> extraArgs;
     bool testMode = true;
