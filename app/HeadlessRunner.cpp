@@ -6,6 +6,7 @@
 
 #include "app/PlayLog.h"
 #include "app/UnlockReport.h"
+#include "backend/QuorServerSocket.h"
 #include "battle/GameManager.h"
 #include "data/Data.h"
 #include "engine/core/Application.h"
@@ -67,6 +68,14 @@ void HeadlessRunner::ReportUnlocks() {
     lastBest = best;
 }
 
+void HeadlessRunner::ReportSocket() {
+    const SocketIoClient* link = QuorServerSocket::client_Chat.get();
+    const bool connected = link && link->IsConnected();
+    if (connected == socketConnected) return;
+    socketConnected = connected;
+    PlayLog::Event(connected ? "socket connected" : "socket disconnected");
+}
+
 std::chrono::steady_clock::time_point HeadlessRunner::WaitForFrameOrReply(
     std::chrono::steady_clock::time_point frameDue) {
     using Clock = std::chrono::steady_clock;
@@ -101,6 +110,7 @@ int HeadlessRunner::Run() {
         ReportScene();
         ReportStage();
         ReportUnlocks();
+        ReportSocket();
         if (hooks.afterFrame) hooks.afterFrame();
     }
     if (hooks.atStop) hooks.atStop();

@@ -48,6 +48,8 @@ private:
     // One line for each content that opens as the best stage rises; the best stage the game scene first shows
     // is where the run starts counting.
     void ReportUnlocks();
+    // "socket connected" and "socket disconnected" as the chat link comes and goes.
+    void ReportSocket();
     // The party's skill casts and damage so far, once any skill was cast.
     void ReportSkills();
 
@@ -59,5 +61,6 @@ private:
     int lastStage = 0;
     // The best stage value (chapter * 100 + stage) already reported; -1 before the game scene.
     int lastBest = -1;
+    bool socketConnected = false;
     int64_t frames = 0;
 };

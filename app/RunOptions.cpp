@@ -118,6 +118,10 @@ std::optional<RunOptions> RunOptions::Parse(const std::vector<std::string>& args
             const std::string* url = value();
             if (!url || url->empty()) return fail("--backend needs the local backend's address");
             options.backendUrl = *url;
+        } else if (arg == "--socket") {
+            const std::string* url = value();
+            if (!url || url->empty()) return fail("--socket needs the chat socket's address");
+            options.socketUrl = *url;
         } else {
             return fail("unknown option " + arg);
         }
@@ -129,6 +133,7 @@ std::optional<RunOptions> RunOptions::Parse(const std::vector<std::string>& args
 
 const char* RunOptions::Usage() {
     return "usage: puppyidle [--headless | --window] [--autoplay] [--data-dir DIR] [--seconds S] [--fast]\n"
-           "                 [--backend URL] [--size WxH] [--screenshot FILE.png] [--layout-out FILE.json]\n"
+           "                 [--backend URL] [--socket URL] [--size WxH] [--screenshot FILE.png] [--layout-out "
+           "FILE.json]\n"
            "                 [--click X,Y@SECONDS]... [--tap PATH@SECONDS]... [--taps FILE]";
 }

@@ -32,6 +32,8 @@ struct RunOptions {
     // The local backend (scripts/play starts it): the game's backend and table addresses point at it, and fast
     // runs move its test clock along with the game's.
     std::string backendUrl;
+    // The local backend's chat socket ("http://127.0.0.1:PORT/chat"): both flavor socket addresses point at it.
+    std::string socketUrl;
     // Written when the run stops: the screen drawn off-screen as a PNG (needs seconds), and where each drawn
     // object was, as JSON.
     std::string screenshot;

@@ -42,6 +42,10 @@ int main(int argc, char** argv) {
         Settings::Set("env.cdnUrl", options->backendUrl + "/tables/");
         if (options->fast) fastClock.emplace(options->backendUrl).Install();
     }
+    if (!options->socketUrl.empty()) {
+        for (const char* key : {"env.serverSocketUrl", "env.serverSocketUrldev"})
+            Settings::Set(key, options->socketUrl);
+    }
 
     HeadlessRunner runner(*options);
     // Every request and workbook conversion takes the time it would on a phone, whoever waits on it.

@@ -10,6 +10,7 @@
 #include "backend/EventSettings.h"
 #include "backend/Notice.h"
 #include "backend/QuorLoginToken.h"
+#include "backend/QuorServerSocket.h"
 #include "backend/QuorSettings.h"
 #include "backend/ReplyJson.h"
 #include "backend/ServerManager.h"
@@ -25,6 +26,7 @@
 #include "engine/io/Settings.h"
 #include "engine/json/Json.h"
 #include "engine/platform/DeviceInfo.h"
+#include "shop/QuorShopPackage.h"
 
 namespace {
 using Callback = QuorServer::Callback;
@@ -304,6 +306,7 @@ void QuorServer::OnLoginReply(const std::string& reply, const std::string& userI
     userUUID = ReplyJson::Text(*json, "uuid");
     userNickname = ReplyJson::Text(*json, "nickname");
     userLoginType = ReplyJson::Text(*json, "logintype");
+    QuorServerSocket::PublishIdentity();
     if (ServerManager* manager = ServerManager::Instance()) {
         manager->user_new = ReplyJson::ParseBool(ReplyJson::Text(*json, "isNew")).value_or(false);
     }
@@ -417,6 +420,16 @@ void QuorServer::LoadUserData(const std::string& collectName, const std::string&
                               Callback Fail) {
     Post(loaduserdata, {{"validId", ValidId()}, {"collectName", collectName}, {"userUUID", targetUUID}},
          std::move(Success), std::move(Fail), true);
+}
+
+void QuorServer::GetShopList(Callback Success, Callback Fail) {
+    Post(
+        getShopList, {{"validId", ValidId()}},
+        [Success = std::move(Success)](const std::string& reply) {
+            QuorShopPackage::SetData(reply);
+            Call(Success, reply);
+        },
+        std::move(Fail));
 }
 
 void QuorServer::SaveUserData(const std::string& collectName, const std::string& userData, Callback Success,
@@ -636,6 +649,7 @@ void QuorServer::UninstallSinks() {
 }
 
 void QuorServer::ResetForTests() {
+    QuorServerSocket::ResetForTests();
     userUUID.clear();
     userNickname.clear();
     userLoginType.clear();

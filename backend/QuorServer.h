@@ -61,6 +61,7 @@ public:
     static inline const std::string changenick = "/api/user/changenick";
     static inline const std::string loaduserdata = "/api/user/loaduserdata";
     static inline const std::string saveuserdata = "/api/user/saveuserdata";
+    static inline const std::string getShopList = "/api/shoppack/getList";
     static inline const std::string setUserLevel = "/api/user/setUserLevel";
     static inline const std::string changnFederation = "/api/user/changefederation";
     static inline const std::string checkbanperiod = "/api/user/checkbanperiod";
@@ -129,6 +130,8 @@ public:
     static void LoadUserData(const std::string& collectName, Callback Success, Callback Fail);
     static void LoadUserData(const std::string& collectName, const std::string& targetUUID, Callback Success,
                              Callback Fail);
+    // The shop package list: handed to QuorShopPackage.SetData, then Success with the whole reply.
+    static void GetShopList(Callback Success, Callback Fail);
     static void SaveUserData(const std::string& collectName, const std::string& userData, Callback Success,
                              Callback Fail);
     static void SetUserLevel(Callback Success, Callback Fail);
@@ -197,8 +200,10 @@ private:
                              FederationType loginType, const Callback& Success, const Callback& Fail);
     static void OnVersionReply(const std::string& reply, const Action& Success, const Callback& Fail);
 
-    // The session token of the latest login reply; empty when it carried none. Kept in memory only.
+    // The session token of the latest login reply; empty when it carried none. Kept in memory only; the chat
+    // socket sends it to prove whose link it is.
     static inline std::string sessionToken;
+    friend class QuorServerSocket;
     static HttpClient::Headers SessionHeaders();
 
     std::unique_ptr<HttpClient> http;

@@ -8,6 +8,7 @@
 #include "backend/NewUserStage.h"
 #include "backend/QuorFunnel.h"
 #include "backend/QuorServer.h"
+#include "backend/QuorServerSocket.h"
 #include "data/DBManager.h"
 #include "data/Data.h"
 #include "data/ENV.h"
@@ -385,7 +386,7 @@ Routine ServerManager::StartRoutine() {
     currentStep = 9;
     FunnelLoadComplete();
     {
-        // The chat socket is not built yet: the connect completes at once.
+        QuorServerSocket::ConnectChat();
         auto checkban = std::make_shared<bool>(false);
         CheckBan([checkban] { *checkban = true; });
         RoutineWait notBanned = WaitUntil([checkban] { return *checkban; });

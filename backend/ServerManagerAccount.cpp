@@ -9,6 +9,7 @@
 #include "backend/QuorFunnel.h"
 #include "backend/QuorLoginToken.h"
 #include "backend/QuorServer.h"
+#include "backend/QuorServerSocket.h"
 #include "backend/ReplyJson.h"
 #include "backend/ServerManager.h"
 #include "data/Data.h"
@@ -238,6 +239,7 @@ void ServerManager::User_nickname_insert(const std::string& nickname) {
         [nickname](const std::string& reply) {
             if (IsOk(reply)) {
                 QuorServer::userNickname = nickname;
+                QuorServerSocket::PublishIdentity();
                 return;
             }
             MessageBoxes::Show(MessageBoxes::Loading(), DuplicateNickname, "Error");
@@ -279,6 +281,7 @@ void ServerManager::UserNicknameCreate(const std::string& nickname) {
                 return;
             }
             QuorServer::userNickname = nickname;
+                QuorServerSocket::PublishIdentity();
             // Only once the game's UI is up.
             if (Top_panel* top = Top_panel::Instance()) {
                 top->NicknameSetting();
@@ -299,6 +302,7 @@ void ServerManager::UserNicknameChange(const std::string& nickname) {
                 return;
             }
             QuorServer::userNickname = nickname;
+                QuorServerSocket::PublishIdentity();
             Data::pbData.newUserInfo.UseDiamond(NicknameChangePrice, ItemRoute::ChangeNick);
             ProfilePanel::OnClickChangeNicknamePanelCloseButton();
             if (Top_panel* top = Top_panel::Instance()) {

@@ -11,6 +11,7 @@
 #include "devserver/ServerRoutes.h"
 #include "devserver/Sessions.h"
 #include "devserver/SettingRoutes.h"
+#include "devserver/SocketRoutes.h"
 #include "devserver/TableRoutes.h"
 
 bool Routes::Prepare(Database& db) {
@@ -30,5 +31,6 @@ void Routes::Register(Router& router, const std::string& tablesPath) {
     NoticeRoutes::Register(router);
     CouponRoutes::Register(router);
     ProfileRoutes::Register(router);
+    SocketRoutes::Register(router);
     TableRoutes::Register(router, tablesPath);
 }

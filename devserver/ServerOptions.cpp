@@ -12,7 +12,12 @@ std::optional<ServerOptions> ServerOptions::Parse(const std::vector<std::string>
             options.testMode = true;
             continue;
         }
-        if (arg != "--port" && arg != "--db" && arg != "--valid-id" && arg != "--tables" && arg != "--operator-key") {
+        if (arg == "--no-socket") {
+            options.socketPeer.clear();
+            continue;
+        }
+        if (arg != "--port" && arg != "--db" && arg != "--valid-id" && arg != "--tables" && arg != "--operator-key" &&
+            arg != "--socket-peer") {
             error = "unknown option " + arg;
             return std::nullopt;
         }
@@ -38,6 +43,8 @@ std::optional<ServerOptions> ServerOptions::Parse(const std::vector<std::string>
             options.tablesPath = value;
         } else if (arg == "--operator-key") {
             options.operatorKey = value;
+        } else if (arg == "--socket-peer") {
+            options.socketPeer = value;
         } else {
             options.validId = value;
         }
@@ -47,12 +54,14 @@ std::optional<ServerOptions> ServerOptions::Parse(const std::vector<std::string>
 
 const char* ServerOptions::Usage() {
     return "usage: devserver [--port N] [--db FILE] [--valid-id ID] [--tables FILE] [--operator-key KEY] "
-           "[--test-mode]\n"
+           "[--socket-peer FILE | --no-socket] [--test-mode]\n"
            "  --port N      port on 127.0.0.1 (0 or absent: a free port)\n"
            "  --db FILE     the SQLite database (default devserver.db)\n"
            "  --valid-id ID the only package id accepted as validId (default com.puppyidle.game)\n"
            "  --tables FILE the workbook served for the table download (default: the built tables.xlsx)\n"
            "  --operator-key KEY  the key operator calls (notices, bans and removals of other players) carry in\n"
            "                the X-Operator-Key header; default: $DEVSERVER_OPERATOR_KEY, else none\n"
+           "  --socket-peer FILE  the Node script of the chat socket (default: the one beside the sources)\n"
+           "  --no-socket   no chat socket: HTTP only\n"
            "  --test-mode   enable the /test/ hooks (delays, forced replies, request log, clock)\n";
 }

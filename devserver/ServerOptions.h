@@ -4,7 +4,8 @@
 #include <vector>
 
 // The command line: devserver [--port N] [--db FILE] [--valid-id ID] [--tables FILE] [--operator-key KEY]
-// [--test-mode]. Without --operator-key, the key comes from the environment variable OperatorKeyVariable.
+// [--socket-peer FILE | --no-socket] [--test-mode]. Without --operator-key, the key comes from the environment variable
+// OperatorKeyVariable.
 struct ServerOptions {
     int port = 0;  // 0: any free port
     std::string dbPath = "devserver.db";
@@ -14,6 +15,14 @@ struct ServerOptions {
     bool testMode = false;
     // What operator calls carry in their header; empty: operator calls are refused.
     std::string operatorKey;
+    // The Node script of the chat socket's peer; empty: no socket, HTTP only.
+    std::string socketPeer = DefaultSocketPeer;
+
+#ifdef DEVSERVER_SOCKET_PEER
+    static constexpr const char* DefaultSocketPeer = DEVSERVER_SOCKET_PEER;
+#else
+    static constexpr const char* DefaultSocketPeer = "";
+#endif
 
     static constexpr const char* OperatorKeyVariable = "DEVSERVER_OPERATOR_KEY";
 

@@ -16,6 +16,7 @@
 #include "devserver/Secrets.h"
 #include "devserver/ServerClock.h"
 #include "devserver/ServerOptions.h"
+#include "devserver/SocketPeer.h"
 #include "devserver/TestHooks.h"
 #include "engine/io/Resources.h"
 
@@ -90,7 +91,18 @@ int main(int argc, char** argv) {
         server.stop();
     });
 
-    std::cout << "listening on http://127.0.0.1:" << port << std::endl;
+    const std::string address = "http://127.0.0.1:" + std::to_string(port);
+    // The peer checks its links' players with this server, so it starts once the port is bound.
+    std::unique_ptr<SocketPeer> peer;
+    std::string socketLine = "socket off: started with --no-socket";
+    if (!options->socketPeer.empty()) {
+        std::string peerError;
+        peer = SocketPeer::Start(options->socketPeer, address, options->testMode, peerError);
+        socketLine = peer ? "socket on " + peer->Url() : "socket off: " + peerError;
+        if (!peer) std::cerr << "devserver: no chat socket, HTTP only: " << peerError << "\n";
+    }
+
+    std::cout << "listening on " << address << "\n" << socketLine << std::endl;
     const bool served = server.listen_after_bind();
     // When the server ended on its own, the stopper still waits for its signal.
     pthread_kill(stopper.native_handle(), SIGTERM);

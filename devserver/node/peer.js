@@ -1,13 +1,17 @@
 // The local backend's socket.io peer: the "/chat" namespace the game connects to.
-// Options: --port N (0 picks a free one), --ping-interval MS, --ping-timeout MS, --test-hooks.
+// Options: --port N (0 picks a free one), --backend URL, --ping-interval MS, --ping-timeout MS, --test-hooks.
 // Prints "socket on http://127.0.0.1:PORT/chat" once it listens.
+// With --backend, a link is its player's only when the session token of its auth payload ({"uuid", "token"}) is
+// one of that player's, as the backend's identity route says; chat from a link without a player is dropped, and
+// every record relayed carries the sender's uuid and nickname from that identity, never from the payload.
+// Without --backend (the client's own tests) a link takes the uuid its "userinfo" names.
 // With --test-hooks it also answers on the same port (test use only):
 //   POST /control/push     {"event", "payload" (raw JSON text or absent), "to" (a socket id, or absent for all)}
 //   POST /control/freeze   silences every live link without closing it: nothing is sent or read any more
 //   POST /control/drop     the server leaves every link (a namespace disconnect)
 //   POST /control/restart  {"downMs"}: closes the server and listens again on the same port after downMs
 //   GET  /control/events   the events received so far: [{"id", "event", "args"}], each join as "connect" with
-//                          its auth payload
+//                          the uuid of its auth payload and whether it carried a token
 //   GET  /control/sockets  the ids of the live links
 'use strict';
 
@@ -23,6 +27,7 @@ const wantedPort = Number(option('--port', '0'));
 const pingInterval = Number(option('--ping-interval', '25000'));
 const pingTimeout = Number(option('--ping-timeout', '20000'));
 const testHooks = process.argv.includes('--test-hooks');
+const backend = option('--backend', '');
 
 const received = [];
 let port = wantedPort;
@@ -101,11 +106,84 @@ async function control(request, response) {
   return reply(response, 404, { error: 'unknown' });
 }
 
+// The player whose session token the link carries, from the backend; null when it names none.
+async function verify(auth) {
+  if (!auth || typeof auth.uuid !== 'string' || typeof auth.token !== 'string') return null;
+  try {
+    const response = await fetch(`${backend}/internal/socket/identity`, {
+      method: 'POST',
+      headers: { 'Content-Type': 'application/x-www-form-urlencoded', 'X-Session-Token': auth.token },
+      body: new URLSearchParams({ uuid: auth.uuid }).toString(),
+    });
+    if (response.status !== 200) return null;
+    const reply = await response.json();
+    return typeof reply.uuid === 'string' ? { uuid: reply.uuid, nickname: String(reply.nickname || '') } : null;
+  } catch (error) {
+    return null;
+  }
+}
+
+// A chat payload is an object or a JSON string holding one.
+function readRecord(payload) {
+  if (typeof payload === 'string') {
+    try {
+      payload = JSON.parse(payload);
+    } catch (error) {
+      return null;
+    }
+  }
+  return payload && typeof payload === 'object' && !Array.isArray(payload) ? payload : null;
+}
+
+function relay(chat, socket, event, payload) {
+  const identity = socket.data.identity;
+  const record = readRecord(payload);
+  if (!identity || !record) return;
+  const stamped = {
+    chat: String(record.chat ?? ''),
+    nick: identity.nickname,
+    fromUUID: identity.uuid,
+    toUUID: String(record.toUUID ?? ''),
+    profile: Number.isInteger(record.profile) ? record.profile : 0,
+    rank: String(record.rank ?? ''),
+  };
+  if (event !== 'privatechat') {
+    chat.emit(event, stamped);
+    return;
+  }
+  for (const other of chat.sockets.values()) {
+    const uuid = other.data.identity && other.data.identity.uuid;
+    if (uuid === stamped.toUUID || uuid === identity.uuid) other.emit(event, stamped);
+  }
+}
+
 function attach(server) {
   io = new Server(server, { transports: ['websocket'], pingInterval, pingTimeout, serveClient: false });
-  io.of('/chat').on('connection', (socket) => {
-    if (testHooks) received.push({ id: socket.id, event: 'connect', args: [socket.handshake.auth] });
+  const chat = io.of('/chat');
+  // The player is known before the join is answered, so nothing a link sends comes before it.
+  chat.use(async (socket, next) => {
+    socket.data.identity = backend ? await verify(socket.handshake.auth) : null;
+    next();
+  });
+  chat.on('connection', (socket) => {
+    // The token itself stays out of the record.
+    const auth = socket.handshake.auth || {};
+    if (testHooks) received.push({ id: socket.id, event: 'connect', args: [{ uuid: auth.uuid, token: Boolean(auth.token) }] });
     socket.onAny((event, ...args) => received.push({ id: socket.id, event, args }));
+    socket.on('userinfo', (payload) => {
+      const info = readRecord(payload);
+      if (!info || typeof info.uuid !== 'string') return;
+      if (!backend) {
+        socket.data.identity = { uuid: info.uuid, nickname: String(info.nickname || '') };
+        return;
+      }
+      // A nickname may have changed since the join: the backend says which, never the link.
+      verify(socket.handshake.auth).then((identity) => {
+        if (identity) socket.data.identity = identity;
+      });
+    });
+    for (const event of ['publicchat', 'privatechat', 'publicbrag'])
+      socket.on(event, (payload) => relay(chat, socket, event, payload));
     socket.emit('requestInfo');
   });
 }

@@ -12,7 +12,9 @@ class DevServerFixture : public BackendFixture {
 protected:
     static constexpr const char* GuestPassword = "570381942";
 
-    explicit DevServerFixture(std::vector<std::string> serverArgs = {}) : devserver(std::move(serverArgs)) {}
+    // socket: the server also runs its chat socket's peer.
+    explicit DevServerFixture(std::vector<std::string> serverArgs = {}, bool socket = false)
+        : devserver(std::move(serverArgs), true, socket) {}
 
     void SetUp() override {
         ASSERT_TRUE(devserver.Running()) << devserver.StartError();

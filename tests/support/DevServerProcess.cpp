@@ -12,8 +12,8 @@ namespace {
 constexpr const char* ListeningPrefix = "listening on http://127.0.0.1:";
 }  // namespace
 
-DevServerProcess::DevServerProcess(std::vector<std::string> extraArgs, bool testMode)
-    : extraArgs(std::move(extraArgs)), testMode(testMode) {
+DevServerProcess::DevServerProcess(std::vector<std::string> extraArgs, bool testMode, bool socket)
+    : extraArgs(std::move(extraArgs)), testMode(testMode), socket(socket) {
     std::string pattern = (std::filesystem::temp_directory_path() / "devserver-XXXXXX").string();
     if (!mkdtemp(pattern.data())) {
         startError = "cannot make a temporary folder";
@@ -32,9 +32,18 @@ void DevServerProcess::Start(int wantedPort) {
     startError.clear();
     std::vector<std::string> args = {DEVSERVER_BINARY, "--port", std::to_string(wantedPort), "--db", dbPath};
     if (testMode) args.push_back("--test-mode");
+    if (!socket) args.push_back("--no-socket");
     args.insert(args.end(), extraArgs.begin(), extraArgs.end());
-    std::string line;
-    if (!process.Start(args, line, startError)) return;
+    std::vector<std::string> lines;
+    if (!process.StartReading(args, 2, lines, startError)) return;
+    const std::string& line = lines[0];
+    constexpr std::string_view SocketOn = "socket on ";
+    socketUrl = lines[1].rfind(SocketOn, 0) == 0 ? lines[1].substr(SocketOn.size()) : "";
+    if (socket && socketUrl.empty()) {
+        process.Kill();
+        startError = "devserver started no socket (" + lines[1] + ")";
+        return;
+    }
     int number = 0;
     const std::string digits =
         line.rfind(ListeningPrefix, 0) == 0 ? line.substr(std::string(ListeningPrefix).size()) : "";

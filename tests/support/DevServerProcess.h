@@ -5,7 +5,7 @@
 #include <utility>
 #include <vector>
 
-#include "tests/support/ChildProcess.h"
+#include "devserver/ChildProcess.h"
 
 // The local backend as a child process for a test: started on a free port with a fresh database in a temporary
 // folder and the test hooks on, killed and reaped by the destructor. Link test_support and add
@@ -22,7 +22,8 @@ public:
 
     // extraArgs go after the standard ones (for example {"--valid-id", "other.id"}). testMode false leaves out
     // --test-mode, for the tests of the server itself; the hook helpers then fail.
-    explicit DevServerProcess(std::vector<std::string> extraArgs = {}, bool testMode = true);
+    // socket also starts its chat socket's peer (SocketUrl); without it the server runs with --no-socket.
+    explicit DevServerProcess(std::vector<std::string> extraArgs = {}, bool testMode = true, bool socket = false);
     ~DevServerProcess();
     DevServerProcess(const DevServerProcess&) = delete;
     DevServerProcess& operator=(const DevServerProcess&) = delete;
@@ -34,6 +35,8 @@ public:
     const std::string& BaseUrl() const { return baseUrl; }
     int Port() const { return port; }
     const std::string& DbPath() const { return dbPath; }
+    // "http://127.0.0.1:PORT/chat" when started with its socket; empty otherwise.
+    const std::string& SocketUrl() const { return socketUrl; }
 
     // Ends the server and starts it again on the same port and database, as after a crash; false when it did
     // not come back.
@@ -64,6 +67,8 @@ private:
     int port = 0;
     std::vector<std::string> extraArgs;
     bool testMode = true;
+    bool socket = false;
+    std::string socketUrl;
     std::string folder;
     std::string dbPath;
     std::string baseUrl;

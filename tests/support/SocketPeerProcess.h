@@ -3,7 +3,7 @@
 #include <optional>
 #include <string>
 
-#include "tests/support/ChildProcess.h"
+#include "devserver/ChildProcess.h"
 
 // The local backend's socket.io peer (devserver/node/peer.js under Node) with its test controls, on a free port.
 class SocketPeerProcess {

@@ -158,13 +158,14 @@ protected:
 // argument, and reads an event's object and string payloads as they came.
 TEST_F(SocketIoClientTest, JoinsTheNamespaceAndCarriesEventsBothWays) {
     SocketIoClient::Options options = FastRetry();
-    options.auth = [] { return Json{{"token", "t1"}}; };
+    options.auth = [] { return Json{{"uuid", "u1"}, {"token", "t1"}}; };
     auto client = Watched(peer.ChatUrl(), seen, {"requestInfo", "publicchat"}, options);
     client->Connect();
     ASSERT_TRUE(seen.WaitFor("connected"));
     ASSERT_TRUE(seen.WaitFor("requestInfo []"));
     EXPECT_TRUE(client->IsConnected());
-    EXPECT_TRUE(PeerHas(peer, "connect", Json::array({{{"token", "t1"}}}))) << "the join carried the auth payload";
+    EXPECT_TRUE(PeerHas(peer, "connect", Json::array({{{"uuid", "u1"}, {"token", true}}})))
+        << "the join carried the auth payload";
 
     client->Emit("userinfo", Json::array({R"({"uuid":"u1","nickname":"Pip"})"}));
     EXPECT_TRUE(PeerHas(peer, "userinfo", Json::array({R"({"uuid":"u1","nickname":"Pip"})"})));

@@ -1,4 +1,4 @@
-#include "tests/support/ChildProcess.h"
+#include "devserver/ChildProcess.h"
 
 #include <fcntl.h>
 #include <poll.h>
@@ -31,12 +31,28 @@ std::string ReadLine(int fd) {
 }
 }  // namespace
 
-bool ChildProcess::Start(const std::vector<std::string>& args, std::string& firstLine, std::string& error) {
+bool ChildProcess::Start(const std::vector<std::string>& args, std::string& firstLine, std::string& error,
+                         const std::vector<std::string>& environment) {
+    std::vector<std::string> lines;
+    if (!StartReading(args, 1, lines, error, environment)) return false;
+    firstLine = lines.front();
+    return true;
+}
+
+bool ChildProcess::StartReading(const std::vector<std::string>& args, int count, std::vector<std::string>& lines,
+                                std::string& error, const std::vector<std::string>& environment) {
     Kill();
+    lines.clear();
     std::vector<std::string> copies = args;
     std::vector<char*> argv;
     for (std::string& arg : copies) argv.push_back(arg.data());
     argv.push_back(nullptr);
+    // The child's environment is built before the fork: only async-signal-safe calls may follow it there.
+    std::vector<std::string> entries = environment;
+    std::vector<char*> envp;
+    for (std::string& entry : entries) envp.push_back(entry.data());
+    for (char** at = environ; *at; ++at) envp.push_back(*at);
+    envp.push_back(nullptr);
 
     int out[2];
     if (pipe2(out, O_CLOEXEC) != 0) {
@@ -53,7 +69,7 @@ bool ChildProcess::Start(const std::vector<std::string>& args, std::string& firs
         sigemptyset(&none);
         sigprocmask(SIG_SETMASK, &none, nullptr);
         dup2(out[1], STDOUT_FILENO);
-        execvp(argv[0], argv.data());
+        execvpe(argv[0], argv.data(), envp.data());
         _exit(127);
     }
     close(out[1]);
@@ -62,10 +78,14 @@ bool ChildProcess::Start(const std::vector<std::string>& args, std::string& firs
         error = "cannot fork";
         return false;
     }
-    firstLine = ReadLine(out[0]);
+    for (int i = 0; i < count; ++i) {
+        std::string line = ReadLine(out[0]);
+        if (line.empty()) break;
+        lines.push_back(std::move(line));
+    }
     close(out[0]);
-    if (firstLine.empty()) {
-        error = args.front() + " said nothing";
+    if (static_cast<int>(lines.size()) < count) {
+        error = args.front() + (lines.empty() ? " said nothing" : " said less than it should");
         Kill();
         return false;
     }

@@ -1,0 +1,134 @@
+#include "backend/QuorServerSocket.h"
+
+#include <mutex>
+#include <nlohmann/json.hpp>
+
+#include "backend/ChatRecieveProtocol.h"
+#include "backend/MessageBoxes.h"
+#include "backend/QuorServer.h"
+#include "backend/QuorUserInfoProtocol.h"
+#include "battle/GameManager.h"
+#include "data/Data.h"
+#include "engine/core/Application.h"
+#include "engine/core/Debug.h"
+#include "engine/json/Json.h"
+#include "engine/net/SocketIoClient.h"
+#include "engine/time/DateTime.h"
+#include "shop/IAPBlock.h"
+#include "social/Chat.h"
+#include "ui/Pubilc_popup_panel.h"
+
+namespace {
+struct Identity {
+    std::string uuid;
+    std::string nickname;
+    std::string token;
+};
+
+std::mutex identityMutex;
+Identity identity;
+
+Identity CurrentIdentity() {
+    std::lock_guard lock(identityMutex);
+    return identity;
+}
+
+void Emit(const char* event, const std::string& text) {
+    if (SocketIoClient* client = QuorServerSocket::client_Chat.get())
+        client->Emit(event, nlohmann::json::array({text}));
+}
+}  // namespace
+
+void QuorServerSocket::PublishIdentity() {
+    std::lock_guard lock(identityMutex);
+    identity = {QuorServer::userUUID, QuorServer::userNickname, QuorServer::sessionToken};
+}
+
+void QuorServerSocket::ConnectChat() {
+    if (client_Chat) return;
+    PublishIdentity();
+    SocketIoClient::Options options;
+    // The player's session proves whose link this is to a server that checks it; one that does not ignores it.
+    options.auth = [] {
+        const Identity now = CurrentIdentity();
+        return now.token.empty() ? nlohmann::json() : nlohmann::json{{"uuid", now.uuid}, {"token", now.token}};
+    };
+    client_Chat = std::make_unique<SocketIoClient>(QuorServer::serverSocketUrl(), std::move(options));
+    SocketIoClient* client = client_Chat.get();
+    client->OnConnected([] { Debug::Log("connected"); });
+    client->OnDisconnected([](const std::string&) { Debug::Log("disconnected"); });
+    for (const char* event : {"publicchat", "privatechat", "publicbrag"}) {
+        client->On(event, [event = std::string(event)](const nlohmann::json& args) { OnChatEvent(event, args); });
+    }
+    client->On("requestInfo", [client](const nlohmann::json&) {
+        OnRequestInfo();
+        const Identity now = CurrentIdentity();
+        client->Emit("userinfo", nlohmann::json::array({QuorUserInfoProtocol{now.uuid, now.nickname}.ToJson()}));
+    });
+    client->On("refreshPackage", [](const nlohmann::json&) { OnRefreshPackage(); });
+    client->On("connectionEnd", [](const nlohmann::json&) { OnConnectionEnd(); });
+    client->Connect();
+}
+
+void QuorServerSocket::SendChat(const std::string& text) {
+    Emit("publicchat", text);
+}
+
+void QuorServerSocket::SendWhisper(const std::string& test) {
+    Emit("privatechat", test);
+}
+
+void QuorServerSocket::SendBrag(const std::string& text) {
+    Emit("publicbrag", text);
+}
+
+void QuorServerSocket::OnChatEvent(const std::string& event, const nlohmann::json& args) {
+    const std::optional<ChatRecieveProtocol> record =
+        args.is_array() && !args.empty()
+            ? ChatRecieveProtocol::Parse(args.front(), CurrentIdentity().uuid, DateTime::Now().Ticks())
+            : std::nullopt;
+    if (!record) {
+        Debug::LogWarning("chat: a \"" + event + "\" record without all its keys was dropped");
+        return;
+    }
+    LockedQueue<ChatRecieveProtocol>& queue = event == "publicchat"    ? Chat::publicChatQueue
+                                              : event == "privatechat" ? Chat::privateChatQueue
+                                                                       : Chat::bragChatQueue;
+    queue.Enqueue(*record);
+}
+
+void QuorServerSocket::OnRequestInfo() {
+    Debug::Log("requestInfo");
+}
+
+void QuorServerSocket::OnRefreshPackage() {
+    Debug::Log("refreshPackage");
+    QuorServer::serverAction.Enqueue([] {
+        QuorServer::GetShopList([](const std::string&) { IAPBlock::Refresh(); },
+                                [](const std::string& error) { Debug::Log("refreshPackage: " + error); });
+    });
+}
+
+void QuorServerSocket::OnConnectionEnd() {
+    Debug::Log("connectionEnd");
+    QuorServer::serverAction.Enqueue([] {
+        ++Data::pbData.version;
+        QuorServer::SaveUserData(
+            Data::pbtable, ToJson(Data::pbData),
+            [](const std::string&) {
+                Debug::LogError("ConnectionEnd Success");
+                GameManager::ForcePause(true);
+                Pubilc_popup_panel* box = MessageBoxes::Game();
+                if (MessageBoxes::Show(box, "There is an error, please try again later", "System Message")) {
+                    box->SetButtonAction([] { Application::Quit(); });
+                }
+            },
+            [](const std::string& error) { Debug::Log(error); });
+    });
+}
+
+void QuorServerSocket::ResetForTests() {
+    client_Chat.reset();
+    std::lock_guard lock(identityMutex);
+    identity = {};
+}
