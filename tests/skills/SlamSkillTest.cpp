@@ -28,8 +28,12 @@ protected:
     // Six enemies at one point, in query order: an untagged one and one on a layer the skills do not search, then
     // four tagged "Monster" on the target layers.
     std::vector<RecordingEnemy*> Crowd(float x) {
-        return {&AddEnemy(x, 0.0f, "Monster", "Untagged"), &AddEnemy(x, 0.0f, "Default"), &AddEnemy(x),
-                &AddEnemy(x), &AddEnemy(x, 0.0f, "Boss"), &AddEnemy(x)};
+        return {&AddEnemy(x, 0.0f, "Monster", "Untagged"),
+                &AddEnemy(x, 0.0f, "Default"),
+                &AddEnemy(x),
+                &AddEnemy(x),
+                &AddEnemy(x, 0.0f, "Boss"),
+                &AddEnemy(x)};
     }
     Vector3 Caster() const { return party->gameObject().position(); }
 };

@@ -31,8 +31,12 @@ protected:
     // Six enemies at one point, in query order: an untagged one and one on a layer the skills do not search, then
     // four tagged "Monster" on the target layers.
     std::vector<RecordingEnemy*> Crowd(float x) {
-        return {&AddEnemy(x, 0.0f, "Monster", "Untagged"), &AddEnemy(x, 0.0f, "Default"), &AddEnemy(x),
-                &AddEnemy(x), &AddEnemy(x, 0.0f, "Boss"), &AddEnemy(x)};
+        return {&AddEnemy(x, 0.0f, "Monster", "Untagged"),
+                &AddEnemy(x, 0.0f, "Default"),
+                &AddEnemy(x),
+                &AddEnemy(x),
+                &AddEnemy(x, 0.0f, "Boss"),
+                &AddEnemy(x)};
     }
     static std::vector<std::size_t> HitCounts(const std::vector<RecordingEnemy*>& enemies) {
         std::vector<std::size_t> counts;
@@ -78,7 +82,7 @@ TEST_F(TargetStrikeTest, WhoIsStruckAtTheHitEvents) {
         const std::vector<RecordingEnemy*> crowd = Crowd(1.0f);
         const SkillData& row = Row(0.2f, c.maxTarget);
         Skills& skill = std::string(c.skill) == "PuppyPress" ? static_cast<Skills&>(MakeBoundSkill<PuppyPress>(row))
-                                                              : MakeBoundSkill<BurrowStrike>(row);
+                                                             : MakeBoundSkill<BurrowStrike>(row);
         skill.SkillReady();
         StepSeconds(4.0);
         EXPECT_EQ(HitCounts(crowd), c.hits) << c.skill << " cap " << c.maxTarget;

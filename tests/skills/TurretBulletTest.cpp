@@ -20,8 +20,7 @@ protected:
     }
 
     PuppyTurret& Turret(bool rival = false) {
-        PuppyTurret& turret =
-            MakeBoundSkill<PuppyTurret>(AddSkillRow(0, "Turret", 10, 30, 100, 0, 0), rival);
+        PuppyTurret& turret = MakeBoundSkill<PuppyTurret>(AddSkillRow(0, "Turret", 10, 30, 100, 0, 0), rival);
         turret.SkillReady();
         turret.spineAnimation->timeScale = 0.0f;
         return turret;

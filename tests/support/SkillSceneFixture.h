@@ -5,9 +5,9 @@
 
 #include "battle/BattleScene.h"
 #include "battle/Main_Character.h"
-#include "battle/camera.h"
 #include "battle/NewEnemy.h"
 #include "battle/Sub_Character.h"
+#include "battle/camera.h"
 #include "data/UserSkillData.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/LayerMask.h"
