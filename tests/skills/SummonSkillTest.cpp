@@ -153,6 +153,7 @@ TEST_F(SummonSkillTest, TheFamilyCastsFromItsSlots) {
         EXPECT_GE(tally.casts, 1) << "row " << row;
         EXPECT_GT(tally.damage, 0.0) << "row " << row;
     }
+    EXPECT_EQ(problems, std::vector<std::string>{});
 }
 
 }  // namespace

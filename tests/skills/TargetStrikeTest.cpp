@@ -186,6 +186,7 @@ TEST_F(TargetStrikeTest, TheFamilyCastsFromItsSlots) {
         EXPECT_GE(tally.casts, 1) << "row " << row;
         EXPECT_GT(tally.damage, 0.0) << "row " << row;
     }
+    EXPECT_EQ(problems, std::vector<std::string>{});
     main->SetAttackMode(false);
     skills->isAuto = false;
     skills->ChangeSkillSlot(0, 0, 13, false);

@@ -137,6 +137,10 @@ protected:
     // The player's manager over all thirty rows (ids equal to rows, 1 s of duration and of cooldown, the registry's
     // own classes), slot 0 open and auto-cast on.
     void StartRegistry() {
+        // A missing shape row or clip shows here (the fixture's tear-down drops the handler).
+        Debug::AddHandler([this](const std::string& text, const std::string&, LogType type) {
+            if (type != LogType::Log) problems.push_back(text);
+        });
         AddRows(30);
         Data::pbData.newUserInfo.userStage = 5;
         SetPreset({-1, -1, -1, -1, -1});
@@ -151,6 +155,8 @@ protected:
         const SkillManager::Tally after = skills->tallies[static_cast<std::size_t>(row)];
         return {after.casts - before.casts, after.damage - before.damage};
     }
+    // Warnings and errors logged since StartRegistry.
+    std::vector<std::string> problems;
     // The game camera and the UI root's animations, so the skills' camera shakes reach the camera.
     camera& BuildShakeCamera() {
         BattleScene::BuildCameras(manager);
