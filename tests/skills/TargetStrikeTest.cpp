@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
-#include <cmath>
 #include <string>
 #include <vector>
 
-#include "engine/core/Time.h"
+#include "battle/OrthoCamera.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Screen.h"
+#include "growth/Upgrade_panel.h"
 #include "modes/PvpManager.h"
 #include "skills/target/AimShot.h"
 #include "skills/target/BurrowStrike.h"
@@ -145,6 +147,23 @@ TEST_F(TargetStrikeTest, TheBurrowDigsFirstExceptInAPinataRace) {
     StepSeconds(3.0);
     EXPECT_TRUE(alone.gameObject().activeSelf()) << "it waits for the next cast or reset";
     EXPECT_FALSE(alone.burrowStrike2SpineObject->activeSelf());
+}
+
+// The burrow digs out from the world point under the upgrade panel's anchor: a quarter of the screen up from its
+// foot, half the camera's half-height below its centre.
+TEST_F(TargetStrikeTest, TheBurrowStartsUnderTheUpgradePanelsAnchor) {
+    BuildShakeCamera();
+    GameObject& panel = GameObject::Create("Upgrade_panel");
+    GameObject& anchor = GameObject::Create("burrowStrikeTarget", &panel);
+    RectTransform::Of(anchor).anchoredPosition = {0.0f, -Screen::height() / 4.0f};
+    panel.AddComponent<Upgrade_panel>().burrowStrikeTarget = &anchor;
+    AddEnemy(1.0f);
+    BurrowStrike& burrow = MakeBoundSkill<BurrowStrike>(Row(0.0f, 1));
+    burrow.SkillReady();
+    const GameObject& view = *manager->mainCamera;
+    EXPECT_NEAR(burrow.gameObject().position().x, view.position().x, 1e-4);
+    EXPECT_NEAR(burrow.gameObject().position().y,
+                view.position().y - view.GetComponent<OrthoCamera>()->orthographicSize / 2.0f, 1e-4);
 }
 
 // With two monsters found the marks hold both and then repeats; the shots follow the slots in order, one per mark,
