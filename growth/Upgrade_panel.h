@@ -7,6 +7,8 @@ class Upgrade_panel final : public Behaviour {
 public:
     ObjectRef<GameObject> skillpanel;
     ObjectRef<GameObject> skillpanelParent;
+    // The HUD point the burrow strike's puppy digs out from (an object with a rect transform on the panel).
+    ObjectRef<GameObject> burrowStrikeTarget;
 
     static Upgrade_panel* Instance() { return instance.Get(); }
     void InitializeUpgradeCost() {}

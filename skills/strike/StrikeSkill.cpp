@@ -5,12 +5,17 @@
 #include "battle/HitEffect.h"
 #include "battle/NewEnemy.h"
 #include "battle/ObjectpoolManager.h"
+#include "battle/PlayerFrame.h"
+#include "data/DBManager.h"
+#include "engine/anim/SkeletonAnimator.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Physics2D.h"
 #include "engine/random/Random.h"
 #include "engine/text/Formatter.h"
 #include "modes/PvpManager.h"
 #include "skills/SkillManager.h"
+#include "ui/UIManager.h"
+#include "ui/Uianimation_contorller.h"
 
 namespace {
 constexpr Vector2 PickArea{10.0f, 5.0f};
@@ -41,14 +46,8 @@ StrikeSkill::HitResult StrikeSkill::HitColliders(const std::vector<Collider2D*>&
         NewEnemy* enemy = object.GetComponent<NewEnemy>();
         if (!enemy) continue;
         Strike(*enemy);
-        ObjectpoolManager* pools = ObjectpoolManager::Instance();
-        // The pool may owe an effect for a moment: the hit still counts and the pass goes on without it.
-        if (HitEffect* effect = pools ? pools->GetMonsterHitEffect(skillData.effectType) : nullptr) {
-            const Vector3 at = object.position();
-            effect->gameObject().SetPosition({at.x + offset.x, at.y + offset.y, at.z + offset.z});
-            effect->gameObject().SetActive(true);
-            effect->InitializeData(skillData.effectType);
-        }
+        const Vector3 at = object.position();
+        ShowHitEffect({at.x + offset.x, at.y + offset.y, at.z + offset.z});
         ++result.hits;
     }
     return result;
@@ -89,4 +88,38 @@ std::string StrikeSkill::StrikeInfo(int argCount) {
     if (argCount >= 2) args.emplace_back(Colored(Red, skillData.duration));
     if (argCount >= 3) args.emplace_back(Colored(Red, skillData.delay));
     return Formatter::Format(InfoTranslate(), args);
+}
+
+SkeletonAnimator& StrikeSkill::AddEffectObject(const char* name, const char* skeleton) {
+    GameObject& object = GameObject::Create(name, &gameObject());
+    object.SetActive(false);
+    SkeletonAnimator& animator = object.AddComponent<SkeletonAnimator>();
+    animator.SetSkeletonData(skeleton);
+    return animator;
+}
+
+void StrikeSkill::ShakeCamera(float intensity, float duration) {
+    UIManager* root = UIManager::Instance();
+    if (Uianimation_contorller* animations = root ? root->animation_contorller.Get() : nullptr)
+        animations->PlayCameraShake(intensity, duration);
+}
+
+void StrikeSkill::PlayTableSound() {
+    const DBManager* db = DBManager::Instance();
+    PlaySkillSound(db ? db->GetConvertSkillIndex(skillData.index) : skillListIndex);
+}
+
+void StrikeSkill::ShowHitEffect(Vector3 at) {
+    ObjectpoolManager* pools = ObjectpoolManager::Instance();
+    // The pool may owe an effect for a moment: the hit still counts and the pass goes on without it.
+    HitEffect* effect = pools ? pools->GetMonsterHitEffect(skillData.effectType) : nullptr;
+    if (!effect) return;
+    effect->gameObject().SetPosition(at);
+    effect->gameObject().SetActive(true);
+    effect->InitializeData(skillData.effectType);
+}
+
+Vector3 StrikeSkill::CasterPosition() const {
+    const PlayerFrame* party = targetPlayer();
+    return party ? party->gameObject().position() : Vector3{};
 }

@@ -9,6 +9,7 @@
 
 class Collider2D;
 class NewEnemy;
+class SkeletonAnimator;
 
 // What every striking skill shares: the area hit pass that turns one hit moment into damage and hit effects, the
 // pick of targets around the caster, where an effect lands on a picked enemy, and the description text.
@@ -45,6 +46,17 @@ public:
 
     // One skill hit on enemy, with its own damage roll.
     void Strike(NewEnemy& enemy);
+
+    // Helpers of the skills that play effect objects.
+    // A hidden child object of the skill playing skeleton (an owner kind of the clip table).
+    SkeletonAnimator& AddEffectObject(const char* name, const char* skeleton);
+    void ShakeCamera(float intensity, float duration);
+    // The skill's sound, chosen by its row's position in the skill table.
+    void PlayTableSound();
+    // A pooled hit effect of the row's element at a point; none when the pool owes one.
+    void ShowHitEffect(Vector3 at);
+    // Where the side's party stands; the origin without one.
+    Vector3 CasterPosition() const;
 
 private:
     HitResult HitColliders(const std::vector<Collider2D*>& colliders, int cap, HitFilter filter);

@@ -3,15 +3,19 @@
 #include <utility>
 #include <vector>
 
+#include "battle/BattleScene.h"
 #include "battle/Main_Character.h"
 #include "battle/NewEnemy.h"
 #include "battle/Sub_Character.h"
+#include "battle/camera.h"
 #include "data/UserSkillData.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/LayerMask.h"
 #include "skills/SkillManager.h"
 #include "skills/Skills.h"
 #include "tests/support/BattleSceneFixture.h"
+#include "ui/UIManager.h"
+#include "ui/Uianimation_contorller.h"
 
 // A skill that records what its manager asks of it.
 class ProbeSkill final : public Skills {
@@ -116,6 +120,49 @@ protected:
         object.SetPosition({x, y, 0.0f});
         object.AddComponent<BoxCollider2D>().size = {0.5f, 0.5f};
         return object.AddComponent<RecordingEnemy>();
+    }
+
+    // Effect-object skills (target strikes, slams, summoned units).
+    // A skill of class T on its own hidden object, bound to row, on the player's side or the rival's; it wakes at
+    // its first cast.
+    template <typename T>
+    T& MakeBoundSkill(const SkillData& row, bool rival = false) {
+        GameObject& object = GameObject::Create(row.skillNameEng);
+        object.SetActive(false);
+        T& skill = object.AddComponent<T>();
+        skill.isPvpPlayer = rival;
+        skill.InitializeSkillData(row);
+        return skill;
+    }
+    // The player's manager over all thirty rows (ids equal to rows, 1 s of duration and of cooldown, the registry's
+    // own classes), slot 0 open and auto-cast on.
+    void StartRegistry() {
+        // A missing shape row or clip shows here (the fixture's tear-down drops the handler).
+        Debug::AddHandler([this](const std::string& text, const std::string&, LogType type) {
+            if (type != LogType::Log) problems.push_back(text);
+        });
+        AddRows(30);
+        Data::pbData.newUserInfo.userStage = 5;
+        SetPreset({-1, -1, -1, -1, -1});
+        skills->InitializeSkill();
+        skills->isAuto = true;
+    }
+    // Equips row into slot 0 and runs the given seconds; what the skill's casts and hits added to its tally.
+    SkillManager::Tally CastFromSlot(int row, double seconds) {
+        const SkillManager::Tally before = skills->tallies[static_cast<std::size_t>(row)];
+        skills->ChangeSkillSlot(0, 0, row, false);
+        StepSeconds(seconds);
+        const SkillManager::Tally after = skills->tallies[static_cast<std::size_t>(row)];
+        return {after.casts - before.casts, after.damage - before.damage};
+    }
+    // Warnings and errors logged since StartRegistry.
+    std::vector<std::string> problems;
+    // The game camera and the UI root's animations, so the skills' camera shakes reach the camera.
+    camera& BuildShakeCamera() {
+        BattleScene::BuildCameras(manager);
+        GameObject& ui = GameObject::Create("UIManager");
+        ui.AddComponent<UIManager>().animation_contorller = &ui.AddComponent<Uianimation_contorller>();
+        return *manager->mainCamera->GetComponent<camera>();
     }
 
     Main_Character* main = nullptr;
