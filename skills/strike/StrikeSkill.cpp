@@ -5,12 +5,15 @@
 #include "battle/HitEffect.h"
 #include "battle/NewEnemy.h"
 #include "battle/ObjectpoolManager.h"
+#include "data/DBManager.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Physics2D.h"
 #include "engine/random/Random.h"
 #include "engine/text/Formatter.h"
 #include "modes/PvpManager.h"
 #include "skills/SkillManager.h"
+#include "ui/UIManager.h"
+#include "ui/Uianimation_contorller.h"
 
 namespace {
 constexpr Vector2 PickArea{10.0f, 5.0f};
@@ -22,6 +25,31 @@ void StrikeSkill::Strike(NewEnemy& enemy) {
     const double damage = GetTotalDamage();
     enemy.TakeDamage(damage, skillData.index, isCritical);
     if (SkillManager* skills = targetSkillManager()) skills->AddDamage(skillData.index, damage);
+}
+
+void StrikeSkill::StrikeWithEffect(NewEnemy& enemy, Vector3 anchor) {
+    Strike(enemy);
+    ShowHitEffect(anchor);
+}
+
+void StrikeSkill::ShowHitEffect(Vector3 at) {
+    ObjectpoolManager* pools = ObjectpoolManager::Instance();
+    // The pool may owe an effect for a moment: the hit still counts and the pass goes on without it.
+    if (HitEffect* effect = pools ? pools->GetMonsterHitEffect(skillData.effectType) : nullptr) {
+        effect->gameObject().SetPosition(at);
+        effect->gameObject().SetActive(true);
+        effect->InitializeData(skillData.effectType);
+    }
+}
+
+void StrikeSkill::CameraShake(float intensity, float duration) {
+    UIManager* root = UIManager::Instance();
+    if (root && root->animation_contorller) root->animation_contorller->PlayCameraShake(intensity, duration);
+}
+
+int StrikeSkill::TablePosition() const {
+    const DBManager* db = DBManager::Instance();
+    return db ? db->GetConvertSkillIndex(skillData.index) : skillListIndex;
 }
 
 StrikeSkill::HitResult StrikeSkill::HitBox(Vector2 center, Vector2 size, int cap, HitFilter filter) {
@@ -37,31 +65,28 @@ StrikeSkill::HitResult StrikeSkill::HitColliders(const std::vector<Collider2D*>&
     for (Collider2D* collider : colliders) {
         if (cap != NoCap && result.hits >= cap) break;
         GameObject& object = collider->gameObject();
-        if (filter == HitFilter::TagAndEnemy && !object.CompareTag("Monster")) continue;
+        if (filter != HitFilter::EnemyOnly && !object.CompareTag("Monster")) continue;
         NewEnemy* enemy = object.GetComponent<NewEnemy>();
-        if (!enemy) continue;
-        Strike(*enemy);
-        ObjectpoolManager* pools = ObjectpoolManager::Instance();
-        // The pool may owe an effect for a moment: the hit still counts and the pass goes on without it.
-        if (HitEffect* effect = pools ? pools->GetMonsterHitEffect(skillData.effectType) : nullptr) {
-            const Vector3 at = object.position();
-            effect->gameObject().SetPosition({at.x + offset.x, at.y + offset.y, at.z + offset.z});
-            effect->gameObject().SetActive(true);
-            effect->InitializeData(skillData.effectType);
+        if (!enemy) {
+            if (filter == HitFilter::TagOnly) ++result.hits;
+            continue;
         }
+        const Vector3 at = object.position();
+        StrikeWithEffect(*enemy, {at.x + offset.x, at.y + offset.y, at.z + offset.z});
+        result.struck.emplace_back(enemy);
         ++result.hits;
     }
     return result;
 }
 
-void StrikeSkill::PickTargets(Vector2 origin, int limit) {
+void StrikeSkill::PickTargets(Vector2 origin, int limit, HitFilter filter) {
     for (ObjectRef<NewEnemy>& slot : targetMonsterList) slot = nullptr;
     const int n = static_cast<int>(targetMonsterList.size());
     const int stop = limit < n ? limit : n;
     int cursor = 0;
     for (Collider2D* collider : Physics2D::OverlapBoxAll(origin, PickArea, layermask)) {
         if (cursor >= stop) break;
-        if (!collider->gameObject().CompareTag("Monster")) continue;
+        if (filter != HitFilter::EnemyOnly && !collider->gameObject().CompareTag("Monster")) continue;
         targetMonsterList[static_cast<std::size_t>(cursor++)] = collider->gameObject().GetComponent<NewEnemy>();
     }
     for (int i = 0; i < n; ++i) {
@@ -71,9 +96,12 @@ void StrikeSkill::PickTargets(Vector2 origin, int limit) {
 }
 
 Vector3 StrikeSkill::TargetPlacement(int slot) const {
-    const NewEnemy* enemy = slot >= 0 && static_cast<std::size_t>(slot) < targetMonsterList.size()
-                                ? targetMonsterList[static_cast<std::size_t>(slot)].Get()
-                                : nullptr;
+    return TargetPlacement(slot >= 0 && static_cast<std::size_t>(slot) < targetMonsterList.size()
+                               ? targetMonsterList[static_cast<std::size_t>(slot)].Get()
+                               : nullptr);
+}
+
+Vector3 StrikeSkill::TargetPlacement(const NewEnemy* enemy) const {
     if (!enemy) {
         const Random::Point p = Random::InsideUnitCircle();
         return {NoTargetPoint.x + p.x, NoTargetPoint.y + p.y, NoTargetPoint.z};

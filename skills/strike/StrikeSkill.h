@@ -14,8 +14,9 @@ class NewEnemy;
 // pick of targets around the caster, where an effect lands on a picked enemy, and the description text.
 class StrikeSkill : public Skills {
 public:
-    // Which colliders of the target layers a hit pass strikes: any enemy, or only one tagged "Monster".
-    enum class HitFilter { TagAndEnemy, EnemyOnly };
+    // Which colliders of the target layers a hit pass strikes: any enemy, or only one tagged "Monster". With
+    // TagOnly a tagged collider without an enemy still counts towards the cap, unstruck.
+    enum class HitFilter { TagAndEnemy, EnemyOnly, TagOnly };
     static constexpr int NoCap = -1;
 
     // Lift of the hit effects above the struck enemy.
@@ -28,23 +29,33 @@ public:
     float skillTime = 0.0f;
     std::string animname;
 
-    // One hit pass's outcome: the enemies struck.
+    // One hit pass's outcome: the enemies struck, in the order they were struck.
     struct HitResult {
         int hits = 0;
+        std::vector<ObjectRef<NewEnemy>> struck;
     };
     HitResult HitBox(Vector2 center, Vector2 size, int cap, HitFilter filter);
     HitResult HitCircle(Vector2 center, float radius, int cap, HitFilter filter);
 
     // Fills targetMonsterList from the 10 × 5 box around origin, up to limit enemies in query order, then fills each
-    // empty slot after the first with a uniformly drawn earlier slot.
-    void PickTargets(Vector2 origin, int limit);
+    // empty slot after the first with a uniformly drawn earlier slot. EnemyOnly takes every collider, tagged or not.
+    void PickTargets(Vector2 origin, int limit, HitFilter filter = HitFilter::TagAndEnemy);
     // Where an effect aimed at slot lands: on its enemy (1.2 lower in a pinata race), or near (1, 1.8) without one.
     Vector3 TargetPlacement(int slot) const;
+    Vector3 TargetPlacement(const NewEnemy* enemy) const;
     // The info text with {0} the power, {1} the duration and {2} the delay; argCount of them, 1 to 3.
     std::string StrikeInfo(int argCount);
 
     // One skill hit on enemy, with its own damage roll.
     void Strike(NewEnemy& enemy);
+    // Strike, then a pooled hit effect of the row's element at anchor.
+    void StrikeWithEffect(NewEnemy& enemy, Vector3 anchor);
+    // A pooled hit effect of the row's element, placed, shown and started; the pool may owe it for a moment.
+    void ShowHitEffect(Vector3 at);
+    // The camera shake of the scene's UI root, when there is one.
+    static void CameraShake(float intensity, float duration);
+    // The skill's position in the skill table, which picks its sound as the list position does.
+    int TablePosition() const;
 
 private:
     HitResult HitColliders(const std::vector<Collider2D*>& colliders, int cap, HitFilter filter);

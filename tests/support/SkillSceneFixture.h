@@ -118,5 +118,16 @@ protected:
         return object.AddComponent<RecordingEnemy>();
     }
 
+    // Skill families: every registry row with its own class (ids equal to rows; AddRows first to change a row),
+    // and the skill of one row alone in slot 0, ready to cast through the manager.
+    template <typename T>
+    T& EquipFamilySkill(std::size_t row) {
+        if (store->skillDataList.empty()) AddRows(static_cast<int>(SkillClassCount));
+        Data::pbData.newUserInfo.userStage = 5;
+        SetPreset({static_cast<int>(row), -1, -1, -1, -1});
+        skills->InitializeSkill();
+        return *Skill<T>(row);
+    }
+
     Main_Character* main = nullptr;
 };
