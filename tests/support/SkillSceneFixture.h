@@ -7,11 +7,14 @@
 #include "battle/NewEnemy.h"
 #include "battle/Sub_Character.h"
 #include "data/UserSkillData.h"
+#include "engine/audio/AudioService.h"
+#include "engine/audio/SilentAudioBackend.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/LayerMask.h"
 #include "skills/SkillManager.h"
 #include "skills/Skills.h"
 #include "tests/support/BattleSceneFixture.h"
+#include "ui/SoundManager.h"
 
 // A skill that records what its manager asks of it.
 class ProbeSkill final : public Skills {
@@ -128,6 +131,18 @@ protected:
         skills->InitializeSkill();
         return *Skill<T>(row);
     }
+    // The sound manager on the silent backend; SkillSounds lists the skill clips it played since.
+    void BuildSkillSounds() {
+        skillAudio = &AudioService::UseSilentBackend();
+        GameObject::Create("SoundManager").AddComponent<SoundManager>();
+    }
+    std::vector<std::string> SkillSounds() const {
+        std::vector<std::string> clips;
+        for (const PlayedSound& played : skillAudio->Played())
+            if (played.clip.rfind("skill_", 0) == 0) clips.push_back(played.clip);
+        return clips;
+    }
+    SilentAudioBackend* skillAudio = nullptr;
 
     Main_Character* main = nullptr;
 };
