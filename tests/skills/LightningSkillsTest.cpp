@@ -61,7 +61,7 @@ TEST_F(LightningSkillsTest, AChainCallsOneBoltPerDelayOnItsPickedTargets) {
         EXPECT_EQ(first.hits.size() + second.hits.size() + untagged.hits.size(), 5u) << "one hit a bolt";
         EXPECT_GE(second.hits.size(), 1u);
         EXPECT_EQ(untagged.hits.size() >= 1, c.untaggedHits == 1);
-        EXPECT_EQ(SkillSounds(), std::vector<std::string>(5, "skill_" + std::to_string(c.row)));
+        EXPECT_EQ(SkillSounds(), std::vector<std::string>(5, SkillClip(c.row)));
         EXPECT_FALSE(chain.gameObject().activeSelf()) << "the last bolt's end resets";
         for (RecordingEnemy* enemy : {&first, &second, &untagged}) Object::Destroy(enemy->gameObject());
         skillAudio->Clear();
@@ -108,7 +108,7 @@ TEST_F(LightningSkillsTest, TheStrikeFallsOnTheFirstEnemyAndStrikesUnderItsBox) 
     StepSeconds(0.4);
     const std::size_t expected[] = {1, 1, 1, 0, 0};
     for (std::size_t i = 0; i < enemies.size(); ++i) EXPECT_EQ(enemies[i]->hits.size(), expected[i]) << i;
-    EXPECT_EQ(SkillSounds(), std::vector<std::string>{"skill_20"});
+    EXPECT_EQ(SkillSounds(), std::vector<std::string>{SkillClip(StrikeRow)});
     StepSeconds(0.3);
     EXPECT_FALSE(strike.gameObject().activeSelf());
     EXPECT_EQ(strike.targetMonster.Get(), nullptr);
@@ -122,7 +122,7 @@ TEST_F(LightningSkillsTest, AStrikeWithNobodyNearStillFallsAndSounds) {
     EXPECT_LE(std::hypot(at.x - 1.0f, at.y - 1.8f), 1.0f);
     StepSeconds(0.7);
     EXPECT_TRUE(far.hits.empty());
-    EXPECT_EQ(SkillSounds(), std::vector<std::string>{"skill_20"});
+    EXPECT_EQ(SkillSounds(), std::vector<std::string>{SkillClip(StrikeRow)});
 }
 
 }  // namespace

@@ -142,6 +142,10 @@ protected:
             if (played.clip.rfind("skill_", 0) == 0) clips.push_back(played.clip);
         return clips;
     }
+    // The clip of the skill sound at a list position.
+    static std::string SkillClip(std::size_t position) {
+        return (position < 10 ? "skill_0" : "skill_") + std::to_string(position);
+    }
     SilentAudioBackend* skillAudio = nullptr;
 
     Main_Character* main = nullptr;
