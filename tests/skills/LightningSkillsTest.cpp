@@ -125,4 +125,21 @@ TEST_F(LightningSkillsTest, AStrikeWithNobodyNearStillFallsAndSounds) {
     EXPECT_EQ(SkillSounds(), std::vector<std::string>{SkillClip(StrikeRow)});
 }
 
+// The rival's copy searches its own target layer, around the player's party, which the rival's bolts fall among.
+TEST_F(LightningSkillsTest, TheRivalsStrikeSearchesAroundThePlayersParty) {
+    GameObject& object = GameObject::Create("rival ThunderStrike");
+    object.SetActive(false);
+    ThunderStrike& rival = object.AddComponent<ThunderStrike>();
+    rival.isPvpPlayer = true;
+    rival.InitializeSkillData(Row(StrikeRow));
+    const float partyX = party->gameObject().position().x;
+    RecordingEnemy& monster = AddEnemy(partyX);
+    RecordingEnemy& target = AddEnemy(partyX + 0.2f, 0.0f, "PvpRivalTarget");
+    rival.SkillReady();
+    EXPECT_EQ(rival.targetMonster.Get(), &target);
+    StepSeconds(0.4);
+    EXPECT_EQ(target.hits.size(), 1u);
+    EXPECT_TRUE(monster.hits.empty()) << "the player's enemies are not the rival's";
+}
+
 }  // namespace
