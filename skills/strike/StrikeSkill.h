@@ -54,7 +54,8 @@ public:
     void ShowHitEffect(Vector3 at);
     // The camera shake of the scene's UI root, when there is one.
     static void CameraShake(float intensity, float duration);
-    // The skill's position in the skill table, which picks its sound as the list position does.
+    // The row position of the skill's id in the skill table: some skills pick their sound by it, others by
+    // skillListIndex.
     int TablePosition() const;
 
 private:
