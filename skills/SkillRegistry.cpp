@@ -2,49 +2,54 @@
 
 #include "engine/core/GameObject.h"
 #include "skills/Skills.h"
+#include "skills/area/AcidSwamp.h"
+#include "skills/area/Blizzard.h"
+#include "skills/area/IcePath.h"
+#include "skills/area/Lava.h"
 #include "skills/buff/DoubleShot.h"
 #include "skills/buff/Rage.h"
 #include "skills/buff/Shield.h"
 #include "skills/buff/TimeLapse.h"
-#include "skills/slam/DeathScythe.h"
-#include "skills/slam/PuppyBomb.h"
-#include "skills/slam/PuppyPressV2.h"
-#include "skills/summon/PuppyMarch.h"
-#include "skills/summon/PuppyTurret.h"
-#include "skills/target/AimShot.h"
-#include "skills/target/BurrowStrike.h"
-#include "skills/target/PuppyPress.h"
+#include "skills/burst/Frosty.h"
+#include "skills/burst/IceThorns.h"
+#include "skills/burst/PoisonMist.h"
+#include "skills/lightning/BuzzlingThunder.h"
+#include "skills/lightning/ThunderBolt.h"
+#include "skills/lightning/ThunderStrike.h"
+#include "skills/projectile/FireworkTrap.h"
+#include "skills/projectile/IceSpear.h"
+#include "skills/projectile/SharpnessHail.h"
 
 const std::array<SkillClassRow, SkillClassCount>& SkillClassRows() {
     static const std::array<SkillClassRow, SkillClassCount> rows{{
-        {"PuppyPress", &MakeSkill<PuppyPress>},
-        {"BurrowStrike", &MakeSkill<BurrowStrike>},
+        {"PuppyPress", nullptr},
+        {"BurrowStrike", nullptr},
         {"FireballPool", nullptr},
-        {"IceThorns", nullptr},
+        {"IceThorns", &MakeSkill<IceThorns>},
         {"Rage", &MakeSkill<Rage>},
-        {"IceSpear", nullptr},
-        {"PoisonMist", nullptr},
-        {"DeathScythe", &MakeSkill<DeathScythe>},
-        {"PuppyPressV2", &MakeSkill<PuppyPressV2>},
-        {"Lava", nullptr},
+        {"IceSpear", &MakeSkill<IceSpear>},
+        {"PoisonMist", &MakeSkill<PoisonMist>},
+        {"DeathScythe", nullptr},
+        {"PuppyPressV2", nullptr},
+        {"Lava", &MakeSkill<Lava>},
         {"Shield", &MakeSkill<Shield>},
-        {"FireworkTrap", nullptr},
+        {"FireworkTrap", &MakeSkill<FireworkTrap>},
         {"Flare", nullptr},
-        {"AimShot", &MakeSkill<AimShot>},
-        {"ThunderBolt", nullptr},
+        {"AimShot", nullptr},
+        {"ThunderBolt", &MakeSkill<ThunderBolt>},
         {"Meteor", nullptr},
-        {"AcidSwamp", nullptr},
-        {"PuppyBomb", &MakeSkill<PuppyBomb>},
-        {"Frosty", nullptr},
-        {"PuppyMarch", &MakeSkill<PuppyMarch>},
-        {"ThunderStrike", nullptr},
-        {"PuppyTurret", &MakeSkill<PuppyTurret>},
-        {"SharpnessHail", nullptr},
+        {"AcidSwamp", &MakeSkill<AcidSwamp>},
+        {"PuppyBomb", nullptr},
+        {"Frosty", &MakeSkill<Frosty>},
+        {"PuppyMarch", nullptr},
+        {"ThunderStrike", &MakeSkill<ThunderStrike>},
+        {"PuppyTurret", nullptr},
+        {"SharpnessHail", &MakeSkill<SharpnessHail>},
         {"DoubleShot", &MakeSkill<DoubleShot>},
-        {"BuzzlingThunder", nullptr},
-        {"Blizzard", nullptr},
+        {"BuzzlingThunder", &MakeSkill<BuzzlingThunder>},
+        {"Blizzard", &MakeSkill<Blizzard>},
         {"TimeLapse", &MakeSkill<TimeLapse>},
-        {"IcePath", nullptr},
+        {"IcePath", &MakeSkill<IcePath>},
         {"UfoBeam", nullptr},
         {"ThunderRain", nullptr},
     }};

@@ -64,7 +64,7 @@ void DeathScythe::Attack() {
     }
     PlaySkillSound(skillListIndex);
     PlayTableSound();
-    ShakeCamera(0.1f, 0.5f);
+    CameraShake(0.1f, 0.5f);
 }
 
 void DeathScythe::SetAnim1(const std::string& name) {

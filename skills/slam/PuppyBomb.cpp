@@ -53,7 +53,7 @@ void PuppyBomb::Attack() {
 
 void PuppyBomb::OnBlast() {
     Attack();
-    ShakeCamera(FirstShake / shakeCount, FirstShake / shakeCount);
+    CameraShake(FirstShake / shakeCount, FirstShake / shakeCount);
     PlayTableSound();
     shakeCount += 1.0f;
 }

@@ -59,13 +59,13 @@ void PuppyPressV2::Slam(float shiftX) {
 
 void PuppyPressV2::Attack() {
     Slam(0.0f);
-    ShakeCamera(0.5f, 0.4f);
+    CameraShake(0.5f, 0.4f);
     PlayTableSound();
 }
 
 void PuppyPressV2::AfterAttack() {
     Slam(-1.0f);
-    ShakeCamera(0.3f, 0.2f);
+    CameraShake(0.3f, 0.2f);
     PlayTableSound();
 }
 

@@ -25,8 +25,55 @@ constexpr float PinataDrop = 1.2f;
 
 void StrikeSkill::Strike(NewEnemy& enemy) {
     const double damage = GetTotalDamage();
-    enemy.TakeDamage(damage, skillData.index, isCritical);
+    Strike(enemy, damage, isCritical);
+}
+
+void StrikeSkill::Strike(NewEnemy& enemy, double damage, bool critical) {
+    enemy.TakeDamage(damage, skillData.index, critical);
     if (SkillManager* skills = targetSkillManager()) skills->AddDamage(skillData.index, damage);
+}
+
+void StrikeSkill::StrikeWithEffect(NewEnemy& enemy, Vector3 anchor) {
+    Strike(enemy);
+    ShowHitEffect(anchor);
+}
+
+HitEffect* StrikeSkill::ShowHitEffect(Vector3 at) {
+    ObjectpoolManager* pools = ObjectpoolManager::Instance();
+    // The pool may owe an effect for a moment: the hit still counts and the pass goes on without it.
+    HitEffect* effect = pools ? pools->GetMonsterHitEffect(skillData.effectType) : nullptr;
+    if (!effect) return nullptr;
+    effect->gameObject().SetPosition(at);
+    effect->gameObject().SetActive(true);
+    effect->InitializeData(skillData.effectType);
+    return effect;
+}
+
+void StrikeSkill::CameraShake(float intensity, float duration) {
+    UIManager* root = UIManager::Instance();
+    if (root && root->animation_contorller) root->animation_contorller->PlayCameraShake(intensity, duration);
+}
+
+int StrikeSkill::TablePosition() const {
+    const DBManager* db = DBManager::Instance();
+    return db ? db->GetConvertSkillIndex(skillData.index) : skillListIndex;
+}
+
+void StrikeSkill::PlayTableSound() {
+    PlaySkillSound(TablePosition());
+}
+
+SkeletonAnimator& StrikeSkill::AddEffectObject(const char* name, const char* skeleton) {
+    GameObject& object = GameObject::Create(name, &gameObject());
+    object.SetActive(false);
+    SkeletonAnimator& animator = object.AddComponent<SkeletonAnimator>();
+    animator.SetSkeletonData(skeleton);
+    return animator;
+}
+
+Vector3 StrikeSkill::CasterPosition() const {
+    const PlayerFrame* party = targetPlayer();
+    return party ? party->gameObject().position() : Vector3{};
 }
 
 StrikeSkill::HitResult StrikeSkill::HitBox(Vector2 center, Vector2 size, int cap, HitFilter filter) {
@@ -42,25 +89,28 @@ StrikeSkill::HitResult StrikeSkill::HitColliders(const std::vector<Collider2D*>&
     for (Collider2D* collider : colliders) {
         if (cap != NoCap && result.hits >= cap) break;
         GameObject& object = collider->gameObject();
-        if (filter == HitFilter::TagAndEnemy && !object.CompareTag("Monster")) continue;
+        if (filter != HitFilter::EnemyOnly && !object.CompareTag("Monster")) continue;
         NewEnemy* enemy = object.GetComponent<NewEnemy>();
-        if (!enemy) continue;
-        Strike(*enemy);
+        if (!enemy) {
+            if (filter == HitFilter::TagOnly) ++result.hits;
+            continue;
+        }
         const Vector3 at = object.position();
-        ShowHitEffect({at.x + offset.x, at.y + offset.y, at.z + offset.z});
+        StrikeWithEffect(*enemy, {at.x + offset.x, at.y + offset.y, at.z + offset.z});
+        result.struck.emplace_back(enemy);
         ++result.hits;
     }
     return result;
 }
 
-void StrikeSkill::PickTargets(Vector2 origin, int limit) {
+void StrikeSkill::PickTargets(Vector2 origin, int limit, HitFilter filter) {
     for (ObjectRef<NewEnemy>& slot : targetMonsterList) slot = nullptr;
     const int n = static_cast<int>(targetMonsterList.size());
     const int stop = limit < n ? limit : n;
     int cursor = 0;
     for (Collider2D* collider : Physics2D::OverlapBoxAll(origin, PickArea, layermask)) {
         if (cursor >= stop) break;
-        if (!collider->gameObject().CompareTag("Monster")) continue;
+        if (filter != HitFilter::EnemyOnly && !collider->gameObject().CompareTag("Monster")) continue;
         targetMonsterList[static_cast<std::size_t>(cursor++)] = collider->gameObject().GetComponent<NewEnemy>();
     }
     for (int i = 0; i < n; ++i) {
@@ -70,9 +120,12 @@ void StrikeSkill::PickTargets(Vector2 origin, int limit) {
 }
 
 Vector3 StrikeSkill::TargetPlacement(int slot) const {
-    const NewEnemy* enemy = slot >= 0 && static_cast<std::size_t>(slot) < targetMonsterList.size()
-                                ? targetMonsterList[static_cast<std::size_t>(slot)].Get()
-                                : nullptr;
+    return TargetPlacement(slot >= 0 && static_cast<std::size_t>(slot) < targetMonsterList.size()
+                               ? targetMonsterList[static_cast<std::size_t>(slot)].Get()
+                               : nullptr);
+}
+
+Vector3 StrikeSkill::TargetPlacement(const NewEnemy* enemy) const {
     if (!enemy) {
         const Random::Point p = Random::InsideUnitCircle();
         return {NoTargetPoint.x + p.x, NoTargetPoint.y + p.y, NoTargetPoint.z};
@@ -88,38 +141,4 @@ std::string StrikeSkill::StrikeInfo(int argCount) {
     if (argCount >= 2) args.emplace_back(Colored(Red, skillData.duration));
     if (argCount >= 3) args.emplace_back(Colored(Red, skillData.delay));
     return Formatter::Format(InfoTranslate(), args);
-}
-
-SkeletonAnimator& StrikeSkill::AddEffectObject(const char* name, const char* skeleton) {
-    GameObject& object = GameObject::Create(name, &gameObject());
-    object.SetActive(false);
-    SkeletonAnimator& animator = object.AddComponent<SkeletonAnimator>();
-    animator.SetSkeletonData(skeleton);
-    return animator;
-}
-
-void StrikeSkill::ShakeCamera(float intensity, float duration) {
-    UIManager* root = UIManager::Instance();
-    if (Uianimation_contorller* animations = root ? root->animation_contorller.Get() : nullptr)
-        animations->PlayCameraShake(intensity, duration);
-}
-
-void StrikeSkill::PlayTableSound() {
-    const DBManager* db = DBManager::Instance();
-    PlaySkillSound(db ? db->GetConvertSkillIndex(skillData.index) : skillListIndex);
-}
-
-void StrikeSkill::ShowHitEffect(Vector3 at) {
-    ObjectpoolManager* pools = ObjectpoolManager::Instance();
-    // The pool may owe an effect for a moment: the hit still counts and the pass goes on without it.
-    HitEffect* effect = pools ? pools->GetMonsterHitEffect(skillData.effectType) : nullptr;
-    if (!effect) return;
-    effect->gameObject().SetPosition(at);
-    effect->gameObject().SetActive(true);
-    effect->InitializeData(skillData.effectType);
-}
-
-Vector3 StrikeSkill::CasterPosition() const {
-    const PlayerFrame* party = targetPlayer();
-    return party ? party->gameObject().position() : Vector3{};
 }

@@ -8,6 +8,7 @@
 #include "skills/Skills.h"
 
 class Collider2D;
+class HitEffect;
 class NewEnemy;
 class SkeletonAnimator;
 
@@ -15,8 +16,9 @@ class SkeletonAnimator;
 // pick of targets around the caster, where an effect lands on a picked enemy, and the description text.
 class StrikeSkill : public Skills {
 public:
-    // Which colliders of the target layers a hit pass strikes: any enemy, or only one tagged "Monster".
-    enum class HitFilter { TagAndEnemy, EnemyOnly };
+    // Which colliders of the target layers a hit pass strikes: any enemy, or only one tagged "Monster". With
+    // TagOnly a tagged collider without an enemy still counts towards the cap, unstruck.
+    enum class HitFilter { TagAndEnemy, EnemyOnly, TagOnly };
     static constexpr int NoCap = -1;
 
     // Lift of the hit effects above the struck enemy.
@@ -29,32 +31,40 @@ public:
     float skillTime = 0.0f;
     std::string animname;
 
-    // One hit pass's outcome: the enemies struck.
+    // One hit pass's outcome: the enemies struck, in the order they were struck.
     struct HitResult {
         int hits = 0;
+        std::vector<ObjectRef<NewEnemy>> struck;
     };
     HitResult HitBox(Vector2 center, Vector2 size, int cap, HitFilter filter);
     HitResult HitCircle(Vector2 center, float radius, int cap, HitFilter filter);
 
     // Fills targetMonsterList from the 10 × 5 box around origin, up to limit enemies in query order, then fills each
-    // empty slot after the first with a uniformly drawn earlier slot.
-    void PickTargets(Vector2 origin, int limit);
+    // empty slot after the first with a uniformly drawn earlier slot. EnemyOnly takes every collider, tagged or not.
+    void PickTargets(Vector2 origin, int limit, HitFilter filter = HitFilter::TagAndEnemy);
     // Where an effect aimed at slot lands: on its enemy (1.2 lower in a pinata race), or near (1, 1.8) without one.
     Vector3 TargetPlacement(int slot) const;
+    Vector3 TargetPlacement(const NewEnemy* enemy) const;
     // The info text with {0} the power, {1} the duration and {2} the delay; argCount of them, 1 to 3.
     std::string StrikeInfo(int argCount);
 
     // One skill hit on enemy, with its own damage roll.
     void Strike(NewEnemy& enemy);
-
-    // Helpers of the skills that play effect objects.
-    // A hidden child object of the skill playing skeleton (an owner kind of the clip table).
-    SkeletonAnimator& AddEffectObject(const char* name, const char* skeleton);
-    void ShakeCamera(float intensity, float duration);
+    // One skill hit whose damage the caller rolled (skills with damage rules of their own).
+    void Strike(NewEnemy& enemy, double damage, bool critical);
+    // Strike, then a pooled hit effect of the row's element at anchor.
+    void StrikeWithEffect(NewEnemy& enemy, Vector3 anchor);
+    // A pooled hit effect of the row's element, placed, shown and started; nullptr when the pool owes one.
+    HitEffect* ShowHitEffect(Vector3 at);
+    // The camera shake of the scene's UI root, when there is one.
+    static void CameraShake(float intensity, float duration);
+    // The row position of the skill's id in the skill table: some skills pick their sound by it, others by
+    // skillListIndex.
+    int TablePosition() const;
     // The skill's sound, chosen by its row's position in the skill table.
     void PlayTableSound();
-    // A pooled hit effect of the row's element at a point; none when the pool owes one.
-    void ShowHitEffect(Vector3 at);
+    // A hidden child object of the skill playing skeleton (an owner kind of the clip table).
+    SkeletonAnimator& AddEffectObject(const char* name, const char* skeleton);
     // Where the side's party stands; the origin without one.
     Vector3 CasterPosition() const;
 

@@ -51,7 +51,7 @@ void PuppyMarch::Update() {
     }
     if (at.x < ShakeUntilX) {
         if (shakeTime >= ShakeEvery) {
-            ShakeCamera(0.1f, 0.5f);
+            CameraShake(0.1f, 0.5f);
             PlayTableSound();
             shakeTime = 0.0f;
         } else {

@@ -111,7 +111,7 @@ void AimShot::Attack() {
         Strike(*target);
         ++attackCount;
     }
-    ShakeCamera(0.1f, 0.1f);
+    CameraShake(0.1f, 0.1f);
 }
 
 void AimShot::OnMarkComplete(const TrackEntry& entry) {

@@ -65,7 +65,7 @@ void BurrowStrike::PlaySkill() {
     if (GameObject* burrow = burrowStrike1SpineObject.Get()) burrow->SetActive(true);
     if (GameObject* explosion = burrowStrike2SpineObject.Get()) explosion->SetActive(false);
     SetAnim1("BurrowStrike_1");
-    ShakeCamera(0.1f, 1.0f);
+    CameraShake(0.1f, 1.0f);
 }
 
 void BurrowStrike::PlayExplosion() {
@@ -75,7 +75,7 @@ void BurrowStrike::PlayExplosion() {
     if (GameObject* explosion = burrowStrike2SpineObject.Get()) explosion->SetActive(true);
     SetAnim2("BurrowStrike_2");
     PlayTableSound();
-    ShakeCamera(0.5f, 0.3f);
+    CameraShake(0.5f, 0.3f);
     gameObject().SetPosition(TargetPlacement(activeCount));
     ++activeCount;
 }

@@ -84,7 +84,7 @@ void PuppyPress::Attack(int k) {
     if (!box) return;
     const Vector3 at = press->position();
     HitBox({at.x + offset.x, at.y + offset.y}, box->size, skillData.maxTarget, HitFilter::TagAndEnemy);
-    ShakeCamera(ShakeIntensity, ShakeDuration);
+    CameraShake(ShakeIntensity, ShakeDuration);
     PlayTableSound();
 }
 

@@ -181,6 +181,7 @@ TEST_F(SkillManagerTest, ANotActivatedSkillNeverCastsAndThePresetKeepsIt) {
 // Ids no row has and short lists leave empty slots with a warning; rows without a class too.
 TEST_F(SkillManagerTest, BadSlotListsLeaveEmptySlots) {
     AddSkillRow(3, "Without class", 1, 1);
+    skills->classRows[3].Make = nullptr;
     Start({55, 1, 3});
     EXPECT_EQ(skills->slotSkillList[0], nullptr);
     EXPECT_NE(skills->slotSkillList[1], nullptr);

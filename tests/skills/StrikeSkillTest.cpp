@@ -71,6 +71,8 @@ TEST_F(StrikeSkillTest, TheLayersAndTheFilterChooseWhoIsStruck) {
         {"PvpRivalTarget", "Monster", StrikeSkill::HitFilter::EnemyOnly, false},
         {"Monster", "Untagged", StrikeSkill::HitFilter::TagAndEnemy, false},
         {"Monster", "Untagged", StrikeSkill::HitFilter::EnemyOnly, true},
+        {"Monster", "Monster", StrikeSkill::HitFilter::TagOnly, true},
+        {"Monster", "Untagged", StrikeSkill::HitFilter::TagOnly, false},
     };
     for (const Case& c : cases) {
         RecordingEnemy& enemy = AddEnemy(0.0f, 0.0f, c.layer, c.tag);

@@ -9,6 +9,8 @@
 #include "battle/Sub_Character.h"
 #include "battle/camera.h"
 #include "data/UserSkillData.h"
+#include "engine/audio/AudioService.h"
+#include "engine/audio/SilentAudioBackend.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/LayerMask.h"
 #include "skills/SkillManager.h"
@@ -16,6 +18,8 @@
 #include "tests/support/BattleSceneFixture.h"
 #include "ui/UIManager.h"
 #include "ui/Uianimation_contorller.h"
+
+#include "ui/SoundManager.h"
 
 // A skill that records what its manager asks of it.
 class ProbeSkill final : public Skills {
@@ -164,6 +168,33 @@ protected:
         ui.AddComponent<UIManager>().animation_contorller = &ui.AddComponent<Uianimation_contorller>();
         return *manager->mainCamera->GetComponent<camera>();
     }
+
+    // Skill families: every registry row with its own class (ids equal to rows; AddRows first to change a row),
+    // and the skill of one row alone in slot 0, ready to cast through the manager.
+    template <typename T>
+    T& EquipFamilySkill(std::size_t row) {
+        if (store->skillDataList.empty()) AddRows(static_cast<int>(SkillClassCount));
+        Data::pbData.newUserInfo.userStage = 5;
+        SetPreset({static_cast<int>(row), -1, -1, -1, -1});
+        skills->InitializeSkill();
+        return *Skill<T>(row);
+    }
+    // The sound manager on the silent backend; SkillSounds lists the skill clips it played since.
+    void BuildSkillSounds() {
+        skillAudio = &AudioService::UseSilentBackend();
+        GameObject::Create("SoundManager").AddComponent<SoundManager>();
+    }
+    std::vector<std::string> SkillSounds() const {
+        std::vector<std::string> clips;
+        for (const PlayedSound& played : skillAudio->Played())
+            if (played.clip.rfind("skill_", 0) == 0) clips.push_back(played.clip);
+        return clips;
+    }
+    // The clip of the skill sound at a list position.
+    static std::string SkillClip(std::size_t position) {
+        return (position < 10 ? "skill_0" : "skill_") + std::to_string(position);
+    }
+    SilentAudioBackend* skillAudio = nullptr;
 
     Main_Character* main = nullptr;
 };
