@@ -6,6 +6,8 @@
 #include "skills/buff/Rage.h"
 #include "skills/buff/Shield.h"
 #include "skills/buff/TimeLapse.h"
+#include "skills/storm/ThunderRain.h"
+#include "skills/storm/UfoBeam.h"
 
 const std::array<SkillClassRow, SkillClassCount>& SkillClassRows() {
     static const std::array<SkillClassRow, SkillClassCount> rows{{
@@ -37,8 +39,8 @@ const std::array<SkillClassRow, SkillClassCount>& SkillClassRows() {
         {"Blizzard", nullptr},
         {"TimeLapse", &MakeSkill<TimeLapse>},
         {"IcePath", nullptr},
-        {"UfoBeam", nullptr},
-        {"ThunderRain", nullptr},
+        {"UfoBeam", &MakeSkill<UfoBeam>},
+        {"ThunderRain", &MakeSkill<ThunderRain>},
     }};
     return rows;
 }

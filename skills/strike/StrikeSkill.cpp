@@ -11,6 +11,8 @@
 #include "engine/text/Formatter.h"
 #include "modes/PvpManager.h"
 #include "skills/SkillManager.h"
+#include "ui/UIManager.h"
+#include "ui/Uianimation_contorller.h"
 
 namespace {
 constexpr Vector2 PickArea{10.0f, 5.0f};
@@ -20,8 +22,28 @@ constexpr float PinataDrop = 1.2f;
 
 void StrikeSkill::Strike(NewEnemy& enemy) {
     const double damage = GetTotalDamage();
-    enemy.TakeDamage(damage, skillData.index, isCritical);
+    Strike(enemy, damage, isCritical);
+}
+
+void StrikeSkill::Strike(NewEnemy& enemy, double damage, bool critical) {
+    enemy.TakeDamage(damage, skillData.index, critical);
     if (SkillManager* skills = targetSkillManager()) skills->AddDamage(skillData.index, damage);
+}
+
+HitEffect* StrikeSkill::PlayHitEffect(Vector3 anchor) {
+    ObjectpoolManager* pools = ObjectpoolManager::Instance();
+    HitEffect* effect = pools ? pools->GetMonsterHitEffect(skillData.effectType) : nullptr;
+    if (!effect) return nullptr;
+    effect->gameObject().SetPosition(anchor);
+    effect->gameObject().SetActive(true);
+    effect->InitializeData(skillData.effectType);
+    return effect;
+}
+
+void StrikeSkill::PlayCameraShake(float intensity, float duration) {
+    UIManager* root = UIManager::Instance();
+    if (Uianimation_contorller* animations = root ? root->animation_contorller.Get() : nullptr)
+        animations->PlayCameraShake(intensity, duration);
 }
 
 StrikeSkill::HitResult StrikeSkill::HitBox(Vector2 center, Vector2 size, int cap, HitFilter filter) {
@@ -41,14 +63,9 @@ StrikeSkill::HitResult StrikeSkill::HitColliders(const std::vector<Collider2D*>&
         NewEnemy* enemy = object.GetComponent<NewEnemy>();
         if (!enemy) continue;
         Strike(*enemy);
-        ObjectpoolManager* pools = ObjectpoolManager::Instance();
         // The pool may owe an effect for a moment: the hit still counts and the pass goes on without it.
-        if (HitEffect* effect = pools ? pools->GetMonsterHitEffect(skillData.effectType) : nullptr) {
-            const Vector3 at = object.position();
-            effect->gameObject().SetPosition({at.x + offset.x, at.y + offset.y, at.z + offset.z});
-            effect->gameObject().SetActive(true);
-            effect->InitializeData(skillData.effectType);
-        }
+        const Vector3 at = object.position();
+        PlayHitEffect({at.x + offset.x, at.y + offset.y, at.z + offset.z});
         ++result.hits;
     }
     return result;

@@ -8,6 +8,7 @@
 #include "skills/Skills.h"
 
 class Collider2D;
+class HitEffect;
 class NewEnemy;
 
 // What every striking skill shares: the area hit pass that turns one hit moment into damage and hit effects, the
@@ -45,6 +46,14 @@ public:
 
     // One skill hit on enemy, with its own damage roll.
     void Strike(NewEnemy& enemy);
+
+    // For the skills whose effect objects strike on their own (storms, meteors, fireballs, flares).
+    // One hit whose damage and critical roll the caller made.
+    void Strike(NewEnemy& enemy, double damage, bool critical);
+    // A pooled hit effect of the row's element at anchor, shown and started; nullptr while the pool owes one.
+    HitEffect* PlayHitEffect(Vector3 anchor);
+    // The screen shake, through the UI root's animations.
+    static void PlayCameraShake(float intensity, float duration);
 
 private:
     HitResult HitColliders(const std::vector<Collider2D*>& colliders, int cap, HitFilter filter);
