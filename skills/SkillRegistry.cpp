@@ -6,6 +6,7 @@
 #include "skills/buff/Rage.h"
 #include "skills/buff/Shield.h"
 #include "skills/buff/TimeLapse.h"
+#include "skills/meteor/Meteor.h"
 #include "skills/storm/ThunderRain.h"
 #include "skills/storm/UfoBeam.h"
 
@@ -26,7 +27,7 @@ const std::array<SkillClassRow, SkillClassCount>& SkillClassRows() {
         {"Flare", nullptr},
         {"AimShot", nullptr},
         {"ThunderBolt", nullptr},
-        {"Meteor", nullptr},
+        {"Meteor", &MakeSkill<Meteor>},
         {"AcidSwamp", nullptr},
         {"PuppyBomb", nullptr},
         {"Frosty", nullptr},
