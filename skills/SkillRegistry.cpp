@@ -6,6 +6,7 @@
 #include "skills/buff/Rage.h"
 #include "skills/buff/Shield.h"
 #include "skills/buff/TimeLapse.h"
+#include "skills/fireball/FireballPool.h"
 #include "skills/meteor/Meteor.h"
 #include "skills/storm/ThunderRain.h"
 #include "skills/storm/UfoBeam.h"
@@ -14,7 +15,7 @@ const std::array<SkillClassRow, SkillClassCount>& SkillClassRows() {
     static const std::array<SkillClassRow, SkillClassCount> rows{{
         {"PuppyPress", nullptr},
         {"BurrowStrike", nullptr},
-        {"FireballPool", nullptr},
+        {"FireballPool", &MakeSkill<FireballPool>},
         {"IceThorns", nullptr},
         {"Rage", &MakeSkill<Rage>},
         {"IceSpear", nullptr},

@@ -96,6 +96,7 @@ MeteorObject& Meteor::CreateMeteor() {
     meteor->meteor = this;
     meteor->isPvpPlayer = isPvpPlayer;
     meteor->gameObject().SetActive(true);
+    meteor->SkillReady();
     return *meteor;
 }
 

@@ -58,10 +58,6 @@ void MeteorObject::InitializeSkillData(const SkillData& row) {
     skillListIndex = lowerGrades + skillData.index - 100 * skillData.gradeIndex;
 }
 
-void MeteorObject::OnEnable() {
-    SkillReady();
-}
-
 void MeteorObject::SkillReady() {
     if (SkeletonAnimator* falling = meteorSpineAnimation.Get()) falling->SetAnimation(0, "animation", true);
     if (GameObject* falling = meteorSpineObject.Get()) falling->SetActive(true);

@@ -35,8 +35,8 @@ public:
     static void Template(GameObject& root);
 
     void InitializeSkillData(const SkillData& row);
-    // Starts the fall each time it is shown.
-    void OnEnable() override;
+    // Starts the fall; its launch calls it. Shown again with its skill, it falls on.
+    void SkillReady();
     void Update() override;
     // Back to its skill's pool, hidden.
     void InitializeObject();
@@ -49,7 +49,6 @@ public:
 private:
     // The rival's party for the rival's meteor, else the player's.
     const PlayerFrame* ActingParty() const;
-    void SkillReady();
     void PlayExplosion();
     void Attack();
     void HandleAnimationStateComplete(const TrackEntry& entry);
