@@ -7,6 +7,7 @@
 #include "skills/buff/Shield.h"
 #include "skills/buff/TimeLapse.h"
 #include "skills/fireball/FireballPool.h"
+#include "skills/flare/Flare.h"
 #include "skills/meteor/Meteor.h"
 #include "skills/storm/ThunderRain.h"
 #include "skills/storm/UfoBeam.h"
@@ -25,7 +26,7 @@ const std::array<SkillClassRow, SkillClassCount>& SkillClassRows() {
         {"Lava", nullptr},
         {"Shield", &MakeSkill<Shield>},
         {"FireworkTrap", nullptr},
-        {"Flare", nullptr},
+        {"Flare", &MakeSkill<Flare>},
         {"AimShot", nullptr},
         {"ThunderBolt", nullptr},
         {"Meteor", &MakeSkill<Meteor>},
