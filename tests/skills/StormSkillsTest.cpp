@@ -200,7 +200,7 @@ TEST_F(StormSkillsTest, TheSaucerCatchesUpAndThenCruises) {
 TEST_F(StormSkillsTest, TheBeamStrikesUpToItsCapEveryDelay) {
     UfoBeam& ufo = Equip<UfoBeam>({static_cast<int>(UfoRow), -1, -1, -1, -1});
     std::vector<RecordingEnemy*> enemies;
-    // The beam's box is centred 1.5 below the saucer, at y = 1: enemies 2, 3 and 4 are the nearest.
+    // The beam's box is centred 2 below the saucer, at y = 0.5: enemies 1, 2 and 3 are the nearest.
     for (int i = 0; i < 5; ++i) enemies.push_back(&AddEnemy(0.0f, 0.3f * static_cast<float>(i)));
     const auto Follow = [&] {
         for (RecordingEnemy* enemy : enemies) {
@@ -229,7 +229,8 @@ TEST_F(StormSkillsTest, TheBeamStrikesUpToItsCapEveryDelay) {
     for (std::size_t i = 1; i < beamFrames.size(); ++i)
         EXPECT_NEAR((beamFrames[i] - beamFrames[i - 1]) * Frame, 0.5, 2 * Frame);
     for (std::size_t i = 0; i < 5; ++i)
-        EXPECT_EQ(enemies[i]->hits.size(), i >= 2 ? beamFrames.size() : 0u) << "the nearest three, enemy " << i;
+        EXPECT_EQ(enemies[i]->hits.size(), i >= 1 && i <= 3 ? beamFrames.size() : 0u)
+            << "the nearest three, enemy " << i;
 }
 
 // Who a beam strikes, on each side: the tag and the side's layers decide.
