@@ -141,9 +141,15 @@ TEST_F(MeteorTest, EachVolleyAimsAtTheNearestEnemiesUpToItsCap) {
         meteor.InitializeSkillData(Row());
         std::vector<RecordingEnemy*> enemies;
         for (const Vector3& at : SpreadAroundParty(c.enemies)) enemies.push_back(&AddEnemy(at.x, at.y));
+        const double before = skills->tallies[MeteorRow].damage;
         Cast();
         StepSeconds(5.0 + 2.0);
-        for (std::size_t i = 0; i < enemies.size(); ++i) EXPECT_EQ(enemies[i]->hits.size(), c.hits[i]) << "enemy " << i;
+        double dealt = 0.0;
+        for (std::size_t i = 0; i < enemies.size(); ++i) {
+            EXPECT_EQ(enemies[i]->hits.size(), c.hits[i]) << "enemy " << i;
+            for (const RecordingEnemy::Hit& hit : enemies[i]->hits) dealt += hit.damage;
+        }
+        EXPECT_EQ(skills->tallies[MeteorRow].damage - before, dealt) << "the run's count takes the meteors' hits";
         StepSeconds(3.0);
         EXPECT_EQ(enemies[0]->hits.size(), c.hits[0]) << "no volley after the duration";
         for (RecordingEnemy* enemy : enemies) Object::Destroy(enemy->gameObject());
@@ -187,6 +193,10 @@ TEST_F(MeteorTest, AnExplosionStrikesTheSidesTargetsInsideItsRadius) {
             for (const RecordingEnemy::Hit& hit : enemies[i]->hits)
                 EXPECT_EQ(hit.skillIndex, static_cast<int>(MeteorRow));
             ++i;
+        }
+        if (!rivalSide) {
+            ASSERT_TRUE(!enemies[0]->hits.empty() && !enemies[1]->hits.empty());
+            EXPECT_NE(enemies[0]->hits[0].damage, enemies[1]->hits[0].damage) << "a roll of its own for each";
         }
         for (RecordingEnemy* enemy : enemies) Object::Destroy(enemy->gameObject());
         Step();
