@@ -311,6 +311,24 @@ TEST_F(StormSkillsTest, StormsShakeTheScreen) {
     EXPECT_EQ(view.shakeAmountList, (std::vector<float>{0.05f})) << "half the intensity of 0.1, with nobody struck";
 }
 
+// A cast's completion handler leaves with it: however many casts, the source hears each completion once.
+TEST_F(StormSkillsTest, ACastsHandlerLeavesWithIt) {
+    Equip<UfoBeam>({static_cast<int>(UfoRow), static_cast<int>(RainRow), -1, -1, -1});
+    for (std::size_t row : {UfoRow, RainRow}) {
+        StormSkill& storm = *Skill<StormSkill>(row);
+        const int slot = row == UfoRow ? 0 : 1;
+        for (int cast = 0; cast < 4; ++cast) {
+            ASSERT_TRUE(skills->SkillReady(slot));
+            StepSeconds(0.3);
+            EXPECT_EQ(storm.spineAnimation->onComplete.Count(), 1) << "row " << row << ", cast " << cast;
+            if (cast % 2) skills->ResetSkillObject();
+        }
+        StepSeconds(8.0);
+        EXPECT_FALSE(storm.gameObject().activeSelf()) << "row " << row;
+        EXPECT_EQ(storm.spineAnimation->onComplete.Count(), 0) << "row " << row;
+    }
+}
+
 // The saucer scrolls with the world; the cloud keeps its own course.
 TEST_F(StormSkillsTest, OnlyTheSaucerScrollsWithTheWorld) {
     UfoBeam& ufo = Equip<UfoBeam>({static_cast<int>(UfoRow), static_cast<int>(RainRow), -1, -1, -1});
