@@ -1,7 +1,9 @@
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <memory>
 #include <optional>
 #include <string>
@@ -23,9 +25,11 @@
 #include "engine/io/PlayerPrefs.h"
 #include "engine/io/Resources.h"
 #include "engine/random/Random.h"
+#include "skills/SkillManager.h"
 
 // One hour of game time of the stage loop at chapter 3: the game scene as the game builds it, on the game's own
-// tables, with a party of three puppies and three mates, stepped headless at 1/60 s per frame.
+// tables, with a party of three puppies and three mates, stepped headless at 1/60 s per frame; with or without five
+// skills equipped and cast on auto.
 namespace {
 constexpr double FrameSeconds = 1.0 / 60.0;
 constexpr int HourFrames = 60 * 60 * 60;
@@ -94,6 +98,23 @@ void ChapterThreeSave() {
     preset.mateIndexList = {0, 1, 2};
 }
 
+// Fireball, flare, meteor, UFO beam and rage at level 10 in the five slots, which open by chapter 5; the party
+// still plays chapter 3.
+constexpr int EquippedSkills[] = {2, 106, 202, 400, 4};
+
+void EquipFiveSkills() {
+    NewUserInfo& user = Data::pbData.newUserInfo;
+    user.bestChapter = 5;
+    user.bestStage = 1;
+    for (const SkillData& row : DBManager::Instance()->skillDataList) {
+        const bool equipped =
+            std::find(std::begin(EquippedSkills), std::end(EquippedSkills), row.index) != std::end(EquippedSkills);
+        Data::pbData.userSkillDataList.emplace_back(row.index, equipped ? 10 : 0, 0, equipped ? 1 : 0);
+    }
+    user.presetInfoList[static_cast<std::size_t>(user.currentPresetIndex)].skillIndexList =
+        std::vector<int>(std::begin(EquippedSkills), std::end(EquippedSkills));
+}
+
 struct GameSceneRun {
     std::unique_ptr<DBManager> store;
     AnsweringBackend backend;
@@ -101,8 +122,9 @@ struct GameSceneRun {
     int errors = 0;
     int handler = -1;
     bool looping = false;
+    bool withSkills = false;
 
-    explicit GameSceneRun(bool looping) : looping(looping) {}
+    GameSceneRun(bool looping, bool withSkills) : looping(looping), withSkills(withSkills) {}
 
     bool Build() {
         Debug::SetConsole(false);
@@ -124,6 +146,7 @@ struct GameSceneRun {
         TableStep::SetFailureHandler([](const std::string&, TableStep::Action) {});
         if (!ReadTables()) return false;
         ChapterThreeSave();
+        if (withSkills) EquipFiveSkills();
         DataBackend::Install(&backend);
         Data::allowSave = true;
         Scenes::BuildGame();
@@ -144,15 +167,18 @@ struct GameSceneRun {
     }
 };
 
-// Arg 1: loop mode, the idle player's steady state: wave after full wave of chapter 3, never leaving it. Arg 0: the
+// loop 1: loop mode, the idle player's steady state: wave after full wave of chapter 3, never leaving it. loop 0: the
 // stage loop proper from 3-1, through waves, bosses, clears and their local saves, as far as the party gets.
+// skills 1: five skills in the slots, cast on auto; the label gives their casts and damage.
 void BM_StageLoopHour(benchmark::State& state) {
     const bool looping = state.range(0) != 0;
+    const bool withSkills = state.range(1) != 0;
     int stagesAdvanced = 0;
     int errors = 0;
+    std::string tally;
     for (auto _ : state) {
         state.PauseTiming();
-        auto run = std::make_unique<GameSceneRun>(looping);
+        auto run = std::make_unique<GameSceneRun>(looping, withSkills);
         if (!run->Build()) {
             state.SkipWithError("the game scene could not be built from the packed tables");
             break;
@@ -164,6 +190,7 @@ void BM_StageLoopHour(benchmark::State& state) {
         state.PauseTiming();
         stagesAdvanced = user.userChapter * 10 + user.userStage - firstStage;
         errors = run->errors;
+        if (const SkillManager* skills = GameManager::Instance()->skillManager.Get()) tally = skills->TallyLine();
         run.reset();
         state.ResumeTiming();
     }
@@ -175,6 +202,15 @@ void BM_StageLoopHour(benchmark::State& state) {
     state.counters["peak_rss_MB"] = ProcStatusMegabytes("VmHWM");
     state.counters["stages_advanced"] = stagesAdvanced;
     state.counters["errors_logged"] = errors;
+    state.SetLabel(tally);
 }
-BENCHMARK(BM_StageLoopHour)->ArgName("loop")->Arg(1)->Arg(0)->Unit(benchmark::kSecond)->UseRealTime()->Iterations(1);
+BENCHMARK(BM_StageLoopHour)
+    ->ArgNames({"loop", "skills"})
+    ->Args({1, 0})
+    ->Args({0, 0})
+    ->Args({1, 1})
+    ->Args({0, 1})
+    ->Unit(benchmark::kSecond)
+    ->UseRealTime()
+    ->Iterations(1);
 }  // namespace

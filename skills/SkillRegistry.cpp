@@ -13,45 +13,58 @@
 #include "skills/burst/Frosty.h"
 #include "skills/burst/IceThorns.h"
 #include "skills/burst/PoisonMist.h"
+#include "skills/fireball/FireballPool.h"
+#include "skills/flare/Flare.h"
 #include "skills/lightning/BuzzlingThunder.h"
 #include "skills/lightning/ThunderBolt.h"
 #include "skills/lightning/ThunderStrike.h"
+#include "skills/meteor/Meteor.h"
 #include "skills/projectile/FireworkTrap.h"
 #include "skills/projectile/IceSpear.h"
 #include "skills/projectile/SharpnessHail.h"
+#include "skills/slam/DeathScythe.h"
+#include "skills/slam/PuppyBomb.h"
+#include "skills/slam/PuppyPressV2.h"
+#include "skills/storm/ThunderRain.h"
+#include "skills/storm/UfoBeam.h"
+#include "skills/summon/PuppyMarch.h"
+#include "skills/summon/PuppyTurret.h"
+#include "skills/target/AimShot.h"
+#include "skills/target/BurrowStrike.h"
+#include "skills/target/PuppyPress.h"
 
 const std::array<SkillClassRow, SkillClassCount>& SkillClassRows() {
     static const std::array<SkillClassRow, SkillClassCount> rows{{
-        {"PuppyPress", nullptr},
-        {"BurrowStrike", nullptr},
-        {"FireballPool", nullptr},
+        {"PuppyPress", &MakeSkill<PuppyPress>},
+        {"BurrowStrike", &MakeSkill<BurrowStrike>},
+        {"FireballPool", &MakeSkill<FireballPool>},
         {"IceThorns", &MakeSkill<IceThorns>},
         {"Rage", &MakeSkill<Rage>},
         {"IceSpear", &MakeSkill<IceSpear>},
         {"PoisonMist", &MakeSkill<PoisonMist>},
-        {"DeathScythe", nullptr},
-        {"PuppyPressV2", nullptr},
+        {"DeathScythe", &MakeSkill<DeathScythe>},
+        {"PuppyPressV2", &MakeSkill<PuppyPressV2>},
         {"Lava", &MakeSkill<Lava>},
         {"Shield", &MakeSkill<Shield>},
         {"FireworkTrap", &MakeSkill<FireworkTrap>},
-        {"Flare", nullptr},
-        {"AimShot", nullptr},
+        {"Flare", &MakeSkill<Flare>},
+        {"AimShot", &MakeSkill<AimShot>},
         {"ThunderBolt", &MakeSkill<ThunderBolt>},
-        {"Meteor", nullptr},
+        {"Meteor", &MakeSkill<Meteor>},
         {"AcidSwamp", &MakeSkill<AcidSwamp>},
-        {"PuppyBomb", nullptr},
+        {"PuppyBomb", &MakeSkill<PuppyBomb>},
         {"Frosty", &MakeSkill<Frosty>},
-        {"PuppyMarch", nullptr},
+        {"PuppyMarch", &MakeSkill<PuppyMarch>},
         {"ThunderStrike", &MakeSkill<ThunderStrike>},
-        {"PuppyTurret", nullptr},
+        {"PuppyTurret", &MakeSkill<PuppyTurret>},
         {"SharpnessHail", &MakeSkill<SharpnessHail>},
         {"DoubleShot", &MakeSkill<DoubleShot>},
         {"BuzzlingThunder", &MakeSkill<BuzzlingThunder>},
         {"Blizzard", &MakeSkill<Blizzard>},
         {"TimeLapse", &MakeSkill<TimeLapse>},
         {"IcePath", &MakeSkill<IcePath>},
-        {"UfoBeam", nullptr},
-        {"ThunderRain", nullptr},
+        {"UfoBeam", &MakeSkill<UfoBeam>},
+        {"ThunderRain", &MakeSkill<ThunderRain>},
     }};
     return rows;
 }

@@ -13,6 +13,8 @@
 #include "engine/audio/SilentAudioBackend.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/LayerMask.h"
+#include "modes/PvpManager.h"
+#include "modes/PvpRivalPlayer.h"
 #include "skills/SkillManager.h"
 #include "skills/Skills.h"
 #include "tests/support/BattleSceneFixture.h"
@@ -197,4 +199,46 @@ protected:
     SilentAudioBackend* skillAudio = nullptr;
 
     Main_Character* main = nullptr;
+
+    // For the skills whose effect objects act on their own (storms, meteors, fireballs, flares): the rival's side,
+    // the screen shake, and the effect objects now shown.
+
+    // The PvP rival's party at `at` (attack PartyAttack, no critical chance, attacking), the PvP manager and the
+    // rival's skill manager over the rows written so far, registered, with id in slot 0 and auto-cast off.
+    SkillManager& BuildRivalSide(int id, Vector3 at) {
+        GameObject& partyObject = GameObject::Create("rival");
+        partyObject.SetPosition(at);
+        rival = &partyObject.AddComponent<PvpRivalPlayer>();
+        rival->SetEnabled(false);
+        Main_Character& rivalMain = GameObject::Create("main", &partyObject).AddComponent<Main_Character>();
+        rivalMain.isPvpPlayer = true;
+        rivalMain.SetEnabled(false);
+        rivalMain.ownerParty = rival;
+        rivalMain.SetTotalsForTests(PartyAttack, 0.0f);
+        rivalMain.SetAttackMode(true);
+        rival->mainCharacter = &rivalMain;
+        rival->playerCriticalPercent = 0.0f;
+        rival->pvpPlayerStatInfo.skillIndexList = std::vector<int32_t>{id, -1, -1, -1, -1};
+        GameObject& object = GameObject::Create("RivalSkills");
+        object.SetActive(false);
+        SkillManager& theirs = object.AddComponent<SkillManager>();
+        theirs.isPvpPlayer = true;
+        object.SetActive(true);
+        GameObject::Create("Pvp").AddComponent<PvpManager>().skillManager = &theirs;
+        theirs.InitializeSkill();
+        theirs.isAuto = false;
+        return theirs;
+    }
+
+    // The UI root and the stage camera, so skills can shake the screen.
+    // Components of type T whose objects are shown now.
+    template <typename T>
+    static std::vector<T*> Shown() {
+        std::vector<T*> shown;
+        for (T* found : Object::FindObjectsOfType<T>(true))
+            if (found->gameObject().activeInHierarchy()) shown.push_back(found);
+        return shown;
+    }
+
+    PvpRivalPlayer* rival = nullptr;
 };
