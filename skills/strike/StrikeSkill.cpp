@@ -51,7 +51,7 @@ HitEffect* StrikeSkill::ShowHitEffect(Vector3 at) {
 
 void StrikeSkill::CameraShake(float intensity, float duration) {
     UIManager* root = UIManager::Instance();
-    if (root && root->animation_contorller) root->animation_contorller->CameraShake(intensity, duration);
+    if (root && root->animation_contorller) root->animation_contorller->PlayCameraShake(intensity, duration);
 }
 
 int StrikeSkill::TablePosition() const {

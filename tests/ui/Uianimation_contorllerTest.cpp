@@ -107,12 +107,12 @@ TEST_F(Uianimation_contorllerTest, MissingTargetsAndMissingCameraDoNothing) {
     animations->Play_Panel_animation(nullptr, 1.0f);
     animations->Play_Panel_Exit_animation(nullptr, 1.0f);
     animations->Play_Popup_animation(nullptr, 3.0f);
-    animations->CameraShake(0.1f, 0.5f);
+    animations->PlayCameraShake(0.1f, 0.5f);
     Step(5);
 
     camera& stage = GameObject::Create("Main_camera").AddComponent<camera>();
     manager->mainCamera = &stage.gameObject();
-    animations->CameraShake(0.5f, 0.3f);
+    animations->PlayCameraShake(0.5f, 0.3f);
     EXPECT_EQ(stage.shakeAmountList, (std::vector<float>{0.25f})) << "the main canvas's camera shakes";
     animations->StopCameraShake();
     EXPECT_TRUE(stage.shakeAmountList.empty());
