@@ -7,6 +7,7 @@
 #include "engine/io/PlayerPrefs.h"
 #include "guide/UnlockLine.h"
 #include "tests/skills/SkillScreenFixture.h"
+#include "ui/AlarmRed.h"
 #include "ui/Bottom_panel.h"
 #include "ui/PopupRef.h"
 #include "ui/ReinforceResultObject.h"
@@ -17,6 +18,13 @@ class Skill_select_panelTest : public SkillScreenFixture {};
 
 bool IsShown(const GameObject* object) {
     return object && object->activeInHierarchy();
+}
+
+// The dots hear of a pass from the game manager's frame, which the dormant manager does not run.
+void TellDots() {
+    if (!AlarmRed::alarmChange) return;
+    AlarmRed::alarmChange = false;
+    AlarmRed::OnAlarmRedChanged.Invoke();
 }
 }  // namespace
 
@@ -299,4 +307,33 @@ TEST_F(Skill_select_panelTest, CaptionsFollowTheLanguageAndTheHeightTheCanvas) {
     const float taller = MainCanvasRef::instance()->canvasRect->rect().height;
     EXPECT_GT(taller, canvasHeight);
     EXPECT_FLOAT_EQ(panel->panelRect->rect().height, taller * 0.5f);
+}
+
+// The skill button's red dot stands for a skill that can level up and an open slot left empty; levelling up and
+// equipping on the screen put it out.
+TEST_F(Skill_select_panelTest, TheSkillButtonsDotGoesOutOnceTheScreenLevelsAndEquips) {
+    Open({0, 100, -1, -1, -1});
+    TellDots();
+    GameObject* button = GameObject::Find("skillButton");
+    ASSERT_NE(button, nullptr);
+    const AlarmRed* dot = button->GetComponentInChildren<AlarmRed>(true);
+    ASSERT_NE(dot, nullptr);
+    EXPECT_TRUE(AlarmRed::IsRed(AlarmType::SkillMerge));
+    EXPECT_TRUE(AlarmRed::IsRed(AlarmType::SkillSlot));
+    EXPECT_TRUE(dot->redDot->activeSelf());
+    EXPECT_TRUE(Cell(2).alarmSpine->activeSelf()) << "the empty open slot's own dot";
+
+    ASSERT_TRUE(TapOn(*panel->upgradeBulkImage));
+    StepSeconds(0.7);
+    ASSERT_TRUE(UiInput::TapButton("ReinforceResultPanel/button"));
+    TellDots();
+    EXPECT_FALSE(AlarmRed::IsRed(AlarmType::SkillMerge));
+    EXPECT_TRUE(dot->redDot->activeSelf()) << "slot 2 is still empty";
+
+    ASSERT_TRUE(TapOn(Cell(2)));
+    ASSERT_TRUE(TapOn(Card(1)));
+    TellDots();
+    EXPECT_FALSE(AlarmRed::IsRed(AlarmType::SkillSlot));
+    EXPECT_FALSE(dot->redDot->activeSelf());
+    EXPECT_FALSE(Cell(2).alarmSpine->activeSelf());
 }
