@@ -12,6 +12,7 @@
 #include "data/UserSkillData.h"
 #include "engine/core/Debug.h"
 #include "engine/text/Formatter.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/RectMask2D.h"
 #include "growth/RelicPanel.h"
 #include "skills/SkillManager.h"
@@ -97,6 +98,10 @@ void Skill_select_panel::Template(GameObject& root) {
     RectTransform& rect = panel.rectTransform();
     UiLayout::Place(rect, "Skill_select_panel");
     rect.pivot = {0.5f, 0.0f};
+    // Its own canvas puts it in front of the HUD's shortcut columns and unlock lines, under the pop-ups.
+    Canvas& canvas = root.AddComponent<Canvas>();
+    canvas.overrideSorting = true;
+    canvas.sortingOrder = UiLayout::Order("Skill_select_panel.canvas");
     root.AddComponent<Image>().sprite = "skill_select_panel";
     panel.panelRect = &rect;
     panel.skill_Object = Skill_Object::Template;
