@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "tests/skills/SkillScreenFixture.h"
+#include "ui/AlarmRed.h"
 
 // Equipping on the skill screen: a skill picked from its details goes into the first open slot or waits for a
 // slot tap; a slot picked first waits for a card tap. Every equip and unequip goes through the skill manager,
@@ -119,8 +120,10 @@ TEST_F(SkillScreenMountTest, WithTheOpenSlotsFullThePickWaitsForASlotAndReplaces
 // slot are ignored.
 TEST_F(SkillScreenMountTest, AnOpenSlotPickedFirstTakesAnOwnedCardThatIsNotEquipped) {
     Open({0, -1, -1, -1, -1});
+    AlarmRed::alarmChange = false;
     ASSERT_TRUE(TapOn(Cell(2)));
     ASSERT_TRUE(Mounting());
+    EXPECT_FALSE(AlarmRed::alarmChange) << "picking a slot runs no red-dot pass";
     EXPECT_EQ(panel->currentSelectSkillSlot, 2);
     EXPECT_FALSE(panel->skillMountCoverPanel->activeSelf()) << "the cards stay tappable";
     for (int slot = 0; slot < 5; ++slot) EXPECT_EQ(Cell(slot).selectObject->activeSelf(), slot == 2) << slot;
@@ -135,6 +138,7 @@ TEST_F(SkillScreenMountTest, AnOpenSlotPickedFirstTakesAnOwnedCardThatIsNotEquip
     EXPECT_EQ(Saved(), "");
 
     ASSERT_TRUE(TapOn(Card(2)));
+    EXPECT_TRUE(AlarmRed::alarmChange) << "the equip runs one";
     ExpectBase();
     EXPECT_FALSE(InfoShown());
     EXPECT_EQ(Preset(), (std::vector<int>{0, -1, 100, -1, -1}));

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/io/PlayerPrefs.h"
+#include "growth/RelicPanel.h"
 #include "guide/UnlockLine.h"
 #include "tests/skills/SkillScreenFixture.h"
 #include "ui/AlarmRed.h"
@@ -336,4 +337,27 @@ TEST_F(Skill_select_panelTest, TheSkillButtonsDotGoesOutOnceTheScreenLevelsAndEq
     EXPECT_FALSE(AlarmRed::IsRed(AlarmType::SkillSlot));
     EXPECT_FALSE(dot->redDot->activeSelf());
     EXPECT_FALSE(Cell(2).alarmSpine->activeSelf());
+}
+
+// The tabs lead to the other screens of the library group: the skill tab closes this one, the mate tab opens the
+// mate screen in its place, the relic tab asks the relic view to open.
+TEST_F(Skill_select_panelTest, TheTabsLeadToTheOtherLibraryScreens) {
+    MenuPanelRegistry::Register("matePanel", [](GameObject& mates) { mates.SetActive(false); });
+    Open();
+    GameObject& screen = panel->gameObject();
+    ASSERT_TRUE(TapOn(*GameObject::Find("skillTab")));
+    EXPECT_FALSE(IsShown(&screen));
+
+    ASSERT_TRUE(UiInput::TapButton("bottom_panel/skillButton"));
+    ASSERT_TRUE(TapOn(*GameObject::Find("mateTab")));
+    EXPECT_FALSE(IsShown(&screen));
+    EXPECT_TRUE(IsShown(MainCanvasRef::instance()->matePanel()));
+    EXPECT_EQ(UIManager::lastLibraryPanel, 2);
+
+    root->CloseBottomPanel();
+    ASSERT_TRUE(UiInput::TapButton("bottom_panel/skillButton"));
+    const int opens = RelicPanel::relicOpens;
+    ASSERT_TRUE(TapOn(*GameObject::Find("relicTab")));
+    EXPECT_EQ(RelicPanel::relicOpens, opens + 1);
+    MenuPanelRegistry::Unregister("matePanel");
 }
