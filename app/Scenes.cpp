@@ -39,6 +39,7 @@
 #include "shop/New_shop_panel.h"
 #include "shop/PassPopup.h"
 #include "skills/SkillManager.h"
+#include "skills/screen/Skill_select_panel.h"
 #include "social/Friend.h"
 #include "ui/GameSceneUi.h"
 #include "ui/MenuPanelRegistry.h"
@@ -79,9 +80,10 @@ void EnsureTouchFX() {
 }  // namespace
 
 void Scenes::Register() {
-    // The bottom-menu panels whose subsystems are still stand-ins.
+    // The bottom-menu panels: the shop is still a stand-in.
     if (!MenuPanelRegistry::Find("new_shop_Panel"))
         MenuPanelRegistry::Register("new_shop_Panel", New_shop_panel::Template);
+    Skill_select_panel::Register();
     SceneManager::Register(Splash, [](Scene&) { BuildSplash(); });
     SceneManager::Register(Loading, [](Scene&) { BuildLoading(); });
     SceneManager::Register(Comic, [](Scene&) { BuildComic(); });

@@ -354,9 +354,7 @@ void SkillManager::OnClickSkillSlot(int slotIndex) {
     }
     const std::size_t s = static_cast<std::size_t>(slotIndex);
     if (slotIndexList[s] == -1 || !slotSkillList[s]) {
-        if (MainCanvasRef* canvas = MainCanvasRef::instance()) {
-            if (GameObject* panel = canvas->GetPanel("skill_select_panel")) panel->SetActive(true);
-        }
+        if (UIManager* root = UIManager::Instance()) root->OnClickSkillPanel();
         return;
     }
     if (IsReady(slotIndex)) SkillReady(slotIndex);

@@ -2,6 +2,7 @@
 #include <vector>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Object.h"
 #include "engine/core/ObjectRef.h"
 #include "engine/core/Routine.h"
 #include "engine/ui/Button.h"
@@ -23,7 +24,11 @@ public:
     static constexpr double RowSeconds = 0.05;
     static constexpr double CloseButtonSeconds = 0.5;
 
-    static ReinforceResultPanel* Instance() { return instance.Get(); }
+    // The panel waits hidden from its creation, so it is found the first time it is asked for.
+    static ReinforceResultPanel* Instance() {
+        if (!instance) instance = Object::FindObjectOfType<ReinforceResultPanel>(true);
+        return instance.Get();
+    }
     // The panel, hidden, with its row list and close button.
     static void Template(GameObject& root);
 

@@ -95,6 +95,27 @@ TEST(HeadlessRun, NewGuestReachesTheGameSceneAndTheSecondRunLogsInFromTheToken) 
     EXPECT_GE(saves, 4) << "two records a run";
 }
 
+// Once skills open (stage 1-2), the bottom menu's skill button opens the skill screen: its exit button is there
+// to tap, and after that tap it is gone.
+TEST(HeadlessRun, TheBottomMenuOpensTheSkillScreen) {
+    DevServerProcess devserver;
+    ASSERT_TRUE(devserver.Running()) << devserver.StartError();
+    const std::string dir = TempFolder();
+    const RunResult run = RunGame("--headless --fast --seconds 160 --data-dir " + dir + " --backend " +
+                                  devserver.BaseUrl() +
+                                  " --tap bottom_panel/skillButton@150 --tap skill_select_panel/exitButton@152"
+                                  " --tap skill_select_panel/exitButton@154");
+    EXPECT_EQ(run.exitCode, 0) << run.out;
+    const size_t unlocked = run.out.find("unlocked Skill at 1-2");
+    ASSERT_NE(unlocked, std::string::npos) << run.out;
+    const size_t opened = run.out.find("[150.00] tapped bottom_panel/skillButton", unlocked);
+    EXPECT_NE(opened, std::string::npos) << run.out;
+    EXPECT_NE(run.out.find("[152.00] tapped skill_select_panel/exitButton", opened), std::string::npos) << run.out;
+    EXPECT_NE(run.out.find("[154.00] error: tap skill_select_panel/exitButton at 154.00"), std::string::npos)
+        << run.out;
+    std::filesystem::remove_all(dir);
+}
+
 // The data folder's path is the key of the save files. A normal run and one whose workbook download cannot be
 // written (a folder in its place, with the tables served by download) show, log and report only file names.
 TEST(HeadlessRun, NoOutputLogOrErrorReportNamesTheDataFolder) {
