@@ -31,6 +31,7 @@ T& Widget(GameObject& parent, const std::string& name, const std::string& layout
 
 // One set entry: title, bonus, member cells and the raise button with its dot.
 void BuildEntry(GameObject& root) {
+    root.name = "collectionObject";
     Image& background = root.AddComponent<Image>();
     background.sprite = "collection_entry";
     UiLayout::Place(background.rectTransform(), "CollectionPanel.entry");
