@@ -116,8 +116,9 @@ CollectionPanel* CollectionPanel::Get() {
 }
 
 const std::vector<CollectionData>* CollectionPanel::TabSets(int tab) {
+    static const std::vector<CollectionData> none;
     const DBManager* db = DBManager::Instance();
-    if (!db) return nullptr;
+    if (!db) return tab >= 0 && tab < TabCount ? &none : nullptr;
     switch (tab) {
         case 0:
             return &db->puppyCollectionDataList;

@@ -364,7 +364,9 @@ void Upgrade_object::Update() {
 
 void Upgrade_object::CheckQuestLevel() {
     int32_t& quest = Data::pbData.userTutorialData.Index;
-    if (quest > TutorialQuestManager::maxTutoCount) quest = TutorialQuestManager::maxTutoCount;
+    // Until the quest table is read there is no last quest to pull the index back to.
+    if (TutorialQuestManager::maxTutoCount >= 0 && quest > TutorialQuestManager::maxTutoCount)
+        quest = TutorialQuestManager::maxTutoCount;
     const NewUserInfo& user = Data::pbData.newUserInfo;
     const std::pair<const std::vector<int32_t>*, int32_t> quests[] = {
         {&TutorialQuestManager::upgradeAttackDamageList, user.upgradeAttackDamage},

@@ -3,12 +3,12 @@
 #include <string>
 #include <vector>
 
+#include "engine/ui/UiInput.h"
 #include "growth/CollectionObject.h"
 #include "growth/CollectionPanel.h"
 #include "growth/CollectionUnitObject.h"
 #include "tests/growth/GrowthFixture.h"
 #include "ui/AlarmRed.h"
-#include "engine/ui/UiInput.h"
 #include "ui/Popups.h"
 
 namespace {
@@ -98,8 +98,8 @@ TEST_F(CollectionPanelTest, SetsThatCanRiseComeFirstAndEachMemberIsLookedUpInIts
     Data::pbData.userArmorList = {{0, 0, 0}, {1, 2, 0}};
     Data::pbData.userAccessoryList = {{0, 1, 0}, {1, 0, 0}};
     store->equipmentCollectionDataList = {
-        CollectionData{0, "Park Gear", 1, 3.0f, 10.0f, {0, 1, 2}, {0, 0, 0}},      // the armor is not owned
-        CollectionData{1, "Rainy Day", 1, 3.0f, 10.0f, {0, 1, 2}, {0, 1, 0}},      // weapon 0, armor 1, accessory 0
+        CollectionData{0, "Park Gear", 1, 3.0f, 10.0f, {0, 1, 2}, {0, 0, 0}},  // the armor is not owned
+        CollectionData{1, "Rainy Day", 1, 3.0f, 10.0f, {0, 1, 2}, {0, 1, 0}},  // weapon 0, armor 1, accessory 0
         CollectionData{2, "Six Pack", 0, 1.0f, 10.0f, {0, 0, 0, 0, 0, 0}, {0, 0, 0, 0, 0, 0}},  // too many members
     };
     Data::pbData.userCollectionData.equipmentLevelList = {0, 0, 0};

@@ -29,9 +29,9 @@ protected:
         info.lifeInterval = 5.0f;
         info.adPlusInterval = 5.0f;
         info.lifePlusInterval = 25.0f;
-        folder = std::filesystem::temp_directory_path() /
-                 ("growth-" + std::to_string(::getpid()) + "-" +
-                  testing::UnitTest::GetInstance()->current_test_info()->name());
+        folder =
+            std::filesystem::temp_directory_path() / ("growth-" + std::to_string(::getpid()) + "-" +
+                                                      testing::UnitTest::GetInstance()->current_test_info()->name());
         std::filesystem::create_directories(folder);
         DataPath::Set(folder.string());
     }
@@ -59,9 +59,7 @@ protected:
 
     Upgrade_object& Row(int index) { return *panel->upgradeObject[static_cast<std::size_t>(index)].Get(); }
     static std::string Text(const ObjectRef<TextMeshPro_OutlineObject>& text) { return text->text->text; }
-    static std::string RowPath(int index) {
-        return "upgradeObject" + std::to_string(index) + "/upgradeButton";
-    }
+    static std::string RowPath(int index) { return "upgradeObject" + std::to_string(index) + "/upgradeButton"; }
     // The save as the last local save wrote it.
     static std::string Saved() {
         std::string all;

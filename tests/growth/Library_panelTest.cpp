@@ -40,12 +40,11 @@ TEST_F(Library_panelTest, ANewPuppysOnePointGoesToTheStatOfItsPersonality) {
         bool logged;
     };
     const Case cases[] = {
-        {0, 1, {1, 0, 0}, 0, false},  // attack
-        {1, 1, {0, 0, 1}, 0, false},  // life
-        {2, 1, {0, 1, 0}, 0, false},  // critical damage
-        {0, 2, {0, 0, 0}, 2, false},  // only a single point is placed
-        {0, 0, {0, 0, 0}, 0, false},
-        {3, 1, {0, 0, 0}, 1, true},  // no such personality: the point stays
+        {0, 1, {1, 0, 0}, 0, false},                              // attack
+        {1, 1, {0, 0, 1}, 0, false},                              // life
+        {2, 1, {0, 1, 0}, 0, false},                              // critical damage
+        {0, 2, {0, 0, 0}, 2, false},                              // only a single point is placed
+        {0, 0, {0, 0, 0}, 0, false}, {3, 1, {0, 0, 0}, 1, true},  // no such personality: the point stays
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.personality * 10 + c.statPoint);

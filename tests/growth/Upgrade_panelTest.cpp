@@ -21,7 +21,8 @@ protected:
         UpgradeCostData::hpList.assign(static_cast<std::size_t>(store->lifeMax) + 1, cost);
         UpgradeCostData::atkSpeedList.assign(static_cast<std::size_t>(store->attackSpeedMax) + 1, cost);
         UpgradeCostData::criticalDamageList.assign(static_cast<std::size_t>(store->attackCriticalDamage_max) + 1, cost);
-        UpgradeCostData::criticalPercentList.assign(static_cast<std::size_t>(store->attackCriticalPercentMax) + 1, cost);
+        UpgradeCostData::criticalPercentList.assign(static_cast<std::size_t>(store->attackCriticalPercentMax) + 1,
+                                                    cost);
         UpgradeCostData::atkPlusList.assign(plusLevels, cost);
         UpgradeCostData::hpPlusList.assign(plusLevels, cost);
     }
@@ -60,8 +61,9 @@ TEST_F(Upgrade_panelTest, RowsShowEachUpgradesValueNowAndAfterThePurchase) {
         // Each case in a save of its own level only.
         User() = NewUserInfo{};
         User().gold = 10;
-        int32_t* levels[] = {&User().upgradeAttackDamage,     &User().upgradeAttackSpeed, &User().upgradeCriticalDamage,
-                             &User().upgradeCriticalPercent,  &User().upgradeLife,        &User().upgradeAttackDamagePlus,
+        int32_t* levels[] = {&User().upgradeAttackDamage,   &User().upgradeAttackSpeed,
+                             &User().upgradeCriticalDamage, &User().upgradeCriticalPercent,
+                             &User().upgradeLife,           &User().upgradeAttackDamagePlus,
                              &User().upgradeLifePlus};
         *levels[c.index] = c.level;
         panel->Initialize_upgrade_panel();

@@ -88,9 +88,9 @@ TEST_F(UpgradeCostDataTest, AHundredRowsGoOnByThePowerRuleToEachUpgradesMaximum)
 }
 
 TEST_F(UpgradeCostDataTest, PlusCostsTruncateAndAnEmptyFirstCellEndsTheSheet) {
-    ExcelReader::SetData({{UpgradeCostData::SheetName,
-                           std::string(Header) + "0\t1\t1\t1\t1\t1\t12.9\t7.99\t\v" + "1\t2\t2\t2\t2\t2\t-3.7\t8\t\v" +
-                               "\t\t\t\t\t\t\t\t\v" + Row(3)}});
+    ExcelReader::SetData(
+        {{UpgradeCostData::SheetName, std::string(Header) + "0\t1\t1\t1\t1\t1\t12.9\t7.99\t\v" +
+                                          "1\t2\t2\t2\t2\t2\t-3.7\t8\t\v" + "\t\t\t\t\t\t\t\t\v" + Row(3)}});
     Parse();
     ASSERT_EQ(successes, 1);
     EXPECT_EQ(UpgradeCostData::atkPlusList, (std::vector<int64_t>{12, -3}));
