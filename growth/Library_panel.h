@@ -19,4 +19,13 @@ public:
     // it goes to the stat of the puppy's personality (0 attack, 1 life, 2 critical damage). A position without a row
     // or record, or a personality outside 0 to 2, keeps the point (logged).
     static void AutoStatUpgradePuppy(int index);
+
+    // The library's menu (0 puppies, 1 equipment). A stand-in until the library screen is built: it keeps the last
+    // menu asked for and counts the calls.
+    int lastMenuIndex = -1;
+    int menuSelections = 0;
+    void OnClickMenuButton(int menuIndex) {
+        lastMenuIndex = menuIndex;
+        ++menuSelections;
+    }
 };
