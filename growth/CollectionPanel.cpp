@@ -95,6 +95,8 @@ void CollectionPanel::Template(GameObject& root) {
     list.gameObject().AddComponent<RectMask2D>();
     GameObject& content = GameObject::Create("parent", &list.gameObject());
     UiLayout::Place(RectTransform::Of(content), "CollectionPanel.parent");
+    // The list grows downward from the top of the view.
+    RectTransform::Of(content).pivot = {0.5f, 1.0f};
     list.content = &RectTransform::Of(content);
     panel.scrollView = &list;
     panel.parent = &content;
@@ -161,6 +163,7 @@ void CollectionPanel::SetVisiblePanel(int toggle) {
     gameObject().SetActive(true);
     Show(SortOrder);
     OnClickMenu(currentCollectionIndex);
+    if (ScrollRect* list = scrollView.Get()) list->SetVerticalNormalizedPosition(1.0f);
 }
 
 void CollectionPanel::OnClickMenu(int menuIndex) {
