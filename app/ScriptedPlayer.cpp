@@ -1,9 +1,55 @@
 #include "app/ScriptedPlayer.h"
 
 #include "app/PlayLog.h"
+#include "data/Data.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/net/HttpClient.h"
+
+#include "engine/render/DrawListBuilder.h"
 #include "engine/ui/UiInput.h"
+#include "growth/Upgrade_object.h"
+#include "growth/Upgrade_panel.h"
+
+bool ScriptedPlayer::TapIfInFront(Button& button, const std::string& what) {
+    const Vector2 centre = button.rectTransform().WorldRect().center();
+    const GameObject* target = UiInput::TapTarget(centre);
+    const std::string path = DrawListBuilder::PathOf(button.gameObject());
+    if (target != &button.gameObject()) {
+        // Said once while the same thing lies in front.
+        const std::string blocker = target ? DrawListBuilder::PathOf(*target) : "nothing";
+        if (blocker != lastBlocker) PlayLog::Event("tap " + path + " blocked by " + blocker);
+        lastBlocker = blocker;
+        return false;
+    }
+    lastBlocker.clear();
+    // The tap reaches the button. Whether its click is still taken afterwards does not matter: a purchase that
+    // leaves too little gold for the next one greys its own button before the click arrives.
+    UiInput::Tap(centre);
+    PlayLog::Event("tapped " + path + what);
+    return true;
+}
+
+bool ScriptedPlayer::TapCheapestUpgrade() {
+    Upgrade_panel* panel = Upgrade_panel::Instance();
+    if (!panel || !panel->gameObject().activeInHierarchy()) return false;
+    if (Upgrade_object::upgradeUnit != 1) {
+        Button* stepOne = panel->uu_buttons.empty() ? nullptr : panel->uu_buttons.front().Get();
+        if (!stepOne || !TapIfInFront(*stepOne, "")) return false;
+    }
+    Upgrade_object* cheapest = nullptr;
+    for (const ObjectRef<Upgrade_object>& each : panel->upgradeObject) {
+        Upgrade_object* row = each.Get();
+        Button* button = row ? row->upgradeButton.Get() : nullptr;
+        if (!button || !button->isActiveAndEnabled() || !button->interactable) continue;
+        if (!cheapest || row->upgrade_cost < cheapest->upgrade_cost) cheapest = row;
+    }
+    if (!cheapest) return false;
+    const std::string what = " (" + cheapest->GetUpgradeName() + " Lv." +
+                             std::to_string(cheapest->GetUpgradeLevel() + 1) + ", " +
+                             std::to_string(cheapest->upgrade_cost) + " gold)";
+    return TapIfInFront(*cheapest->upgradeButton, what);
+}
 
 Selectable* ScriptedPlayer::Watch(std::size_t index) {
     Watched& each = watched[index];
@@ -15,6 +61,10 @@ Selectable* ScriptedPlayer::Watch(std::size_t index) {
 }
 
 void ScriptedPlayer::Update() {
+    if (buysUpgrades && Time::unscaledTime() - upgradeLookedAt >= UpgradeLookSeconds) {
+        upgradeLookedAt = Time::unscaledTime();
+        if (TapCheapestUpgrade()) return;
+    }
     if (watched.size() != buttons.size()) watched.assign(buttons.size(), {});
     // A player waits for the game's answer before looking again: a second tap on the login while the first one
     // is on its way would make a second account.

@@ -4,11 +4,12 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/ObjectRef.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Selectable.h"
 
 // The new player of a headless run: taps the buttons a new player must tap to go on (the guest login, the
 // terms), through the same handlers a tap reaches, after a short look at each, and never while a backend request
-// is on its way.
+// is on its way. In the game it spends its gold on the gold upgrades, tapping them as a finger would.
 class ScriptedPlayer final : public Behaviour {
 public:
     // Unscaled seconds a button is shown before it is tapped.
@@ -21,9 +22,21 @@ public:
     std::vector<std::string> buttons = {"TermsPanel/AllAgreeButton", "TermsPanel/NextButton",
                                         "Guest_login_panel/StartButton", "Login_panel/GuestButton"};
 
+    // Unscaled seconds between two looks at the upgrade rows.
+    static constexpr double UpgradeLookSeconds = 0.5;
+    bool buysUpgrades = true;
+
     void Update() override;
 
 private:
+    // With step 1 selected, taps the cheapest upgrade row it can afford (of equal costs the one with the lower row
+    // index), when nothing lies in front of its button; selects step 1 first. True when it tapped.
+    bool TapCheapestUpgrade();
+    // Taps the centre of the button as a finger would, when the button is what a tap there reaches.
+    bool TapIfInFront(Button& button, const std::string& what);
+    double upgradeLookedAt = -UpgradeLookSeconds;
+    std::string lastBlocker;
+
     struct Watched {
         ObjectRef<Selectable> control;
         double searchedAt = -SearchSeconds;

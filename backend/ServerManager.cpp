@@ -17,6 +17,7 @@
 #include "data/ItemInfoData.h"
 #include "data/LanguageManager.h"
 #include "data/NewUserPuppyInfo.h"
+#include "data/UpgradeCostData.h"
 #include "data/UserAccessoryData.h"
 #include "data/UserArmorData.h"
 #include "data/UserCollectionData.h"
@@ -312,7 +313,7 @@ std::vector<ServerManager::TableReader> ServerManager::LateTableSteps() {
     return {
         Member(&ServerManager::ParseWeeklyQuestData),
         StandIn,  // 70 the weekly quest record
-        StandIn,  // 71 the upgrade costs of the growth screens
+        UpgradeCostData::Parse,
         StandIn,  // 72 the bad-word list
         Member(&ServerManager::ParseTutorialMenu),
         Member(&ServerManager::ParseAlchemyProductInfo),

@@ -1,10 +1,12 @@
 #include "growth/Library_panel.h"
 
 #include <cstddef>
+#include <string>
 #include <vector>
 
 #include "data/DBManager.h"
 #include "data/Data.h"
+#include "engine/core/Debug.h"
 
 namespace {
 template <typename Row, typename Owned>
@@ -33,4 +35,28 @@ float Library_panel::CalculateEquipStatus(EQUIPMENT_TYPE typeIndex, int index) {
         default:
             return 0.0f;
     }
+}
+
+void Library_panel::AutoStatUpgradePuppy(int index) {
+    const DBManager* db = DBManager::Instance();
+    std::vector<NewUserPuppyInfo>& owned = Data::pbData.userPuppyInfoList;
+    const auto position = static_cast<std::size_t>(index);
+    if (!db || index < 0 || position >= owned.size() || position >= db->puppyInfoList.size()) {
+        Debug::LogError("AutoStatUpgradePuppy: no puppy at position " + std::to_string(index));
+        return;
+    }
+    NewUserPuppyInfo& puppy = owned[position];
+    if (puppy.statPoint != 1) return;
+    // Stats in statValueList order: attack, critical damage, life.
+    static constexpr int StatOfPersonality[] = {0, 2, 1};
+    const int personality = db->puppyInfoList[position].personality;
+    if (personality < 0 || personality > 2) {
+        Debug::LogError("AutoStatUpgradePuppy: puppy " + std::to_string(puppy.index) + " has personality " +
+                        std::to_string(personality));
+        return;
+    }
+    const auto stat = static_cast<std::size_t>(StatOfPersonality[personality]);
+    if (puppy.statValueList.size() <= stat) puppy.statValueList.resize(3, 0);
+    ++puppy.statValueList[stat];
+    --puppy.statPoint;
 }

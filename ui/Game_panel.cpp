@@ -21,6 +21,7 @@
 #include "engine/physics/Physics2D.h"
 #include "engine/text/Formatter.h"
 #include "engine/ui/UiInput.h"
+#include "growth/CollectionPanel.h"
 #include "guide/UnlockData.h"
 #include "guide/UnlockLine.h"
 #include "guide/UnlockPop.h"
@@ -512,7 +513,7 @@ void Game_panel::OnClickDailyQuest() {
     ShowRegistered("dailyQuestPanel");
 }
 void Game_panel::OnClickCollection() {
-    ShowRegistered("collectionPanel");
+    if (CollectionPanel* collections = CollectionPanel::Get()) collections->SetVisiblePanel(1);
 }
 void Game_panel::OnClickAdBuff() {
     if (UIManager* root = UIManager::Instance()) root->OnAdBuffPanel();

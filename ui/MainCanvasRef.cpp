@@ -4,6 +4,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/ScrollRect.h"
+#include "growth/Upgrade_panel.h"
 #include "ui/CanvasRef_Sort_5.h"
 #include "ui/MenuPanelRegistry.h"
 #include "ui/UiLayout.h"
@@ -68,6 +69,11 @@ void MainCanvasRef::Template(GameObject& root) {
     holder.damage_text_panel = &damageTexts;
     holder.cover_panel = &coverImage;
     BuildSkillRow(holder, safeArea);
+    Upgrade_panel::Build(home, content);
+    if (Upgrade_panel* upgrades = home.GetComponent<Upgrade_panel>()) {
+        upgrades->skillpanel = holder.skillPanel.Get();
+        upgrades->skillpanelParent = &safeArea;
+    }
 }
 
 void MainCanvasRef::BuildSkillRow(MainCanvasRef& holder, GameObject& parent) {

@@ -214,7 +214,7 @@ void Menu_Hamberg::_OnClickCollection() {
         NotYetOpenNotice(UnlockContentType::Collection);
         return;
     }
-    CollectionPanel::SetVisiblePanel(1);
+    if (CollectionPanel* collections = CollectionPanel::Get()) collections->SetVisiblePanel(1);
     UnlockLine::CloseLine.Invoke(UnlockContentType::Collection);
 }
 

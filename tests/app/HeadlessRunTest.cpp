@@ -65,7 +65,7 @@ TEST(HeadlessRun, NewGuestReachesTheGameSceneAndTheSecondRunLogsInFromTheToken) 
     const std::string args = "--headless --fast --seconds 60 --data-dir " + dir + " --backend " + devserver.BaseUrl();
 
     // A tap on a path that names nothing yet is reported, and the run goes on to tap the top bar's menu.
-    RunResult first = RunGame(args + " --tap Top_panel/HBMenuButton@2 --tap Top_panel/HBMenuButton@40");
+    RunResult first = RunGame(args + " --tap Top_panel/HBMenuButton@2 --tap Top_panel/HBMenuButton@50");
     EXPECT_EQ(first.exitCode, 0) << first.out;
     const size_t comic = first.out.find("scene ComicScene");
     ASSERT_NE(comic, std::string::npos) << first.out;
@@ -73,14 +73,15 @@ TEST(HeadlessRun, NewGuestReachesTheGameSceneAndTheSecondRunLogsInFromTheToken) 
     EXPECT_NE(first.out.find("tapped Guest_login_panel/StartButton"), std::string::npos) << first.out;
     EXPECT_NE(first.out.find("stage 1-1, gold 0, level 1"), std::string::npos) << first.out;
     EXPECT_NE(first.out.find("[2.00] error: tap Top_panel/HBMenuButton at 2.00"), std::string::npos) << first.out;
-    EXPECT_NE(first.out.find("[40.00] tapped Top_panel/HBMenuButton"), std::string::npos) << first.out;
+    EXPECT_NE(first.out.find("[50.00] tapped Top_panel/HBMenuButton"), std::string::npos) << first.out;
     EXPECT_NE(first.out.find("save written"), std::string::npos) << first.out;
 
     RunResult second = RunGame(args);
     EXPECT_EQ(second.exitCode, 0) << second.out;
     EXPECT_NE(second.out.find("scene GameScene"), std::string::npos) << second.out;
     EXPECT_EQ(second.out.find("scene ComicScene"), std::string::npos) << "the account is no longer new\n" << second.out;
-    EXPECT_EQ(second.out.find("tapped"), std::string::npos) << "the token logs in without a tap\n" << second.out;
+    for (const char* login : {"tapped Guest_login_panel", "tapped Login_panel", "tapped TermsPanel"})
+        EXPECT_EQ(second.out.find(login), std::string::npos) << "the token logs in without a tap\n" << second.out;
 
     // Both runs' calls were their player's: each save went with the run's session and none was refused.
     for (const RunResult* run : {&first, &second}) EXPECT_EQ(run->out.find("HTTP 401"), std::string::npos) << run->out;

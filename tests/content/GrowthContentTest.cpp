@@ -10,6 +10,7 @@
 #include "data/ItemInfoData.h"
 #include "data/MonsterStatInfo.h"
 #include "data/ServerSetting.h"
+#include "data/UpgradeCostData.h"
 #include "data/tables/DungeonBossTable.h"
 #include "data/tables/GrowthTables.h"
 #include "data/tables/UnitTables.h"
@@ -110,6 +111,25 @@ TEST_F(GrowthContentTest, UpgradeCostsAgreeWithTheCostSheetAndTheStoreCaps) {
     EXPECT_GT(info.crpInterval, 0);
     EXPECT_GT(info.adPlusInterval, 0);
     EXPECT_GT(info.lifePlusInterval, 0);
+}
+
+TEST_F(GrowthContentTest, TheBoneCostSheetGivesEveryLevelBelowTheCapsAPrice) {
+    bool done = false;
+    UpgradeCostData::Parse([&] { done = true; });
+    ASSERT_TRUE(done) << TableStep::LastError();
+    EXPECT_EQ(UpgradeCostData::atkList.size(), 15001u);
+    EXPECT_EQ(UpgradeCostData::hpList.size(), 15001u);
+    EXPECT_EQ(UpgradeCostData::atkSpeedList.size(), 4001u);
+    EXPECT_EQ(UpgradeCostData::criticalDamageList.size(), 3001u);
+    EXPECT_EQ(UpgradeCostData::criticalPercentList.size(), 2001u);
+    EXPECT_EQ(UpgradeCostData::atkPlusList.size(), 100u);
+    EXPECT_EQ(UpgradeCostData::hpPlusList.size(), 100u);
+    // The first ten attack levels cost seconds of kills.
+    const auto& attack = UpgradeCostData::atkList;
+    EXPECT_EQ(std::accumulate(attack.begin(), attack.begin() + 10, int64_t{0}), 29);
+    EXPECT_EQ(attack[100], 526);
+    EXPECT_TRUE(std::is_sorted(attack.begin(), attack.end()));
+    UpgradeCostData::ResetForTests();
 }
 
 TEST_F(GrowthContentTest, SynergiesGrowWithEveryRow) {

@@ -26,6 +26,13 @@ class AlarmRedFixture : public GameUiFixture {
 protected:
     void SetUp() override {
         GameUiFixture::SetUp();
+        // The game's own pop-ups that bind a group are set aside, so the group runs only once a test registers one.
+        for (const char* name : {"collectionPanel"}) {
+            if (const PopupRegistry::Entry* own = PopupRegistry::Find(name)) {
+                setAside.push_back(*own);
+                PopupRegistry::Unregister(name);
+            }
+        }
         store = std::make_unique<DBManager>();
         ServerManager::ResetForTests();
         server = &GameObject::Create("ServerManager").AddComponent<ServerManager>();
@@ -38,6 +45,7 @@ protected:
         GameUiFixture::TearDown();
         for (const std::string& name : menuPanels) MenuPanelRegistry::Unregister(name);
         for (const std::string& name : popups) PopupRegistry::Unregister(name);
+        for (const PopupRegistry::Entry& own : setAside) PopupRegistry::Register(own.name, own.build);
         store.reset();
         ServerManager::ResetForTests();
         UnlockPop::ResetForTests();
@@ -102,4 +110,5 @@ protected:
 private:
     std::vector<std::string> menuPanels;
     std::vector<std::string> popups;
+    std::vector<PopupRegistry::Entry> setAside;
 };

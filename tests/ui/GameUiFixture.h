@@ -17,7 +17,6 @@
 #include "engine/ui/UiInput.h"
 #include "events/EventPop.h"
 #include "growth/AlchemyPanel.h"
-#include "growth/CollectionPanel.h"
 #include "growth/RelicPanel.h"
 #include "guide/UnlockLine.h"
 #include "guide/UnlockPop.h"
@@ -90,7 +89,6 @@ protected:
         EventPop::ResetForTests();
         NoticePopup::ResetForTests();
         RankPop::ResetForTests();
-        CollectionPanel::ResetForTests();
         AlchemyPanel::ResetForTests();
         PvpPop::ResetForTests();
         RambleMenu::Main().ResetForTests();

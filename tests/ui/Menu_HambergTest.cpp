@@ -5,7 +5,6 @@
 
 #include "engine/ui/UiInput.h"
 #include "events/EventPop.h"
-#include "growth/CollectionPanel.h"
 #include "social/NoticePopup.h"
 #include "social/RankPop.h"
 #include "tests/ui/HudFixture.h"
@@ -49,15 +48,12 @@ protected:
         if (EventPop::tabSelections) calls.push_back("event tab " + std::to_string(EventPop::lastTab));
         if (NoticePopup::tabSelections) calls.push_back("notice tab " + std::to_string(NoticePopup::lastTab));
         if (RankPop::setups) calls.push_back("rank " + std::to_string(RankPop::lastSetupType));
-        if (CollectionPanel::visibilityCalls)
-            calls.push_back("collection " + std::to_string(CollectionPanel::lastToggle));
         return calls;
     }
     static void ClearCalls() {
         EventPop::ResetForTests();
         NoticePopup::ResetForTests();
         RankPop::ResetForTests();
-        CollectionPanel::ResetForTests();
     }
 
     Menu_Hamberg* menu = nullptr;
@@ -97,7 +93,7 @@ TEST_F(Menu_HambergTest, EntriesOpenTheirScreenAndCloseTheMenuOrLeaveItOpen) {
         {"attendanceButton", "eventPop", Slides, {"event tab 1"}, {}},
         {"monthAttendButton", "monthAttendPop", Slides, {}, {37}},
         {"rankingButton", nullptr, Slides, {"rank 0"}, {}},
-        {"collectionButton", nullptr, Stays, {"collection 1"}, {24}},
+        {"collectionButton", "collectionPanel", Stays, {}, {24}},
         {"friendButton", "friendPanelV2", AtOnce, {}, {}},
         {"noticeButton", "noticePop", Stays, {"notice tab 1"}, {}},
         {"powersaveButton", "powerSavePop", Stays, {}, {}},
