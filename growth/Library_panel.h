@@ -15,4 +15,12 @@ public:
     // percent per level, in single precision. 0 for index -1, a type other than weapon, armor or accessory, or an
     // item not owned (level below 1). A position outside the table or the owned list throws std::out_of_range.
     static float CalculateEquipStatus(EQUIPMENT_TYPE typeIndex, int index);
+
+    // Stand-in until the library's tabs are built: counts the menus asked for.
+    int menuChoices = 0;
+    int lastMenu = -1;
+    void OnClickMenuButton(int menuIndex) {
+        ++menuChoices;
+        lastMenu = menuIndex;
+    }
 };

@@ -16,15 +16,14 @@
 #include "engine/ui/Screen.h"
 #include "engine/ui/UiInput.h"
 #include "events/EventPop.h"
-#include "growth/AlchemyPanel.h"
 #include "growth/CollectionPanel.h"
-#include "growth/RelicPanel.h"
 #include "guide/UnlockLine.h"
 #include "guide/UnlockPop.h"
 #include "minigames/RambleMenu.h"
 #include "modes/BossDungeonInfoPanel.h"
 #include "modes/GoldDungeonInfoPanel.h"
 #include "modes/PvpPop.h"
+#include "shop/ADManager.h"
 #include "social/ConfigPop.h"
 #include "social/FriendProfilePanel.h"
 #include "social/InstanceFrendPanel.h"
@@ -81,7 +80,6 @@ protected:
         LanguageManager::ResetForTests();
         AlarmRed::ResetForTests();
         // The stand-ins the UI calls.
-        RelicPanel::ResetForTests();
         FriendProfilePanel::Instance().ResetForTests();
         InstanceFrendPanel::ResetForTests();
         BossDungeonInfoPanel::ResetForTests();
@@ -91,7 +89,7 @@ protected:
         NoticePopup::ResetForTests();
         RankPop::ResetForTests();
         CollectionPanel::ResetForTests();
-        AlchemyPanel::ResetForTests();
+        ADManager::ResetForTests();
         PvpPop::ResetForTests();
         RambleMenu::Main().ResetForTests();
         UnlockLine::ResetForTests();
