@@ -4,6 +4,7 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/ObjectRef.h"
+#include "engine/core/Routine.h"
 #include "engine/ui/Selectable.h"
 
 // The new player of a headless run: taps the buttons a new player must tap to go on (the guest login, the
@@ -20,9 +21,19 @@ public:
     std::vector<std::string> buttons = {"TermsPanel/AllAgreeButton", "TermsPanel/NextButton",
                                         "Guest_login_panel/StartButton", "Login_panel/GuestButton"};
 
+    // Game seconds between two visits of the alchemy screen.
+    static constexpr double AlchemyVisitSeconds = 120.0;
+
     void Update() override;
 
 private:
+    // Once the alchemy opens: collects the finished slots and sends the best free puppy to each idle open slot,
+    // then goes back to the upgrades. Every step is a tap through hit-testing.
+    void VisitAlchemy();
+    Routine AlchemyRound();
+    bool alchemyBusy = false;
+    double alchemyVisitAt = AlchemyVisitSeconds;
+
     struct Watched {
         ObjectRef<Selectable> control;
         double searchedAt = -SearchSeconds;

@@ -207,6 +207,8 @@ void AlchemyPanel::Template(GameObject& root) {
     AddText("label", choice.gameObject(), "AlchemyPanel.buttonLabel", "Start");
     panel.choiceTutoTarget = &choice.gameObject();
     picker.SetActive(false);
+    AddButton("selectCloseButton", card.gameObject(), "close_button", "AlchemyPanel.selectCloseButton", panel,
+              [](AlchemyPanel& p) { p._OnClickSelectCancel(); });
     select.SetActive(false);
     panel.selectPanel = &select;
     root.SetActive(false);
