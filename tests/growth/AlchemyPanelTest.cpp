@@ -213,3 +213,21 @@ TEST_F(AlchemyPanelTest, TheCarouselMovesAtItsSpeedAndLockedSlotsStayClosed) {
     EXPECT_EQ(root->simpleNoticeText->text, "Currently unavailable.");
 }
 }  // namespace
+
+namespace {
+TEST_F(AlchemyPanelTest, OpeningAFinishedSlotCollectsItOnceTheCardIsFullSize) {
+    Working(0, 300, 4000, 1260);
+    AlchemyPanel& panel = Open();
+    Reward_instance_panel* rewards = Reward_instance_panel::Instance();
+    ASSERT_NE(rewards, nullptr);
+    EXPECT_TRUE(panel.receiveButton->activeSelf());
+    panel._OnClickSelectCard(0);
+    Step(5, 1.0 / 60.0);
+    EXPECT_EQ(user().alchemySlotList[0].puppyIndex, 300) << "still growing";
+    Step(30, 1.0 / 60.0);
+    EXPECT_EQ(user().alchemySlotList[0].puppyIndex, -1);
+    EXPECT_EQ(missions->total, 1);
+    EXPECT_TRUE(rewards->gameObject().activeSelf()) << "the reward pop-up shows without a further tap";
+    EXPECT_TRUE(panel.pickPuppyButton->activeSelf()) << "the idle slot offers a puppy";
+}
+}  // namespace
