@@ -4,12 +4,14 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/ObjectRef.h"
+#include "engine/core/Routine.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Selectable.h"
 
 // The new player of a headless run: taps the buttons a new player must tap to go on (the guest login, the
 // terms), through the same handlers a tap reaches, after a short look at each, and never while a backend request
-// is on its way. In the game it spends its gold on the gold upgrades, tapping them as a finger would.
+// is on its way. In the game it spends its gold on the gold upgrades and runs the alchemy, tapping as a finger
+// would.
 class ScriptedPlayer final : public Behaviour {
 public:
     // Unscaled seconds a button is shown before it is tapped.
@@ -26,6 +28,9 @@ public:
     static constexpr double UpgradeLookSeconds = 0.5;
     bool buysUpgrades = true;
 
+    // Game seconds between two visits of the alchemy screen.
+    static constexpr double AlchemyVisitSeconds = 120.0;
+
     void Update() override;
 
 private:
@@ -36,6 +41,13 @@ private:
     bool TapIfInFront(Button& button, const std::string& what);
     double upgradeLookedAt = -UpgradeLookSeconds;
     std::string lastBlocker;
+
+    // Once the alchemy opens: collects the finished slots and sends the best free puppy to each idle open slot,
+    // then goes back to the upgrades. Every step is a tap through hit-testing.
+    void VisitAlchemy();
+    Routine AlchemyRound();
+    bool alchemyBusy = false;
+    double alchemyVisitAt = AlchemyVisitSeconds;
 
     struct Watched {
         ObjectRef<Selectable> control;

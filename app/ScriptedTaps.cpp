@@ -22,12 +22,12 @@ void ScriptedTaps::DeliverDue() {
     while (next < pending.size() && pending[next].seconds <= Time::unscaledTime() + 1e-9) Deliver(pending[next++]);
 }
 
-void ScriptedTaps::Deliver(const RunOptions::Tap& tap) {
+bool ScriptedTaps::Deliver(const RunOptions::Tap& tap) {
     Selectable* control = UiInput::FindClickable(tap.path);
     if (!control || !control->isActiveAndEnabled()) {
         PlayLog::Error("tap " + tap.path + " at " + Formatter::Format("{0:0.00}", {tap.seconds}) +
                        ": nothing active and tappable by that path");
-        return;
+        return false;
     }
     const Vector2 centre = control->rectTransform().WorldRect().center();
     const GameObject* target = UiInput::TapTarget(centre);
@@ -38,7 +38,9 @@ void ScriptedTaps::Deliver(const RunOptions::Tap& tap) {
         PlayLog::Event("tap " + tap.path + " blocked by " + DrawListBuilder::PathOf(*target));
     } else if (taken) {
         PlayLog::Event("tapped " + tap.path);
+        return true;
     } else {
         PlayLog::Event("tap " + tap.path + " refused: not interactable");
     }
+    return false;
 }

@@ -15,9 +15,10 @@ public:
     void DeliverDue();
     bool Done() const { return next == pending.size(); }
 
-private:
-    static void Deliver(const RunOptions::Tap& tap);
+    // One tap at the centre of the path's control, printed; true when that control took it.
+    static bool Deliver(const RunOptions::Tap& tap);
 
+private:
     // Earliest first; the ones before next are delivered.
     std::vector<RunOptions::Tap> pending;
     std::size_t next = 0;

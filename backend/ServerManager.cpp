@@ -18,6 +18,11 @@
 #include "data/LanguageManager.h"
 #include "data/NewUserPuppyInfo.h"
 #include "data/UpgradeCostData.h"
+#include "data/RelicAdditionalOptionRate.h"
+#include "data/RelicAddtionalData.h"
+#include "data/RelicData.h"
+#include "data/RelicEnchantData.h"
+#include "data/RelicStatData.h"
 #include "data/UserAccessoryData.h"
 #include "data/UserArmorData.h"
 #include "data/UserCollectionData.h"
@@ -289,11 +294,14 @@ std::vector<ServerManager::TableReader> ServerManager::FirstTableSteps() {
         Member(&ServerManager::ParseWeaponData),
         Member(&ServerManager::ParseArmorData),
         Member(&ServerManager::ParseAccessoryData),
-        StandIn,
-        StandIn,
-        StandIn,
-        StandIn,
-        StandIn,  // 36 to 40 the relic sprites and sheets
+        [](Action done) {
+            if (DBManager* store = DBManager::Instance()) store->LoadRelicSprite();
+            RelicEnchantData::ParseRelicEnchant(std::move(done));
+        },
+        RelicStatData::ParseRelicStatData,
+        RelicAddtionalData::ParseRelicAddtionalData,
+        RelicAdditionalOptionRate::ParseRelicAdditionalOptionRate,
+        RelicData::ParseRelicData,
         Member(&ServerManager::ParseSkillSummon),
         Member(&ServerManager::ParseBoneshopProduct),
         Member(&ServerManager::ParseFriendshipshopProduct),

@@ -4,6 +4,7 @@
 
 #include "data/Data.h"
 #include "data/LanguageManager.h"
+#include "data/RelicData.h"
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
@@ -31,6 +32,17 @@ int ReverseConvert(const std::vector<T>& list, int index) {
     return list[static_cast<std::size_t>(index)].index;
 }
 }  // namespace
+
+void DBManager::LoadRelicSprite() const {
+    for (const std::string& sprite : relicSpriteList) RelicData::spriteDic.try_emplace(sprite, sprite);
+}
+
+std::vector<std::string> DBManager::DefaultRelicSprites() {
+    constexpr int RelicPictures = 24;
+    std::vector<std::string> sprites;
+    for (int i = 1; i <= RelicPictures; ++i) sprites.push_back((i < 10 ? "relic_0" : "relic_") + std::to_string(i));
+    return sprites;
+}
 
 DBManager::DBManager() {
     instance = this;

@@ -99,6 +99,8 @@ public:
     // The translation rows by English text and by index.
     std::unordered_map<std::string, TranslateData> translateEngDic;
     std::unordered_map<int32_t, TranslateData> translateIndexDic;
+    // The relic pictures that come with the build.
+    std::vector<std::string> relicSpriteList = DefaultRelicSprites();
 
     // Highest levels of the gold upgrades and stat points a player can reach.
     int32_t upgradeAttackDamageMax = 15000;
@@ -158,6 +160,10 @@ public:
 
     void Awake() override;
     void Update() override;
+
+    // Adds every relic picture to RelicData::spriteDic under its own name; the first of a name wins.
+    void LoadRelicSprite() const;
+    static std::vector<std::string> DefaultRelicSprites();
 
     // Forgets the built-in translation text.
     static void ResetForTests();

@@ -7,12 +7,12 @@
 #include "growth/CollectionObject.h"
 #include "growth/CollectionPanel.h"
 #include "growth/CollectionUnitObject.h"
-#include "tests/growth/GrowthFixture.h"
+#include "tests/growth/UpgradeFixture.h"
 #include "ui/AlarmRed.h"
 #include "ui/Popups.h"
 
 namespace {
-class CollectionPanelTest : public GrowthFixture {
+class CollectionPanelTest : public UpgradeFixture {
 protected:
     void OwnPuppies(const std::vector<int32_t>& levels) {
         store->puppyInfoList.clear();

@@ -5,12 +5,12 @@
 #include "app/ScriptedPlayer.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
-#include "tests/growth/GrowthFixture.h"
+#include "tests/growth/UpgradeFixture.h"
 #include "ui/UiLayout.h"
 
 namespace {
 // The headless new player over the upgrade rows.
-class ScriptedUpgradeTest : public GrowthFixture {
+class ScriptedUpgradeTest : public UpgradeFixture {
 protected:
     void Price(int64_t attack, int64_t speed, int64_t criticalDamage, int64_t criticalPercent, int64_t life) {
         UpgradeCostData::atkList.assign(100, attack);

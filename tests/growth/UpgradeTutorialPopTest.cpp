@@ -4,14 +4,14 @@
 
 #include "engine/ui/UiInput.h"
 #include "growth/UpgradeTutorialPop.h"
-#include "tests/growth/GrowthFixture.h"
+#include "tests/growth/UpgradeFixture.h"
 #include "ui/Bottom_panel.h"
 
 namespace {
-class UpgradeTutorialPopTest : public GrowthFixture {
+class UpgradeTutorialPopTest : public UpgradeFixture {
 protected:
     void SetUp() override {
-        GrowthFixture::SetUp();
+        UpgradeFixture::SetUp();
         Build();
         camera = &GameObject::Create("MainCamera");
         camera->SetActive(false);

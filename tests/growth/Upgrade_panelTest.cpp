@@ -6,12 +6,12 @@
 
 #include "engine/core/Time.h"
 #include "engine/ui/UiInput.h"
-#include "tests/growth/GrowthFixture.h"
+#include "tests/growth/UpgradeFixture.h"
 #include "ui/AlarmRed.h"
 #include "ui/TextMeshPro_OutlineObject.h"
 
 namespace {
-class Upgrade_panelTest : public GrowthFixture {
+class Upgrade_panelTest : public UpgradeFixture {
 protected:
     static NewUserInfo& User() { return Data::pbData.newUserInfo; }
 

@@ -4,7 +4,6 @@
 #include <vector>
 
 #include "engine/ui/UiInput.h"
-#include "growth/AlchemyPanel.h"
 #include "minigames/RambleMenu.h"
 #include "modes/PvpPop.h"
 #include "tests/ui/HudFixture.h"
@@ -15,9 +14,9 @@
 namespace {
 constexpr const char* MenuPanels[] = {"libraryPanel", "skill_select_panel", "matePanel", "dungeon_panel",
                                       "new_shop_Panel"};
-constexpr const char* TogglePops[] = {"pvpPop", "alchemyPanel"};
+constexpr const char* TogglePops[] = {"pvpPop"};
 
-// The bottom bar over stand-in menu panels and stand-in PvP and alchemy pop-ups.
+// The bottom bar over stand-in menu panels, a stand-in PvP pop-up and the alchemy screen.
 class Bottom_panelTest : public HudFixture {
 protected:
     void SetUp() override {
@@ -100,8 +99,8 @@ TEST_F(Bottom_panelTest, PvpButtonWaitsForItsUnlockThenTogglesThePopupAndClosesA
 
     UnlockPop::UnlockForTests(UnlockContentType::PVP);
     ASSERT_TRUE(Tap("alchemyButton"));
-    EXPECT_EQ(AlchemyPanel::bottomOpens, 1) << "a closed alchemy view opens itself";
-    Show("alchemyPanel");
+    EXPECT_TRUE(Open("alchemyPanel")) << "a closed alchemy screen opens itself";
+    EXPECT_EQ(Lit(), std::vector<int>{8});
     ASSERT_TRUE(Tap("pvpButton"));
     EXPECT_FALSE(Open("alchemyPanel")) << "alchemy gives way to PvP";
     EXPECT_TRUE(Open("pvpPop"));
@@ -111,9 +110,8 @@ TEST_F(Bottom_panelTest, PvpButtonWaitsForItsUnlockThenTogglesThePopupAndClosesA
     EXPECT_EQ(PvpPop::closes, 1) << "an open PvP pop-up closes itself";
     ASSERT_TRUE(Tap("alchemyButton"));
     EXPECT_FALSE(Open("pvpPop")) << "PvP gives way to alchemy";
-    EXPECT_EQ(AlchemyPanel::bottomOpens, 2);
-    Show("alchemyPanel");
+    EXPECT_TRUE(Open("alchemyPanel"));
     ASSERT_TRUE(Tap("alchemyButton"));
-    EXPECT_EQ(AlchemyPanel::closes, 1) << "an open alchemy view closes itself";
-    EXPECT_EQ(AlchemyPanel::bottomOpens, 2);
+    EXPECT_FALSE(Open("alchemyPanel")) << "an open alchemy screen closes itself";
+    EXPECT_EQ(Lit(), std::vector<int>{0}) << "back on the upgrades";
 }

@@ -18,12 +18,14 @@
 #include "events/EventPop.h"
 #include "growth/AlchemyPanel.h"
 #include "growth/RelicPanel.h"
+#include "growth/CollectionPanel.h"
 #include "guide/UnlockLine.h"
 #include "guide/UnlockPop.h"
 #include "minigames/RambleMenu.h"
 #include "modes/BossDungeonInfoPanel.h"
 #include "modes/GoldDungeonInfoPanel.h"
 #include "modes/PvpPop.h"
+#include "shop/ADManager.h"
 #include "social/ConfigPop.h"
 #include "social/FriendProfilePanel.h"
 #include "social/InstanceFrendPanel.h"
@@ -80,7 +82,6 @@ protected:
         LanguageManager::ResetForTests();
         AlarmRed::ResetForTests();
         // The stand-ins the UI calls.
-        RelicPanel::ResetForTests();
         FriendProfilePanel::Instance().ResetForTests();
         InstanceFrendPanel::ResetForTests();
         BossDungeonInfoPanel::ResetForTests();
@@ -90,6 +91,8 @@ protected:
         NoticePopup::ResetForTests();
         RankPop::ResetForTests();
         AlchemyPanel::ResetForTests();
+        CollectionPanel::ResetForTests();
+        ADManager::ResetForTests();
         PvpPop::ResetForTests();
         RambleMenu::Main().ResetForTests();
         UnlockLine::ResetForTests();

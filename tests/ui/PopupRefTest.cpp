@@ -106,10 +106,10 @@ TEST_F(PopupRefTest, PopupAreasCoverTheSafeArea) {
 
 TEST_F(PopupRefTest, LanguageChangeRetranslatesExistingPopupsExceptTheNine) {
     registry->GetPopup("testPopA");
-    registry->GetPopup("relicPanel");
+    registry->GetPopup("pvpSkillBuyPop");
     registry->TranslateAllPop();
     const auto& calls = LanguageManager::ExternalTextCalls();
-    ASSERT_EQ(calls.size(), 1u) << "testPopA only: relicPanel is one of the nine, testPopB was never made";
+    ASSERT_EQ(calls.size(), 1u) << "testPopA only: pvpSkillBuyPop is one of the nine, testPopB was never made";
     EXPECT_EQ(calls.front().typeName, "TestPopup");
     EXPECT_EQ(registry->Existing("testPopB"), nullptr) << "the language change creates nothing";
 }

@@ -22,7 +22,7 @@ Prefab WithSettings(PopupType type, bool canBack) {
     PopupRegistry::Register("testPopC", TestPopup::Template) &&
     PopupRegistry::Register("testBottomPop", WithSettings(PopupType::BottomPopup, true)) &&
     PopupRegistry::Register("testStayPop", WithSettings(PopupType::None, false)) &&
-    PopupRegistry::Register("relicPanel", TestPopup::Template);
+    PopupRegistry::Register("pvpSkillBuyPop", TestPopup::Template);
 }  // namespace
 
 void TestPopup::Template(GameObject& root) {

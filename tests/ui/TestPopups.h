@@ -7,7 +7,7 @@
 //   testPopA, testPopB, testPopC: plain pop-ups
 //   testBottomPop: a bottom-menu pop-up
 //   testStayPop: one the back key may not close
-//   relicPanel: stands in for a pop-up that a language change leaves alone
+//   pvpSkillBuyPop: stands in for a pop-up that a language change leaves alone
 class TestPopup : public Popups {
 public:
     int defaults = 0;

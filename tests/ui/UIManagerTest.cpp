@@ -10,7 +10,6 @@
 #include "engine/core/Input.h"
 #include "engine/io/DataPath.h"
 #include "engine/ui/ScrollRect.h"
-#include "growth/RelicPanel.h"
 #include "guide/UnlockLine.h"
 #include "modes/BossDungeonInfoPanel.h"
 #include "modes/GoldDungeonInfoPanel.h"
@@ -103,7 +102,11 @@ TEST_F(UIManagerTest, TheLibraryButtonReopensTheLastTab) {
     root->OnClickLibraryPanel();
     UIManager::lastLibraryPanel = 4;
     root->OnClickLibraryPanel();
-    EXPECT_EQ(RelicPanel::relicOpens, 1) << "the relic view opens itself";
+    Popups* relic = registry->Existing("relicPanel");
+    ASSERT_NE(relic, nullptr);
+    EXPECT_TRUE(relic->gameObject().activeInHierarchy()) << "the relic tab opens itself";
+    EXPECT_EQ(root->active_bottom_panel.Get(), &relic->gameObject());
+    EXPECT_TRUE(Lit(1));
 }
 
 TEST_F(UIManagerTest, HomeButtonClosesTheOpenPanelAndScrollsTheListToTheTop) {

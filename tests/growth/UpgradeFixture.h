@@ -15,7 +15,7 @@
 // The HUD with the upgrade rows over a dormant game manager, the game's upgrade intervals and a save folder of the
 // test's own. Each test sets its cost lists and gold, then builds the party (which copies the intervals when it is
 // made) with Build.
-class GrowthFixture : public BattleSceneFixture {
+class UpgradeFixture : public BattleSceneFixture {
 protected:
     void SetUp() override {
         BattleSceneFixture::SetUp();
