@@ -356,8 +356,7 @@ TEST_F(Skill_select_panelTest, TheTabsLeadToTheOtherLibraryScreens) {
 
     root->CloseBottomPanel();
     ASSERT_TRUE(UiInput::TapButton("bottom_panel/skillButton"));
-    const int opens = RelicPanel::relicOpens;
     ASSERT_TRUE(TapOn(*GameObject::Find("relicTab")));
-    EXPECT_EQ(RelicPanel::relicOpens, opens + 1);
+    EXPECT_EQ(UIManager::lastLibraryPanel, RelicPanel::LibraryBarIndex) << "the relic tab took the bar";
     MenuPanelRegistry::Unregister("matePanel");
 }
