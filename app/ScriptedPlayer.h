@@ -20,9 +20,23 @@ public:
     std::vector<std::string> buttons = {"TermsPanel/AllAgreeButton", "TermsPanel/NextButton",
                                         "Guest_login_panel/StartButton", "Login_panel/GuestButton"};
 
+    // Seconds between two steps of the summon round.
+    static constexpr double SummonStepSeconds = 1.0;
+
     void Update() override;
 
 private:
+    // On an open card: claims a ready level reward, takes the advertisement pull when it shows and is out of its
+    // cooldown, ticket pulls and affordable diamond pulls; closes the results; prints each batch.
+    void PlaySummons();
+    // The first summon kind (puppy, equipment, skill) whose open card has something to take; -1 when none has.
+    static int SummonKindToPlay();
+    void ReportBatch();
+    static bool TapPath(const std::string& path);
+
+    double summonStepAt = 0;
+    int reportedBatches = 0;
+
     struct Watched {
         ObjectRef<Selectable> control;
         double searchedAt = -SearchSeconds;

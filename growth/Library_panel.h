@@ -15,4 +15,8 @@ public:
     // percent per level, in single precision. 0 for index -1, a type other than weapon, armor or accessory, or an
     // item not owned (level below 1). A position outside the table or the owned list throws std::out_of_range.
     static float CalculateEquipStatus(EQUIPMENT_TYPE typeIndex, int index);
+
+    // Stand-in until the puppy tab is built: places no point, only counts the puppy positions it was asked for.
+    static inline std::vector<int> autoStatRequests;
+    static void AutoStatUpgradePuppy(int index) { autoStatRequests.push_back(index); }
 };
