@@ -31,7 +31,8 @@ Record* OwnedAt(std::vector<Record>& owned, int position) {
     return &owned[static_cast<std::size_t>(position)];
 }
 
-// The position of a table id in its table, or -1 when no row has it.
+// The position of a table id in its table, or -1 when no row has it (the store's converters give the id back, which
+// could name another row).
 template <typename Row>
 int PositionIn(const std::vector<Row>& rows, int id) {
     const int position = DBManager::GetConvertEquipmentIndex(rows, id);
@@ -151,7 +152,7 @@ std::optional<SummonManager::Batch> SummonManager::Roll(int index, int summon_co
             item.itemIndex = Get_Index(table->indexDoubleList[g]);
         }
         if (index == Puppy) {
-            const int position = db.GetConvertUnitIndex(item.itemIndex);
+            const int position = PositionIn(db.puppyInfoList, item.itemIndex);
             if (position >= 0 && position < static_cast<int>(db.puppyInfoList.size()))
                 item.personalityIndex = db.puppyInfoList[static_cast<std::size_t>(position)].personality;
         }
@@ -208,7 +209,7 @@ void SummonManager::Create_item(int index, const std::vector<Summon_item_info>& 
         };
         switch (index) {
             case Puppy: {
-                const int p = db->GetConvertUnitIndex(item.itemIndex);
+                const int p = PositionIn(db->puppyInfoList, item.itemIndex);
                 NewUserPuppyInfo* puppy = OwnedAt(save.userPuppyInfoList, p);
                 if (!puppy) {
                     LogMissing("puppyIndex : ", p, item.itemIndex);
@@ -225,7 +226,7 @@ void SummonManager::Create_item(int index, const std::vector<Summon_item_info>& 
                 break;
             }
             case Mate: {
-                const int p = db->GetConvertUnitIndex(item.itemIndex);
+                const int p = PositionIn(db->puppyInfoList, item.itemIndex);
                 if (!AddCopy(OwnedAt(save.userMateList, p), isNewItemExist)) {
                     LogMissing("mateIndex : ", p, item.itemIndex);
                     break;
@@ -264,7 +265,7 @@ void SummonManager::Create_item(int index, const std::vector<Summon_item_info>& 
                 break;
             }
             case Skill: {
-                const int p = db->GetConvertSkillIndex(item.itemIndex);
+                const int p = PositionIn(db->skillDataList, item.itemIndex);
                 UserSkillData* skill = OwnedAt(save.userSkillDataList, p);
                 if (!skill) {
                     LogMissing("skillIndex : ", p, item.itemIndex);
@@ -292,11 +293,11 @@ bool SummonManager::IsNewItem(int index, int itemIndex, int itemType) {
     PublicData& save = Data::pbData;
     switch (index) {
         case Puppy: {
-            const NewUserPuppyInfo* puppy = OwnedAt(save.userPuppyInfoList, db->GetConvertUnitIndex(itemIndex));
+            const NewUserPuppyInfo* puppy = OwnedAt(save.userPuppyInfoList, PositionIn(db->puppyInfoList, itemIndex));
             return puppy && puppy->level == 0;
         }
         case Mate: {
-            const UserMateData* mate = OwnedAt(save.userMateList, db->GetConvertUnitIndex(itemIndex));
+            const UserMateData* mate = OwnedAt(save.userMateList, PositionIn(db->puppyInfoList, itemIndex));
             return mate && mate->level == 0;
         }
         case Equipment: {
@@ -316,7 +317,7 @@ bool SummonManager::IsNewItem(int index, int itemIndex, int itemType) {
             return false;
         }
         case Skill: {
-            const UserSkillData* skill = OwnedAt(save.userSkillDataList, db->GetConvertSkillIndex(itemIndex));
+            const UserSkillData* skill = OwnedAt(save.userSkillDataList, PositionIn(db->skillDataList, itemIndex));
             return skill && skill->isActivated == 0;
         }
         default:
