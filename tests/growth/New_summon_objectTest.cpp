@@ -63,8 +63,7 @@ TEST_F(New_summon_objectTest, OnePullRaisesAtMostOneLevelAndTheRestWaits) {
         int expAfter;
     };
     const Case cases[] = {
-        {1, 99, 101, 2, 100},  {1, 0, 99, 1, 99}, {2, 250, 50, 3, 0},
-        {9, 0, 9000, 10, 2000}, {10, 0, 50, 10, 50},
+        {1, 99, 101, 2, 100}, {1, 0, 99, 1, 99}, {2, 250, 50, 3, 0}, {9, 0, 9000, 10, 2000}, {10, 0, 50, 10, 50},
     };
     for (const Case& c : cases) {
         user().summonLevelList[2] = c.level;

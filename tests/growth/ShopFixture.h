@@ -36,7 +36,8 @@ protected:
             store->summonDataList.push_back(row);
         }
         // Every level of the puppy odds, for the pickups' levels 8 to 10.
-        while (store->puppySummonDataList.size() < 10) store->puppySummonDataList.push_back(store->puppySummonDataList[0]);
+        while (store->puppySummonDataList.size() < 10)
+            store->puppySummonDataList.push_back(store->puppySummonDataList[0]);
         SummonPanel::ResetPageNames();
         BuildManager(false);
         BuildHud();
@@ -62,7 +63,9 @@ protected:
         return *panel->GetComponent<New_shop_panel>();
     }
 
-    New_summon_object& Card(int kind) { return *OpenShop().summon_object_list.at(static_cast<std::size_t>(kind)).Get(); }
+    New_summon_object& Card(int kind) {
+        return *OpenShop().summon_object_list.at(static_cast<std::size_t>(kind)).Get();
+    }
 
     static std::string Text(const ObjectRef<TextMeshPro_OutlineObject>& text) { return text->text->text; }
 

@@ -14,8 +14,8 @@
 #include "tests/support/BattleSceneFixture.h"
 
 // A small table set: puppies and mates 0 (C), 100 (B), 200 (A), 300 and 301 (S); weapons 0 and 205, armor and
-// accessories 0 and 206 (no twin of weapon 205); skills 0 and 1. One odds level per kind whose weights the test chooses; the owned lists
-// completed with zero records, and a summon manager in the scene.
+// accessories 0 and 206 (no twin of weapon 205); skills 0 and 1. One odds level per kind whose weights the test
+// chooses; the owned lists completed with zero records, and a summon manager in the scene.
 class SummonFixture : public BattleSceneFixture {
 protected:
     static inline const std::vector<int> UnitIds = {0, 100, 200, 300, 301};

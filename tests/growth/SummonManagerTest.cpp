@@ -132,7 +132,8 @@ TEST_F(SummonManagerTest, EveryEquipmentPullTakesItsIdFromItsOwnKindSoAllAreGran
 TEST_F(SummonManagerTest, AKindOutsideTheFourFailsBeforeRollingAnything) {
     LoggedErrors errors;
     EXPECT_FALSE(summons->Set_SummonData(4, 1, 10, false, -1, 1));
-    EXPECT_EQ(errors.texts, (std::vector<std::string>{"Summon index data error !!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!"}));
+    EXPECT_EQ(errors.texts,
+              (std::vector<std::string>{"Summon index data error !!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!"}));
     for (const NewUserPuppyInfo& puppy : Data::pbData.userPuppyInfoList) EXPECT_EQ(puppy.exp, 0);
 }
 

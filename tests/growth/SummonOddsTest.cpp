@@ -116,7 +116,8 @@ TEST_F(SummonOddsTest, EveryKindAndLevelFollowsItsWeightsAndSpreadsEvenlyOverIts
                 ExpectShare(grades[grade], Pulls, p, what + " grade " + std::to_string(grade));
             }
             if (kind == SummonManager::Equipment) {
-                for (int type = 0; type < 3; ++type) ExpectShare(kinds[type], Pulls, 1.0 / 3, what + " type " + std::to_string(type));
+                for (int type = 0; type < 3; ++type)
+                    ExpectShare(kinds[type], Pulls, 1.0 / 3, what + " type " + std::to_string(type));
             }
             for (const auto& [key, given] : ids) {
                 const auto [type, grade] = key;
