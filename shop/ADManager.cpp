@@ -26,7 +26,9 @@ int64_t& ADManager::TermEnd(ADTYPE adtype) {
 
 bool ADManager::IsAdTerm(ADTYPE adtype) {
     if (IsRemoveAd()) return false;
-    return TermEnd(adtype) >= ServerManager::ServerTime().Ticks();
+    // An end of 0 was never set: no term, also before the server clock is known.
+    const int64_t end = TermEnd(adtype);
+    return end != 0 && end >= ServerManager::ServerTime().Ticks();
 }
 
 int64_t ADManager::GetAdTerm(ADTYPE adtype) {

@@ -159,6 +159,9 @@ TEST_F(PickupAndShopTest, AdvertisementTermsLiveInTheSaveByPlacementName) {
     EXPECT_EQ(ADManager::GetAdTerm(ADTYPE::GetMeat), 179) << "the term stays";
 
     user().adRemove = 0;
+    server->servertime = DateTime::MinValue();
+    EXPECT_FALSE(ADManager::IsAdTerm(ADTYPE::X2Speed)) << "no term before the server clock is known";
+    server->servertime = ServerNow;
     ADManager::SetAdTerm(ADTYPE::DroneX3, 0);
     server->servertime = server->servertime.AddMilliseconds(1);
     EXPECT_FALSE(ADManager::IsAdTerm(ADTYPE::DroneX3));
