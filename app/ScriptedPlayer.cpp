@@ -149,11 +149,13 @@ void ScriptedPlayer::PlaySummons() {
     GameObject* shopObject = holder->new_shop_Panel();
     const bool open = shopObject && shopObject->activeInHierarchy();
     if (kind < 0) {
-        if (open) TapPath("shopButton");
+        // Closes only the shop it opened itself.
+        if (open && openedShop) TapPath("shopButton");
+        openedShop = false;
         return;
     }
     if (!open) {
-        TapPath("shopButton");
+        openedShop = TapPath("shopButton");
         return;
     }
     const New_shop_panel* shop = shopObject->GetComponent<New_shop_panel>();

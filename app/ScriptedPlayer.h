@@ -36,6 +36,7 @@ private:
 
     double summonStepAt = 0;
     int reportedBatches = 0;
+    bool openedShop = false;
 
     struct Watched {
         ObjectRef<Selectable> control;

@@ -9,6 +9,7 @@
 #include "data/LanguageManager.h"
 #include "engine/text/Formatter.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/RectMask2D.h"
 #include "engine/ui/ScrollRect.h"
 #include "growth/New_summon_object.h"
 #include "growth/SummonBottomMenuList.h"
@@ -119,16 +120,21 @@ void BuildSummonPage(New_shop_panel& shop, GameObject& page) {
 
     GameObject& stripObject = Placed("BS_scrollRect", page, "New_shop_panel.strip");
     stripObject.AddComponent<Image>().sprite = "summon_strip";
+    stripObject.AddComponent<RectMask2D>();
     ScrollRect& strip = stripObject.AddComponent<ScrollRect>();
     GameObject& content = GameObject::Create("content", &stripObject);
     RectTransform& contentRect = RectTransform::Of(content);
     UiLayout::Place(contentRect, "New_shop_panel.stripContent");
+    // Positions in the strip count from its left end.
+    contentRect.pivot = {0, 0.5f};
     strip.content = &contentRect;
     pager.BS_scrollRect = &strip;
-    const std::vector<float> step = UiLayout::Values("New_shop_panel.stripStep").value_or(std::vector<float>{260});
-    float x = 0;
+    // The step from one button to the next and the first one's left edge.
+    const std::vector<float> step = UiLayout::Values("New_shop_panel.stripStep").value_or(std::vector<float>{260, 10});
+    float x = step.size() > 1 ? step[1] : 0;
     for (const std::string& name : StripNames) {
         SummonBottomMenuList& button = SummonBottomMenuList::Create(content, name);
+        button.rectTransform().pivot = {0, 0.5f};
         button.rectTransform().anchoredPosition.x = x;
         x += step.empty() ? 260 : step[0];
         pager.BS_buttons.emplace_back(&button);
