@@ -14,6 +14,7 @@
 #include "events/StartMissionPop.h"
 #include "growth/SummonManager.h"
 #include "growth/UpgradeTutorialPop.h"
+#include "guide/TutorialQuestManager.h"
 #include "guide/UnlockPop.h"
 #include "shop/ADManager.h"
 #include "shop/New_shop_panel.h"
@@ -369,6 +370,7 @@ void New_summon_object::GrantAdPull() {
 void New_summon_object::StartSummon(int summon_count, int summon_type) {
     if (SummonManager* manager = SummonManager::Instance())
         manager->Set_SummonData(index, summon_type, summon_count, false, -1, 1);
+    CheckSummonQuest(index, summon_count);
     Initialize_Object();
     if (const std::optional<int> mission = Kinds[At(index)].mission)
         if (StartMissionPop* missions = StartMissionPop::inst()) missions->AddMissionProgress(*mission, summon_count);
@@ -394,6 +396,16 @@ void New_summon_object::On_Click_summon_reward() {
     Data::SaveLocal();
     if (New_shop_panel* shop = New_shop_panel::Instance()) shop->Initialize_Summon_panel();
     AlarmRed::Check();
+}
+
+void New_summon_object::CheckSummonQuest(int summon_type, int summonCount) {
+    using Q = TutorialQuestManager;
+    const std::array<const std::vector<int32_t>*, 4> lists = {&Q::summonCharacterList, &Q::summonMateList,
+                                                              &Q::summonEquipitemList, &Q::summonSkillList};
+    if (summon_type < 0 || summon_type >= static_cast<int>(lists.size())) return;
+    const std::vector<int32_t>& quests = *lists[At(summon_type)];
+    if (std::find(quests.begin(), quests.end(), Data::pbData.userTutorialData.Index) != quests.end())
+        Q::TutorialUpdate(summonCount);
 }
 
 void New_summon_object::finishTuto() {

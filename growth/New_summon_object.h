@@ -69,6 +69,8 @@ public:
     void On_Click_summon(int summon_type);
     void StartSummon(int summon_count, int summon_type);
     void On_Click_summon_reward();
+    // Reports summonCount to the current tutorial quest when it counts pulls of kind summon_type.
+    static void CheckSummonQuest(int summon_type, int summonCount);
     void finishTuto();
     void On_Click_probability();
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "growth/UpgradeTutorialPop.h"
+#include "guide/TutorialQuestManager.h"
 #include "shop/ADManager.h"
 #include "tests/growth/ShopFixture.h"
 
@@ -137,5 +138,22 @@ TEST_F(New_summon_objectTest, TheFirstSkillPullShowsTheUpgradeGuidanceOnce) {
     skills.On_Click_summon(New_summon_object::SmallPull);
     EXPECT_EQ(UpgradeTutorialPop::shownKinds, (std::vector<int>{3}));
     EXPECT_TRUE(user().firstSummonList[3]);
+}
+}  // namespace
+
+namespace {
+TEST_F(New_summon_objectTest, ACardPullCountsForTheTutorialQuestOfItsKindOnly) {
+    TutorialQuestManager::summonSkillList = {4};
+    Data::pbData.userTutorialData.Index = 4;
+    user().diamond = 1000;
+    Card(SummonManager::Puppy).On_Click_summon(New_summon_object::SmallPull);
+    EXPECT_EQ(TutorialQuestManager::progressReports, 0);
+    Card(SummonManager::Skill).On_Click_summon(New_summon_object::SmallPull);
+    EXPECT_EQ(TutorialQuestManager::progressReports, 11);
+    Data::pbData.userTutorialData.Index = 5;
+    result->Set_Visible_panel(0);
+    user().diamond = 500;
+    Card(SummonManager::Skill).On_Click_summon(New_summon_object::SmallPull);
+    EXPECT_EQ(TutorialQuestManager::progressReports, 11) << "another quest is current";
 }
 }  // namespace

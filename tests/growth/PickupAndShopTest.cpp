@@ -77,6 +77,20 @@ TEST_F(PickupAndShopTest, APickupPullNeedsItsEventAndItsPrice) {
     EXPECT_EQ(user().diamond, 200) << "short of 1,000";
 }
 
+TEST_F(PickupAndShopTest, PickupsPullOnTheOddsOfLevelEightOrTheHigherPuppyLevel) {
+    OpenEvents({"pickup_paladin"});
+    PickupSummon& page = PickupSummon::Create(*MainCanvasRef::instance()->middleParent.Get(), "pickup_paladin", 301);
+    const std::pair<int, int> cases[] = {{3, 8}, {9, 9}, {10, 10}};
+    for (const auto& [level, odds] : cases) {
+        user().summonLevelList[0] = level;
+        user().diamond = 100;
+        StepSeconds(3);
+        page._OnClickSummon(1);
+        EXPECT_EQ(user().diamond, 0) << level;
+        EXPECT_EQ(summons->summon_Probability_Table.levelList.front(), odds) << level;
+    }
+}
+
 TEST_F(PickupAndShopTest, TheStripHoldsTheOpenBannersAfterTheFourPages) {
     OpenEvents({"pickup_paladin", "pickup_spacedog"});
     New_shop_panel& shop = OpenShop();

@@ -36,8 +36,11 @@ protected:
             store->summonDataList.push_back(row);
         }
         // Every level of the puppy odds, for the pickups' levels 8 to 10.
-        while (store->puppySummonDataList.size() < 10)
-            store->puppySummonDataList.push_back(store->puppySummonDataList[0]);
+        while (store->puppySummonDataList.size() < 10) {
+            SummonProbabilityTable level = store->puppySummonDataList[0];
+            level.levelList.assign(5, static_cast<int32_t>(store->puppySummonDataList.size() + 1));
+            store->puppySummonDataList.push_back(level);
+        }
         SummonPanel::ResetPageNames();
         BuildManager(false);
         BuildHud();
