@@ -10,6 +10,7 @@
 #include "data/ItemObjectInfo.h"
 #include "data/LanguageManager.h"
 #include "engine/core/GameObject.h"
+#include "engine/io/PlayerPrefs.h"
 #include "engine/text/Formatter.h"
 #include "events/StartMissionPop.h"
 #include "growth/SummonManager.h"
@@ -47,6 +48,7 @@ const std::array<KindConstants, 4> Kinds = {{
      AlarmType::GochaSkill, AlarmType::SummonTicketSkill, "Skill", 4},
 }};
 constexpr int SkillKind = 3;
+constexpr int TraditionalChinese = 41;
 constexpr int TicketRewardItemType = 6;
 
 const KindConstants* ConstantsOf(int kind) {
@@ -136,6 +138,7 @@ New_summon_object& New_summon_object::Create(GameObject& parent, int kind) {
         .AddComponent<Image>()
         .sprite = "goods_1";
     card.diamond_summon_text_2 = &AddText("diamond_summon_text_2", large.gameObject());
+    card.bonusBannerImg = &Placed("bonusBannerImg", large.gameObject(), "bonusBannerImg").AddComponent<Image>();
     card.diamond_summon_cost_text_2 = &AddText("diamond_summon_cost_text_2", large.gameObject());
 
     Button& odds = AddButton("probabilityButton", root, "summon_probability");
@@ -173,6 +176,12 @@ const SummonData* New_summon_object::Row(int kind) {
 
 void New_summon_object::OnEnable() {
     InitObj();
+    SetBonusBanner();
+}
+
+void New_summon_object::SetBonusBanner() {
+    if (Image* banner = bonusBannerImg.Get())
+        banner->sprite = bonusBannerSprite[PlayerPrefs::Instance().GetInt("Language") == TraditionalChinese ? 1 : 0];
 }
 
 void New_summon_object::Update() {

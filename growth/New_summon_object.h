@@ -56,6 +56,9 @@ public:
     ObjectRef<AlarmRed> alarmRed;
     ObjectRef<AlarmRed> alarmRed_gocha;
     ObjectRef<AlarmRed> alarmRed_gochaTicket;
+    // The banner of the bonus units: [0] in most languages, [1] in Traditional Chinese.
+    ObjectRef<Image> bonusBannerImg;
+    std::vector<std::string> bonusBannerSprite = {"summon_bonus_banner", "summon_bonus_banner_tw"};
 
     // A card of kind under parent, with every widget and its buttons bound.
     static New_summon_object& Create(GameObject& parent, int kind);
@@ -63,6 +66,7 @@ public:
     void InitObj();
     void Initialize_Object();
     void SetAlarmred(int idx);
+    void SetBonusBanner();
     bool IsContentsUnLocked();
     void Set_Diamond_summon_button(bool is_long, const SummonData& summon_Data);
     // Checks and spends the price of the pull type and starts it.
