@@ -343,6 +343,8 @@ void New_summon_object::AddSummonExp(int kind, int units) {
         exp -= row->levelTargetList.at(At(level));
         level += 1;
     }
+    // The batch saved before its experience came in.
+    Data::SaveLocal();
 }
 
 void New_summon_object::On_Click_summon(int summon_type) {

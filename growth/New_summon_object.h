@@ -85,7 +85,7 @@ public:
     // The price of a diamond or ticket pull of kind: spent and logged, and the units it gives; none after the
     // error window when the player is short (nothing spent). Shared by the card and the result panel's repeats.
     static std::optional<int> PayForPull(int kind, int summon_type);
-    // The kind's summon experience grows by units; a level reached raises it by one, the rest waits.
+    // The kind's summon experience grows by units; a level reached raises it by one, the rest waits. Saves.
     static void AddSummonExp(int kind, int units);
     // The kind's row, when the tables hold it.
     static const SummonData* Row(int kind);
