@@ -30,6 +30,7 @@
 #include "events/DailyQuestPanel.h"
 #include "events/StartMissionPop.h"
 #include "growth/SummonManager.h"
+#include "growth/Summon_result_panel.h"
 #include "minigames/DronePanel.h"
 #include "modes/GoldDungeonObject.h"
 #include "modes/MateRescueDungeonObject.h"
@@ -80,9 +81,8 @@ void EnsureTouchFX() {
 }  // namespace
 
 void Scenes::Register() {
-    // The bottom-menu panels: the shop is still a stand-in.
     if (!MenuPanelRegistry::Find("new_shop_Panel"))
-        MenuPanelRegistry::Register("new_shop_Panel", New_shop_panel::Template);
+        MenuPanelRegistry::Register("new_shop_Panel", New_shop_panel::Template, New_shop_panel::SetVisible);
     Skill_select_panel::Register();
     SceneManager::Register(Splash, [](Scene&) { BuildSplash(); });
     SceneManager::Register(Loading, [](Scene&) { BuildLoading(); });
@@ -235,6 +235,7 @@ void Scenes::BuildGame() {
     GameObject& summons = GameObject::Create("SummonManager");
     summons.tag = "SummonManager";
     summons.AddComponent<SummonManager>();
+    Summon_result_panel::Create();
     GameObject::Create("StageChanger").AddComponent<StageChanger>();
     GameObject& services = GameObject::Create("Services");
     services.AddComponent<AdBuffPanel>();

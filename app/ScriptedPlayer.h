@@ -31,6 +31,9 @@ public:
     // Game seconds between two visits of the alchemy screen.
     static constexpr double AlchemyVisitSeconds = 120.0;
 
+    // Seconds between two steps of the summon round.
+    static constexpr double SummonStepSeconds = 1.0;
+
     void Update() override;
 
 private:
@@ -48,6 +51,18 @@ private:
     Routine AlchemyRound();
     bool alchemyBusy = false;
     double alchemyVisitAt = AlchemyVisitSeconds;
+
+    // On an open card: claims a ready level reward, takes the advertisement pull when it shows and is out of its
+    // cooldown, ticket pulls and affordable diamond pulls; closes the results; prints each batch.
+    void PlaySummons();
+    // The first summon kind (puppy, equipment, skill) whose open card has something to take; -1 when none has.
+    static int SummonKindToPlay();
+    void ReportBatch();
+    static bool TapPath(const std::string& path);
+
+    double summonStepAt = 0;
+    int reportedBatches = 0;
+    bool openedShop = false;
 
     struct Watched {
         ObjectRef<Selectable> control;

@@ -127,8 +127,14 @@ void QuorServerSocket::OnConnectionEnd() {
     });
 }
 
+void QuorServerSocket::ObserveSendsForTests(
+    std::function<void(const std::string& event, const std::string& text)> observer) {
+    sendObserver = std::move(observer);
+}
+
 void QuorServerSocket::ResetForTests() {
     client_Chat.reset();
+    sendObserver = nullptr;
     std::lock_guard lock(identityMutex);
     identity = {};
 }

@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -29,6 +30,8 @@ public:
     static void OnRefreshPackage();
     static void OnConnectionEnd();
 
-    // Ends the link (its thread joins) and forgets the identity.
+    // Ends the link (its thread joins), forgets the identity and the observer.
     static void ResetForTests();
+    // Sees every send (event and text) on the main thread, linked or not.
+    static void ObserveSendsForTests(std::function<void(const std::string& event, const std::string& text)> observer);
 };

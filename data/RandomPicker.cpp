@@ -28,9 +28,12 @@ int RandomPicker::GetRandomPickUp() const {
 int RandomPicker::PickUpAt(float r) const {
     float sum = 0;
     for (const auto& pair : pair_list) {
+        // A pair without weight is never picked, also not by a draw of exactly 0.
+        if (!(pair.probability > 0)) continue;
         sum += pair.probability;
         if (r <= sum) return pair.gradeIndex;
     }
     Debug::LogError("Random pick error : " + FloatText(sum));
-    return -1;
+    // Ascending by weight: the last pair is the heaviest.
+    return pair_list.empty() ? -1 : pair_list.back().gradeIndex;
 }

@@ -16,7 +16,8 @@ public:
 
     // Draws r from [0, totalWeight], both ends included, and returns PickUpAt(r).
     int GetRandomPickUp() const;
-    // The grade of the first pair whose running weight sum reaches r; -1 (logged) when none does, which float
-    // sums in another order than totalWeight's can cause at the very top.
+    // The grade of the first pair of positive weight whose running weight sum reaches r. When none does (float
+    // sums in another order than totalWeight's at the very top) the heaviest pair's grade, logged; -1 only for a
+    // list without pairs.
     int PickUpAt(float r) const;
 };

@@ -7,12 +7,16 @@ bool EventSettingRoutes::Prepare(Database& db) {
     if (!db.Exec("CREATE TABLE IF NOT EXISTS event_settings (eventname TEXT PRIMARY KEY, starttime TEXT NOT NULL, "
                  "endtime TEXT NOT NULL, onoff TEXT NOT NULL)"))
         return false;
-    // The screens of these events are not in the game yet, so they start switched off.
-    const char* const events[] = {"rullet_s_puppy", "puzzle_daily",     "open_coin",
-                                  "pickup_paladin", "pickup_detective", "pickup_spacedog"};
-    for (const char* name : events)
+    // Only the events whose screens are in the game start switched on.
+    struct Seed {
+        const char* name;
+        const char* onoff;
+    };
+    const Seed events[] = {{"rullet_s_puppy", "off"}, {"puzzle_daily", "off"},     {"open_coin", "off"},
+                           {"pickup_paladin", "on"},  {"pickup_detective", "off"}, {"pickup_spacedog", "off"}};
+    for (const Seed& event : events)
         if (!db.Exec("INSERT OR IGNORE INTO event_settings (eventname, starttime, endtime, onoff) VALUES (?, ?, ?, ?)",
-                     {name, "2024-01-01T00:00:00.000Z", "2099-12-31T23:59:59.000Z", "off"}))
+                     {event.name, "2024-01-01T00:00:00.000Z", "2099-12-31T23:59:59.000Z", event.onoff}))
             return false;
     return true;
 }

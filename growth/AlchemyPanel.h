@@ -1,4 +1,5 @@
 #pragma once
+#include "shop/ADTYPE.h"
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -38,7 +39,7 @@ public:
     static constexpr double ShortenMinutes = 30;
     static constexpr int ShortenTermSeconds = 180;
     // The advertisement kind of the shortening.
-    static constexpr int AlchemyShorten = 21;
+    static constexpr ADTYPE AlchemyShorten = ADTYPE::AlchemyShorten;
     static constexpr int CollectMission = 22;
 
     int currentSlot = -1;

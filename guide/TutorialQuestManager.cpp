@@ -9,6 +9,10 @@ void TutorialQuestManager::ResetForTests() {
     upgradeLifeList.clear();
     monsterHuntList.clear();
     stageList.clear();
+    summonCharacterList.clear();
+    summonMateList.clear();
+    summonEquipitemList.clear();
+    summonSkillList.clear();
     maxTutoCount = -1;
     progressReports = 0;
 }

@@ -15,6 +15,12 @@ public:
     static inline std::vector<int32_t> upgradeLifeList;
     static inline std::vector<int32_t> monsterHuntList;
     static inline std::vector<int32_t> stageList;
+    // Quests that count pulls of each summon kind (puppy, mate, equipment, skill); the tutorial panel's scene data,
+    // empty until the tutorial quest panel is built.
+    static inline std::vector<int32_t> summonCharacterList;
+    static inline std::vector<int32_t> summonMateList;
+    static inline std::vector<int32_t> summonEquipitemList;
+    static inline std::vector<int32_t> summonSkillList;
     // The number of tutorial quests minus 1; -1 until the table is read.
     static inline int32_t maxTutoCount = -1;
 

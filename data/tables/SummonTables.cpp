@@ -1,7 +1,10 @@
 #include "data/tables/SummonTables.h"
 
 #include <algorithm>
+#include <string>
 #include <utility>
+
+#include "engine/core/Debug.h"
 
 namespace {
 constexpr std::size_t GradesPerLevel = 5;
@@ -15,6 +18,12 @@ void AppendAll(std::vector<Row>& rows, std::vector<Row>& list) {
 class RateTables {
 public:
     void Add(int32_t level, int32_t grade, float probability, std::vector<int32_t> ids) {
+        // A grade that could be rolled but has nothing to give loses its weight.
+        if (ids.empty() && probability > 0) {
+            Debug::LogError("Summon grade without ids : level " + std::to_string(level) + " / grade " +
+                            std::to_string(grade));
+            probability = 0;
+        }
         open_.levelList.push_back(level);
         open_.gradeIndexList.push_back(grade);
         open_.probabilityList.push_back(probability);

@@ -12,7 +12,7 @@
 // A rate sheet holds five rows per summon level, one per grade: every fifth row closes the table of one level,
 // level 1 first, and rows left over after the last full five are dropped. The candidate ids of puppy, mate and
 // equipment rows keep only the ids of the flavor's allow-list, in the cell's order; a grade whose ids are all
-// filtered out keeps its row and weight with an empty candidate list.
+// filtered out keeps its row with an empty candidate list and weight 0, and is logged, so no pull rolls it.
 class SummonTables {
 public:
     static constexpr const char* PuppyCollectionSheet = "XL1_004.PuppyCollection";

@@ -134,6 +134,7 @@ TEST_F(GameSceneWiring, TheResultPanelsCamerasOffersAndMissionsAreInTheScene) {
 
     // The x2 button, once its content opens, offers the advertisement while no period runs.
     Game_panel::Instance()->x2Button->gameObject().SetActive(true);
+    const int64_t missionsBefore = StartMissionPop::inst() ? StartMissionPop::inst()->total : 0;
     ASSERT_TRUE(UiInput::TapButton("x2Button"));
     Popups* offer = PopupRef::inst()->Existing("x2Panel");
     ASSERT_NE(dynamic_cast<X2Panel*>(offer), nullptr);
@@ -147,7 +148,8 @@ TEST_F(GameSceneWiring, TheResultPanelsCamerasOffersAndMissionsAreInTheScene) {
     StartMissionPop* missions = StartMissionPop::inst();
     ASSERT_NE(missions, nullptr);
     EXPECT_EQ(StartMissionProgress::Installed(), missions);
-    EXPECT_EQ(missions->lastIndex, X2Panel::X2MissionKind) << "the x2 switch counted";
+    EXPECT_EQ(missions->lastIndex, 16) << "the watched advertisement counts after the x2 switch's own mission";
+    EXPECT_EQ(missions->total - missionsBefore, 2) << "one for the x2 switch, one for the watched advertisement";
     const int64_t before = missions->total;
     Data::pbData.newUserInfo.gold = 800;
     Data::pbData.newUserInfo.GetGold(-500);

@@ -31,13 +31,14 @@ TEST(RandomPicker, EqualWeightsKeepTheirGivenOrder) {
     EXPECT_EQ(picker.pair_list, (std::vector<Entry>{{8, 5}, {6, 5}, {7, 10}, {9, 10}}));
 }
 
-TEST(RandomPicker, AZeroWeightAtTheFrontIsPickedOnlyByAnExactZero) {
+TEST(RandomPicker, AZeroWeightIsNeverPickedNotEvenByAnExactZero) {
     const RandomPicker picker({{1, 10}, {4, 0}});
-    EXPECT_EQ(picker.PickUpAt(0), 4);
+    EXPECT_EQ(picker.PickUpAt(0), 1);
     EXPECT_EQ(picker.PickUpAt(1e-30f), 1);
+    EXPECT_EQ(picker.PickUpAt(10), 1);
 }
 
-TEST(RandomPicker, AMissIsLoggedAndGivesMinusOne) {
+TEST(RandomPicker, AMissIsLoggedAndGivesTheHeaviestPair) {
     LoggedErrors errors;
     const RandomPicker empty({});
     EXPECT_EQ(empty.totalWeight, 0.0f);
@@ -46,7 +47,7 @@ TEST(RandomPicker, AMissIsLoggedAndGivesMinusOne) {
     // Summed in the given order the weights reach 152.200012, sorted only 152.199997: the very top draw misses.
     const RandomPicker rounded({{1, 31.3f}, {2, 68.5f}, {3, 52.4f}});
     ASSERT_GT(rounded.totalWeight, 31.3f + 52.4f + 68.5f);
-    EXPECT_EQ(rounded.PickUpAt(rounded.totalWeight), -1);
+    EXPECT_EQ(rounded.PickUpAt(rounded.totalWeight), 2);
     EXPECT_EQ(rounded.PickUpAt(152.199997f), 2);
 
     EXPECT_EQ(errors.texts, (std::vector<std::string>{"Random pick error : 0", "Random pick error : 152.2"}));

@@ -156,11 +156,12 @@ TEST_F(AlchemyPanelTest, ShortenCancelAndCollectAll) {
     panel._OnClickShortenButton();
     EXPECT_EQ(user().alchemyShortenCount, 23);
     EXPECT_EQ(user().alchemySlotList[0].startTime, Now.AddSeconds(-600).AddMinutes(-30));
-    EXPECT_EQ(ADManager::lastTermSeconds, 180);
+    EXPECT_EQ(ADManager::GetAdTerm(ADTYPE::AlchemyShorten), 180);
     EXPECT_EQ(panel.shortenCountText->text, "(23/24)");
     user().alchemyShortenCount = 0;
+    const int shown = ADManager::shown;
     panel._OnClickShortenButton();
-    EXPECT_EQ(ADManager::termsSet, 1) << "no shortenings left: no advertisement";
+    EXPECT_EQ(ADManager::shown, shown) << "no shortenings left: no advertisement";
 
     const int64_t gold = Gold();
     panel._OnClickCancelButton();

@@ -5,10 +5,26 @@
 #include <vector>
 
 #include "data/tables/SummonTables.h"
+#include "engine/core/Debug.h"
 #include "tests/data/readers/SheetText.h"
 
 namespace {
 using Ids = std::vector<int32_t>;
+
+// The errors logged while it lives.
+class LoggedErrors {
+public:
+    LoggedErrors() {
+        handler = Debug::AddHandler([this](const std::string& condition, const std::string&, LogType type) {
+            if (type == LogType::Error) texts.push_back(condition);
+        });
+    }
+    ~LoggedErrors() { Debug::RemoveHandler(handler); }
+    std::vector<std::string> texts;
+
+private:
+    int handler = 0;
+};
 
 // The columns in another order than the game's sheet, so only reads by header name find them.
 const Cells RateHeader = {"Index", "Probability", "Note", "GradeIndex", "Level"};
@@ -101,7 +117,8 @@ for (const Case& c : cases) {
 }
 }
 
-TEST(SummonTables, AGradeWhoseIdsAreAllFilteredOutKeepsItsRowAndWeight) {
+TEST(SummonTables, AGradeWhoseIdsAreAllFilteredOutKeepsItsRowButLosesItsWeight) {
+    LoggedErrors errors;
     DBManager store;
     std::vector<Cells> rows = {RateHeader};
     const char* cells[] = {"1,2,3", "9", "9,1", "3", "4"};
@@ -110,7 +127,9 @@ TEST(SummonTables, AGradeWhoseIdsAreAllFilteredOutKeepsItsRowAndWeight) {
     ASSERT_EQ(store.puppySummonDataList.size(), 1u);
     const SummonProbabilityTable& t = store.puppySummonDataList[0];
     EXPECT_EQ(t.indexDoubleList, (std::vector<Ids>{{1, 3}, {}, {1}, {3}, {}}));
-    EXPECT_EQ(t.probabilityList, (std::vector<float>{0, 10, 20, 30, 40}));
+    EXPECT_EQ(t.probabilityList, (std::vector<float>{0, 0, 20, 30, 0}));
+    EXPECT_EQ(errors.texts, (std::vector<std::string>{"Summon grade without ids : level 1 / grade 1",
+                                                      "Summon grade without ids : level 1 / grade 4"}));
 }
 
 TEST(SummonTables, OneEquipmentRowSplitsIntoThreeTablesByKind) {

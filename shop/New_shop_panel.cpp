@@ -1,0 +1,325 @@
+#include "shop/New_shop_panel.h"
+
+#include <algorithm>
+#include <array>
+
+#include "backend/EventSettings.h"
+#include "data/DBManager.h"
+#include "data/Data.h"
+#include "data/LanguageManager.h"
+#include "engine/text/Formatter.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/RectMask2D.h"
+#include "engine/ui/ScrollRect.h"
+#include "growth/New_summon_object.h"
+#include "growth/SummonBottomMenuList.h"
+#include "growth/SummonManager.h"
+#include "growth/SummonPanel.h"
+#include "guide/UnlockLine.h"
+#include "ui/AlarmRed.h"
+#include "ui/TextMeshPro_OutlineObject.h"
+#include "ui/UIManager.h"
+#include "ui/UiLayout.h"
+#include "ui/Uianimation_contorller.h"
+
+namespace {
+constexpr std::array<const char*, 3> PickupNames = {"pickup_paladin", "pickup_detective", "pickup_spacedog"};
+constexpr std::array<const char*, 4> TabLabels = {"Summon", "Package", "Bone Shop", "Meat Shop"};
+constexpr std::array<const char*, 4> OddsTitles = {"Summon Puppy", "Summon Mate", "Summon Equipment", "Summon Skill"};
+constexpr std::array<const char*, 5> GradeColors = {"#dddddd", "#34B77D", "#9970db", "#ffd963", "#ff5d59"};
+constexpr int Grades = 5;
+const std::vector<std::string> StripNames = {
+    "skill", "puppy", "equip", "luckybox", "pickup_paladin", "pickup_detective", "pickup_spacedog"};
+
+GameObject& Placed(const std::string& name, GameObject& parent, const std::string& layoutKey) {
+    GameObject& object = GameObject::Create(name, &parent);
+    UiLayout::Place(RectTransform::Of(object), layoutKey);
+    return object;
+}
+
+TextMeshPro_OutlineObject& AddText(const std::string& name, GameObject& parent, const std::string& layoutKey) {
+    TextMeshPro_OutlineObject& text = TextMeshPro_OutlineObject::Create(name, parent);
+    UiLayout::Place(text.rectTransform(), layoutKey);
+    return text;
+}
+
+Button& AddButton(const std::string& name, GameObject& parent, const std::string& layoutKey, const char* sprite,
+                  const std::string& label) {
+    GameObject& object = Placed(name, parent, layoutKey);
+    object.AddComponent<Image>().sprite = sprite;
+    if (!label.empty()) TextMeshPro_OutlineObject::Create("label", object).SetTextTR(label);
+    return object.AddComponent<Button>();
+}
+
+void SetText(const ObjectRef<TextMeshPro_OutlineObject>& text, const std::string& value) {
+    if (TextMeshPro_OutlineObject* widget = text.Get()) widget->SetText(value);
+}
+
+const std::vector<SummonProbabilityTable>* OddsOf(const DBManager& db, int kind) {
+    switch (kind) {
+        case 0:
+            return &db.puppySummonDataList;
+        case 1:
+            return &db.mateSummonDataList;
+        case 2:
+            return &db.weaponSummonDataList;
+        case 3:
+            return &db.skillSummonDataList;
+        default:
+            return nullptr;
+    }
+}
+
+void BuildProbabilityPanel(New_shop_panel& shop, GameObject& root) {
+    GameObject& panel = Placed("probability_panel", root, "New_shop_panel.probability_panel");
+    panel.AddComponent<Image>().sprite = "popup_box";
+    shop.probability_panel = &panel;
+    const ObjectRef<New_shop_panel> self(&shop);
+    shop.prob_level_text = &AddText("prob_level_text", panel, "New_shop_panel.prob_level_text");
+    for (int g = 0; g < Grades; ++g)
+        shop.prob_value_text_list.emplace_back(
+            &AddText("prob_value_" + std::to_string(g), panel, "New_shop_panel.prob_value_" + std::to_string(g)));
+    shop.prob_reward_image =
+        &Placed("prob_reward_image", panel, "New_shop_panel.prob_reward_image").AddComponent<Image>();
+    shop.prob_reward_icon_image =
+        &Placed("prob_reward_icon_image", panel, "New_shop_panel.prob_reward_icon_image").AddComponent<Image>();
+    shop.prob_reward_value_text = &AddText("prob_reward_value_text", panel, "New_shop_panel.prob_reward_value_text");
+    shop.prob_reward_text = &AddText("prob_reward_text", panel, "New_shop_panel.prob_reward_text");
+    for (const int direction : {-1, 1}) {
+        Button& arrow =
+            AddButton(direction < 0 ? "prob_left" : "prob_right", panel,
+                      direction < 0 ? "New_shop_panel.prob_left" : "New_shop_panel.prob_right", "arrow_button", "");
+        arrow.onClick.AddListener([self, direction] {
+            if (New_shop_panel* live = self.Get()) live->On_Click_prob_move(direction);
+        });
+    }
+    Button& close = AddButton("prob_close", panel, "New_shop_panel.prob_close", "close_button", "");
+    close.onClick.AddListener([self] {
+        if (New_shop_panel* live = self.Get()) live->Set_Visible_probability_panel(0);
+    });
+    panel.SetActive(false);
+}
+
+void BuildSummonPage(New_shop_panel& shop, GameObject& page) {
+    SummonPanel& pager = page.AddComponent<SummonPanel>();
+    shop.summonPanel = &pager;
+    GameObject& pages = Placed("summonPages", page, "New_shop_panel.summonPages");
+    shop.summon_object_list_parent = &pages;
+    pager.pickupParent = &pages;
+    // The lucky-box page comes with the tab; the cards and banners join it.
+    GameObject& luckybox = GameObject::Create("luckybox", &pages);
+    UiLayout::Stretch(RectTransform::Of(luckybox));
+    luckybox.AddComponent<Image>().sprite = "luckybox_page";
+    TextMeshPro_OutlineObject::Create("title", luckybox).SetTextTR("Lucky Box");
+    shop.summon_object_transform_list.emplace_back(&luckybox);
+    // The featured puppy of each banner, by table id, in the order of the banner names.
+    const std::vector<float> featured = UiLayout::Values("SummonPanel.pickupPuppies").value_or(std::vector<float>{});
+    for (std::size_t i = 0; i < PickupNames.size() && i < featured.size(); ++i)
+        pager.pickupSummonList.push_back(
+            {PickupNames[i], static_cast<int>(featured[i]), std::string("pickup_bg_") + PickupNames[i], {}});
+
+    GameObject& stripObject = Placed("BS_scrollRect", page, "New_shop_panel.strip");
+    stripObject.AddComponent<Image>().sprite = "summon_strip";
+    stripObject.AddComponent<RectMask2D>();
+    ScrollRect& strip = stripObject.AddComponent<ScrollRect>();
+    GameObject& content = GameObject::Create("content", &stripObject);
+    RectTransform& contentRect = RectTransform::Of(content);
+    UiLayout::Place(contentRect, "New_shop_panel.stripContent");
+    // Positions in the strip count from its left end.
+    contentRect.pivot = {0, 0.5f};
+    strip.content = &contentRect;
+    pager.BS_scrollRect = &strip;
+    // The step from one button to the next and the first one's left edge.
+    const std::vector<float> step = UiLayout::Values("New_shop_panel.stripStep").value_or(std::vector<float>{260, 10});
+    float x = step.size() > 1 ? step[1] : 0;
+    for (const std::string& name : StripNames) {
+        SummonBottomMenuList& button = SummonBottomMenuList::Create(content, name);
+        button.rectTransform().pivot = {0, 0.5f};
+        button.rectTransform().anchoredPosition.x = x;
+        x += step.empty() ? 260 : step[0];
+        pager.BS_buttons.emplace_back(&button);
+    }
+    contentRect.sizeDelta.x = x;
+    const ObjectRef<SummonPanel> pagerRef(&pager);
+    for (const int direction : {-1, 1}) {
+        Button& arrow =
+            AddButton(direction < 0 ? "MBA_left" : "MBA_right", page,
+                      direction < 0 ? "New_shop_panel.MBA_left" : "New_shop_panel.MBA_right", "arrow_button", "");
+        arrow.onClick.AddListener([pagerRef, direction] {
+            if (SummonPanel* live = pagerRef.Get()) live->_OnClickMBA(direction);
+        });
+    }
+    GameObject& middle = Placed("middleButton", page, "New_shop_panel.middleButton");
+    pager.middleButtonRect = &RectTransform::Of(middle);
+}
+}  // namespace
+
+void New_shop_panel::Template(GameObject& root) {
+    New_shop_panel& shop = root.AddComponent<New_shop_panel>();
+    UiLayout::Stretch(shop.rectTransform());
+    root.AddComponent<Image>().sprite = "shop_background";
+    const ObjectRef<New_shop_panel> self(&shop);
+    for (int i = 0; i < MenuCount; ++i) {
+        GameObject& page = Placed("shop_panel_" + std::to_string(i), root, "New_shop_panel.page");
+        page.SetActive(false);
+        shop.shop_panel_list.emplace_back(&page);
+        Button& tab = AddButton("menuButton" + std::to_string(i), root, "New_shop_panel.tab" + std::to_string(i),
+                                "shop_tab_off", TabLabels[static_cast<std::size_t>(i)]);
+        tab.onClick.AddListener([self, i] {
+            if (New_shop_panel* live = self.Get()) live->On_Click_menu(i, true);
+        });
+        shop.menu_image_list.emplace_back(tab.gameObject().GetComponent<Image>());
+    }
+    BuildSummonPage(shop, *shop.shop_panel_list[SummonMenu]);
+    BuildProbabilityPanel(shop, root);
+    root.SetActive(false);
+}
+
+void New_shop_panel::SetVisible(GameObject& panel, int toggle) {
+    if (New_shop_panel* shop = panel.GetComponent<New_shop_panel>()) {
+        shop->Set_Visible_panel(toggle);
+    } else {
+        panel.SetActive(toggle == 1);
+    }
+}
+
+void New_shop_panel::Set_Visible_panel(int toggle) {
+    // The toggle is honoured: a close asked of a closed shop must not open it.
+    if (toggle != 1) {
+        gameObject().SetActive(false);
+        return;
+    }
+    gameObject().SetActive(true);
+    On_Click_menu(current_menu_index, false);
+}
+
+void New_shop_panel::OnDisable() {
+    std::fill(AlarmRed::gochaBools.begin(), AlarmRed::gochaBools.end(), false);
+    AlarmRed::Check();
+}
+
+void New_shop_panel::On_Click_menu(int index, bool isClick) {
+    menuIndex = index;
+    if (index < 0 || index >= MenuCount) return;
+    if (isClick) {
+        UIManager* root = UIManager::Instance();
+        if (Uianimation_contorller* animations = root ? root->animation_contorller.Get() : nullptr)
+            if (Image* tab = menu_image_list[static_cast<std::size_t>(index)].Get())
+                animations->Play_Button_animation(&tab->rectTransform());
+    }
+    // Only the summon tab is built: the others keep it open.
+    if (index != SummonMenu) {
+        ++menuCalls;
+        return;
+    }
+    for (std::size_t i = 0; i < shop_panel_list.size(); ++i) {
+        if (GameObject* page = shop_panel_list[i].Get()) page->SetActive(static_cast<int>(i) == index);
+        if (Image* tab = menu_image_list[i].Get()) tab->sprite = menu_sprite_list[static_cast<int>(i) == index ? 0 : 1];
+    }
+    Initialize_Summon_panel();
+    for (const UnlockContentType line :
+         {UnlockContentType::Shop_Equip, UnlockContentType::Shop_Puppy, UnlockContentType::Shop_Skill})
+        UnlockLine::CloseLine.Invoke(line);
+    current_menu_index = index;
+}
+
+void New_shop_panel::Initialize_Summon_panel() {
+    if (!is_initialize_summon_object_list) Create_Summon_object();
+    for (const ObjectRef<New_summon_object>& card : summon_object_list) {
+        if (New_summon_object* live = card.Get()) {
+            live->InitObj();
+            live->Initialize_Object();
+        }
+    }
+}
+
+void New_shop_panel::Create_Summon_object() {
+    is_initialize_summon_object_list = true;
+    GameObject* parent = summon_object_list_parent.Get();
+    if (!parent) return;
+    for (int kind = 0; kind < SummonManager::Kinds; ++kind) {
+        New_summon_object& card = New_summon_object::Create(*parent, kind);
+        card.SetAlarmred(kind);
+        summon_object_list.emplace_back(&card);
+        if (kind != SummonManager::Mate) summon_object_transform_list.emplace_back(&card.gameObject());
+    }
+    // Page order: skill, puppy, equipment, the lucky-box page, then the open banners as they were made.
+    std::vector<std::size_t> order = {3, 1, 2, 0};
+    SummonPanel::ResetPageNames();
+    for (const char* name : PickupNames) {
+        SummonPanel::PickupSummonData* data = SummonPanel::PickupSummonData::GetPickupSummon(name);
+        if (!EventSettings::GetBool(name) || !data) continue;
+        data->InstantiateObject();
+        order.push_back(order.size());
+    }
+    if (SummonPanel* pager = summonPanel.Get()) {
+        pager->RemoveClosedButtons();
+        pager->SetupBsButton();
+    }
+    std::vector<ObjectRef<GameObject>> ordered;
+    for (const std::size_t position : order)
+        if (position < summon_object_transform_list.size()) ordered.push_back(summon_object_transform_list[position]);
+    summon_object_transform_list = std::move(ordered);
+    if (SummonPanel* pager = summonPanel.Get()) pager->SetSummonPageImmediatley();
+}
+
+void New_shop_panel::Set_Visible_probability_panel(int toggle) {
+    GameObject* panel = probability_panel.Get();
+    if (!panel) return;
+    panel->SetActive(toggle == 1);
+    if (toggle != 1) return;
+    panel->SetAsLastSibling();
+    UIManager* root = UIManager::Instance();
+    if (Uianimation_contorller* animations = root ? root->animation_contorller.Get() : nullptr)
+        animations->Play_Panel_animation(&RectTransform::Of(*panel), 1.0f);
+}
+
+void New_shop_panel::Initialize_Probability_panel(int index, bool isPickup, int pickupLevel) {
+    current_summon_lndex = index;
+    ispickupprobability = isPickup;
+    const NewUserInfo& user = Data::pbData.newUserInfo;
+    if (isPickup) {
+        current_level_lndex = pickupLevel;
+    } else if (current_level_lndex == -1 && index >= 0 && index < static_cast<int>(user.summonLevelList.size())) {
+        current_level_lndex = user.summonLevelList[static_cast<std::size_t>(index)];
+    }
+    const int level = current_level_lndex;
+    const DBManager* db = DBManager::Instance();
+    if (!db || index < 0 || index > 3) return;
+    SetText(prob_level_text, LanguageManager::TranslateSingleWord(OddsTitles[static_cast<std::size_t>(index)]) +
+                                 Formatter::Format(" Lv.{0}", {level}));
+    const std::vector<SummonProbabilityTable>* odds = OddsOf(*db, index);
+    if (odds && level >= 1 && level <= static_cast<int>(odds->size())) {
+        const std::vector<float>& chances = (*odds)[static_cast<std::size_t>(level - 1)].probabilityList;
+        for (std::size_t g = 0; g < prob_value_text_list.size() && g < chances.size(); ++g)
+            SetText(prob_value_text_list[g],
+                    Formatter::Format("<color={0}>{1}%</color>", {Get_Grade_color_value(static_cast<int>(g)),
+                                                                  Formatter::FormatNumber(chances[g], "F3")}));
+    }
+    if (index >= static_cast<int>(db->summonDataList.size()) || level < 1 || level > MaxLevel) return;
+    const SummonData& row = db->summonDataList[static_cast<std::size_t>(index)];
+    if (Image* picture = prob_reward_image.Get()) picture->sprite = "summon_ticket_" + std::to_string(index);
+    const bool claimed =
+        user.summonRewardCheckList.at(static_cast<std::size_t>(index * RewardsPerKind + level - 1)) != 0;
+    bool ready = !claimed;
+    if (!claimed && level == MaxLevel)
+        ready = user.summonExpList.at(static_cast<std::size_t>(index)) >=
+                row.levelTargetList.at(static_cast<std::size_t>(level - 1));
+    if (Image* icon = prob_reward_icon_image.Get()) icon->sprite = reward_sprite_list[ready ? 0 : 1];
+    SetText(prob_reward_value_text, std::to_string(row.levelRewardValueList.at(static_cast<std::size_t>(level - 1))));
+    SetText(prob_reward_text, Formatter::Format(LanguageManager::TranslateSingleWord("Summon Lv.{0} Reward"), {level}));
+}
+
+void New_shop_panel::On_Click_prob_move(int direction) {
+    if (ispickupprobability) return;
+    int level = current_level_lndex + direction;
+    if (level <= 0) level = MaxLevel;
+    if (level > MaxLevel) level = 1;
+    current_level_lndex = level;
+    Initialize_Probability_panel(current_summon_lndex, false, 8);
+}
+
+std::string New_shop_panel::Get_Grade_color_value(int grade_index) {
+    if (grade_index < 0 || grade_index >= static_cast<int>(GradeColors.size())) return "dddddd";
+    return GradeColors[static_cast<std::size_t>(grade_index)];
+}
