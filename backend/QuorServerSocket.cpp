@@ -33,7 +33,10 @@ Identity CurrentIdentity() {
     return identity;
 }
 
+std::function<void(const std::string&, const std::string&)> sendObserver;
+
 void Emit(const char* event, const std::string& text) {
+    if (sendObserver) sendObserver(event, text);
     if (SocketIoClient* client = QuorServerSocket::client_Chat.get())
         client->Emit(event, nlohmann::json::array({text}));
 }

@@ -158,6 +158,8 @@ TEST_F(AlchemyPanelTest, ShortenCancelAndCollectAll) {
     EXPECT_EQ(user().alchemySlotList[0].startTime, Now.AddSeconds(-600).AddMinutes(-30));
     EXPECT_EQ(ADManager::GetAdTerm(ADTYPE::AlchemyShorten), 180);
     EXPECT_EQ(panel.shortenCountText->text, "(23/24)");
+    // The watched advertisement counts its own mission; the alchemy's are counted from here.
+    const int missionsBefore = missions->total;
     user().alchemyShortenCount = 0;
     const int shown = ADManager::shown;
     panel._OnClickShortenButton();
@@ -167,7 +169,7 @@ TEST_F(AlchemyPanelTest, ShortenCancelAndCollectAll) {
     panel._OnClickCancelButton();
     EXPECT_EQ(user().alchemySlotList[0].puppyIndex, -1);
     EXPECT_EQ(Gold(), gold) << "a cancel grants nothing";
-    EXPECT_EQ(missions->total, 0);
+    EXPECT_EQ(missions->total, missionsBefore);
 
     Working(1, 201, 3600, 3600);
     Working(3, 206, 100, 60);
@@ -177,7 +179,7 @@ TEST_F(AlchemyPanelTest, ShortenCancelAndCollectAll) {
     EXPECT_EQ(user().alchemySlotList[1].puppyIndex, -1);
     EXPECT_EQ(user().alchemySlotList[3].puppyIndex, -1);
     EXPECT_EQ(user().alchemySlotList[4].puppyIndex, 304) << "still working";
-    EXPECT_EQ(missions->total, 2);
+    EXPECT_EQ(missions->total, missionsBefore + 2);
     EXPECT_GT(Gold(), gold);
     EXPECT_FALSE(panel.receiveButton->activeSelf());
     server->servertime = Now.AddSeconds(60);

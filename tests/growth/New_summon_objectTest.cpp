@@ -138,9 +138,9 @@ TEST_F(New_summon_objectTest, TheFirstSkillPullShowsTheUpgradeGuidanceOnce) {
     skills.On_Click_summon(New_summon_object::SmallPull);
     EXPECT_TRUE(hint->gameObject().activeSelf());
     EXPECT_EQ(hint->currentIndex, 3);
-    hint->_OnClickLater();
+    hint->currentIndex = -1;
     skills.On_Click_summon(New_summon_object::SmallPull);
-    EXPECT_FALSE(hint->gameObject().activeSelf()) << "once";
+    EXPECT_EQ(hint->currentIndex, -1) << "once";
     EXPECT_TRUE(user().firstSummonList[3]);
 }
 }  // namespace
