@@ -14,6 +14,7 @@ Selectable* ScriptedPlayer::Watch(std::size_t index) {
 }
 
 void ScriptedPlayer::Update() {
+    StartLibraryRound();
     if (watched.size() != buttons.size()) watched.assign(buttons.size(), {});
     for (std::size_t index = 0; index < buttons.size(); ++index) {
         const Selectable* control = Watch(index);

@@ -4,6 +4,8 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/ObjectRef.h"
+#include "engine/core/Routine.h"
+#include "engine/core/RoutineHandle.h"
 #include "engine/ui/Selectable.h"
 
 // The new player of a headless run: taps the buttons a new player must tap to go on (the guest login, the
@@ -20,9 +22,18 @@ public:
     std::vector<std::string> buttons = {"TermsPanel/AllAgreeButton", "TermsPanel/NextButton",
                                         "Guest_login_panel/StartButton", "Login_panel/GuestButton"};
 
+    // Game seconds between two visits of the library and mate screens.
+    static constexpr double LibraryRoundSeconds = 300.0;
+
     void Update() override;
 
 private:
+    // Once the game scene runs: fills the open party slots with owned puppies, equips the best item and a mate per
+    // open slot and runs the bulk level-ups, then goes back to the upgrade tab. Every step is a tap at a control's
+    // centre, through hit-testing, a look apart.
+    Routine PlayLibrary();
+    void StartLibraryRound();
+
     struct Watched {
         ObjectRef<Selectable> control;
         double searchedAt = -SearchSeconds;
@@ -32,5 +43,7 @@ private:
 
     std::vector<Watched> watched;
     std::string seen;
+    RoutineHandle libraryRound;
+    double nextLibraryRound = LibraryRoundSeconds;
     float shownFor = 0.0f;
 };
