@@ -5,6 +5,8 @@
 #include <vector>
 
 #include "data/LanguageManager.h"
+#include "engine/core/Object.h"
+#include "ui/ReinforceResultPanel.h"
 #include "ui/UIManager.h"
 #include "ui/UiLayout.h"
 #include "ui/Uianimation_contorller.h"
@@ -68,6 +70,11 @@ void PlayButton(GameObject* object) {
     UIManager* root = UIManager::Instance();
     Uianimation_contorller* animations = root ? root->animation_contorller.Get() : nullptr;
     if (animations && object) animations->Play_Button_animation(&RectTransform::Of(*object));
+}
+
+ReinforceResultPanel* Results() {
+    if (ReinforceResultPanel* panel = ReinforceResultPanel::Instance()) return panel;
+    return Object::FindObjectOfType<ReinforceResultPanel>(true);
 }
 
 std::string Tr(const std::string& key) {

@@ -9,6 +9,8 @@
 #include "engine/ui/RectTransform.h"
 #include "ui/TextMeshPro_OutlineObject.h"
 
+class ReinforceResultPanel;
+
 // The widget builders of the growth screens' templates: every box comes from its row of the layout table.
 namespace GrowthUi {
 // An empty node placed by its layout row.
@@ -29,6 +31,8 @@ float GridHeight(int count, std::string_view gridKey);
 // The button press animation of the UI root's animation controller, when there is one.
 void PlayButton(Button* button);
 void PlayButton(GameObject* object);
+// The level-up result pop-up of the scene, woken or not; nullptr without one.
+ReinforceResultPanel* Results();
 // The translated text of an English key.
 std::string Tr(const std::string& key);
 }  // namespace GrowthUi

@@ -444,7 +444,8 @@ void Info_ui_panel::InitMateInfoPanel(int index) {
     SetText(mateLevelText, "Lv. " + std::to_string(own.level));
     const float relationship = static_cast<float>(own.relationShipLevel) / static_cast<float>(FullRelationship);
     if (Image* gauge = mateExpGuageImage.Get()) gauge->SetFillAmount(relationship);
-    SetText(mateExpText, Formatter::FormatNumber(relationship * 100.0f, "") + "%");
+    // Seven significant digits at most, so 3 of 10 reads 30%.
+    SetText(mateExpText, Formatter::FormatNumber(relationship * 100.0f, "0.#####") + "%");
     bool worn = false;
     if (const Player* party = Player::Instance()) {
         for (const auto& mate : party->mateArray) {

@@ -56,7 +56,7 @@ void CloseLines(std::initializer_list<UnlockContentType> types) {
 }
 
 void ShowResults(std::vector<ReinforceResultInfo> rows) {
-    if (ReinforceResultPanel* results = ReinforceResultPanel::Instance()) results->InitializePanel(std::move(rows));
+    if (ReinforceResultPanel* results = GrowthUi::Results()) results->InitializePanel(std::move(rows));
 }
 
 void Notice(const char* message) {

@@ -10,6 +10,7 @@
 #include "growth/CurrentParty.h"
 #include "growth/EquipmentPreview.h"
 #include "growth/EquipmentSlotObject.h"
+#include "growth/GrowthUi.h"
 #include "growth/Library_panel.h"
 #include "growth/Puppy_preview.h"
 #include "guide/UnlockPop.h"
@@ -414,7 +415,7 @@ void Library_panel::OnClickLevelUpEquipmentBulk() {
         if (!raised) continue;
         InitEquipmentPanel();
         Data::SaveLocal();
-        if (ReinforceResultPanel* results = ReinforceResultPanel::Instance()) results->InitializePanel(rows);
+        if (ReinforceResultPanel* results = GrowthUi::Results()) results->InitializePanel(rows);
         if (Player* party = Player::Instance()) party->PlayerInit(true);
         AlarmRed::Check();
     }

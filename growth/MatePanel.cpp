@@ -316,7 +316,7 @@ void MatePanel::OnClickLevelUpMateBulk() {
     }
     InitPanel();
     Data::SaveLocal();
-    if (ReinforceResultPanel* results = ReinforceResultPanel::Instance()) results->InitializePanel(std::move(rows));
+    if (ReinforceResultPanel* results = GrowthUi::Results()) results->InitializePanel(std::move(rows));
     if (Player* party = Player::Instance()) party->PlayerInit(true);
 }
 

@@ -93,7 +93,8 @@ void MateSlotObject::InitObject() {
             gauge->SetFillAmount(relationship);
         }
         if (GameObject* mark = levelUpImage.Get()) mark->SetActive(unitExp >= levelUpValue && level < MaxLevel);
-        if (gaugeText) gaugeText->SetText(Formatter::FormatNumber(relationship * 100.0f, "") + "%");
+        // Seven significant digits at most, so 3 of 10 reads 30%.
+        if (gaugeText) gaugeText->SetText(Formatter::FormatNumber(relationship * 100.0f, "0.#####") + "%");
     }
     if (Image* picture = mateImage.Get()) picture->sprite = ItemSprites::Mate(unitIndex);
     const DBManager* db = DBManager::Instance();
