@@ -109,7 +109,12 @@ void Info_ui_panel::OpenPage(GameObject* page, bool animate) {
             animations->Play_Panel_animation(&RectTransform::Of(*page), 1.0f);
     }
     gameObject().SetActive(true);
-    Show(SortOrder);
+    // Browsing from page to page keeps the one entry on the pop-up stack.
+    if (state == PopupState::Show) {
+        SetSortOrder(SortOrder);
+    } else {
+        Show(SortOrder);
+    }
 }
 
 void Info_ui_panel::CallPuppyInfo(int index) {
