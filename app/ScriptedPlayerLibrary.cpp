@@ -17,6 +17,7 @@
 #include "growth/CurrentParty.h"
 #include "growth/EquipmentPreview.h"
 #include "growth/EquipmentSlotObject.h"
+#include "growth/GrowthUi.h"
 #include "growth/Library_panel.h"
 #include "growth/MatePanel.h"
 #include "growth/MatePreview.h"
@@ -26,6 +27,7 @@
 #include "guide/UnlockPop.h"
 #include "ui/Bottom_panel.h"
 #include "ui/MainCanvasRef.h"
+#include "ui/ReinforceResultPanel.h"
 
 namespace {
 bool Within(const GameObject* object, const GameObject& root) {
@@ -78,6 +80,20 @@ GameObject* Child(Behaviour* owner, const char* name) {
     }
     return nullptr;
 }
+// Waits for the level-up results' close button, a look at a time, and taps it.
+Routine CloseResults(float look) {
+    for (int tries = 0; tries < 10; ++tries) {
+        co_await WaitForSecondsRealtime(look);
+        ReinforceResultPanel* results = GrowthUi::Results();
+        Button* close = results ? results->button.Get() : nullptr;
+        if (!results || !results->gameObject().activeInHierarchy()) co_return;
+        if (close && close->gameObject().activeInHierarchy()) {
+            TapAt(&close->gameObject());
+            co_await WaitForSecondsRealtime(look);
+            co_return;
+        }
+    }
+}
 }  // namespace
 
 void ScriptedPlayer::StartLibraryRound() {
@@ -125,8 +141,7 @@ Routine ScriptedPlayer::PlayLibrary() {
     library = Library_panel::Instance();
     if (Image* bulk = library ? library->puppyUpgradeButtonImage.Get() : nullptr;
         bulk && bulk->sprite == library->upgradeButtonImageArray[0]) {
-        TapAt(&bulk->gameObject());
-        co_await look();
+        if (TapAt(&bulk->gameObject())) co_await CloseResults(LookSeconds);
     }
 
     // The equipment tab: the best owned item of each open slot's kind, when it beats the worn one.
@@ -164,8 +179,7 @@ Routine ScriptedPlayer::PlayLibrary() {
     library = Library_panel::Instance();
     if (Image* bulk = library ? library->equipmentUpgradeButtonImage.Get() : nullptr;
         bulk && bulk->sprite == library->upgradeButtonImageArray[0]) {
-        TapAt(&bulk->gameObject());
-        co_await look();
+        if (TapAt(&bulk->gameObject())) co_await CloseResults(LookSeconds);
     }
 
     // The mate screen: each open, empty mate slot gets the best owned mate not yet worn.
@@ -202,10 +216,7 @@ Routine ScriptedPlayer::PlayLibrary() {
         bool any = false;
         for (const auto& record : Data::pbData.userMateList)
             any = any || (record.level > 0 && record.level < 100 && record.exp >= record.level + 2);
-        if (any) {
-            TapAt(bulk);
-            co_await look();
-        }
+        if (any && TapAt(bulk)) co_await CloseResults(LookSeconds);
     }
     TapAt(Child(MatePanel::Instance(), "exitButton"));
 }

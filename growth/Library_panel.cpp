@@ -66,6 +66,9 @@ void Notice(const char* message) {
 
 void Library_panel::Start() {
     CreateCells();
+    // The first showing ran before the cells existed; the tab's marks and bulk button come from the cells.
+    if (lastLibraryPanel == 0) InitPuppyPanel();
+    if (lastLibraryPanel == 1) InitEquipmentPanel();
 }
 
 void Library_panel::OnEnable() {
