@@ -8,6 +8,7 @@
 #include "growth/Puppy_preview.h"
 #include "growth/Puppy_slot_object.h"
 #include "tests/growth/LibraryFixture.h"
+#include "ui/Bottom_panel.h"
 #include "ui/ReinforceResultPanel.h"
 
 namespace {
@@ -134,4 +135,32 @@ TEST_F(Library_panelTest, StatPointsArePlacedOneByOneAndAResetGivesThemAllBack) 
     library.ResetPuppy(0);
     EXPECT_EQ(record.statValueList, (std::vector<int32_t>{0, 0, 0}));
     EXPECT_EQ(record.statPoint, 7);
+}
+
+// The bottom menu opens the library; its bar leads on to the mate screen, whose exit goes back home.
+TEST_F(Library_panelTest, TheBottomMenuOpensTheLibraryAndItsBarTheMateScreen) {
+    Bottom_panel& bar = *MainCanvasRef::instance()->bottom_panel.Get();
+    Step();
+    ASSERT_TRUE(TapCentre(bar.list_bottom_menu_button[Bottom_panel::LibraryButton].Get()->gameObject()));
+    Step();
+    Library_panel* library = Library_panel::Instance();
+    ASSERT_NE(library, nullptr);
+    EXPECT_TRUE(library->gameObject().activeInHierarchy());
+    EXPECT_TRUE(bar.IsIconOn(Bottom_panel::LibraryButton));
+
+    ASSERT_TRUE(TapCentre(*library->mateTutoTarget.Get()));
+    Step();
+    MatePanel* mates = MatePanel::Instance();
+    ASSERT_NE(mates, nullptr);
+    EXPECT_TRUE(mates->gameObject().activeInHierarchy());
+    EXPECT_FALSE(library->gameObject().activeInHierarchy());
+
+    GameObject* exit = nullptr;
+    for (int i = 0; i < mates->gameObject().childCount(); ++i) {
+        if (mates->gameObject().GetChild(i)->name == "exitButton") exit = mates->gameObject().GetChild(i);
+    }
+    ASSERT_NE(exit, nullptr);
+    ASSERT_TRUE(TapCentre(*exit));
+    EXPECT_FALSE(mates->gameObject().activeInHierarchy());
+    EXPECT_TRUE(bar.IsIconOn(Bottom_panel::UpgradeButton));
 }
