@@ -5,6 +5,8 @@
 #include "battle/Sub_Character.h"
 #include "growth/EquipmentPreview.h"
 #include "growth/EquipmentSlotObject.h"
+#include "guide/UnlockData.h"
+#include "guide/UnlockLine.h"
 #include "tests/growth/LibraryFixture.h"
 
 namespace {
@@ -134,4 +136,20 @@ TEST_F(LibraryEquipmentTest, TheBulkLevelUpRaisesEveryKindAndKeepsTheSpareCopies
 
     library.LevelUpEquipment(0, EQUIPMENT_TYPE::WEAPON);
     EXPECT_EQ(Data::pbData.userWeaponList[0].exp, 49) << "level 100 is the top";
+}
+
+TEST_F(LibraryEquipmentTest, AnEquipmentUnlockLineOpensTheLibraryOnItsEquipmentTab) {
+    GameObject& line = GameObject::Instantiate(UnlockLine::Template);
+    UnlockData row;
+    row.type = UnlockContentType::Equip2;
+    row.desEn = "Armor slot is open.";
+    line.GetComponent<UnlockLine>()->Setup(row);
+    line.GetComponent<UnlockLine>()->OnClickUnlockNotice();
+    Step();
+    Library_panel* library = Library_panel::Instance();
+    ASSERT_NE(library, nullptr);
+    EXPECT_TRUE(library->gameObject().activeInHierarchy());
+    EXPECT_TRUE(library->equipmentPanel.Get()->activeSelf());
+    EXPECT_FALSE(library->puppyPanel.Get()->activeSelf());
+    EXPECT_EQ(library->equipmentSlotList.size(), 6u);
 }
