@@ -90,7 +90,7 @@ void Library_panel::Update() {
     RectTransform* canvas = holder ? holder->canvasRect.Get() : nullptr;
     RectTransform* panel = panelRect.Get();
     if (!canvas || !panel) return;
-    const float height = canvas->WorldRect().height;
+    const float height = canvas->rect().height;
     if (height == screensize) return;
     screensize = height;
     panel->sizeDelta.y = height / 2.0f;
