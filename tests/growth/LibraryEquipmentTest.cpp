@@ -153,3 +153,14 @@ TEST_F(LibraryEquipmentTest, AnEquipmentUnlockLineOpensTheLibraryOnItsEquipmentT
     EXPECT_FALSE(library->puppyPanel.Get()->activeSelf());
     EXPECT_EQ(library->equipmentSlotList.size(), 6u);
 }
+
+TEST_F(LibraryEquipmentTest, AClosedSlotShowsItsOpeningStageAndItsKindShowsNoRedDot) {
+    UnlockData::SetRowForTests(UnlockContentType::Equip1, 3, 5);
+    OwnItem(EQUIPMENT_TYPE::WEAPON, 1, 2, 0);
+    Library_panel& library = OpenEquipment();
+    EquipmentPreview& weaponSlot = *library.equipmentPreviewArray[0].Get();
+    EXPECT_TRUE(weaponSlot.IsLocked());
+    EXPECT_EQ(weaponSlot.unlockLevelText.Get()->text.Get()->text, "STAGE 3 - 5\nOPEN");
+    EXPECT_GT(library.weaponBestStatus, 0.0f);
+    for (auto& cell : library.equipmentSlotList) EXPECT_FALSE(cell.Get()->alarmImage.Get()->activeSelf());
+}
