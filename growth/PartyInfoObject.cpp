@@ -492,6 +492,14 @@ void PartyInfoObject::_OnClickActiveButton() {
             party->ChangeMate(mate, static_cast<int>(i), false);
         }
     }
+    // The worn equipment belongs to the whole party: the preset now in use records it for the PvP snapshot.
+    if (PartySlotInfo* preset = PresetOf(partyIndex)) {
+        for (std::size_t k = 0; k < preset->equipmentIndexList.size() && k < user.selectEquipmentList.size(); ++k) {
+            preset->equipmentIndexList[k] = user.selectEquipmentList[k];
+            if (k < preset->equipmentTypeList.size() && k < user.selectEquipmentTypeList.size())
+                preset->equipmentTypeList[k] = static_cast<EQUIPMENT_TYPE>(user.selectEquipmentTypeList[k]);
+        }
+    }
     if (SkillManager* skills = PlayerSkills()) {
         for (std::size_t s = 0; s < skillSlotList.size(); ++s) {
             if (skills->IsLockedSlot(static_cast<int>(s))) continue;

@@ -86,6 +86,8 @@ TEST_F(PresetPopTest, AMateSlotWaitsForItsPuppyAndAPickOnThePresetInUseChangesTh
 TEST_F(PresetPopTest, SwitchingPresetsAppliesTheStoredPartyWithOneRestart) {
     Stored(2).puppyIndexList = {4, 1, -1};
     Stored(2).mateIndexList = {4, -1, -1};
+    Data::pbData.newUserInfo.selectEquipmentList = {100, -1, -1};
+    Data::pbData.newUserInfo.selectEquipmentTypeList = {0, -1, -1};
     PartyInfoObject& card = Card(2);
     const int32_t version = Data::pbData.version;
     card._OnClickActiveButton();
@@ -94,6 +96,7 @@ TEST_F(PresetPopTest, SwitchingPresetsAppliesTheStoredPartyWithOneRestart) {
     EXPECT_EQ(party->subCharacterArray[0].Get()->UnitIndex(), 1);
     EXPECT_EQ(party->mateArray[0].Get()->unitIndex, 4);
     EXPECT_EQ(loop->Count("Restart_stage"), 1);
+    EXPECT_EQ(Stored(2).equipmentIndexList, (std::vector<int32_t>{100, -1, -1})) << "what the party wears";
     EXPECT_GE(SavesSince(version), 1);
     EXPECT_EQ(card.activeText.Get()->text.Get()->text, "Using");
     EXPECT_EQ(Card(0).activeText.Get()->text.Get()->text, "Not used");
