@@ -29,9 +29,12 @@
 #include "engine/ui/Text.h"
 #include "events/DailyQuestPanel.h"
 #include "events/StartMissionPop.h"
+#include "growth/Library_panel.h"
+#include "growth/MatePanel.h"
 #include "growth/SummonManager.h"
 #include "growth/Summon_result_panel.h"
 #include "minigames/DronePanel.h"
+#include "modes/Dungeon_panel.h"
 #include "modes/GoldDungeonObject.h"
 #include "modes/MateRescueDungeonObject.h"
 #include "modes/MysteryDungeonBattlePanel.h"
@@ -81,9 +84,16 @@ void EnsureTouchFX() {
 }  // namespace
 
 void Scenes::Register() {
+    // The bottom-menu panels; the dungeon hub is still a stand-in.
     if (!MenuPanelRegistry::Find("new_shop_Panel"))
         MenuPanelRegistry::Register("new_shop_Panel", New_shop_panel::Template, New_shop_panel::SetVisible);
     Skill_select_panel::Register();
+    if (!MenuPanelRegistry::Find("dungeon_panel"))
+        MenuPanelRegistry::Register("dungeon_panel", Dungeon_panel::Template, Dungeon_panel::SetVisible);
+    // The library and mate screens.
+    if (!MenuPanelRegistry::Find("libraryPanel")) MenuPanelRegistry::Register("libraryPanel", Library_panel::Template);
+    if (!MenuPanelRegistry::Find("matePanel"))
+        MenuPanelRegistry::Register("matePanel", MatePanel::Template, MatePanel::SetVisible);
     SceneManager::Register(Splash, [](Scene&) { BuildSplash(); });
     SceneManager::Register(Loading, [](Scene&) { BuildLoading(); });
     SceneManager::Register(Comic, [](Scene&) { BuildComic(); });

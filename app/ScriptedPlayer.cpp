@@ -61,12 +61,13 @@ Selectable* ScriptedPlayer::Watch(std::size_t index) {
 }
 
 void ScriptedPlayer::Update() {
-    // One screen at a time: no upgrade taps while an alchemy round has its screen open.
-    if (buysUpgrades && !alchemyBusy && Time::unscaledTime() - upgradeLookedAt >= UpgradeLookSeconds) {
+    // One screen at a time: no upgrade or summon taps while a round has its screen open.
+    if (buysUpgrades && !InRound() && Time::unscaledTime() - upgradeLookedAt >= UpgradeLookSeconds) {
         upgradeLookedAt = Time::unscaledTime();
         if (TapCheapestUpgrade()) return;
     }
     VisitAlchemy();
+    StartLibraryRound();
     if (watched.size() != buttons.size()) watched.assign(buttons.size(), {});
     // A player waits for the game's answer before looking again: a second tap on the login while the first one
     // is on its way would make a second account.
@@ -90,5 +91,5 @@ void ScriptedPlayer::Update() {
         return;
     }
     seen.clear();
-    if (!alchemyBusy) PlaySummons();
+    if (!InRound()) PlaySummons();
 }

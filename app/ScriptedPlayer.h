@@ -5,13 +5,14 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/ObjectRef.h"
 #include "engine/core/Routine.h"
+#include "engine/core/RoutineHandle.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Selectable.h"
 
 // The new player of a headless run: taps the buttons a new player must tap to go on (the guest login, the
 // terms), through the same handlers a tap reaches, after a short look at each, and never while a backend request
-// is on its way. In the game it spends its gold on the gold upgrades and runs the alchemy, tapping as a finger
-// would.
+// is on its way. In the game it spends its gold on the gold upgrades, pulls what the summon cards allow, builds
+// the party in the library and runs the alchemy, one screen at a time, tapping as a finger would.
 class ScriptedPlayer final : public Behaviour {
 public:
     // Unscaled seconds a button is shown before it is tapped.
@@ -33,6 +34,8 @@ public:
 
     // Seconds between two steps of the summon round.
     static constexpr double SummonStepSeconds = 1.0;
+    // Game seconds between two visits of the library and mate screens.
+    static constexpr double LibraryRoundSeconds = 300.0;
 
     void Update() override;
 
@@ -63,6 +66,14 @@ private:
     double summonStepAt = 0;
     int reportedBatches = 0;
     bool openedShop = false;
+    // Once the game scene runs: fills the open party slots with owned puppies, equips the best item and a mate per
+    // open slot and runs the bulk level-ups, then goes back to the upgrade tab. Every step is a tap at a control's
+    // centre, through hit-testing, a look apart.
+    Routine PlayLibrary();
+    void StartLibraryRound();
+
+    // An alchemy or library round has its screen open.
+    bool InRound() const { return alchemyBusy || libraryRound.IsRunning(); }
 
     struct Watched {
         ObjectRef<Selectable> control;
@@ -73,5 +84,7 @@ private:
 
     std::vector<Watched> watched;
     std::string seen;
+    RoutineHandle libraryRound;
+    double nextLibraryRound = LibraryRoundSeconds;
     float shownFor = 0.0f;
 };

@@ -27,7 +27,7 @@ UnlockContentType AlchemyUnlock(int slot) {
 }  // namespace
 
 void ScriptedPlayer::VisitAlchemy() {
-    if (alchemyBusy || Time::unscaledTime() < alchemyVisitAt) return;
+    if (InRound() || Time::unscaledTime() < alchemyVisitAt) return;
     alchemyVisitAt = Time::unscaledTime() + AlchemyVisitSeconds;
     // Only on the game scene's HUD, once the first slot is open.
     UIManager* root = UIManager::Instance();

@@ -196,6 +196,12 @@ void Player::ChangeEquipment(int equipIndex, EQUIPMENT_TYPE typeIndex, int slotI
         for (auto* list : {&user.selectEquipmentTypeList, &user.supportEquipmentTypeList}) {
             if (s < list->size()) (*list)[s] = static_cast<int32_t>(typeIndex);
         }
+        // The preset in use keeps its equipment too: the PvP snapshot reads it from there.
+        if (PartySlotInfo* preset = CurrentPreset()) {
+            if (s < preset->equipmentIndexList.size()) preset->equipmentIndexList[s] = id;
+            if (s < preset->equipmentTypeList.size())
+                preset->equipmentTypeList[s] = id < 0 ? EQUIPMENT_TYPE::NONE : typeIndex;
+        }
     }
     AlarmRed::Check();
     Data::SaveLocal();

@@ -6,6 +6,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "growth/Library_panel.h"
 #include "ui/CTmp.h"
 #include "ui/Game_panel.h"
 #include "ui/MainCanvasRef.h"
@@ -123,11 +124,10 @@ void UnlockLine::OnClickUnlockNotice() {
 void UnlockLine::OpenContent() const {
     const Type type = thisdata.type;
     if (type == Type::Puppy2 || type == Type::Puppy3) {
-        // The library's puppy tab comes with the library screen.
         OpenLibrary();
     } else if (type == Type::Equip || Between(type, Type::Equip1, Type::Equip3)) {
-        // The library's equipment tab comes with the library screen.
         OpenLibrary();
+        if (Library_panel* library = Library_panel::Instance()) library->OnClickMenuButton(1);
     } else if (Between(type, Type::Mate, Type::Mate3)) {
         OpenBottomPanel("matePanel", &UIManager::OnClickMatePanel);
     } else if (Between(type, Type::Skill, Type::Skill5)) {

@@ -11,6 +11,7 @@
 #include "battle/Sub_Character.h"
 #include "data/DBManager.h"
 #include "engine/time/DateTime.h"
+#include "growth/EquipmentPreview.h"
 #include "growth/Library_panel.h"
 #include "guide/TutorialQuestManager.h"
 #include "guide/UnlockPop.h"
@@ -67,7 +68,8 @@ protected:
                 if (name != "libraryPanel") return;
                 Library_panel& library = panel.AddComponent<Library_panel>();
                 for (int t = 0; t < 3; ++t)
-                    library.equipmentPreviewArray.emplace_back(&GameObject::Create("preview", &panel));
+                    library.equipmentPreviewArray.emplace_back(
+                        &GameObject::Create("preview", &panel).AddComponent<EquipmentPreview>());
             };
         }
         ASSERT_TRUE(MenuPanelRegistry::Register(name, build));

@@ -1,0 +1,185 @@
+#include "growth/EquipmentSlotObject.h"
+
+#include <algorithm>
+#include <cstddef>
+#include <string>
+
+#include "data/DBManager.h"
+#include "data/Data.h"
+#include "data/ENV.h"
+#include "growth/GrowthUi.h"
+#include "growth/Library_panel.h"
+#include "guide/UnlockPop.h"
+#include "ui/ItemSprites.h"
+#include "ui/TextMeshPro_OutlineObject.h"
+
+namespace {
+constexpr int MaxLevel = 100;
+
+struct Owned {
+    int32_t id = -1;
+    int32_t level = 0;
+    int32_t exp = 0;
+    int32_t gradeIndex = 0;
+};
+
+template <typename Row, typename Record>
+Owned Read(const std::vector<Row>& rows, const std::vector<Record>& owned, int index) {
+    if (index < 0 || static_cast<std::size_t>(index) >= owned.size()) return {};
+    const Record& record = owned[static_cast<std::size_t>(index)];
+    const int grade =
+        static_cast<std::size_t>(index) < rows.size() ? rows[static_cast<std::size_t>(index)].gradeIndex : 0;
+    return {record.index, record.level, record.exp, grade};
+}
+
+Owned OwnedItem(EQUIPMENT_TYPE type, int index) {
+    const DBManager* db = DBManager::Instance();
+    if (!db) return {};
+    const PublicData& save = Data::pbData;
+    switch (type) {
+        case EQUIPMENT_TYPE::WEAPON:
+            return Read(db->weaponList, save.userWeaponList, index);
+        case EQUIPMENT_TYPE::ARMOR:
+            return Read(db->armorList, save.userArmorList, index);
+        case EQUIPMENT_TYPE::ACCESSORY:
+            return Read(db->accessoryList, save.userAccessoryList, index);
+        default:
+            return {};
+    }
+}
+
+const std::vector<int32_t>* BuildList(EQUIPMENT_TYPE type) {
+    const ENVData& env = ENV::now();
+    switch (type) {
+        case EQUIPMENT_TYPE::WEAPON:
+            return &env.weaponList;
+        case EQUIPMENT_TYPE::ARMOR:
+            return &env.armorList;
+        case EQUIPMENT_TYPE::ACCESSORY:
+            return &env.accessoryList;
+        default:
+            return nullptr;
+    }
+}
+}  // namespace
+
+EquipmentSlotObject& EquipmentSlotObject::Create(GameObject& parent, int index) {
+    using namespace GrowthUi;
+    GameObject& root = GameObject::Create("EquipmentSlotObject", &parent);
+    EquipmentSlotObject& cell = root.AddComponent<EquipmentSlotObject>();
+    PlaceInGrid(cell.rectTransform(), index, "Growth.grid");
+    const ObjectRef<EquipmentSlotObject> self(&cell);
+    Button& picture = TapButton("equipmentImage", root, "weapon_0", "Growth.cellPicture", [self] {
+        if (EquipmentSlotObject* shown = self.Get()) shown->OnClickImage();
+    });
+    cell.equipmentImage = picture.gameObject().GetComponent<Image>();
+    cell.equipmentGradeImage = &Picture("equipmentGradeImage", root, ItemSprites::Grade(0), "Growth.cellGrade", false);
+    cell.equipmentTypeImage = &Picture("equipmentTypeImage", root, "equipment_type_0", "Growth.cellKind", false);
+    cell.equipmentImageCover =
+        &Picture("equipmentImageCover", root, cell.coverImageArray[1], "Growth.cellPicture", false);
+    GameObject& active = Node("activePanel", root, "Growth.cellActive");
+    cell.activePanel = &active;
+    cell.levelText = &Label("levelText", active, "Growth.cellLevel");
+    cell.levelBar = &Picture("levelBar", root, cell.levelBarSpriteArray[1], "Growth.cellBar", false);
+    Image& gauge = Picture("levelGuage", root, "cell_gauge", "Growth.cellBar", false);
+    gauge.type = Image::Type::Filled;
+    gauge.fillMethod = Image::FillMethod::Horizontal;
+    cell.levelGuage = &gauge;
+    cell.levelGuageText = &Label("levelGuageText", root, "Growth.cellBar");
+    cell.levelUpImage = &Picture("levelUpImage", active, "level_up_mark", "Growth.cellLevelUp", false).gameObject();
+    cell.alarmImage = &Picture("alarmImage", root, "red_dot", "Growth.cellAlarm", false).gameObject();
+    cell.equipButton = &TapButton("equipButton", active, "cell_equip_button", "Growth.cellEquip", [self] {
+        if (EquipmentSlotObject* shown = self.Get()) shown->OnClickEquipButton();
+    });
+    GameObject& label = Node("usingText", root, "Growth.cellUsing");
+    cell.usingText = &label;
+    cell.usingLabel = &TextMeshPro_OutlineObject::Create("text", label);
+    return cell;
+}
+
+bool EquipmentSlotObject::IsListed() const {
+    const std::vector<int32_t>* listed = BuildList(typeIndex);
+    const int32_t id = OwnedItem(typeIndex, unitIndex).id;
+    return listed && std::find(listed->begin(), listed->end(), id) != listed->end();
+}
+
+void EquipmentSlotObject::ChangeEquipment(int index, EQUIPMENT_TYPE type) {
+    unitIndex = index;
+    typeIndex = type;
+    InitObject();
+}
+
+void EquipmentSlotObject::InitObject() {
+    gameObject().SetActive(IsListed());
+    const Owned item = OwnedItem(typeIndex, unitIndex);
+    level = item.level;
+    unitExp = item.exp;
+    levelUpValue = level + 2;
+    if (Image* picture = equipmentImage.Get())
+        picture->sprite = ItemSprites::Equipment(static_cast<int>(typeIndex), unitIndex);
+    if (Image* grade = equipmentGradeImage.Get()) grade->sprite = ItemSprites::Grade(item.gradeIndex);
+    Image* cover = equipmentImageCover.Get();
+    GameObject* active = activePanel.Get();
+    GameObject* label = usingText.Get();
+    Image* gauge = levelGuage.Get();
+    TextMeshPro_OutlineObject* gaugeText = levelGuageText.Get();
+    if (level <= 0) {
+        if (active) active->SetActive(false);
+        if (cover) {
+            cover->gameObject().SetActive(true);
+            cover->sprite = coverImageArray[1];
+        }
+        if (label) label->SetActive(false);
+        if (Image* bar = levelBar.Get()) bar->sprite = levelBarSpriteArray[1];
+        if (gauge) gauge->gameObject().SetActive(false);
+        if (GameObject* mark = levelUpImage.Get()) mark->SetActive(false);
+        if (gaugeText) gaugeText->SetText(GrowthUi::Tr("Finding..."));
+    } else {
+        if (TextMeshPro_OutlineObject* text = levelText.Get()) text->SetText("Lv " + std::to_string(level));
+        if (cover) {
+            cover->gameObject().SetActive(isEquiped);
+            cover->sprite = coverImageArray[0];
+        }
+        if (label) label->SetActive(isEquiped);
+        if (isEquiped) {
+            if (TextMeshPro_OutlineObject* text = usingLabel.Get()) text->SetText(GrowthUi::Tr("Equip"));
+        }
+        if (active) active->SetActive(true);
+        if (Image* bar = levelBar.Get()) bar->sprite = levelBarSpriteArray[0];
+        if (gauge) {
+            gauge->gameObject().SetActive(true);
+            gauge->SetFillAmount(static_cast<float>(unitExp) / static_cast<float>(levelUpValue));
+        }
+        if (GameObject* mark = levelUpImage.Get()) mark->SetActive(unitExp >= levelUpValue && level < MaxLevel);
+        if (gaugeText) {
+            gaugeText->SetText(level < MaxLevel ? std::to_string(unitExp) + "/" + std::to_string(levelUpValue)
+                                                : std::string("Max"));
+        }
+    }
+    if (GameObject* dot = alarmImage.Get()) dot->SetActive(false);
+    if (Image* kind = equipmentTypeImage.Get())
+        kind->sprite = "equipment_type_" + std::to_string(static_cast<int>(typeIndex));
+}
+
+float EquipmentSlotObject::CalculateStatus() {
+    statusValue = Library_panel::CalculateEquipStatus(typeIndex, unitIndex);
+    return statusValue;
+}
+
+void EquipmentSlotObject::SetActiveAlarm(float bestValue) {
+    GameObject* dot = alarmImage.Get();
+    if (!dot) return;
+    const auto content =
+        static_cast<UnlockContentType>(static_cast<int>(UnlockContentType::Equip1) + static_cast<int>(typeIndex));
+    dot->SetActive(UnlockPop::IsUnlock(content) && statusValue == bestValue);
+}
+
+void EquipmentSlotObject::OnClickImage() {
+    if (Library_panel* library = Library_panel::Instance()) library->OnClickEquipmentSlot(unitIndex, typeIndex);
+}
+
+void EquipmentSlotObject::OnClickEquipButton() {
+    if (level < 1) return;
+    if (Library_panel* library = Library_panel::Instance())
+        library->OnClickEquipmentEquipButton(unitIndex, typeIndex, -1);
+}

@@ -1,0 +1,38 @@
+#pragma once
+#include <functional>
+#include <string>
+#include <string_view>
+
+#include "engine/core/GameObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "ui/TextMeshPro_OutlineObject.h"
+
+class ReinforceResultPanel;
+
+// The widget builders of the growth screens' templates: every box comes from its row of the layout table.
+namespace GrowthUi {
+// An empty node placed by its layout row.
+GameObject& Node(const std::string& name, GameObject& parent, std::string_view layoutKey);
+// A picture; a cover that only shows (raycast false) lets taps through to what lies behind it.
+Image& Picture(const std::string& name, GameObject& parent, const std::string& sprite, std::string_view layoutKey,
+               bool raycast = true);
+// A picture with a button that runs onClick.
+Button& TapButton(const std::string& name, GameObject& parent, const std::string& sprite, std::string_view layoutKey,
+                  std::function<void()> onClick);
+// An outlined label; text is an English key, translated when the screen is shown.
+TextMeshPro_OutlineObject& Label(const std::string& name, GameObject& parent, std::string_view layoutKey,
+                                 const std::string& text = {});
+// Cell index of a grid: the row "columns, cell width, cell height, first cell x, first cell y" of gridKey.
+void PlaceInGrid(RectTransform& rect, int index, std::string_view gridKey);
+// The content height a grid of count cells needs.
+float GridHeight(int count, std::string_view gridKey);
+// The button press animation of the UI root's animation controller, when there is one.
+void PlayButton(Button* button);
+void PlayButton(GameObject* object);
+// The level-up result pop-up of the scene, woken or not; nullptr without one.
+ReinforceResultPanel* Results();
+// The translated text of an English key.
+std::string Tr(const std::string& key);
+}  // namespace GrowthUi

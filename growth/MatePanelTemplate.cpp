@@ -1,0 +1,128 @@
+// The object tree of the mate screen.
+#include <string>
+
+#include "engine/ui/RectMask2D.h"
+#include "growth/GrowthUi.h"
+#include "growth/MatePanel.h"
+#include "growth/MatePreview.h"
+#include "growth/Puppy_preview.h"
+#include "ui/UiLayout.h"
+
+namespace {
+using namespace GrowthUi;
+
+template <typename F>
+std::function<void()> On(MatePanel& panel, F call) {
+    return [self = ObjectRef<MatePanel>(&panel), call] {
+        if (MatePanel* mates = self.Get()) call(*mates);
+    };
+}
+
+TextMeshPro_OutlineObject& Translated(MatePanel& panel, GameObject& parent, const std::string& name,
+                                      const std::string& text) {
+    TextMeshPro_OutlineObject& label = Label(name, parent, "Growth.fill", text);
+    panel.trList.emplace_back(&label, text);
+    return label;
+}
+
+MatePreview& AddMatePreview(GameObject& parent, int slot) {
+    GameObject& root = Node("MatePreview" + std::to_string(slot), parent, "Growth.itemSlot" + std::to_string(slot));
+    MatePreview& preview = root.AddComponent<MatePreview>();
+    preview.slotIndex = slot;
+    const ObjectRef<MatePreview> self(&preview);
+    preview.selectButton = &TapButton("selectButton", root, "item_slot", "Growth.previewFill", [self] {
+        if (MatePreview* shown = self.Get()) shown->OnClickMateButton();
+    });
+    preview.selectButtonImage =
+        &Picture("selectButtonImage", root, "mate_slot_empty", "Growth.previewPicture", false).gameObject();
+    preview.gradeImage = &Picture("gradeImage", root, "empty_grade", "Growth.previewFill", false);
+    preview.mateImage = &Picture("mateImage", root, "mate_0", "Growth.previewPicture", false);
+    for (int effect = 0; effect < 2; ++effect) {
+        GameObject& spine = Picture("buddyEffectSpine" + std::to_string(effect), root,
+                                    "buddy_effect_" + std::to_string(effect), "Growth.previewFill", false)
+                                .gameObject();
+        spine.SetActive(false);
+        preview.buddyEffectSpines.emplace_back(&spine);
+    }
+    preview.alarmSpine = &Picture("alarmSpine", root, "preview_alarm", "Growth.previewKind", false).gameObject();
+    GameObject& mark = Picture("selectImage", root, "select_mark", "Growth.previewFill", false).gameObject();
+    mark.SetActive(false);
+    preview.selectImage = &mark;
+    preview.unequipButton = &TapButton("unequipButton", root, "preview_take_off", "Growth.previewCorner", [self] {
+        if (MatePreview* shown = self.Get()) shown->OnClickUnequipButton();
+    });
+    // The lock cover takes the taps of a locked slot.
+    GameObject& box = Picture("lockBox", root, "item_slot_locked", "Growth.previewFill").gameObject();
+    preview.lockBox = &box;
+    preview.lockImage = &Picture("lockImage", box, "padlock", "Growth.previewPicture", false).gameObject();
+    preview.unlockLevelText = &Label("unlockLevelText", box, "Growth.previewLockText");
+    box.SetActive(false);
+    return preview;
+}
+}  // namespace
+
+void MatePanel::Template(GameObject& root) {
+    root.name = "matePanel";
+    MatePanel& panel = root.AddComponent<MatePanel>();
+    RectTransform& rect = RectTransform::Of(root);
+    UiLayout::Place(rect, "Growth.panel");
+    rect.pivot = {0.5f, 0.0f};
+    panel.panelRect = &rect;
+    Picture("background", root, "mate_bg", "Growth.fill");
+    TapButton("exitButton", root, "close_button", "Growth.barExit", On(panel, [](MatePanel& m) { m._OnClickExit(); }));
+    TapButton("skillButton", root, "bar_skill", "Growth.barSkill", On(panel, [](MatePanel& m) { m._OnClickSkill(); }));
+    TapButton("puppyButton", root, "bar_puppy", "Growth.barMate", On(panel, [](MatePanel& m) { m._OnClickPuppy(); }));
+    TapButton("relicButton", root, "bar_relic", "Growth.barRelic", On(panel, [](MatePanel& m) { m._OnClickRelic(); }));
+
+    panel.puppyPreviewMainSlot = &Puppy_preview_main::Create(root, "Growth.previewMain", nullptr, false);
+    for (int sub = 0; sub < 2; ++sub) {
+        Puppy_preview_sub& preview =
+            Puppy_preview_sub::Create(root, "Growth.previewSub" + std::to_string(sub), sub, nullptr, false);
+        preview.isInteractable = false;
+        panel.puppyPreviewSubSlot.emplace_back(&preview);
+    }
+    for (int slot = 0; slot < 3; ++slot) panel.matePreviewArray.emplace_back(&AddMatePreview(root, slot));
+
+    GameObject& view = Node("mateSlotScroll", root, "Growth.itemScroll");
+    view.AddComponent<RectMask2D>();
+    ScrollRect& scroll = view.AddComponent<ScrollRect>();
+    GameObject& content = GameObject::Create("content", &view);
+    RectTransform& contentRect = RectTransform::Of(content);
+    contentRect.anchorMin = {0.0f, 1.0f};
+    contentRect.anchorMax = {1.0f, 1.0f};
+    contentRect.pivot = {0.5f, 1.0f};
+    contentRect.sizeDelta = {0.0f, 0.0f};
+    scroll.content = &contentRect;
+    panel.verticalScrollbar = &scroll;
+    panel.mateSlotLayout = &contentRect;
+
+    GameObject& cover = Picture("mateCoverPanel", root, "select_cover", "Growth.itemScroll").gameObject();
+    panel.mateCoverPanel = &cover;
+    panel.matePunchHole = &Node("matePunchHole", cover, "Growth.hole");
+    panel.matePunchHoleText = &Label("matePunchHoleText", *panel.matePunchHole.Get(), "Growth.fill");
+    cover.SetActive(false);
+
+    Button& bulk = TapButton("mateUpgradeButton", root, "bulk_on", "Growth.bulkButton",
+                             On(panel, [](MatePanel& m) { m.OnClickLevelUpMateBulk(); }));
+    Translated(panel, bulk.gameObject(), "label", "Level up all");
+    panel.mateUpgradeButton = &bulk.gameObject();
+    Button& cancel = TapButton("mateSelectCancelBtn", root, "cancel_button", "Growth.cancelButton",
+                               On(panel, [](MatePanel& m) { m.OnClickCancelButton(); }));
+    Translated(panel, cancel.gameObject(), "label", "Cancel");
+    cancel.gameObject().SetActive(false);
+    panel.mateSelectCancelBtn = &cancel.gameObject();
+    GameObject& banner = Picture("mateSelectPanel", root, "select_banner", "Growth.selectBanner", false).gameObject();
+    Translated(panel, banner, "label", "Choose a slot");
+    banner.SetActive(false);
+    panel.mateSelectPanel = &banner;
+    // Bound to the dungeon shortcut when the cells are made.
+    GameObject& dungeon =
+        Picture("BuddyDungeonButton", root, "buddy_dungeon_button", "Growth.selectBanner").gameObject();
+    dungeon.AddComponent<Button>();
+    Translated(panel, dungeon, "label", "Mate rescue");
+    panel.BuddyDungeonButton = &dungeon;
+    Button& shop = TapButton("shopButton", root, "shop_button", "Growth.shopButton",
+                             On(panel, [](MatePanel& m) { m.OnClickGoShop(); }));
+    Translated(panel, shop.gameObject(), "label", "Shop");
+    root.SetActive(false);
+}
