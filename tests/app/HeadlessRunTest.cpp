@@ -8,6 +8,7 @@
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "tests/support/DevServerProcess.h"
@@ -102,18 +103,27 @@ TEST(HeadlessRun, TheBottomMenuOpensTheSkillScreen) {
     DevServerProcess devserver;
     ASSERT_TRUE(devserver.Running()) << devserver.StartError();
     const std::string dir = TempFolder();
+    // Twice, five seconds apart: a stage change's cover may take the first tap.
     const RunResult run = RunGame("--headless --fast --seconds 160 --data-dir " + dir + " --backend " +
                                   devserver.BaseUrl() +
-                                  " --tap bottom_panel/skillButton@150 --tap skill_select_panel/exitButton@152"
-                                  " --tap skill_select_panel/exitButton@154");
+                                  " --tap bottom_panel/skillButton@150 --tap skill_select_panel/exitButton@151"
+                                  " --tap bottom_panel/skillButton@155 --tap skill_select_panel/exitButton@156"
+                                  " --tap skill_select_panel/exitButton@158");
     EXPECT_EQ(run.exitCode, 0) << run.out;
     const size_t unlocked = run.out.find("unlocked Skill at 1-2");
     ASSERT_NE(unlocked, std::string::npos) << run.out;
-    const size_t opened = run.out.find("[150.00] tapped bottom_panel/skillButton", unlocked);
-    EXPECT_NE(opened, std::string::npos) << run.out;
-    EXPECT_NE(run.out.find("[152.00] tapped skill_select_panel/exitButton", opened), std::string::npos) << run.out;
-    EXPECT_NE(run.out.find("[154.00] error: tap skill_select_panel/exitButton at 154.00"), std::string::npos)
-        << run.out;
+    int opened = 0;
+    for (const auto& [open, exit] : {std::pair{"150.00", "151.00"}, std::pair{"155.00", "156.00"}}) {
+        const size_t at = run.out.find(std::string("[") + open + "] tapped bottom_panel/skillButton", unlocked);
+        if (at == std::string::npos) continue;
+        ++opened;
+        EXPECT_NE(run.out.find(std::string("[") + exit + "] tapped skill_select_panel/exitButton", at),
+                  std::string::npos)
+            << run.out;
+    }
+    EXPECT_GE(opened, 1) << run.out;
+    EXPECT_NE(run.out.find("[158.00] error: tap skill_select_panel/exitButton at 158.00"), std::string::npos)
+        << "closed, the screen takes no tap" << run.out;
     std::filesystem::remove_all(dir);
 }
 

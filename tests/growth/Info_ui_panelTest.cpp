@@ -40,7 +40,7 @@ TEST_F(Info_ui_panelTest, AStatRowShowsTheBonusOfItsPoints) {
 // until the points run out or the button is let go.
 TEST_F(Info_ui_panelTest, AHeldStatButtonRepeatsFromAThirdOfASecondAtATenthOfASecond) {
     Own(0, 20, 0, 20);
-    Info_ui_panel& info = Open(0);
+    Open(0);
     const std::string path = "puppy_info_panel/statButton0";
     ASSERT_TRUE(UiInput::TapButton(path));
     EXPECT_EQ(Points(0), 19) << "a tap spends one";

@@ -62,7 +62,9 @@ TEST_F(PresetPopTest, APickRemovesSwapsOrPlacesAndSlotZeroIsNeverLeftEmpty) {
         card.ChangeUnit(Category::Puppy, c.pick);
         EXPECT_EQ(Stored(1).puppyIndexList, c.after) << c.what;
         EXPECT_EQ(Stored(1).mateIndexList, (std::vector<int32_t>{1, 1, 1})) << c.what << ": mates stay";
-        if (c.after != c.before) EXPECT_EQ(SavesSince(version), 1) << c.what << ": saved at once";
+        if (c.after != c.before) {
+            EXPECT_EQ(SavesSince(version), 1) << c.what << ": saved at once";
+        }
     }
     EXPECT_EQ(Preset().puppyIndexList, (std::vector<int32_t>{0, -1, -1})) << "the party in use never changed";
     EXPECT_EQ(loop->Count("Restart_stage"), 0);
