@@ -1,8 +1,7 @@
-#include "app/ScriptedPlayer.h"
-
 #include <string>
 
 #include "app/PlayLog.h"
+#include "app/ScriptedPlayer.h"
 #include "app/ScriptedTaps.h"
 #include "data/DBManager.h"
 #include "data/Data.h"

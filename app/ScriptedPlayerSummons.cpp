@@ -1,9 +1,8 @@
-#include "app/ScriptedPlayer.h"
-
 #include <array>
 #include <string>
 
 #include "app/PlayLog.h"
+#include "app/ScriptedPlayer.h"
 #include "app/ScriptedTaps.h"
 #include "data/Data.h"
 #include "data/SummonData.h"
