@@ -68,7 +68,6 @@ void ScriptedPlayer::Update() {
     }
     VisitAlchemy();
     StartLibraryRound();
-    StartLineRound();
     if (watched.size() != buttons.size()) watched.assign(buttons.size(), {});
     // A player waits for the game's answer before looking again: a second tap on the login while the first one
     // is on its way would make a second account.

@@ -71,13 +71,9 @@ private:
     // centre, through hit-testing, a look apart.
     Routine PlayLibrary();
     void StartLibraryRound();
-    // A shown unlock line of the party's contents is tapped (it opens the library or the mate screen, and its line
-    // no longer covers the bottom menu), then the upgrade tab again.
-    void StartLineRound();
-    Routine FollowLine(ObjectRef<GameObject> line);
 
     // An alchemy or library round has its screen open.
-    bool InRound() const { return alchemyBusy || libraryRound.IsRunning() || lineRound.IsRunning(); }
+    bool InRound() const { return alchemyBusy || libraryRound.IsRunning(); }
 
     struct Watched {
         ObjectRef<Selectable> control;
@@ -89,8 +85,6 @@ private:
     std::vector<Watched> watched;
     std::string seen;
     RoutineHandle libraryRound;
-    RoutineHandle lineRound;
-    double nextLineLook = 0;
     double nextLibraryRound = LibraryRoundSeconds;
     float shownFor = 0.0f;
 };

@@ -24,10 +24,8 @@
 #include "growth/MateSlotObject.h"
 #include "growth/Puppy_preview.h"
 #include "growth/Puppy_slot_object.h"
-#include "guide/UnlockLine.h"
 #include "guide/UnlockPop.h"
 #include "ui/Bottom_panel.h"
-#include "ui/Game_panel.h"
 #include "ui/MainCanvasRef.h"
 #include "ui/ReinforceResultPanel.h"
 
@@ -66,14 +64,6 @@ void ScrollTo(ScrollRect* scroll, GameObject& cell) {
     scroll->SetVerticalNormalizedPosition(1.0f - offset / (height - view));
 }
 
-// The lines of the party's contents (puppy slots, equipment, mates) open the library or the mate screen, which
-// the library round then finds free; the others are left for the screens they name.
-bool OpensPartyScreen(UnlockContentType type) {
-    using Type = UnlockContentType;
-    return type == Type::Puppy2 || type == Type::Puppy3 || type == Type::Equip ||
-           (type >= Type::Equip1 && type <= Type::Equip3) || (type >= Type::Mate && type <= Type::Mate3);
-}
-
 GameObject* BottomButton(int index) {
     MainCanvasRef* holder = MainCanvasRef::instance();
     Bottom_panel* bar = holder ? holder->bottom_panel.Get() : nullptr;
@@ -105,28 +95,6 @@ Routine CloseResults(float look) {
     }
 }
 }  // namespace
-
-void ScriptedPlayer::StartLineRound() {
-    if (InRound() || Time::unscaledTime() < nextLineLook) return;
-    nextLineLook = Time::unscaledTime() + LookSeconds;
-    Game_panel* hud = Game_panel::Instance();
-    GameObject* lines = hud && hud->unlockLineAlign ? &hud->unlockLineAlign->gameObject() : nullptr;
-    if (!lines || !lines->activeInHierarchy()) return;
-    for (int i = 0; i < lines->childCount(); ++i) {
-        GameObject* line = lines->GetChild(i);
-        const UnlockLine* shown = line->activeSelf() ? line->GetComponent<UnlockLine>() : nullptr;
-        if (!shown || !shown->hasData || !OpensPartyScreen(shown->thisdata.type)) continue;
-        lineRound = StartCoroutine(FollowLine(ObjectRef<GameObject>(line)));
-        return;
-    }
-}
-
-Routine ScriptedPlayer::FollowLine(ObjectRef<GameObject> line) {
-    // A new player reads the line and taps it: it opens its content; then back to the upgrade tab.
-    if (!TapAt(line.Get())) co_return;
-    co_await WaitForSecondsRealtime(LookSeconds);
-    TapAt(BottomButton(Bottom_panel::UpgradeButton));
-}
 
 void ScriptedPlayer::StartLibraryRound() {
     if (InRound() || Time::unscaledTime() < nextLibraryRound) return;

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/core/GameObject.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/ScrollRect.h"
 #include "growth/Upgrade_panel.h"
 #include "ui/CanvasRef_Sort_5.h"
@@ -40,6 +41,10 @@ void MainCanvasRef::Template(GameObject& root) {
     GameObject& content = AddChild("content", scroll);
     list.content = &RectTransform::Of(content);
     GameObject& middle = AddChild("middleParent", safeArea);
+    // The bottom-menu screens open here, in front of the HUD's shortcut columns and unlock lines, under the pop-ups.
+    Canvas& screens = middle.AddComponent<Canvas>();
+    screens.overrideSorting = true;
+    screens.sortingOrder = UiLayout::Order("MainCanvasRef.middleParent.canvas");
     GameObject& bar = GameObject::Create("bottom_panel", &safeArea);
     Bottom_panel& bottom = bar.AddComponent<Bottom_panel>();
     UiLayout::Place(bottom.rectTransform(), "MainCanvasRef.bottom_panel");
