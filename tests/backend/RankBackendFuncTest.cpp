@@ -192,6 +192,32 @@ TEST_F(RankBackendFuncTest, FailedFetchLogsAndKeepsTheRecords) {
     EXPECT_EQ(RankData::rankData_Power.size(), 1u);
 }
 
+// A reply that does not read ends its handling without a callback: the own record keeps what it had, the list
+// what was read before the bad entry.
+TEST_F(RankBackendFuncTest, UnreadableRepliesRunNoCallback) {
+    SignIn("rank-unreadable");
+    RankData::rankData_Power_Mine.rank = 5;
+    const std::string good = R"({"rank":1,"score":10,"nickname":"Rex","uuid":"u-1","moreinfo":"0_1"})";
+    const std::string bad = R"({"rank":"second","score":9,"nickname":"Momo","uuid":"u-2","moreinfo":"0_1"})";
+    ASSERT_TRUE(devserver.SetReply(QuorServerRank::rankgetmine, "{\"result\":[" + bad + "]}"));
+    ASSERT_TRUE(devserver.SetReply(QuorServerRank::rankgetlist, "{\"result\":[" + good + "," + bad + "]}"));
+    int callbacks = 0;
+    const auto count = [&] { ++callbacks; };
+    RankBackendFunc::GetMyRank(QuorRankType::Power, count, count);
+    RankBackendFunc::GetRankData(QuorRankType::Power, count, count, 1, 100);
+    Settle();
+    EXPECT_EQ(callbacks, 0);
+    EXPECT_EQ(RankData::rankData_Power_Mine.rank, 5);
+    ASSERT_EQ(RankData::rankData_Power.size(), 1u);
+    EXPECT_EQ(RankData::rankData_Power[0].uuid, "u-1");
+
+    ASSERT_TRUE(devserver.SetReply(QuorServerRank::rankgetmine, R"({"result":{}})"));
+    RankBackendFunc::GetMyRank(QuorRankType::Power, count, count);
+    Settle();
+    EXPECT_EQ(callbacks, 0);
+    EXPECT_TRUE(Logged(LogType::Error, "rank reply without a result list"));
+}
+
 // The start of a game uploads the power and then reads the own power rank, which the profile carries.
 TEST_F(RankBackendFuncTest, GameStartUploadsThePowerThenReadsTheOwnRank) {
     SignIn("rank-start");
