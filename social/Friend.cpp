@@ -48,6 +48,10 @@ int32_t EquipmentLevel(int32_t type, int32_t id) {
 }
 }  // namespace
 
+int Friend::myPowerRank() {
+    return RankData::rankData_Power_Mine.rank;
+}
+
 PublicUserInfoData Friend::MakeMyPublicData() {
     const PublicData& save = Data::pbData;
     const NewUserInfo& user = save.newUserInfo;
@@ -56,7 +60,7 @@ PublicUserInfoData Friend::MakeMyPublicData() {
     data.nickname = QuorServer::userNickname;
     data.profileIndex = user.profileImageIndex;
     data.level = user.userLevel;
-    data.rank = RankData::rankData_Power_Mine.rank;
+    data.rank = myPowerRank();
 
     data.puppyIndexList = user.supportPuppyIndexList;
     for (const int32_t id : data.puppyIndexList) {

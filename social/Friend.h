@@ -14,6 +14,8 @@ public:
     int requestChecks = 0;
 
     static Friend* Instance() { return inst(); }
+    // The player's own power-leaderboard place as last fetched; 0 before any fetch.
+    static int myPowerRank();
     void CheckReceivedRequestFriendList() { ++requestChecks; }
 
     // The player's own snapshot from the signed-in identity and the live save, with the own power rank and, while

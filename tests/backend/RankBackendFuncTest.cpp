@@ -227,6 +227,7 @@ TEST_F(RankBackendFuncTest, GameStartUploadsThePowerThenReadsTheOwnRank) {
     ASSERT_EQ(uploads.size(), 1u);
     EXPECT_EQ(uploads[0].at(1).second, "ranking_power");
     EXPECT_EQ(Sent(QuorServerRank::rankgetmine).size(), 1u);
+    EXPECT_EQ(Friend::myPowerRank(), 1);
     EXPECT_EQ(Friend::MakeMyPublicData().rank, 1);
     EXPECT_TRUE(Logged(LogType::Log, "power rank 1"));
 }
