@@ -15,6 +15,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
 #include "skills/SkillManager.h"
+#include "social/RankData.h"
 
 HeadlessRunner::HeadlessRunner(RunOptions options) : options(std::move(options)), taps(this->options.taps) {
     AddBusyCheck([] { return SceneManager::IsLoading(); });
@@ -76,6 +77,13 @@ void HeadlessRunner::ReportSocket() {
     PlayLog::Event(connected ? "socket connected" : "socket disconnected");
 }
 
+void HeadlessRunner::ReportPowerRank() {
+    const int rank = RankData::rankData_Power_Mine.rank;
+    if (rank == lastPowerRank) return;
+    lastPowerRank = rank;
+    PlayLog::Event("power rank " + std::to_string(rank));
+}
+
 std::chrono::steady_clock::time_point HeadlessRunner::WaitForFrameOrReply(
     std::chrono::steady_clock::time_point frameDue) {
     using Clock = std::chrono::steady_clock;
@@ -111,6 +119,7 @@ int HeadlessRunner::Run() {
         ReportStage();
         ReportUnlocks();
         ReportSocket();
+        ReportPowerRank();
         if (hooks.afterFrame) hooks.afterFrame();
     }
     if (hooks.atStop) hooks.atStop();

@@ -50,6 +50,8 @@ private:
     void ReportUnlocks();
     // "socket connected" and "socket disconnected" as the chat link comes and goes.
     void ReportSocket();
+    // "power rank N" each time the player's own power rank comes from the backend with another value.
+    void ReportPowerRank();
     // The party's skill casts and damage so far, once any skill was cast.
     void ReportSkills();
 
@@ -62,5 +64,6 @@ private:
     // The best stage value (chapter * 100 + stage) already reported; -1 before the game scene.
     int lastBest = -1;
     bool socketConnected = false;
+    int lastPowerRank = 0;
     int64_t frames = 0;
 };

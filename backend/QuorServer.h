@@ -179,6 +179,7 @@ public:
     static void UseCoupon(const std::string& coupon, Callback Success, Callback Fail);
     // The friend calls post through the same routine.
     friend class QuorServerFriend;
+    friend class QuorServerRank;
 
     ~QuorServer() override;
     void Awake() override;

@@ -96,6 +96,21 @@ void ApiCall::ActsFor(const std::string& uuid) {
     }
 }
 
+std::string ApiCall::ActsForOneOf(const std::string& first, const std::string& second) {
+    if (!Ok()) return {};
+    switch (Sessions::Matches(context.db, first, credentials.session)) {
+        case Sessions::Check::Match:
+            return first;
+        case Sessions::Check::NoMatch:
+            ActsFor(second);
+            return Ok() ? second : std::string();
+        case Sessions::Check::Failed:
+            DatabaseError();
+            return {};
+    }
+    return {};
+}
+
 void ApiCall::CheckOperator() {
     if (Ok() && !IsOperator()) Fault("the call does not carry the operator key", Unauthorized);
 }

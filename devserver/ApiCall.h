@@ -41,6 +41,8 @@ public:
     std::string PlayerOrOperator(std::string_view name);
     // Refuses with 401 unless the call carries a session of this player.
     void ActsFor(const std::string& uuid);
+    // Refuses with 401 unless the call carries a session of one of the two; which one acts is returned.
+    std::string ActsForOneOf(const std::string& first, const std::string& second);
     // Refuses with 401 unless the call carries this server's operator key; a server without one refuses always.
     void CheckOperator();
     bool IsOperator() const;

@@ -33,21 +33,31 @@ void GetPublicData(ApiCall& call) {
     const std::optional<Json> ids = call.JsonField("uuidList");
     if (!call.Ok()) return;
     if (!ids->is_array()) return call.Fault("uuidList is not a JSON array");
-    nlohmann::ordered_json profiles = nlohmann::ordered_json::array();
+    std::vector<std::string> asked;
     for (const Json& id : *ids) {
         if (!id.is_string()) return call.Fault("uuidList holds something other than ids");
-        const auto rows = call.context.db.Query("SELECT data, updated_ticks FROM public_profiles WHERE uuid = ?",
-                                                {id.get<std::string>()});
-        if (!rows) return call.DatabaseError();
+        asked.push_back(id.get<std::string>());
+    }
+    if (const auto profiles = ProfileRoutes::ProfileList(call, asked)) call.Reply(*profiles);
+}
+}  // namespace
+
+std::optional<Json> ProfileRoutes::ProfileList(ApiCall& call, const std::vector<std::string>& ids) {
+    Json profiles = Json::array();
+    for (const std::string& id : ids) {
+        const auto rows = call.context.db.Query("SELECT data, updated_ticks FROM public_profiles WHERE uuid = ?", {id});
+        if (!rows) {
+            call.DatabaseError();
+            return std::nullopt;
+        }
         if (rows->empty()) continue;
         const Database::Row& row = rows->front();
         profiles.push_back(
             {{"data", Database::Text(row[0])},
              {"lastLoginDate", DateTimeFormatter::Format(DateTime(Database::Integer(row[1])), UtcText)}});
     }
-    call.Reply(profiles);
+    return profiles;
 }
-}  // namespace
 
 bool ProfileRoutes::Prepare(Database& db) {
     return db.Exec(

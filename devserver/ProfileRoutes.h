@@ -1,5 +1,9 @@
 #pragma once
+#include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
 
+class ApiCall;
 class Database;
 class Router;
 
@@ -11,4 +15,7 @@ class ProfileRoutes {
 public:
     static bool Prepare(Database& db);
     static void Register(Router& router);
+    // The profile list of the ids, in their order, ids without a profile left out; nullopt after a database
+    // error, which the call then reports.
+    static std::optional<nlohmann::ordered_json> ProfileList(ApiCall& call, const std::vector<std::string>& ids);
 };

@@ -3,10 +3,12 @@
 #include "devserver/AccountRoutes.h"
 #include "devserver/CouponRoutes.h"
 #include "devserver/EventSettingRoutes.h"
+#include "devserver/FriendRoutes.h"
 #include "devserver/LogRoutes.h"
 #include "devserver/NoticeRoutes.h"
 #include "devserver/ProfileRoutes.h"
 #include "devserver/PurchaseRoutes.h"
+#include "devserver/RankRoutes.h"
 #include "devserver/SaveRoutes.h"
 #include "devserver/ServerRoutes.h"
 #include "devserver/Sessions.h"
@@ -17,7 +19,9 @@
 bool Routes::Prepare(Database& db) {
     return ServerRoutes::Prepare(db) && AccountRoutes::Prepare(db) && SettingRoutes::Prepare(db) &&
            EventSettingRoutes::Prepare(db) && NoticeRoutes::Prepare(db) && CouponRoutes::Prepare(db) &&
-           ProfileRoutes::Prepare(db) && TableRoutes::Prepare(db) && Sessions::Prepare(db);
+           ProfileRoutes::Prepare(db) && TableRoutes::Prepare(db) && Sessions::Prepare(db) &&
+           // Friends and rankings
+           FriendRoutes::Prepare(db) && RankRoutes::Prepare(db);
 }
 
 void Routes::Register(Router& router, const std::string& tablesPath) {
@@ -33,4 +37,7 @@ void Routes::Register(Router& router, const std::string& tablesPath) {
     ProfileRoutes::Register(router);
     SocketRoutes::Register(router);
     TableRoutes::Register(router, tablesPath);
+    // Friends and rankings
+    FriendRoutes::Register(router);
+    RankRoutes::Register(router);
 }

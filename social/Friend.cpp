@@ -9,7 +9,7 @@
 #include "data/Data.h"
 #include "engine/core/Debug.h"
 #include "engine/json/Json.h"
-#include "social/RankBackendFunc.h"
+#include "social/RankData.h"
 
 namespace {
 const int32_t EmptySlot = -1;
@@ -48,6 +48,10 @@ int32_t EquipmentLevel(int32_t type, int32_t id) {
 }
 }  // namespace
 
+int Friend::myPowerRank() {
+    return RankData::rankData_Power_Mine.rank;
+}
+
 PublicUserInfoData Friend::MakeMyPublicData() {
     const PublicData& save = Data::pbData;
     const NewUserInfo& user = save.newUserInfo;
@@ -56,7 +60,7 @@ PublicUserInfoData Friend::MakeMyPublicData() {
     data.nickname = QuorServer::userNickname;
     data.profileIndex = user.profileImageIndex;
     data.level = user.userLevel;
-    data.rank = RankBackendFunc::myPowerRank;
+    data.rank = myPowerRank();
 
     data.puppyIndexList = user.supportPuppyIndexList;
     for (const int32_t id : data.puppyIndexList) {
@@ -89,6 +93,25 @@ void Friend::UpdateMyPublicData() {
     QuorServerFriend::AddPublicData(ToJson(MakeMyPublicData()));
 }
 
+void Friend::GetPublicUserInfoWithGamerInDate(const std::string& uuid,
+                                              std::function<void(PublicUserInfoData)> Success) {
+    QuorServerFriend::GetPublicData(std::vector<std::string>{uuid}, [uuid, Success](const std::string& reply) {
+        std::vector<PublicUserInfoData> profiles = PublicUserInfoData::ReadProfileList(reply);
+        if (profiles.empty()) {
+            Debug::LogWarning("Friend: no public profile of " + uuid);
+            return;
+        }
+        if (Success) Success(std::move(profiles.front()));
+    });
+}
+
+void Friend::GetPublicUserInfoWithGamerInDate(const std::vector<std::string>& uuid,
+                                              std::function<void(std::vector<PublicUserInfoData>)> Success) {
+    QuorServerFriend::GetPublicData(uuid, [Success](const std::string& reply) {
+        if (Success) Success(PublicUserInfoData::ReadProfileList(reply));
+    });
+}
+
 void Friend::ResetForTests() {
-    RankBackendFunc::ResetForTests();
+    RankData::ResetForTests();
 }

@@ -1,4 +1,8 @@
 #pragma once
+#include <functional>
+#include <string>
+#include <vector>
+
 #include "backend/PublicUserInfoData.h"
 #include "engine/core/Singletone.h"
 
@@ -10,6 +14,8 @@ public:
     int requestChecks = 0;
 
     static Friend* Instance() { return inst(); }
+    // The player's own power-leaderboard place as last fetched; 0 before any fetch.
+    static int myPowerRank();
     void CheckReceivedRequestFriendList() { ++requestChecks; }
 
     // The player's own snapshot from the signed-in identity and the live save, with the own power rank and, while
@@ -17,6 +23,14 @@ public:
     static PublicUserInfoData MakeMyPublicData();
     // Builds the snapshot and posts it as JSON without callbacks.
     static void UpdateMyPublicData();
+
+    // The published profile of one player: Success gets the reply's first profile, and does not run when the
+    // player has none or the reply does not read (logged).
+    static void GetPublicUserInfoWithGamerInDate(const std::string& uuid,
+                                                 std::function<void(PublicUserInfoData)> Success);
+    // The profiles of several players, in reply order; players without one are left out.
+    static void GetPublicUserInfoWithGamerInDate(const std::vector<std::string>& uuid,
+                                                 std::function<void(std::vector<PublicUserInfoData>)> Success);
 
     static void ResetForTests();
 };

@@ -1,7 +1,7 @@
 #pragma once
 
-// The ranking: its tab and the start-of-game upload. Until it is built, opening it only keeps the rank type it
-// was opened on and counts the openings.
+// The ranking: its tab and the start-of-game upload. Until the pop-up is built, opening it only keeps the rank
+// type it was opened on and counts the openings; the start-of-game upload is real.
 class RankPop {
 public:
     // The stand-in's number for the power ranking; the rankings bring the real numbering.
@@ -12,7 +12,8 @@ public:
     static inline int lastSetupType = -1;
     static inline int setups = 0;
 
-    static void UpdateRankAtStartgame() { ++startUploads; }
+    // Uploads the party's power, then fetches the player's own power rank (logged).
+    static void UpdateRankAtStartgame();
     static void Setup(int rType) {
         lastSetupType = rType;
         ++setups;

@@ -4,7 +4,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/json/Json.h"
 #include "social/Friend.h"
-#include "social/RankBackendFunc.h"
+#include "social/RankData.h"
 #include "tests/backend/DevServerFixture.h"
 
 namespace {
@@ -48,7 +48,7 @@ TEST_F(PublicUserInfoDataTest, OwnSnapshotCopiesThePartyAndFillsEmptySlots) {
                     R"("relationshipLevelList":[0,4,1],"playerStatInfo":null})");
 
     // With a hero party and a fetched power rank, both reach the snapshot.
-    RankBackendFunc::myPowerRank = 12;
+    RankData::rankData_Power_Mine.rank = 12;
     GameObject::Create("Player").AddComponent<Player>();
     Data::pbData.newUserInfo.upgradeAttackDamage = 40;
     const PublicUserInfoData withParty = Friend::MakeMyPublicData();

@@ -1,0 +1,16 @@
+#pragma once
+
+class Database;
+class Router;
+
+// Friends, friend requests and friendship points under "/api/friend/". A request goes from one player to
+// another and becomes a friendship of both when the receiver accepts it; refusing, withdrawing and removing touch
+// only what exists, and anything else is refused with nothing written. A point is one per sender, receiver and
+// server day, sent only between friends and collected once. The lists answer profile lists (see ProfileRoutes);
+// players who never published a profile are left out. Nobody is reported online: the chat socket's peer does not
+// tell this server who is linked.
+class FriendRoutes {
+public:
+    static bool Prepare(Database& db);
+    static void Register(Router& router);
+};
