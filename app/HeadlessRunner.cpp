@@ -14,6 +14,7 @@
 #include "engine/core/MainThreadQueue.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
+#include "shop/QuorShopPackage.h"
 #include "skills/SkillManager.h"
 
 HeadlessRunner::HeadlessRunner(RunOptions options) : options(std::move(options)), taps(this->options.taps) {
@@ -76,6 +77,12 @@ void HeadlessRunner::ReportSocket() {
     PlayLog::Event(connected ? "socket connected" : "socket disconnected");
 }
 
+void HeadlessRunner::ReportShopList() {
+    if (QuorShopPackage::setDataCalls == shopLists) return;
+    shopLists = QuorShopPackage::setDataCalls;
+    PlayLog::Event("shop package list received");
+}
+
 std::chrono::steady_clock::time_point HeadlessRunner::WaitForFrameOrReply(
     std::chrono::steady_clock::time_point frameDue) {
     using Clock = std::chrono::steady_clock;
@@ -111,6 +118,7 @@ int HeadlessRunner::Run() {
         ReportStage();
         ReportUnlocks();
         ReportSocket();
+        ReportShopList();
         if (hooks.afterFrame) hooks.afterFrame();
     }
     if (hooks.atStop) hooks.atStop();

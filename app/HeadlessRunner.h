@@ -50,6 +50,8 @@ private:
     void ReportUnlocks();
     // "socket connected" and "socket disconnected" as the chat link comes and goes.
     void ReportSocket();
+    // "shop package list received" each time the backend's shop list reaches the package list.
+    void ReportShopList();
     // The party's skill casts and damage so far, once any skill was cast.
     void ReportSkills();
 
@@ -58,6 +60,7 @@ private:
     std::vector<std::function<bool()>> busyChecks;
     FrameHooks hooks;
     std::string lastScene;
+    int shopLists = 0;
     int lastStage = 0;
     // The best stage value (chapter * 100 + stage) already reported; -1 before the game scene.
     int lastBest = -1;
