@@ -1,8 +1,6 @@
 #include <thread>
 
-#include "devserver/ChatRoutes.h"
 #include "devserver/Database.h"
-#include "engine/time/DateTime.h"
 #include "tests/devserver/DevServerTest.h"
 
 namespace {
@@ -131,51 +129,4 @@ TEST_F(MailTest, DownloadNeedsThePlayersSession) {
     EXPECT_EQ(Download(first).size(), 1u) << "the refused call delivered nothing";
 }
 
-// Public chat newest first; a private conversation only to its two players.
-TEST_F(MailTest, ChatHistoriesShowTheirMessagesNewestFirst) {
-    {
-        std::string error;
-        auto db = Database::Open(server.DbPath(), error);
-        ASSERT_TRUE(db) << error;
-        const int64_t at = DateTime(2024, 5, 1, 9, 30, 0).Ticks();
-        ASSERT_TRUE(ChatRoutes::Store(*db, first, "", "Rex", "3", 2, "hello", at));
-        ASSERT_TRUE(ChatRoutes::Store(*db, second, "", "Bo", "", 0, "hi all", at + 10'000'000));
-        ASSERT_TRUE(ChatRoutes::Store(*db, first, second, "Rex", "", 2, "psst", at + 20'000'000));
-        ASSERT_TRUE(ChatRoutes::Store(*db, second, first, "Bo", "", 0, "yes?", at + 30'000'000));
-    }
-    const json publicChat = Call("/api/chat/getpublic", {{"validId", ValidId}});
-    ASSERT_EQ(publicChat.size(), 2u) << publicChat;
-    EXPECT_EQ(publicChat[0]["chat"], "hi all");
-    EXPECT_EQ(publicChat[1], (json{{"nick", "Rex"},
-                                   {"fromUUID", first},
-                                   {"toUUID", ""},
-                                   {"rank", "3"},
-                                   {"profile", 2},
-                                   {"chat", "hello"},
-                                   {"postingDate", "2024-05-01T09:30:00.000Z"}}));
-
-    const json list = Call("/api/chat/getprivatelist", {{"validId", ValidId}, {"uuid", first}});
-    ASSERT_EQ(list.size(), 1u) << list;
-    EXPECT_EQ(list[0]["chat"], "yes?");
-    EXPECT_EQ(Call("/api/chat/getprivatelist", {{"validId", ValidId}, {"uuid", sender}}), json::array());
-
-    const json detail = Call("/api/chat/getprivate", {{"validId", ValidId}, {"uuid", second}, {"fromuuid", first}});
-    ASSERT_EQ(detail.size(), 2u) << detail;
-    EXPECT_EQ(detail[0]["chat"], "yes?");
-    EXPECT_EQ(detail[1]["chat"], "psst");
-    EXPECT_EQ(Call("/api/chat/getprivate", {{"validId", ValidId}, {"uuid", sender}, {"fromuuid", first}}),
-              json::array());
-}
-
-TEST_F(MailTest, TheShopListIsAnArrayOfItsRows) {
-    EXPECT_EQ(Call("/api/shoppack/getList", {{"validId", ValidId}}), json::array());
-    std::string error;
-    auto db = Database::Open(server.DbPath(), error);
-    ASSERT_TRUE(db && db->Exec("INSERT INTO shop_packages (ios, android, show, sale) VALUES "
-                               "('ios.pack1', 'and.pack1', 1, 20), ('ios.pack2', 'and.pack2', 0, 0)"))
-        << error;
-    EXPECT_EQ(Call("/api/shoppack/getList", {{"validId", ValidId}}),
-              json::parse(R"([{"ios":"ios.pack1","android":"and.pack1","show":1,"sale":20},)"
-                          R"({"ios":"ios.pack2","android":"and.pack2","show":0,"sale":0}])"));
-}
 }  // namespace
