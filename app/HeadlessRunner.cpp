@@ -14,6 +14,7 @@
 #include "engine/core/MainThreadQueue.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
+#include "shop/QuorShopPackage.h"
 #include "skills/SkillManager.h"
 #include "social/RankData.h"
 
@@ -84,6 +85,12 @@ void HeadlessRunner::ReportPowerRank() {
     PlayLog::Event("power rank " + std::to_string(rank));
 }
 
+void HeadlessRunner::ReportShopList() {
+    if (QuorShopPackage::setDataCalls == shopLists) return;
+    shopLists = QuorShopPackage::setDataCalls;
+    PlayLog::Event("shop package list received");
+}
+
 std::chrono::steady_clock::time_point HeadlessRunner::WaitForFrameOrReply(
     std::chrono::steady_clock::time_point frameDue) {
     using Clock = std::chrono::steady_clock;
@@ -120,6 +127,7 @@ int HeadlessRunner::Run() {
         ReportUnlocks();
         ReportSocket();
         ReportPowerRank();
+        ReportShopList();
         if (hooks.afterFrame) hooks.afterFrame();
     }
     if (hooks.atStop) hooks.atStop();

@@ -52,6 +52,8 @@ private:
     void ReportSocket();
     // "power rank N" each time the player's own power rank comes from the backend with another value.
     void ReportPowerRank();
+    // "shop package list received" each time the backend's shop list reaches the package list.
+    void ReportShopList();
     // The party's skill casts and damage so far, once any skill was cast.
     void ReportSkills();
 
@@ -60,6 +62,7 @@ private:
     std::vector<std::function<bool()>> busyChecks;
     FrameHooks hooks;
     std::string lastScene;
+    int shopLists = 0;
     int lastStage = 0;
     // The best stage value (chapter * 100 + stage) already reported; -1 before the game scene.
     int lastBest = -1;

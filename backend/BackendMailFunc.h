@@ -1,20 +1,22 @@
 #pragma once
-#include <vector>
+#include <cstdint>
 
+#include "backend/MailItemType.h"
 #include "data/MailItem.h"
 
-// The mailbox's backend side: the red-dot check of the kept mail, and the grant of an attachment. Until the mail
-// grant is built, it keeps the attachments it was asked to grant and grants nothing.
+// The mailbox's backend side: the grant of one attachment, and the red-dot check of the kept mail.
 class BackendMailFunc {
 public:
-    static inline std::vector<MailItem> requestedGrants;
+    // The most copies of a unit one attachment grants; a larger count is logged and cut to it.
+    static constexpr int32_t MaxUnitCopies = 1000;
 
-    static void GetRewardItem(const MailItem& item) { requestedGrants.push_back(item); }
+    // Grants one attachment to the live save with its item log (route Mail), then redraws the top bar; units go
+    // through the game's summon manager, one entry per copy. Counters saturate rather than wrap. Callers show
+    // the reward pop-up themselves; nothing is saved here.
+    static void GetRewardItem(const MailItem& item);
     // Drops expired mail, then raises NewMail when a kept mail is new. Does not save.
     static void CheckAlarm();
-    // From the last kept mail to the first, removes each whose expiration date is set and lies before the server
-    // time.
+    // From the last kept mail to the first, removes each whose expiration date lies before the server time. A
+    // mail without one never expires; one whose date cannot be read is kept and logged.
     static void CheckExpiring();
-
-    static void ResetForTests() { requestedGrants.clear(); }
 };

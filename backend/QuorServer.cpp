@@ -16,6 +16,7 @@
 #include "backend/ServerManager.h"
 #include "data/CurrentUserId.h"
 #include "data/Data.h"
+#include "data/DateText.h"
 #include "data/ENV.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Scene.h"
@@ -562,6 +563,146 @@ void QuorServer::GetSetting(Callback Success, Callback Fail) {
 
 void QuorServer::GetGameData(Callback Success, Callback Fail) {
     Post(getGameData, {{"validId", ValidId()}}, std::move(Success), std::move(Fail));
+}
+
+// ---- Purchases, mail and chat histories ----
+
+void QuorServer::RecordSubscription(const std::string& reciept, const std::string& productId, const std::string& price,
+                                    const std::string& currency, const std::string& type, const std::string& value,
+                                    const std::string& modelname, Callback Success, Callback Fail) {
+    Post(recordSubscription,
+         {{"validId", ValidId()},
+          {"uuid", userUUID},
+          {"reciept", reciept},
+          {"productId", productId},
+          {"price", price},
+          {"currency", currency},
+          {"type", type},
+          {"value", value},
+          {"modelname", modelname}},
+         std::move(Success), std::move(Fail));
+}
+
+void QuorServer::RecordPurchase(const std::string& reciept, const std::string& productId, const std::string& price,
+                                const std::string& currency, const std::string& type, const std::string& value,
+                                Callback Success, Callback Fail) {
+    Post(isWhite ? recordPurchaseWhite : recordPurchase,
+         {{"validId", ValidId()},
+          {"uuid", userUUID},
+          {"reciept", reciept},
+          {"productId", productId},
+          {"price", price},
+          {"currency", currency},
+          {"type", type},
+          {"value", value}},
+         std::move(Success), std::move(Fail));
+}
+
+namespace {
+// A whole decimal integer, as a number or as text.
+std::optional<int32_t> MailInteger(const nlohmann::ordered_json& entry, const char* key) {
+    if (!entry.is_object()) return std::nullopt;
+    const std::string text = ReplyJson::Text(entry, key);
+    int32_t value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (text.empty() || error != std::errc() || end != text.data() + text.size()) return std::nullopt;
+    return value;
+}
+}  // namespace
+
+std::optional<std::vector<MailData>> QuorServer::ReadMails(const std::string& reply) {
+    const auto parsed = ReplyJson::Parse(reply);
+    if (!parsed || !parsed->is_array()) return std::nullopt;
+    const std::string now = DateText::ToText(SystemClock::Now());
+    std::vector<MailData> mails;
+    for (const auto& element : *parsed) {
+        if (!element.is_object()) {
+            Debug::LogWarning("a mail that is no JSON object was skipped");
+            continue;
+        }
+        MailData mail;
+        mail.title = ReplyJson::Text(element, "title");
+        mail.content = ReplyJson::Text(element, "contents");
+        mail.sentDate = ReplyJson::Text(element, "sentDate");
+        mail.expirationDate = ReplyJson::Text(element, "expirationDate");
+        mail.receivableDate = ReplyJson::Text(element, "receivableDate");
+        mail.nickname = ReplyJson::Text(element, "nickname");
+        mail.author = mail.nickname;
+        mail.inDate = now;
+        mail.reservationDate = now;
+        mail.isNew = true;
+        mail.isRecieved = false;
+        const auto items = element.find("items");
+        if (items != element.end() && items->is_array()) {
+            for (const auto& entry : *items) {
+                const auto type = MailInteger(entry, "itemType");
+                const auto count = MailInteger(entry, "itemCount");
+                const auto index = MailInteger(entry, "itemIndex");
+                if (type && count && index) {
+                    mail.items.push_back(MailItem{*type, *count, *index});
+                } else {
+                    Debug::LogWarning("an unreadable mail attachment was skipped: " + entry.dump());
+                }
+            }
+        }
+        mails.push_back(std::move(mail));
+    }
+    return mails;
+}
+
+void QuorServer::GetMail(Callback Success, Callback Fail) {
+    Post(
+        getMail,
+        {{"validId", ValidId()},
+         {"uuid", userUUID},
+         {"createTick", std::to_string(Data::pbData.newUserInfo.signintime)}},
+        [Success, Fail](const std::string& reply) {
+            std::optional<std::vector<MailData>> mails = ReadMails(reply);
+            if (!mails) {
+                Debug::LogError("the mail reply could not be read");
+                return Call(Fail, UnreadableReply);
+            }
+            std::vector<MailData>& kept = Data::pbData.newUserInfo.mailDataList;
+            for (MailData& mail : *mails) kept.push_back(std::move(mail));
+            Data::SaveLocal();
+            Call(Success, reply);
+        },
+        Fail);
+}
+
+void QuorServer::PostMail(const std::string& uri, const MailDataQuorServer& mail, Callback Success, Callback Fail) {
+    Post(
+        uri, {{"validId", ValidId()}, {"data", ToJson(mail)}},
+        [Success, Fail](const std::string& reply) {
+            const auto parsed = ReplyJson::Parse(reply);
+            if (parsed && ReplyJson::Text(*parsed, "result") == "success") {
+                Call(Success, reply);
+            } else {
+                Call(Fail, reply);
+            }
+        },
+        Fail);
+}
+
+void QuorServer::SendMail(const MailDataQuorServer& mail, Callback Success, Callback Fail) {
+    PostMail(sendMail, mail, std::move(Success), std::move(Fail));
+}
+
+void QuorServer::SendAllMail(const MailDataQuorServer& mail, Callback Success, Callback Fail) {
+    PostMail(sendAllMail, mail, std::move(Success), std::move(Fail));
+}
+
+void QuorServer::GetPublicChat(Callback Success, Callback Fail) {
+    Post(getPublicChat, {{"validId", ValidId()}}, std::move(Success), std::move(Fail));
+}
+
+void QuorServer::GetPrivateChatList(Callback Success, Callback Fail) {
+    Post(getPrivateChat, {{"validId", ValidId()}, {"uuid", userUUID}}, std::move(Success), std::move(Fail));
+}
+
+void QuorServer::GetPrivateChatDetail(const std::string& targetUUID, Callback Success, Callback Fail) {
+    Post(getPrivateChatDetail, {{"validId", ValidId()}, {"uuid", userUUID}, {"fromuuid", targetUUID}},
+         std::move(Success), std::move(Fail));
 }
 
 // ---- Remote settings: event schedule, notices, coupons, subscription ----

@@ -7,12 +7,14 @@
 #include <vector>
 
 #include "backend/FederationType.h"
+#include "backend/MailDataQuorServer.h"
 #include "backend/QuorDataBackend.h"
 #include "backend/QuorItemLogSink.h"
 #include "backend/ServerActionQueue.h"
 #include "data/ItemInfoType.h"
 #include "data/ItemLogData.h"
 #include "data/ItemRoute.h"
+#include "data/MailData.h"
 #include "engine/core/Singletone.h"
 #include "engine/net/HttpClient.h"
 
@@ -75,6 +77,15 @@ public:
     static inline const std::string saveCustomReport = "/api/errorlog/saveCustomLog";
     static inline const std::string getSetting = "/api/setting/getSetting";
     static inline const std::string getGameData = "/api/gamedata/getData";
+    static inline const std::string recordSubscription = "/api/purchase/recordSubscription";
+    static inline const std::string recordPurchase = "/api/purchase/recordPurchase";
+    static inline const std::string recordPurchaseWhite = "/api/purchase/recordPurchaseWhite";
+    static inline const std::string getMail = "/api/mail/getMail";
+    static inline const std::string sendMail = "/api/mail/sendMail";
+    static inline const std::string sendAllMail = "/api/mail/sendAllMail";
+    static inline const std::string getPublicChat = "/api/chat/getpublic";
+    static inline const std::string getPrivateChat = "/api/chat/getprivatelist";
+    static inline const std::string getPrivateChatDetail = "/api/chat/getprivate";
 
     // Chosen on every read by the remote setting "connect_server": "work" gives the release address of
     // ENV::now(), anything else (none yet included) the development one.
@@ -162,6 +173,26 @@ public:
     // Success with the reply text: the table version "no" and the workbook's file name "filename1".
     static void GetGameData(Callback Success, Callback Fail);
 
+    // Purchase, mail and chat-history calls; raw unless said otherwise.
+    static void RecordSubscription(const std::string& reciept, const std::string& productId, const std::string& price,
+                                   const std::string& currency, const std::string& type, const std::string& value,
+                                   const std::string& modelname, Callback Success, Callback Fail);
+    // On the white path for a white-listed player. The purchase flow grants only on Success.
+    static void RecordPurchase(const std::string& reciept, const std::string& productId, const std::string& price,
+                               const std::string& currency, const std::string& type, const std::string& value,
+                               Callback Success, Callback Fail);
+    // Appends the reply's mails, in order, to the save's mail list, saves locally, then Success with the reply. A
+    // reply that is no JSON array goes to Fail and changes nothing.
+    static void GetMail(Callback Success, Callback Fail);
+    // Success with the reply when its "result" is "success"; Fail with the reply otherwise.
+    static void SendMail(const MailDataQuorServer& mail, Callback Success, Callback Fail);
+    static void SendAllMail(const MailDataQuorServer& mail, Callback Success, Callback Fail);
+    static void GetPublicChat(Callback Success, Callback Fail);
+    static void GetPrivateChatList(Callback Success, Callback Fail);
+    static void GetPrivateChatDetail(const std::string& targetUUID, Callback Success, Callback Fail);
+    // The mails of a mail reply, as the save keeps them; nullopt for a reply that is no JSON array.
+    static std::optional<std::vector<MailData>> ReadMails(const std::string& reply);
+
     // ---- Remote settings: event schedule, notices, coupons, subscription ----
     static inline const std::string validSubscription = "/api/purchase/validSubscription";
     static inline const std::string getEventsetting = "/api/setting/getEventSetting";
@@ -193,6 +224,7 @@ public:
 private:
     static void Post(const std::string& uri, Form form, Callback Success, Callback Fail, bool isWaiting = false);
     static void Get(const std::string& uri, Callback Success, Callback Fail);
+    static void PostMail(const std::string& uri, const MailDataQuorServer& mail, Callback Success, Callback Fail);
     static QuorServer* Running(const std::string& uri, const Callback& Fail);
     void UninstallSinks();
     static bool IsProcessing(const std::string& uri);

@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "backend/QuorFunnel.h"
+#include "backend/QuorServer.h"
 #include "backend/ServerManager.h"
 #include "battle/IStageLoop.h"
 #include "battle/Main_Character.h"
@@ -187,8 +188,10 @@ Routine GameManager::StartSequence() {
     if (user.firststartTime == 0) user.firststartTime = ServerManager::ServerTime().Date().Ticks();
     StartCoroutine(DelayPlayerInit());
     startSequence = true;
-    // The frame loop's first Update follows in this same frame.
-    co_return;
+    // The frame loop's first Update follows in this same frame; the shop list one frame later. Nothing here reads
+    // its reply: the client hands it to the shop package list itself.
+    co_await NextFrame();
+    QuorServer::GetShopList({}, {});
 }
 
 Routine GameManager::DelayPlayerInit() {

@@ -161,6 +161,11 @@ std::optional<DateTime> DateText::ParseExact(std::string_view text, std::string_
 }
 
 DateTime DateText::Parse(const std::string& text) {
+    const std::optional<DateTime> value = TryParse(text);
+    return value ? *value : Fallback(text);
+}
+
+std::optional<DateTime> DateText::TryParse(const std::string& text) {
     std::optional<DateTime> value;
     if (text.find('Z') != std::string::npos) {
         value = ParseExact(text, UtcPattern);
@@ -174,7 +179,7 @@ DateTime DateText::Parse(const std::string& text) {
     } else {
         value = ParseExact(text, "yyyy-MM-dd");
     }
-    return value ? *value : Fallback(text);
+    return value;
 }
 
 std::string DateText::ToText(DateTime value) {

@@ -26,6 +26,8 @@ public:
     //   otherwise      -> "yyyy-MM-dd", midnight.
     // Text that does not fit its pattern gives the device's local time now (through the injected clock).
     static DateTime Parse(const std::string& text);
+    // As Parse, but nullopt (nothing logged) for text that does not fit its pattern.
+    static std::optional<DateTime> TryParse(const std::string& text);
 
     // UtcPattern of the value's own fields; no conversion to UTC.
     static std::string ToText(DateTime value);

@@ -1,10 +1,12 @@
 #include "devserver/Routes.h"
 
 #include "devserver/AccountRoutes.h"
+#include "devserver/ChatRoutes.h"
 #include "devserver/CouponRoutes.h"
 #include "devserver/EventSettingRoutes.h"
 #include "devserver/FriendRoutes.h"
 #include "devserver/LogRoutes.h"
+#include "devserver/MailRoutes.h"
 #include "devserver/NoticeRoutes.h"
 #include "devserver/ProfileRoutes.h"
 #include "devserver/PurchaseRoutes.h"
@@ -13,6 +15,7 @@
 #include "devserver/ServerRoutes.h"
 #include "devserver/Sessions.h"
 #include "devserver/SettingRoutes.h"
+#include "devserver/ShopPackageRoutes.h"
 #include "devserver/SocketRoutes.h"
 #include "devserver/TableRoutes.h"
 
@@ -20,8 +23,10 @@ bool Routes::Prepare(Database& db) {
     return ServerRoutes::Prepare(db) && AccountRoutes::Prepare(db) && SettingRoutes::Prepare(db) &&
            EventSettingRoutes::Prepare(db) && NoticeRoutes::Prepare(db) && CouponRoutes::Prepare(db) &&
            ProfileRoutes::Prepare(db) && TableRoutes::Prepare(db) && Sessions::Prepare(db) &&
-           // Friends and rankings
-           FriendRoutes::Prepare(db) && RankRoutes::Prepare(db);
+           FriendRoutes::Prepare(db) && RankRoutes::Prepare(db) &&
+           // Purchases, mail, chat histories and the shop list.
+           PurchaseRoutes::Prepare(db) && MailRoutes::Prepare(db) && ChatRoutes::Prepare(db) &&
+           ShopPackageRoutes::Prepare(db);
 }
 
 void Routes::Register(Router& router, const std::string& tablesPath) {
@@ -40,4 +45,8 @@ void Routes::Register(Router& router, const std::string& tablesPath) {
     // Friends and rankings
     FriendRoutes::Register(router);
     RankRoutes::Register(router);
+    // Mail, chat histories and the shop list.
+    MailRoutes::Register(router);
+    ChatRoutes::Register(router);
+    ShopPackageRoutes::Register(router);
 }

@@ -42,7 +42,9 @@ bool Prepare(Database& db) {
     if (!(Routes::Prepare(db) &&
           db.Exec("INSERT INTO users (uuid, login_type, login_id, salt, password_hash, created_ticks) "
                   "VALUES (?, 'none', 'fuzzer', '', '', 0)",
-                  {std::string(Player)})))
+                  {std::string(Player)}) &&
+          // White-listed, so its mail reaches the mail reader.
+          db.Exec("INSERT INTO whitelist (uuid) VALUES (?)", {std::string(Player)})))
         return false;
     const std::optional<std::string> token = Sessions::Open(db, Player, 0);
     if (!token) return false;

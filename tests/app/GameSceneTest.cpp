@@ -46,6 +46,7 @@
 #include "guide/UnlockData.h"
 #include "guide/UnlockPop.h"
 #include "shop/PassQuestFunction.h"
+#include "shop/QuorShopPackage.h"
 #include "skills/SkillManager.h"
 #include "social/Friend.h"
 #include "tests/app/NewPlayerStart.h"
@@ -87,6 +88,24 @@ bool Waiting(const GameObjectPool& pool, const GameObject& object) {
                        [&object](const ObjectRef<GameObject>& entry) { return entry.Get() == &object; });
 }
 }  // namespace
+
+// A frame after the start sequence the shop list is asked for once, and its reply reaches the package list.
+TEST_F(GameSceneRun, TheShopListIsFetchedAFrameAfterTheStart) {
+    ASSERT_TRUE(ReachGameScene());
+    GameManager* manager = GameManager::Instance();
+    ASSERT_TRUE(manager && manager->startSequence);
+    const auto ShopListPosts = [this] {
+        const auto requests = devserver.Requests();
+        EXPECT_TRUE(requests);
+        return requests ? std::count_if(requests->begin(), requests->end(),
+                                        [](const auto& r) { return r.value("path", "") == QuorServer::getShopList; })
+                        : -1;
+    };
+    ASSERT_TRUE(::StepUntil([] { return QuorShopPackage::setDataCalls > 0; }, 600, FrameSeconds));
+    ::StepUntil([] { return false; }, 30, FrameSeconds);
+    EXPECT_EQ(ShopListPosts(), 1);
+    EXPECT_EQ(QuorShopPackage::setDataCalls, 1);
+}
 
 TEST_F(GameSceneRun, TheHudFollowsThePartyAndTheBattleOverMinutesOfPlay) {
     ASSERT_TRUE(ReachGameScene());

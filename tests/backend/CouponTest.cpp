@@ -13,7 +13,7 @@
 
 namespace {
 // A signed-in player in the game scene's UI: the top bar, the reward pop-up and the message box the redemption
-// reaches, and the mail grant's stand-in.
+// reaches.
 class CouponTest : public DevServerFixture {
 protected:
     void SetUp() override {
@@ -26,7 +26,6 @@ protected:
     }
 
     void TearDown() override {
-        BackendMailFunc::ResetForTests();
         DevServerFixture::TearDown();
         UiLayout::ResetForTests();
         Resources::ResetForTests();
@@ -38,7 +37,10 @@ protected:
         EXPECT_TRUE(StepUntil([] { return !InFlight(QuorServer::useCoupon); }));
     }
 
-    static const std::vector<MailItem>& granted() { return BackendMailFunc::requestedGrants; }
+    // Gold and free diamonds of the save.
+    static std::pair<int64_t, int64_t> Wallet() {
+        return {Data::pbData.newUserInfo.gold, Data::pbData.newUserInfo.diamond};
+    }
     bool RewardsShown() const { return rewards->gameObject().activeSelf(); }
     // The message box's title and text; closing it empties both.
     static std::string Message() {
@@ -86,19 +88,20 @@ TEST_F(CouponTest, OnlyCouponShapedTextIsSentUpperCasedWithoutHyphens) {
 TEST_F(CouponTest, ACouponGrantsItsItemsOncePerAccount) {
     SignIn("coupon-first");
     Data::pbData.newUserInfo.gold = 1234;
+    Data::pbData.newUserInfo.diamond = 5;
     Redeem("1NPU-PPYW-ELCO-ME01");
-    ASSERT_EQ(granted().size(), 2u);
-    EXPECT_EQ(granted()[0].itemType, 0);
-    EXPECT_EQ(granted()[0].itemCount, 1000);
-    EXPECT_EQ(granted()[1].itemType, 1);
-    EXPECT_EQ(granted()[1].itemCount, 100);
+    EXPECT_EQ(Wallet(), (std::pair<int64_t, int64_t>{2234, 105})) << "1,000 bones and 100 diamonds";
     EXPECT_TRUE(RewardsShown());
-    EXPECT_EQ(GoldText(), "1,234") << "the top bar reads the save again";
+    EXPECT_EQ(GoldText(), "2,234") << "the top bar reads the save again";
+    ASSERT_TRUE(StepUntil([&] { return !InFlight(QuorServer::getItemLog); }));
+    const auto logs = Sent(QuorServer::getItemLog);
+    ASSERT_EQ(logs.size(), 1u) << "the bones go unlogged";
+    EXPECT_NE(logs[0].at(1).second.find(R"("itemtype":"Meat","route":"Mail")"), std::string::npos);
     EXPECT_EQ(Message(), "");
 
     rewards->SetVisiblePanel(0);
     Redeem("1npuppywelcome01");
-    EXPECT_EQ(granted().size(), 2u);
+    EXPECT_EQ(Wallet(), (std::pair<int64_t, int64_t>{2234, 105}));
     EXPECT_FALSE(RewardsShown());
     EXPECT_EQ(Message(), "Coupon: Already used");
     CloseMessage();
@@ -106,14 +109,15 @@ TEST_F(CouponTest, ACouponGrantsItsItemsOncePerAccount) {
     // Another account redeems the same code once too.
     SignIn("coupon-second");
     Redeem("1NPUPPYWELCOME01");
-    EXPECT_EQ(granted().size(), 4u);
+    EXPECT_EQ(Wallet(), (std::pair<int64_t, int64_t>{3234, 205}));
     Redeem("1NPUPPYWELCOME01");
-    EXPECT_EQ(granted().size(), 4u);
+    EXPECT_EQ(Wallet(), (std::pair<int64_t, int64_t>{3234, 205}));
     EXPECT_EQ(Message(), "Coupon: Already used");
 }
 
 TEST_F(CouponTest, RefusalsAndOtherRepliesGrantNothing) {
     SignIn("coupon-refused");
+    const auto wallet = Wallet();
     struct Case {
         std::string code;
         std::optional<std::string> reply;
@@ -132,7 +136,7 @@ TEST_F(CouponTest, RefusalsAndOtherRepliesGrantNothing) {
                             : devserver.ClearReply(QuorServer::useCoupon));
         Redeem(c.code);
         EXPECT_EQ(Message(), c.message);
-        EXPECT_TRUE(granted().empty());
+        EXPECT_EQ(Wallet(), wallet);
         EXPECT_FALSE(RewardsShown());
     }
 }

@@ -13,6 +13,20 @@ TEST_F(QuorServerForms, EveryCallSendsItsFieldsInOrder) {
     Data::pbData.newUserInfo.userLevel = 17;
     Data::pbData.newUserInfo.loginDay = 4;
     const std::string id = "com.puppyidle.game";
+    Data::pbData.newUserInfo.signintime = 638500000000000000;
+    MailDataQuorServer mail;
+    mail.title = "Hi";
+    mail.items = std::vector<MailItem>{{1, 50, 0}};
+    mail.r_list = std::vector<std::string>{uuid};
+    const std::string mailJson =
+        R"({"title":"Hi","content":null,"nickname":null,"uuid":null,"items":[{"itemType":1,"itemCount":50,)"
+        R"("itemIndex":0}],"r_list":[")" +
+        uuid + R"("],"receivableDate":null,"expirationDate":null,"sentDate":null})";
+    const Form purchase = {{"validId", id},     {"uuid", uuid},    {"reciept", R"({"transactionId":"t1"})"},
+                           {"productId", "p1"}, {"price", "1.99"}, {"currency", "USD"},
+                           {"type", ""},        {"value", ""}};
+    Form subscription = purchase;
+    subscription.emplace_back("modelname", "subscriptionpuppyclub");
     struct Case {
         std::string path;
         std::function<void()> call;
@@ -68,6 +82,35 @@ TEST_F(QuorServerForms, EveryCallSendsItsFieldsInOrder) {
         {QuorServer::getSetting,
          [] { QuorServer::GetSetting({}, {}); },
          {{"validId", id}, {"version", "1.0.0"}, {"os", "Android"}}},
+        {QuorServer::recordSubscription,
+         [] {
+             QuorServer::RecordSubscription(R"({"transactionId":"t1"})", "p1", "1.99", "USD", "", "",
+                                            "subscriptionpuppyclub", {}, {});
+         },
+         subscription},
+        {QuorServer::recordPurchase,
+         [] { QuorServer::RecordPurchase(R"({"transactionId":"t1"})", "p1", "1.99", "USD", "", "", {}, {}); },
+         purchase},
+        {QuorServer::recordPurchaseWhite,
+         [] {
+             QuorServer::isWhite = true;
+             QuorServer::RecordPurchase(R"({"transactionId":"t1"})", "p1", "1.99", "USD", "", "", {}, {});
+             QuorServer::isWhite = false;
+         },
+         purchase},
+        {QuorServer::getMail,
+         [] { QuorServer::GetMail({}, {}); },
+         {{"validId", id}, {"uuid", uuid}, {"createTick", "638500000000000000"}}},
+        {QuorServer::sendMail, [&] { QuorServer::SendMail(mail, {}, {}); }, {{"validId", id}, {"data", mailJson}}},
+        {QuorServer::sendAllMail,
+         [&] { QuorServer::SendAllMail(mail, {}, {}); },
+         {{"validId", id}, {"data", mailJson}}},
+        {QuorServer::getPublicChat, [] { QuorServer::GetPublicChat({}, {}); }, {{"validId", id}}},
+        {QuorServer::getPrivateChat, [] { QuorServer::GetPrivateChatList({}, {}); }, {{"validId", id}, {"uuid", uuid}}},
+        {QuorServer::getPrivateChatDetail,
+         [] { QuorServer::GetPrivateChatDetail("u-7", {}, {}); },
+         {{"validId", id}, {"uuid", uuid}, {"fromuuid", "u-7"}}},
+        {QuorServer::getShopList, [] { QuorServer::GetShopList({}, {}); }, {{"validId", id}}},
         {QuorServer::deleteUser, [] { QuorServer::DeleteUser({}, {}); }, {{"validId", id}, {"userUUID", uuid}}},
         // Last: a login changes the identity the forms above carry.
         {QuorServer::login,

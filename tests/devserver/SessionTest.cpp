@@ -28,6 +28,11 @@ struct DevServerSession : DevServerTest {
                                            {"data", R"({"ownerUUID":")" + b + R"(","level":3})"}});
     }
 
+    DevServerProcess::Fields Purchase(const std::string& receipt) const {
+        return {{"validId", ValidId}, {"uuid", b},         {"reciept", receipt}, {"productId", "pack_1"},
+                {"price", "1.99"},    {"currency", "USD"}, {"type", ""},         {"value", ""}};
+    }
+
     // Every call that acts for B, the removal last.
     std::vector<std::pair<std::string, DevServerProcess::Fields>> ActingForB() const {
         const std::string log =
@@ -56,6 +61,16 @@ struct DevServerSession : DevServerTest {
               {"data", R"({"ownerUUID":")" + b + R"(","level":9})"}}},
             {"/api/coupon/usecoupon", {{"validId", ValidId}, {"uuid", b}, {"coupon", "1NPUPPYWELCOME01"}}},
             {"/api/purchase/validSubscription", {{"validId", ValidId}, {"uuid", b}, {"modelname", "club"}}},
+            {"/api/purchase/recordPurchase", Purchase(R"({"transactionId":"t-b1"})")},
+            {"/api/purchase/recordSubscription",
+             [&] {
+                 auto fields = Purchase(R"({"transactionId":"t-b2"})");
+                 fields.emplace_back("modelname", "club");
+                 return fields;
+             }()},
+            {"/api/mail/getMail", {{"validId", ValidId}, {"uuid", b}, {"createTick", "0"}}},
+            {"/api/chat/getprivatelist", {{"validId", ValidId}, {"uuid", b}}},
+            {"/api/chat/getprivate", {{"validId", ValidId}, {"uuid", b}, {"fromuuid", a}}},
             {"/api/user/setban",
              {{"validId", ValidId},
               {"userUUID", b},
@@ -73,8 +88,9 @@ struct DevServerSession : DevServerTest {
         EXPECT_TRUE(db) << error;
         if (!db) return -1;
         int64_t rows = 0;
-        for (const char* table : {"item_logs", "login_logs", "error_logs", "custom_logs", "coupon_uses",
-                                  "federation_checks", "whitelist"}) {
+        for (const char* table :
+             {"item_logs", "login_logs", "error_logs", "custom_logs", "coupon_uses", "federation_checks", "whitelist",
+              "purchases", "subscriptions", "mails", "mail_deliveries"}) {
             const auto count = db->Query(std::string("SELECT COUNT(*) FROM ") + table);
             rows += count && !count->empty() ? Database::Integer(count->front()[0]) : -1000;
         }
