@@ -391,7 +391,12 @@ struct SocketIoClient::Impl {
         link.reset();
         ++generation;
         joined = false;
-        Debug::LogWarning("socket: " + reason);
+        // One warning per outage: the retries that follow it are only logged.
+        if (attempts == 0) {
+            Debug::LogWarning("socket: " + reason);
+        } else {
+            Debug::Log("socket: " + reason);
+        }
         if (wasJoined && onDisconnected) onDisconnected(reason);
         if (!options.reconnection) {
             state = State::Idle;

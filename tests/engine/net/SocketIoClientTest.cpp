@@ -10,6 +10,8 @@
 #include <thread>
 #include <vector>
 
+#include "engine/core/Debug.h"
+#include "engine/core/MainThreadQueue.h"
 #include "engine/net/SocketIoClient.h"
 #include "tests/support/SocketPeerProcess.h"
 
@@ -205,6 +207,23 @@ TEST_F(SocketIoClientTest, ASilentLinkIsFoundByItsMissingPings) {
     // Interval and time-out are 300 ms each: the client notices within 600 ms, plus the frame of a busy machine.
     EXPECT_TRUE(seen.WaitFor("disconnected", 3s));
     EXPECT_TRUE(seen.WaitForCount("connected", 2, 10s));
+}
+
+// Nothing listening: the client keeps trying, and the outage is one warning however many attempts fail.
+TEST(SocketIoClientAddress, AnOutageIsOneWarningWhateverItsRetries) {
+    MainThreadQueue::Instance().Drain();
+    int warnings = 0;
+    const int handler = Debug::AddHandler([&warnings](const std::string& message, const std::string&, LogType type) {
+        if (type == LogType::Warning && message.rfind("socket: connect", 0) == 0) ++warnings;
+    });
+    {
+        SocketIoClient client("http://127.0.0.1:1/chat", FastRetry());
+        client.Connect();
+        std::this_thread::sleep_for(500ms);
+    }
+    MainThreadQueue::Instance().Drain();
+    Debug::RemoveHandler(handler);
+    EXPECT_EQ(warnings, 1);
 }
 
 // Nothing listening, and an address the client does not speak: no connect, no crash, and destruction is prompt.
