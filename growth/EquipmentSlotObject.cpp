@@ -118,34 +118,20 @@ void EquipmentSlotObject::InitObject() {
     if (Image* picture = equipmentImage.Get())
         picture->sprite = ItemSprites::Equipment(static_cast<int>(typeIndex), unitIndex);
     if (Image* grade = equipmentGradeImage.Get()) grade->sprite = ItemSprites::Grade(item.gradeIndex);
-    Image* cover = equipmentImageCover.Get();
-    GameObject* active = activePanel.Get();
-    GameObject* label = usingText.Get();
     Image* gauge = levelGuage.Get();
     TextMeshPro_OutlineObject* gaugeText = levelGuageText.Get();
-    if (level <= 0) {
-        if (active) active->SetActive(false);
-        if (cover) {
-            cover->gameObject().SetActive(true);
-            cover->sprite = coverImageArray[1];
-        }
-        if (label) label->SetActive(false);
-        if (Image* bar = levelBar.Get()) bar->sprite = levelBarSpriteArray[1];
-        if (gauge) gauge->gameObject().SetActive(false);
-        if (GameObject* mark = levelUpImage.Get()) mark->SetActive(false);
-        if (gaugeText) gaugeText->SetText(GrowthUi::Tr("Finding..."));
-    } else {
-        if (TextMeshPro_OutlineObject* text = levelText.Get()) text->SetText("Lv " + std::to_string(level));
-        if (cover) {
-            cover->gameObject().SetActive(isEquiped);
-            cover->sprite = coverImageArray[0];
-        }
-        if (label) label->SetActive(isEquiped);
-        if (isEquiped) {
-            if (TextMeshPro_OutlineObject* text = usingLabel.Get()) text->SetText(GrowthUi::Tr("Equip"));
-        }
-        if (active) active->SetActive(true);
-        if (Image* bar = levelBar.Get()) bar->sprite = levelBarSpriteArray[0];
+    const GrowthUi::CellLook look{equipmentImageCover.Get(),
+                                  &coverImageArray,
+                                  activePanel.Get(),
+                                  usingText.Get(),
+                                  usingLabel.Get(),
+                                  levelText.Get(),
+                                  levelBar.Get(),
+                                  &levelBarSpriteArray,
+                                  gauge,
+                                  levelUpImage.Get(),
+                                  gaugeText};
+    if (GrowthUi::ShowCellLevel(look, level, isEquiped, "Finding...")) {
         if (gauge) {
             gauge->gameObject().SetActive(true);
             gauge->SetFillAmount(static_cast<float>(unitExp) / static_cast<float>(levelUpValue));

@@ -80,4 +80,26 @@ ReinforceResultPanel* Results() {
 std::string Tr(const std::string& key) {
     return LanguageManager::TranslateSingleWord(key);
 }
+
+bool ShowCellLevel(const CellLook& cell, int level, bool isEquiped, const std::string& missingText) {
+    const bool owned = level > 0;
+    const std::size_t look = owned ? 0 : 1;
+    if (cell.activePanel) cell.activePanel->SetActive(owned);
+    if (cell.cover) {
+        cell.cover->gameObject().SetActive(!owned || isEquiped);
+        if (cell.covers && look < cell.covers->size()) cell.cover->sprite = (*cell.covers)[look];
+    }
+    if (cell.usingText) cell.usingText->SetActive(owned && isEquiped);
+    if (cell.levelBar && cell.levelBars && look < cell.levelBars->size())
+        cell.levelBar->sprite = (*cell.levelBars)[look];
+    if (!owned) {
+        if (cell.gauge) cell.gauge->gameObject().SetActive(false);
+        if (cell.levelUpImage) cell.levelUpImage->SetActive(false);
+        if (cell.gaugeText) cell.gaugeText->SetText(Tr(missingText));
+        return false;
+    }
+    if (cell.levelText) cell.levelText->SetText("Lv " + std::to_string(level));
+    if (isEquiped && cell.usingLabel) cell.usingLabel->SetText(Tr("Equip"));
+    return true;
+}
 }  // namespace GrowthUi

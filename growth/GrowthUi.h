@@ -2,6 +2,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
@@ -35,4 +36,23 @@ void PlayButton(GameObject* object);
 ReinforceResultPanel* Results();
 // The translated text of an English key.
 std::string Tr(const std::string& key);
+
+// The widgets of an owned-or-missing cell (equipment, mates); any may be missing. The sprite lists hold the
+// owned look first, the missing one second.
+struct CellLook {
+    Image* cover = nullptr;
+    const std::vector<std::string>* covers = nullptr;
+    GameObject* activePanel = nullptr;
+    GameObject* usingText = nullptr;
+    TextMeshPro_OutlineObject* usingLabel = nullptr;
+    TextMeshPro_OutlineObject* levelText = nullptr;
+    Image* levelBar = nullptr;
+    const std::vector<std::string>* levelBars = nullptr;
+    Image* gauge = nullptr;
+    GameObject* levelUpImage = nullptr;
+    TextMeshPro_OutlineObject* gaugeText = nullptr;
+};
+// Level 0 shows the missing look with missingText under the gauge; an owned cell its level, and the cover and
+// the "Equip" label while equipped. True for an owned cell, whose gauge the caller fills.
+bool ShowCellLevel(const CellLook& cell, int level, bool isEquiped, const std::string& missingText);
 }  // namespace GrowthUi

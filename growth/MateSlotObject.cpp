@@ -59,34 +59,20 @@ void MateSlotObject::InitObject() {
     level = record.level;
     unitExp = record.exp;
     levelUpValue = level + 2;
-    Image* cover = mateImageCover.Get();
-    GameObject* active = activePanel.Get();
-    GameObject* label = usingText.Get();
     Image* gauge = levelGuage.Get();
     TextMeshPro_OutlineObject* gaugeText = levelGuageText.Get();
-    if (level <= 0) {
-        if (active) active->SetActive(false);
-        if (cover) {
-            cover->gameObject().SetActive(true);
-            cover->sprite = arrayCoverImage[1];
-        }
-        if (label) label->SetActive(false);
-        if (Image* bar = levelBar.Get()) bar->sprite = arrayLevelBarImage[1];
-        if (gauge) gauge->gameObject().SetActive(false);
-        if (GameObject* mark = levelUpImage.Get()) mark->SetActive(false);
-        if (gaugeText) gaugeText->SetText(GrowthUi::Tr("Missing"));
-    } else {
-        if (TextMeshPro_OutlineObject* text = levelText.Get()) text->SetText("Lv " + std::to_string(level));
-        if (cover) {
-            cover->gameObject().SetActive(isEquiped);
-            cover->sprite = arrayCoverImage[0];
-        }
-        if (label) label->SetActive(isEquiped);
-        if (isEquiped) {
-            if (TextMeshPro_OutlineObject* text = usingLabel.Get()) text->SetText(GrowthUi::Tr("Equip"));
-        }
-        if (active) active->SetActive(true);
-        if (Image* bar = levelBar.Get()) bar->sprite = arrayLevelBarImage[0];
+    const GrowthUi::CellLook look{mateImageCover.Get(),
+                                  &arrayCoverImage,
+                                  activePanel.Get(),
+                                  usingText.Get(),
+                                  usingLabel.Get(),
+                                  levelText.Get(),
+                                  levelBar.Get(),
+                                  &arrayLevelBarImage,
+                                  gauge,
+                                  levelUpImage.Get(),
+                                  gaugeText};
+    if (GrowthUi::ShowCellLevel(look, level, isEquiped, "Missing")) {
         const float relationship = static_cast<float>(record.relationShipLevel) / FullRelationship;
         if (gauge) {
             gauge->gameObject().SetActive(true);
