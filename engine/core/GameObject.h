@@ -91,6 +91,13 @@ public:
     T* GetComponent() const;
     template <typename T>
     std::vector<T*> GetComponents() const;
+    // Each live component in the order added, without gathering them first.
+    template <typename Visit>
+    void ForEachLiveComponent(Visit&& visit) const {
+        for (const auto& component : components) {
+            if (!component->IsDestroyed()) visit(static_cast<const Component&>(*component));
+        }
+    }
     // This object first, then its children depth first; inactive ones only when asked.
     template <typename T>
     T* GetComponentInChildren(bool includeInactive = false) const;

@@ -12,7 +12,8 @@ class JsonRecordWriter {
 public:
     template <class T>
     void operator()(std::string_view name, const T& member) {
-        node[std::string(name)] = JsonValue<T>::Write(member);
+        // A record names each member once, so it goes straight to the end without a search.
+        node.get_ref<nlohmann::ordered_json::object_t&>().emplace_back(std::string(name), JsonValue<T>::Write(member));
     }
 
     // A property that is written but dropped on reading (a value computed from other members).

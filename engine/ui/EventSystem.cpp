@@ -16,38 +16,39 @@ struct Inherited {
     std::optional<Rect> clip;
 };
 
-bool HasEnabled(const GameObject& object, bool (*test)(const Component&)) {
-    for (const Component* component : object.GetComponents<Component>()) {
-        if (test(*component)) return true;
-    }
-    return false;
+// What one object's own components say about raycasts, gathered in one pass over them.
+struct Traits {
+    const RectTransform* rect = nullptr;
+    bool disabledCanvas = false;
+    bool overridingCanvas = false;
+    bool nonBlockingGroup = false;
+    bool enabledMask = false;
+    bool raycastGraphic = false;
+};
+
+Traits TraitsOf(const GameObject& object) {
+    Traits traits;
+    object.ForEachLiveComponent([&traits](const Component& component) {
+        if (const auto* canvas = dynamic_cast<const Canvas*>(&component)) {
+            if (!canvas->enabled()) traits.disabledCanvas = true;
+            if (!traits.overridingCanvas && canvas->overrideSorting) traits.overridingCanvas = true;
+        } else if (const auto* group = dynamic_cast<const CanvasGroup*>(&component)) {
+            if (group->enabled() && !group->blocksRaycasts) traits.nonBlockingGroup = true;
+        } else if (const auto* mask = dynamic_cast<const RectMask2D*>(&component)) {
+            if (mask->enabled()) traits.enabledMask = true;
+        } else if (const auto* graphic = dynamic_cast<const Graphic*>(&component)) {
+            if (graphic->enabled() && graphic->raycastTarget) traits.raycastGraphic = true;
+        } else if (!traits.rect) {
+            traits.rect = dynamic_cast<const RectTransform*>(&component);
+        }
+    });
+    return traits;
 }
 
-bool IsNonBlockingGroup(const Component& component) {
-    const auto* group = dynamic_cast<const CanvasGroup*>(&component);
-    return group && group->enabled() && !group->blocksRaycasts;
-}
-
-bool IsEnabledMask(const Component& component) {
-    const auto* mask = dynamic_cast<const RectMask2D*>(&component);
-    return mask && mask->enabled();
-}
-
-bool IsDisabledCanvas(const Component& component) {
-    const auto* canvas = dynamic_cast<const Canvas*>(&component);
-    return canvas && !canvas->enabled();
-}
-
-bool IsRaycastGraphic(const Component& component) {
-    const auto* graphic = dynamic_cast<const Graphic*>(&component);
-    return graphic && graphic->enabled() && graphic->raycastTarget;
-}
-
-Inherited Apply(Inherited state, const GameObject& object) {
-    if (HasEnabled(object, IsNonBlockingGroup)) state.blocksRaycasts = false;
-    const RectTransform* rect = object.GetComponent<RectTransform>();
-    if (rect && HasEnabled(object, IsEnabledMask)) {
-        const Rect area = rect->WorldRect();
+Inherited Apply(Inherited state, const Traits& traits) {
+    if (traits.nonBlockingGroup) state.blocksRaycasts = false;
+    if (traits.rect && traits.enabledMask) {
+        const Rect area = traits.rect->WorldRect();
         state.clip = state.clip ? state.clip->Intersect(area) : area;
     }
     return state;
@@ -59,8 +60,9 @@ std::optional<Inherited> FromAncestors(const GameObject& object) {
     for (const GameObject* above = object.parent(); above; above = above->parent()) chain.push_back(above);
     Inherited state;
     for (auto it = chain.rbegin(); it != chain.rend(); ++it) {
-        if (HasEnabled(**it, IsDisabledCanvas)) return std::nullopt;
-        state = Apply(state, **it);
+        const Traits traits = TraitsOf(**it);
+        if (traits.disabledCanvas) return std::nullopt;
+        state = Apply(state, traits);
     }
     return state;
 }
@@ -73,15 +75,11 @@ bool IsLayer(const Canvas& canvas) {
 void Walk(GameObject& object, const GameObject& layerRoot, Inherited state, Vector2 point,
           std::vector<GameObject*>& drawn) {
     if (object.IsDestroyed() || !object.activeInHierarchy()) return;
-    if (&object != &layerRoot) {
-        if (HasEnabled(object, IsDisabledCanvas)) return;
-        const Canvas* nested = object.GetComponent<Canvas>();
-        if (nested && nested->overrideSorting) return;
-    }
+    const Traits traits = TraitsOf(object);
+    if (&object != &layerRoot && (traits.disabledCanvas || traits.overridingCanvas)) return;
     // The object's own group and mask count for its own graphic too.
-    const Inherited here = Apply(state, object);
-    const RectTransform* rect = object.GetComponent<RectTransform>();
-    if (here.blocksRaycasts && rect && HasEnabled(object, IsRaycastGraphic) && rect->WorldRect().Contains(point) &&
+    const Inherited here = Apply(state, traits);
+    if (here.blocksRaycasts && traits.rect && traits.raycastGraphic && traits.rect->WorldRect().Contains(point) &&
         (!here.clip || here.clip->Contains(point))) {
         drawn.push_back(&object);
     }
