@@ -105,18 +105,23 @@ TEST_F(SocketRoutesTest, ChatSaidOverTheSocketShowsInTheHistories) {
     auto boLink = Join(bo);
     rexLink->Say("publicchat", Record("hello all", "", bo));
     rexLink->Say("publicbrag", Record("1,23,-1"));
-    boLink->Say("privatechat", Record("psst", rex));
-    // Dropped by the peer: a private record to nobody and a payload that is no record.
+    rexLink->Say("publicchat", Record("last"));
+    // Dropped by the peer: a private record to nobody and a payload that is no record. The private message
+    // after them on the same link is stored after them.
     boLink->Say("privatechat", Record("to nobody"));
     boLink->client->Emit("publicchat", json::array({"not a record"}));
-    boLink->Say("publicchat", Record("last"));
+    boLink->Say("privatechat", Record("psst", rex));
 
-    ASSERT_TRUE(Eventually([&] { return PublicHistory().size() == 3; })) << PublicHistory();
+    const auto detail = [&] {
+        return Call("/api/chat/getprivate", {{"validId", ValidId}, {"uuid", rex}, {"fromuuid", bo}});
+    };
+    ASSERT_TRUE(Eventually([&] { return PublicHistory().size() == 3 && detail().size() == 1; })) << PublicHistory();
     const json history = PublicHistory();
+    ASSERT_EQ(history.size(), 3u) << history;
     EXPECT_EQ(history[0]["chat"], "last");
     EXPECT_EQ(history[1]["chat"], "1,23,-1");
     EXPECT_EQ(history[2]["chat"], "hello all");
-    for (const json& record : {history[1], history[2]}) {
+    for (const json& record : history) {
         EXPECT_EQ(record["fromUUID"], rex);
         EXPECT_EQ(record["nick"], "Rex");
         EXPECT_EQ(record["toUUID"], "");
@@ -124,12 +129,12 @@ TEST_F(SocketRoutesTest, ChatSaidOverTheSocketShowsInTheHistories) {
     }
     EXPECT_EQ(history[2]["rank"], "7");
 
-    const json detail = Call("/api/chat/getprivate", {{"validId", ValidId}, {"uuid", rex}, {"fromuuid", bo}});
-    ASSERT_EQ(detail.size(), 1u) << detail;
-    EXPECT_EQ(detail[0]["chat"], "psst");
-    EXPECT_EQ(detail[0]["fromUUID"], bo);
-    EXPECT_EQ(detail[0]["toUUID"], rex);
-    EXPECT_EQ(detail[0]["nick"], "Bo");
+    const json said = detail();
+    ASSERT_EQ(said.size(), 1u) << said;
+    EXPECT_EQ(said[0]["chat"], "psst");
+    EXPECT_EQ(said[0]["fromUUID"], bo);
+    EXPECT_EQ(said[0]["toUUID"], rex);
+    EXPECT_EQ(said[0]["nick"], "Bo");
     EXPECT_EQ(Call("/api/chat/getprivatelist", {{"validId", ValidId}, {"uuid", quiet}}), json::array());
 }
 
