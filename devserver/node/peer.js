@@ -193,9 +193,8 @@ function relay(chat, socket, event, payload) {
     store(event, stamped);
     return;
   }
-  // A private record goes to somebody.
-  if (!stamped.toUUID) return;
-  store(event, stamped);
+  // A private record to nobody reaches only its sender and is not kept.
+  if (stamped.toUUID) store(event, stamped);
   for (const other of chat.sockets.values()) {
     const uuid = other.data.identity && other.data.identity.uuid;
     if (uuid === stamped.toUUID || uuid === identity.uuid) other.emit(event, stamped);

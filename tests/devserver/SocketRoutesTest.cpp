@@ -106,7 +106,7 @@ TEST_F(SocketRoutesTest, ChatSaidOverTheSocketShowsInTheHistories) {
     rexLink->Say("publicchat", Record("hello all", "", bo));
     rexLink->Say("publicbrag", Record("1,23,-1"));
     rexLink->Say("publicchat", Record("last"));
-    // Dropped by the peer: a private record to nobody and a payload that is no record. The private message
+    // Not kept: a private record to nobody and a payload that is no record. The private message
     // after them on the same link is stored after them.
     boLink->Say("privatechat", Record("to nobody"));
     boLink->client->Emit("publicchat", json::array({"not a record"}));
