@@ -115,6 +115,11 @@ void ApiCall::CheckOperator() {
     if (Ok() && !IsOperator()) Fault("the call does not carry the operator key", Unauthorized);
 }
 
+void ApiCall::CheckPeer() {
+    if (Ok() && (context.peerSecret.empty() || !Secrets::SameText(credentials.peerSecret, context.peerSecret)))
+        Fault("the call does not come from the socket peer", Unauthorized);
+}
+
 bool ApiCall::IsOperator() const {
     return !context.operatorKey.empty() && Secrets::SameText(credentials.operatorKey, context.operatorKey);
 }

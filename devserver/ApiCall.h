@@ -17,6 +17,7 @@ public:
     struct Credentials {
         std::string session;
         std::string operatorKey;
+        std::string peerSecret;
     };
 
     ApiCall(const Form& form, ServerContext& context, Credentials credentials = {})
@@ -46,6 +47,8 @@ public:
     // Refuses with 401 unless the call carries this server's operator key; a server without one refuses always.
     void CheckOperator();
     bool IsOperator() const;
+    // Refuses with 401 unless the call carries the secret this server handed its socket peer.
+    void CheckPeer();
     // The field read as JSON by the game's bounded reader: a text nested too deep is refused before it is built.
     std::optional<nlohmann::ordered_json> JsonField(std::string_view name);
     // The field must hold this server's package id.

@@ -1,5 +1,6 @@
 #include "devserver/FriendRoutes.h"
 
+#include <set>
 #include <string>
 #include <vector>
 
@@ -7,6 +8,7 @@
 #include "devserver/ProfileRoutes.h"
 #include "devserver/Router.h"
 #include "devserver/ServerClock.h"
+#include "devserver/SocketPeer.h"
 #include "engine/time/DateTime.h"
 
 namespace {
@@ -270,11 +272,15 @@ void FindByNickname(ApiCall& call) {
     ReplyProfilesOf(call, ids);
 }
 
+// Online: linked to the chat socket now, as its peer says. Without a peer, or when it does not answer, nobody is.
 void CheckOnline(ApiCall& call) {
     const auto ids = IdList(call, "uuidList");
     if (!call.Ok()) return;
+    std::set<std::string> linked;
+    if (call.context.socketPeer)
+        if (auto players = call.context.socketPeer->LinkedPlayers()) linked = std::move(*players);
     Json marks = Json::array();
-    for (const std::string& id : *ids) marks.push_back({{"uuid", id}, {"online", false}});
+    for (const std::string& id : *ids) marks.push_back({{"uuid", id}, {"online", linked.count(id) > 0}});
     call.Reply(marks);
 }
 }  // namespace

@@ -7,8 +7,8 @@ class Router;
 // another and becomes a friendship of both when the receiver accepts it; refusing, withdrawing and removing touch
 // only what exists, and anything else is refused with nothing written. A point is one per sender, receiver and
 // server day, sent only between friends and collected once. The lists answer profile lists (see ProfileRoutes);
-// players who never published a profile are left out. Nobody is reported online: the chat socket's peer does not
-// tell this server who is linked.
+// players who never published a profile are left out. A player is online while the chat socket's peer holds a
+// link of his.
 class FriendRoutes {
 public:
     static bool Prepare(Database& db);

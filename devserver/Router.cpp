@@ -5,6 +5,7 @@
 #include <iostream>
 
 #include "devserver/Sessions.h"
+#include "devserver/SocketPeer.h"
 #include "devserver/TestHooks.h"
 
 namespace {
@@ -14,7 +15,8 @@ void Answer(httplib::Response& response, int status, const std::string& body) {
 }
 
 ApiCall::Credentials CredentialsOf(const httplib::Request& request) {
-    return {request.get_header_value(Sessions::Header), request.get_header_value(Sessions::OperatorHeader)};
+    return {request.get_header_value(Sessions::Header), request.get_header_value(Sessions::OperatorHeader),
+            request.get_header_value(SocketPeer::SecretHeader)};
 }
 
 void Run(const std::string& path, const Router::Handler& handler, const Form& form, ServerContext& context,

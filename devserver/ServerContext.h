@@ -3,6 +3,7 @@
 
 class Database;
 class ServerClock;
+class SocketPeer;
 
 // What every route reads: the store, the clock and the values fixed at start.
 struct ServerContext {
@@ -13,4 +14,8 @@ struct ServerContext {
     std::string cryptKey;
     // What operator calls must carry; empty: no call is an operator's.
     std::string operatorKey;
+    // What the chat socket's peer carries in its calls here, handed to it at its start; empty: no peer.
+    std::string peerSecret;
+    // The running peer, or null (HTTP only).
+    SocketPeer* socketPeer = nullptr;
 };

@@ -17,7 +17,7 @@ std::optional<ServerOptions> ServerOptions::Parse(const std::vector<std::string>
             continue;
         }
         if (arg != "--port" && arg != "--db" && arg != "--valid-id" && arg != "--tables" && arg != "--operator-key" &&
-            arg != "--socket-peer") {
+            arg != "--socket-peer" && arg != "--socket-ping-interval" && arg != "--socket-ping-timeout") {
             error = "unknown option " + arg;
             return std::nullopt;
         }
@@ -34,6 +34,15 @@ std::optional<ServerOptions> ServerOptions::Parse(const std::vector<std::string>
                 return std::nullopt;
             }
             options.port = port;
+        } else if (arg == "--socket-ping-interval" || arg == "--socket-ping-timeout") {
+            int ms = 0;
+            const auto [end, ec] = std::from_chars(value.data(), value.data() + value.size(), ms);
+            if (ec != std::errc() || end != value.data() + value.size() || ms < MinPingMs || ms > MaxPingMs) {
+                error = "bad " + arg.substr(2) + " " + value + " (milliseconds, " + std::to_string(MinPingMs) + ".." +
+                        std::to_string(MaxPingMs) + ")";
+                return std::nullopt;
+            }
+            (arg == "--socket-ping-interval" ? options.socketPingIntervalMs : options.socketPingTimeoutMs) = ms;
         } else if (value.empty()) {
             error = arg + " needs a value";
             return std::nullopt;
@@ -54,7 +63,7 @@ std::optional<ServerOptions> ServerOptions::Parse(const std::vector<std::string>
 
 const char* ServerOptions::Usage() {
     return "usage: devserver [--port N] [--db FILE] [--valid-id ID] [--tables FILE] [--operator-key KEY] "
-           "[--socket-peer FILE | --no-socket] [--test-mode]\n"
+           "[--socket-peer FILE | --no-socket] [--socket-ping-interval MS] [--socket-ping-timeout MS] [--test-mode]\n"
            "  --port N      port on 127.0.0.1 (0 or absent: a free port)\n"
            "  --db FILE     the SQLite database (default devserver.db)\n"
            "  --valid-id ID the only package id accepted as validId (default com.puppyidle.game)\n"
@@ -63,5 +72,7 @@ const char* ServerOptions::Usage() {
            "                the X-Operator-Key header; default: $DEVSERVER_OPERATOR_KEY, else none\n"
            "  --socket-peer FILE  the Node script of the chat socket (default: the one beside the sources)\n"
            "  --no-socket   no chat socket: HTTP only\n"
-           "  --test-mode   enable the /test/ hooks (delays, forced replies, request log, clock)\n";
+           "  --socket-ping-interval MS, --socket-ping-timeout MS  the ping values the chat socket announces\n"
+           "                (default 25000 and 20000)\n"
+           "  --test-mode   enable the /test/ hooks (delays, forced replies, request log, clock, socket pushes)\n";
 }

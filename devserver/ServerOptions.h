@@ -4,8 +4,8 @@
 #include <vector>
 
 // The command line: devserver [--port N] [--db FILE] [--valid-id ID] [--tables FILE] [--operator-key KEY]
-// [--socket-peer FILE | --no-socket] [--test-mode]. Without --operator-key, the key comes from the environment variable
-// OperatorKeyVariable.
+// [--socket-peer FILE | --no-socket] [--socket-ping-interval MS] [--socket-ping-timeout MS] [--test-mode]. Without
+// --operator-key, the key comes from the environment variable OperatorKeyVariable.
 struct ServerOptions {
     int port = 0;  // 0: any free port
     std::string dbPath = "devserver.db";
@@ -17,6 +17,12 @@ struct ServerOptions {
     std::string operatorKey;
     // The Node script of the chat socket's peer; empty: no socket, HTTP only.
     std::string socketPeer = DefaultSocketPeer;
+    // The ping values the socket's peer announces to its links, in milliseconds.
+    int socketPingIntervalMs = 25000;
+    int socketPingTimeoutMs = 20000;
+
+    static constexpr int MinPingMs = 50;
+    static constexpr int MaxPingMs = 600000;
 
 #ifdef DEVSERVER_SOCKET_PEER
     static constexpr const char* DefaultSocketPeer = DEVSERVER_SOCKET_PEER;

@@ -24,6 +24,17 @@ bool ShopPackageRoutes::Prepare(Database& db) {
         "show INTEGER NOT NULL DEFAULT 1, sale INTEGER NOT NULL DEFAULT 0)");
 }
 
+std::optional<int64_t> ShopPackageRoutes::Put(Database& db, std::optional<int64_t> id, const std::string& ios,
+                                              const std::string& android, int64_t show, int64_t sale) {
+    const auto rows = db.Query(
+        "INSERT INTO shop_packages (id, ios, android, show, sale) VALUES (?, ?, ?, ?, ?) "
+        "ON CONFLICT (id) DO UPDATE SET ios = excluded.ios, android = excluded.android, show = excluded.show, "
+        "sale = excluded.sale RETURNING id",
+        {id ? Database::Value(*id) : Database::Value(nullptr), ios, android, show, sale});
+    if (!rows || rows->empty()) return std::nullopt;
+    return Database::Integer(rows->front()[0]);
+}
+
 void ShopPackageRoutes::Register(Router& router) {
     router.Post("/api/shoppack/getList", GetList);
 }

@@ -17,6 +17,7 @@
 #include "devserver/ServerClock.h"
 #include "devserver/ServerOptions.h"
 #include "devserver/SocketPeer.h"
+#include "devserver/SocketRoutes.h"
 #include "devserver/TestHooks.h"
 #include "engine/io/Resources.h"
 
@@ -54,7 +55,8 @@ int main(int argc, char** argv) {
     }
 
     ServerClock clock;
-    ServerContext context{*db, clock, options->validId, Secrets::NewKey(16), options->operatorKey};
+    // The peer's secret and address are set once it runs.
+    ServerContext context{*db, clock, options->validId, Secrets::NewKey(16), options->operatorKey, {}, nullptr};
     httplib::Server server;
     server.new_task_queue = [] { return new httplib::ThreadPool(WorkerThreads); };
     server.set_tcp_nodelay(true);
@@ -75,6 +77,7 @@ int main(int argc, char** argv) {
     if (hooks) {
         hooks->Register(testRouter);
         AccountRoutes::RegisterTestHooks(testRouter);
+        SocketRoutes::RegisterTestHooks(testRouter);
     }
 
     const int port = options->port == 0 ? server.bind_to_any_port("127.0.0.1")
@@ -97,9 +100,17 @@ int main(int argc, char** argv) {
     std::string socketLine = "socket off: started with --no-socket";
     if (!options->socketPeer.empty()) {
         std::string peerError;
-        peer = SocketPeer::Start(options->socketPeer, address, options->testMode, peerError);
+        const SocketPeer::Launch launch{options->socketPeer,           address,
+                                        Secrets::NewKey(32),           options->testMode,
+                                        options->socketPingIntervalMs, options->socketPingTimeoutMs};
+        peer = SocketPeer::Start(launch, peerError);
         socketLine = peer ? "socket on " + peer->Url() : "socket off: " + peerError;
         if (!peer) std::cerr << "devserver: no chat socket, HTTP only: " << peerError << "\n";
+        // Set before the first request is taken: the routes only read them.
+        if (peer) {
+            context.peerSecret = launch.secret;
+            context.socketPeer = peer.get();
+        }
     }
 
     std::cout << "listening on " << address << "\n" << socketLine << std::endl;

@@ -5,9 +5,14 @@
 // one of that player's, as the backend's identity route says; chat from a link without a player is dropped, and
 // every record relayed carries the sender's uuid and nickname from that identity, never from the payload.
 // Without --backend (the client's own tests) a link takes the uuid its "userinfo" names.
+// The backend that starts the peer hands it a secret in SOCKET_PEER_SECRET (never logged). The peer then stores
+// every chat record it relays through the backend's chat route with that secret, answers GET /internal/links (the
+// uuids of the linked players) only to a request carrying it, and asks it of the control hooks too.
 // With --test-hooks it also answers on the same port (test use only):
-//   POST /control/push     {"event", "payload" (raw JSON text or absent), "to" (a socket id, or absent for all)}
-//   POST /control/freeze   silences every live link without closing it: nothing is sent or read any more
+//   POST /control/push     {"event", "payload" (raw JSON text or absent), "to" (a socket id) or "uuid" (that
+//                          player's links), neither for all}
+//   POST /control/freeze   {"uuid" or absent}: silences that player's live links (or every one) without closing
+//                          them: nothing is sent or read any more
 //   POST /control/drop     the server leaves every link (a namespace disconnect)
 //   POST /control/restart  {"downMs"}: closes the server and listens again on the same port after downMs
 //   GET  /control/events   the events received so far: [{"id", "event", "args"}], each join as "connect" with
@@ -15,6 +20,7 @@
 //   GET  /control/sockets  the ids of the live links
 'use strict';
 
+const crypto = require('crypto');
 const http = require('http');
 const { Server } = require('socket.io');
 
@@ -28,6 +34,8 @@ const pingInterval = Number(option('--ping-interval', '25000'));
 const pingTimeout = Number(option('--ping-timeout', '20000'));
 const testHooks = process.argv.includes('--test-hooks');
 const backend = option('--backend', '');
+const secret = process.env.SOCKET_PEER_SECRET || '';
+const SecretHeader = 'x-peer-secret';
 
 const received = [];
 let port = wantedPort;
@@ -57,9 +65,21 @@ function reply(response, code, value) {
   response.end(JSON.stringify(value));
 }
 
+// Digests of equal length, so the comparison takes the same time wherever the texts differ.
+function carriesSecret(request) {
+  const given = String(request.headers[SecretHeader] || '');
+  const digest = (text) => crypto.createHash('sha256').update(text).digest();
+  return crypto.timingSafeEqual(digest(given), digest(secret)) && given.length > 0;
+}
+
+function linksOf(chat, uuid) {
+  return [...chat.sockets.values()].filter((socket) => socket.data.identity && socket.data.identity.uuid === uuid);
+}
+
 async function control(request, response) {
   const path = request.url.split('?')[0];
   const chat = io.of('/chat');
+  if (secret && !carriesSecret(request)) return reply(response, 401, { error: 'not the backend' });
   if (request.method === 'GET' && path === '/control/events') return reply(response, 200, received);
   if (request.method === 'GET' && path === '/control/sockets') return reply(response, 200, [...chat.sockets.keys()]);
   if (request.method !== 'POST') return reply(response, 404, { error: 'unknown' });
@@ -75,13 +95,17 @@ async function control(request, response) {
         return reply(response, 400, { error: 'payload is not JSON' });
       }
     }
-    const target = typeof body.to === 'string' ? chat.sockets.get(body.to) : chat;
-    if (!target) return reply(response, 404, { error: 'no such socket' });
-    target.emit(body.event, ...args);
-    return reply(response, 200, { result: 'sent' });
+    let targets = [chat];
+    if (typeof body.to === 'string') targets = chat.sockets.has(body.to) ? [chat.sockets.get(body.to)] : [];
+    else if (typeof body.uuid === 'string') targets = linksOf(chat, body.uuid);
+    if (targets.length === 0) return reply(response, 404, { error: 'no such link' });
+    for (const target of targets) target.emit(body.event, ...args);
+    return reply(response, 200, { result: 'sent', links: targets[0] === chat ? chat.sockets.size : targets.length });
   }
   if (path === '/control/freeze') {
-    for (const socket of chat.sockets.values()) {
+    const frozen = typeof body.uuid === 'string' ? linksOf(chat, body.uuid) : [...chat.sockets.values()];
+    if (frozen.length === 0) return reply(response, 404, { error: 'no such link' });
+    for (const socket of frozen) {
       const link = socket.conn;
       link.sendPacket = () => {};
       link.transport.removeAllListeners('packet');
@@ -89,7 +113,7 @@ async function control(request, response) {
       clearTimeout(link.pingTimeoutTimer);
       clearTimeout(link.pingIntervalTimer);
     }
-    return reply(response, 200, { result: 'frozen' });
+    return reply(response, 200, { result: 'frozen', links: frozen.length });
   }
   if (path === '/control/drop') {
     chat.disconnectSockets(true);
@@ -135,6 +159,23 @@ function readRecord(payload) {
   return payload && typeof payload === 'object' && !Array.isArray(payload) ? payload : null;
 }
 
+// The backend keeps each relayed record for the chat histories, one call after the other so they keep the order
+// they were said in; a record it refuses is only missing there.
+let storing = Promise.resolve();
+function store(event, record) {
+  if (!backend || !secret) return;
+  const form = new URLSearchParams({ event, ...record, profile: String(record.profile) });
+  storing = storing
+    .then(() =>
+      fetch(`${backend}/internal/socket/chat`, {
+        method: 'POST',
+        headers: { 'Content-Type': 'application/x-www-form-urlencoded', 'X-Peer-Secret': secret },
+        body: form.toString(),
+      }).then((response) => response.arrayBuffer()),
+    )
+    .catch(() => {});
+}
+
 function relay(chat, socket, event, payload) {
   const identity = socket.data.identity;
   const record = readRecord(payload);
@@ -149,8 +190,11 @@ function relay(chat, socket, event, payload) {
   };
   if (event !== 'privatechat') {
     chat.emit(event, stamped);
+    store(event, stamped);
     return;
   }
+  // A private record to nobody reaches only its sender and is not kept.
+  if (stamped.toUUID) store(event, stamped);
   for (const other of chat.sockets.values()) {
     const uuid = other.data.identity && other.data.identity.uuid;
     if (uuid === stamped.toUUID || uuid === identity.uuid) other.emit(event, stamped);
@@ -193,6 +237,13 @@ function listen() {
     if (testHooks && request.url.startsWith('/control/')) {
       control(request, response);
       return;
+    }
+    if (secret && request.method === 'GET' && request.url.split('?')[0] === '/internal/links') {
+      if (!carriesSecret(request)) return reply(response, 401, { error: 'not the backend' });
+      const chat = io.of('/chat');
+      const linked = new Set();
+      for (const socket of chat.sockets.values()) if (socket.data.identity) linked.add(socket.data.identity.uuid);
+      return reply(response, 200, [...linked]);
     }
     // The socket.io engine answers its own path; nothing else lives here.
     if (!request.url.startsWith('/socket.io/')) reply(response, 404, { error: 'unknown' });

@@ -60,17 +60,23 @@ TEST(HeadlessRun, BadOptionExitsWithUsage) {
 }
 
 TEST(HeadlessRun, NewGuestReachesTheGameSceneAndTheSecondRunLogsInFromTheToken) {
-    DevServerProcess devserver;
+    DevServerProcess devserver({}, true, true);
     ASSERT_TRUE(devserver.Running()) << devserver.StartError();
     const std::string dir = TempFolder();
-    const std::string args = "--headless --fast --seconds 60 --data-dir " + dir + " --backend " + devserver.BaseUrl();
+    const std::string args = "--headless --fast --seconds 60 --data-dir " + dir + " --backend " + devserver.BaseUrl() +
+                             " --socket " + devserver.SocketUrl();
 
     // A tap on a path that names nothing yet is reported, and the run goes on to tap the top bar's menu.
     RunResult first = RunGame(args + " --tap Top_panel/HBMenuButton@2 --tap Top_panel/HBMenuButton@50");
     EXPECT_EQ(first.exitCode, 0) << first.out;
     const size_t comic = first.out.find("scene ComicScene");
     ASSERT_NE(comic, std::string::npos) << first.out;
-    EXPECT_NE(first.out.find("scene GameScene", comic), std::string::npos) << first.out;
+    const size_t game = first.out.find("scene GameScene", comic);
+    EXPECT_NE(game, std::string::npos) << first.out;
+    // The chat link joins during the loading, before the game scene, whose start reports the own power rank.
+    const size_t linked = first.out.find("] socket connected");
+    EXPECT_LT(linked, game) << first.out;
+    EXPECT_NE(first.out.find("] power rank ", game), std::string::npos) << first.out;
     EXPECT_NE(first.out.find("tapped Guest_login_panel/StartButton"), std::string::npos) << first.out;
     EXPECT_NE(first.out.find("stage 1-1, gold 0, level 1"), std::string::npos) << first.out;
     EXPECT_NE(first.out.find("[2.00] error: tap Top_panel/HBMenuButton at 2.00"), std::string::npos) << first.out;
@@ -104,11 +110,11 @@ TEST(HeadlessRun, TheBottomMenuOpensTheSkillScreen) {
     ASSERT_TRUE(devserver.Running()) << devserver.StartError();
     const std::string dir = TempFolder();
     // Twice, five seconds apart: a stage change's cover may take the first tap.
-    const RunResult run = RunGame("--headless --fast --seconds 160 --data-dir " + dir + " --backend " +
-                                  devserver.BaseUrl() +
-                                  " --tap bottom_panel/skillButton@150 --tap skill_select_panel/exitButton@151"
-                                  " --tap bottom_panel/skillButton@155 --tap skill_select_panel/exitButton@156"
-                                  " --tap skill_select_panel/exitButton@158");
+    const RunResult run =
+        RunGame("--headless --fast --seconds 160 --data-dir " + dir + " --backend " + devserver.BaseUrl() +
+                " --tap bottom_panel/skillButton@150 --tap skill_select_panel/exitButton@151"
+                " --tap bottom_panel/skillButton@155 --tap skill_select_panel/exitButton@156"
+                " --tap skill_select_panel/exitButton@158");
     EXPECT_EQ(run.exitCode, 0) << run.out;
     const size_t unlocked = run.out.find("unlocked Skill at 1-2");
     ASSERT_NE(unlocked, std::string::npos) << run.out;

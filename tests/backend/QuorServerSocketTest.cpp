@@ -1,8 +1,9 @@
 #include <gtest/gtest.h>
-#include <httplib.h>
 
+#include <chrono>
 #include <nlohmann/json.hpp>
 #include <string>
+#include <thread>
 
 #include "backend/ChatRecieveProtocol.h"
 #include "backend/ChatSendProtocol.h"
@@ -71,7 +72,6 @@ protected:
         for (const char* key : {"env.serverSocketUrl", "env.serverSocketUrldev"}) {
             Settings::Set(key, devserver.SocketUrl());
         }
-        peerPort = std::stoi(devserver.SocketUrl().substr(std::string("http://127.0.0.1:").size()));
     }
     void TearDown() override {
         QuorServerSocket::ResetForTests();
@@ -101,18 +101,8 @@ protected:
         return client;
     }
 
-    bool Push(const std::string& event) const {
-        httplib::Client peer("127.0.0.1", peerPort);
-        const auto result = peer.Post("/control/push", Json{{"event", event}}.dump(), "application/json");
-        return result && result->status == 200;
-    }
-    Json PeerEvents() const {
-        httplib::Client peer("127.0.0.1", peerPort);
-        const auto result = peer.Get("/control/events");
-        return result ? Json::parse(result->body, nullptr, false) : Json();
-    }
-
-    int peerPort = 0;
+    bool Push(const std::string& event) const { return devserver.SocketPush(event); }
+    Json PeerEvents() const { return devserver.SocketEvents(); }
 };
 }  // namespace
 
@@ -192,4 +182,31 @@ TEST_F(QuorServerSocketTest, ConnectionEndPostsOnlyThePublicRecordOneVersionUp) 
     ASSERT_EQ(saves.size(), 1u);
     EXPECT_EQ(saves[0][1].second, Data::pbtable);
     EXPECT_EQ(Data::pbData.version, version + 1);
+}
+
+// Two reload pushes in one frame reload on two frames, one server action a frame: the first posts the shop list,
+// the second finds that post still in flight and is dropped. A push after the reply posts again.
+TEST_F(QuorServerSocketTest, TwoReloadPushesInOneFrameReloadOnTwoFramesAndPostOnce) {
+    SignIn("socket-guest");
+    QuorServerSocket::ConnectChat();
+    ASSERT_TRUE(StepUntil([] { return QuorServerSocket::client_Chat->IsConnected(); }));
+    ASSERT_TRUE(devserver.Reset());
+    ASSERT_TRUE(devserver.SetDelay(QuorServer::getShopList, 0.5));
+    ASSERT_TRUE(Push("refreshPackage"));
+    ASSERT_TRUE(Push("refreshPackage"));
+    // Both pushes wait for the main thread before its next frame.
+    for (int tries = 0; tries < 250 && QuorServer::serverAction.Count() < 2; ++tries)
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    ASSERT_EQ(QuorServer::serverAction.Count(), 2u);
+
+    Engine::Step(FrameSeconds);
+    EXPECT_EQ(QuorServer::serverAction.Count(), 1u);
+    EXPECT_TRUE(InFlight(QuorServer::getShopList));
+    Engine::Step(FrameSeconds);
+    EXPECT_EQ(QuorServer::serverAction.Count(), 0u);
+    ASSERT_TRUE(StepUntil([] { return !InFlight(QuorServer::getShopList); }));
+    EXPECT_EQ(Sent(QuorServer::getShopList).size(), 1u) << "the second reload's post was dropped";
+
+    ASSERT_TRUE(Push("refreshPackage"));
+    EXPECT_TRUE(StepUntil([this] { return Sent(QuorServer::getShopList).size() == 2; }));
 }

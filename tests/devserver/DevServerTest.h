@@ -20,7 +20,8 @@ struct DevServerTest : testing::Test {
     std::map<std::string, std::string> tokens;
 
     DevServerTest() = default;
-    explicit DevServerTest(std::vector<std::string> extraArgs) : server(std::move(extraArgs)) {}
+    explicit DevServerTest(std::vector<std::string> extraArgs, bool socket = false)
+        : server(std::move(extraArgs), true, socket) {}
 
     void SetUp() override { ASSERT_TRUE(server.Running()) << server.StartError(); }
 

@@ -171,3 +171,26 @@ std::optional<nlohmann::ordered_json> DevServerProcess::Requests() const {
     if (!log.is_array()) return std::nullopt;
     return log;
 }
+
+bool DevServerProcess::SocketPush(const std::string& event, const std::optional<std::string>& payload,
+                                  const std::string& uuid) const {
+    Fields fields = {{"event", event}};
+    if (payload) fields.emplace_back("payload", *payload);
+    if (!uuid.empty()) fields.emplace_back("uuid", uuid);
+    return HookOk("/test/socket/push", fields);
+}
+
+bool DevServerProcess::SocketRestart(int downMs) const {
+    return HookOk("/test/socket/restart", {{"downMs", std::to_string(downMs)}});
+}
+
+bool DevServerProcess::SocketFreeze(const std::string& uuid) const {
+    return HookOk("/test/socket/freeze", uuid.empty() ? Fields{} : Fields{{"uuid", uuid}});
+}
+
+nlohmann::json DevServerProcess::SocketEvents() const {
+    const std::optional<Reply> reply = Get("/test/socket/events");
+    if (!reply || reply->status != 200) return nullptr;
+    const nlohmann::json events = nlohmann::json::parse(reply->body, nullptr, false);
+    return events.is_array() ? events : nlohmann::json();
+}

@@ -59,6 +59,17 @@ public:
     // form fields in the order sent.
     std::optional<nlohmann::ordered_json> Requests() const;
 
+    // The chat socket's hooks (a server started with its socket). payload: raw JSON text of the event's one
+    // argument, or nullopt for none; uuid: that player's links, or empty for every link.
+    bool SocketPush(const std::string& event, const std::optional<std::string>& payload = std::nullopt,
+                    const std::string& uuid = "") const;
+    // The peer closes and listens again on its port after downMs.
+    bool SocketRestart(int downMs) const;
+    // Silences the player's links (every link when uuid is empty) without closing them.
+    bool SocketFreeze(const std::string& uuid = "") const;
+    // What the peer received: [{"id", "event", "args"}]; null when the hook failed.
+    nlohmann::json SocketEvents() const;
+
     // Percent-encodes the fields as a form body.
     static std::string EncodeForm(const Fields& fields);
 
