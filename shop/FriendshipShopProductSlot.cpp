@@ -10,6 +10,7 @@
 #include "data/Data.h"
 #include "data/ItemLogData.h"
 #include "data/ItemObjectInfo.h"
+#include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/random/Random.h"
 #include "engine/text/Formatter.h"
@@ -161,7 +162,10 @@ void FriendshipShopProductSlot::BuyProduct() {
             rewards.emplace_back(RewardSummonTicket, -1, 0, ProductType, ProductValue, false, std::nullopt);
             break;
         default:
-            break;
+            // A row of another kind would take the hearts for nothing.
+            Debug::LogError("Friendship shop slot " + std::to_string(slotIndex) + ": no offer of kind " +
+                            std::to_string(ProductIndex));
+            return;
     }
     QuorServer::GetItemLog(logs);
     if (Reward_instance_panel* panel = Reward_instance_panel::Instance()) panel->InitializePanel(rewards);

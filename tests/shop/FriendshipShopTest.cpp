@@ -98,6 +98,13 @@ TEST_F(FriendshipShopTest, TheBuyRechecksThePriceAndNeverLeavesNegativeHearts) {
     EXPECT_EQ(user().friendPoint, 10);
     EXPECT_EQ(user().gold, gold);
     EXPECT_FALSE(slot.IsSoldOut);
+
+    slot.LoadProductInfo(7, 0, 1, 10, false);
+    slot.OnClickProduct();
+    ASSERT_TRUE(Shown(FriendshipBuyPop::Get()));
+    FriendshipBuyPop::Get()->_OnClickBuyButton();
+    EXPECT_EQ(user().friendPoint, 10) << "an offer of no known kind is not sold";
+    EXPECT_FALSE(slot.IsSoldOut);
 }
 
 // Only a friendship purchase runs the friendship shop's daily check; opening it after midnight keeps the old set.
