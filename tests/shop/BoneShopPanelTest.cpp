@@ -2,6 +2,7 @@
 
 #include <functional>
 
+#include "tests/data/DataFixture.h"
 #include "tests/shop/CurrencyShopFixture.h"
 #include "ui/MaintenancePop.h"
 
@@ -11,7 +12,11 @@ class BoneShopPanelTest : public CurrencyShopFixture {};
 TEST_F(BoneShopPanelTest, ANewPlayerGetsSixOffersForFreeAndTheFirstRerollCostsFifty) {
     user().diamond = 0;
     ASSERT_EQ(user().boneShopProductIndexList.size(), 16u);
+    RecordingItemLog logs;
     BoneShopPanel& tab = BoneTab();
+    using Log = RecordingItemLog::Log;
+    EXPECT_EQ(logs.taken, (std::vector<Log>{{ItemInfoType::Meat, 0, ItemRoute::ResetBoneshop}}))
+        << "the free draw is spent and logged as well";
     EXPECT_EQ(user().boneShopProductIndexList.size(), 6u);
     for (int i = 0; i < BoneShopPanel::Slots; ++i) {
         SCOPED_TRACE(i);
@@ -36,6 +41,7 @@ TEST_F(BoneShopPanelTest, ANewPlayerGetsSixOffersForFreeAndTheFirstRerollCostsFi
 TEST_F(BoneShopPanelTest, RerollsCostFiftyThenDoubleUntilTheMeatRunsOut) {
     BoneShopPanel& tab = BoneTab();
     user().diamond = 1000;
+    RecordingItemLog logs;
     for (const int64_t price : {50, 100, 200, 400}) {
         SCOPED_TRACE(price);
         const int64_t before = user().diamond;
@@ -52,6 +58,11 @@ TEST_F(BoneShopPanelTest, RerollsCostFiftyThenDoubleUntilTheMeatRunsOut) {
     }
     EXPECT_EQ(user().boneShopResetCount, 5);
     EXPECT_EQ(user().diamond, 250);
+    using Log = RecordingItemLog::Log;
+    EXPECT_EQ(logs.taken, (std::vector<Log>{{ItemInfoType::Meat, 50, ItemRoute::ResetBoneshop},
+                                            {ItemInfoType::Meat, 100, ItemRoute::ResetBoneshop},
+                                            {ItemInfoType::Meat, 200, ItemRoute::ResetBoneshop},
+                                            {ItemInfoType::Meat, 400, ItemRoute::ResetBoneshop}}));
 
     const std::vector<int32_t> offers = user().boneShopProductIndexList;
     tab._OnClickResetButton();
@@ -61,6 +72,7 @@ TEST_F(BoneShopPanelTest, RerollsCostFiftyThenDoubleUntilTheMeatRunsOut) {
     EXPECT_EQ(user().diamond, 250);
     EXPECT_EQ(user().boneShopResetCount, 5);
     EXPECT_EQ(user().boneShopProductIndexList, offers);
+    EXPECT_EQ(logs.taken.size(), 4u);
 }
 
 TEST_F(BoneShopPanelTest, PaidMeatGoesFirstAndTheMaintenanceButtonRerollsThroughTheShop) {
