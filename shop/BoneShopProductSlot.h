@@ -9,7 +9,7 @@
 class GameObject;
 class TextMeshPro_OutlineObject;
 
-// One offer of the bone shop: summon tickets, mini-game tickets, a puppy, a piece of equipment or a skill, drawn by
+// One offer of the bone shop: summon tickets, mini-game tickets, a puppy, an equipment item or a skill, drawn by
 // the kind weights of the bone-shop table and priced at its default price times a random factor. Bought once until
 // the next draw.
 class BoneShopProductSlot final : public UiBehaviour {
