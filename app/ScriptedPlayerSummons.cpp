@@ -128,6 +128,11 @@ void ScriptedPlayer::PlaySummons() {
         return;
     }
     const New_shop_panel* shop = shopObject->GetComponent<New_shop_panel>();
+    // The shop reopens on the tab seen last.
+    if (shop && shop->current_menu_index != New_shop_panel::SummonMenu) {
+        TapPath("menuButton0");
+        return;
+    }
     const SummonPanel* pager = shop ? shop->summonPanel.Get() : nullptr;
     if (!pager) return;
     for (const SummonCard& card : Cards) {

@@ -16,6 +16,8 @@
 #include "growth/SummonManager.h"
 #include "growth/SummonPanel.h"
 #include "guide/UnlockLine.h"
+#include "guide/UnlockPop.h"
+#include "shop/BoneShopPanel.h"
 #include "ui/AlarmRed.h"
 #include "ui/TextMeshPro_OutlineObject.h"
 #include "ui/UIManager.h"
@@ -171,6 +173,7 @@ void New_shop_panel::Template(GameObject& root) {
         shop.menu_image_list.emplace_back(tab.gameObject().GetComponent<Image>());
     }
     BuildSummonPage(shop, *shop.shop_panel_list[SummonMenu]);
+    shop.boneShopTab = &BoneShopPanel::Build(*shop.shop_panel_list[BoneMenu]);
     BuildProbabilityPanel(shop, root);
     root.SetActive(false);
 }
@@ -207,20 +210,57 @@ void New_shop_panel::On_Click_menu(int index, bool isClick) {
             if (Image* tab = menu_image_list[static_cast<std::size_t>(index)].Get())
                 animations->Play_Button_animation(&tab->rectTransform());
     }
-    // Only the summon tab is built: the others keep it open.
-    if (index != SummonMenu) {
+    // Only the summon and bone tabs are built: the others keep the current tab.
+    if (index != SummonMenu && index != BoneMenu) {
         ++menuCalls;
+        return;
+    }
+    if (index == BoneMenu && !UnlockPop::IsUnlock(UnlockContentType::Shop_Bone)) {
+        if (UIManager* root = UIManager::Instance())
+            root->SetVisibleSimpleNotice(
+                Formatter::Format(LanguageManager::TranslateSingleWord("This content opens after STAGE {0}"),
+                                  {UnlockPop::GetOpenStageString(UnlockContentType::Shop_Bone)}));
         return;
     }
     for (std::size_t i = 0; i < shop_panel_list.size(); ++i) {
         if (GameObject* page = shop_panel_list[i].Get()) page->SetActive(static_cast<int>(i) == index);
         if (Image* tab = menu_image_list[i].Get()) tab->sprite = menu_sprite_list[static_cast<int>(i) == index ? 0 : 1];
     }
-    Initialize_Summon_panel();
-    for (const UnlockContentType line :
-         {UnlockContentType::Shop_Equip, UnlockContentType::Shop_Puppy, UnlockContentType::Shop_Skill})
-        UnlockLine::CloseLine.Invoke(line);
+    if (index == BoneMenu) {
+        InitializeBoneShopPanel();
+        RefreshBoneShopProduct();
+        UnlockLine::CloseLine.Invoke(UnlockContentType::Shop_Bone);
+    } else {
+        Initialize_Summon_panel();
+        for (const UnlockContentType line :
+             {UnlockContentType::Shop_Equip, UnlockContentType::Shop_Puppy, UnlockContentType::Shop_Skill})
+            UnlockLine::CloseLine.Invoke(line);
+    }
     current_menu_index = index;
+}
+
+void New_shop_panel::InitializeBoneShopPanel() {
+    if (BoneShopPanel* tab = boneShopTab.Get()) tab->InitializeBoneShopPanel();
+}
+
+void New_shop_panel::RefreshBoneShopProduct() {
+    if (BoneShopPanel* tab = boneShopTab.Get()) tab->RefreshBoneShopProduct();
+}
+
+void New_shop_panel::ResetBoneShopProduct() {
+    if (BoneShopPanel* tab = boneShopTab.Get()) tab->ResetBoneShopProduct();
+}
+
+void New_shop_panel::InitializeFriendshipShopPanel() {
+    if (BoneShopPanel* tab = boneShopTab.Get()) tab->InitializeFriendshipShopPanel();
+}
+
+void New_shop_panel::RefreshFriendshipShopProduct() {
+    if (BoneShopPanel* tab = boneShopTab.Get()) tab->RefreshFriendshipShopProduct();
+}
+
+void New_shop_panel::ResetFriendshipShopProduct() {
+    if (BoneShopPanel* tab = boneShopTab.Get()) tab->ResetFriendshipShopProduct();
 }
 
 void New_shop_panel::Initialize_Summon_panel() {

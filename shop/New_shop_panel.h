@@ -7,16 +7,18 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/UiBehaviour.h"
 
+class BoneShopPanel;
 class New_summon_object;
 class SummonPanel;
 class TextMeshPro_OutlineObject;
 
 // The shop of the bottom menu. Its summon tab holds the summon cards, the pickup banners, the page strip and the
-// odds panel. The package, bone and meat tabs are not built yet: asking for one keeps the summon tab and only
-// counts the call (menuIndex, menuCalls).
+// odds panel; its bone tab the bone and friendship shops (BoneShopPanel). The package and meat tabs are not built
+// yet: asking for one keeps the current tab and only counts the call (menuIndex, menuCalls).
 class New_shop_panel final : public UiBehaviour {
 public:
     static constexpr int SummonMenu = 0;
+    static constexpr int BoneMenu = 2;
     static constexpr int MenuCount = 4;
     static constexpr int MaxLevel = 10;
     static constexpr int RewardsPerKind = 10;
@@ -46,10 +48,13 @@ public:
     int current_summon_lndex = 0;
     bool ispickupprobability = false;
 
+    // The mini-game ticket picture of the bone shop's buy pop-up.
+    std::string boneShopExpSprite = "bone_shop_exp";
+    ObjectRef<BoneShopPanel> boneShopTab;
+
     // The tab last asked for and how often a tab that is not built yet was asked for.
     int menuIndex = 0;
     int menuCalls = 0;
-    static inline int boneShopRolls = 0;
 
     static void Template(GameObject& root);
     // The registry's open and close action.
@@ -69,9 +74,16 @@ public:
     void SetCurrentLevel(int level) { current_level_lndex = level; }
     static std::string Get_Grade_color_value(int grade_index);
 
-    static void ResetBoneShopProduct() { ++boneShopRolls; }
-    static void ResetForTests() { boneShopRolls = 0; }
+    // The bone and friendship shops of the bone tab.
+    void InitializeBoneShopPanel();
+    void RefreshBoneShopProduct();
+    void ResetBoneShopProduct();
+    void InitializeFriendshipShopPanel();
+    void RefreshFriendshipShopProduct();
+    void ResetFriendshipShopProduct();
 
+    // Prepares the bone shop when the screen first comes up.
+    void Awake() override { InitializeBoneShopPanel(); }
     void OnDisable() override;
 
 protected:

@@ -5,6 +5,7 @@
 #include "backend/ServerManager.h"
 #include "data/LanguageManager.h"
 #include "engine/core/Application.h"
+#include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/text/Formatter.h"
 #include "engine/tween/Sequence.h"
@@ -73,5 +74,10 @@ void MaintenancePop::_OnClickCloseButton() {
 
 void MaintenancePop::_OnClickResetButton() {
     _OnClickCloseButton();
-    New_shop_panel::ResetBoneShopProduct();
+    // The shop lives in the game scene: from the loading scene there is no set to draw.
+    if (New_shop_panel* shop = New_shop_panel::Instance()) {
+        shop->ResetBoneShopProduct();
+    } else {
+        Debug::LogError("MaintenancePop: no shop screen to reroll the bone shop in");
+    }
 }

@@ -1,10 +1,11 @@
 #include "backend/ServerManager.h"
+#include "data/Data.h"
 #include "engine/core/Application.h"
+#include "engine/core/Debug.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/platform/DeviceInfo.h"
-#include "shop/New_shop_panel.h"
 #include "tests/backend/AccountFixture.h"
 #include "ui/MaintenancePop.h"
 #include "ui/Network_popup_panel.h"
@@ -171,14 +172,21 @@ TEST(MaintenancePop, TimeTextGivesTheWindowAndItsHours) {
               "24/12/31 22:30 ~ 1:30 [3 hours]");
 }
 
-TEST(MaintenancePop, TheResetButtonRollsTheBoneShopAndQuits) {
+TEST(MaintenancePop, TheResetButtonQuitsAndWithoutAShopScreenDrawsNothing) {
     Engine::Reset();
-    New_shop_panel::ResetForTests();
+    std::vector<std::string> errors;
+    const int handler = Debug::AddHandler([&](const std::string& message, const std::string&, LogType type) {
+        if (type == LogType::Error) errors.push_back(message);
+    });
+    Data::pbData.newUserInfo.diamond = 500;
     MaintenancePop& pop = GameObject::Create("maintenancePop").AddComponent<MaintenancePop>();
     pop._OnClickResetButton();
-    EXPECT_EQ(New_shop_panel::boneShopRolls, 1);
+    Debug::RemoveHandler(handler);
     EXPECT_TRUE(Application::IsQuitRequested());
-    New_shop_panel::ResetForTests();
+    EXPECT_EQ(errors, std::vector<std::string>{"MaintenancePop: no shop screen to reroll the bone shop in"});
+    EXPECT_EQ(Data::pbData.newUserInfo.diamond, 500);
+    EXPECT_EQ(Data::pbData.newUserInfo.boneShopProductIndexList, std::vector<int32_t>(16, -1));
+    Data::Reset();
     Engine::Reset();
 }
 }  // namespace

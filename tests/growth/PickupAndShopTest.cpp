@@ -126,7 +126,7 @@ TEST_F(PickupAndShopTest, TheShopCreatesItsCardsOnceAndKeepsTheSummonTabForTabsN
     New_shop_panel& shop = OpenShop();
     ASSERT_EQ(shop.summon_object_list.size(), 4u);
     EXPECT_FALSE(shop.summon_object_list[1]->gameObject().activeSelf()) << "the mate card hides itself";
-    shop.On_Click_menu(2, true);
+    shop.On_Click_menu(1, true);
     EXPECT_EQ(shop.menuCalls, 1);
     EXPECT_EQ(shop.current_menu_index, 0);
     EXPECT_TRUE(shop.shop_panel_list[0]->activeSelf());
