@@ -1,0 +1,11 @@
+#include "guide/DialogueManager.h"
+
+Routine DialogueManager::ChangeSkel() {
+    ++changeSkelCount;
+    co_return;
+}
+
+Routine DialogueManager::StartDialogue() {
+    ++startDialogueCount;
+    co_return;
+}
