@@ -154,6 +154,7 @@ void DungeonBuddyPop::ShowList(int idx) {
     GameObject* parent = listParent.Get();
     while (parent && dungeonBuddyLists.size() < mates.size()) {
         GameObject& row = GameObject::Instantiate(DungeonBuddyList::Template, parent);
+        row.name = "DungeonBuddyList" + std::to_string(dungeonBuddyLists.size());
         GrowthUi::PlaceInGrid(RectTransform::Of(row), static_cast<int>(dungeonBuddyLists.size()),
                               "DungeonBuddyPop.rowGrid");
         dungeonBuddyLists.emplace_back(row.GetComponent<DungeonBuddyList>());
