@@ -1,5 +1,7 @@
 #include "guide/DialogueManager.h"
 
+#include "ui/UIManager.h"
+
 Routine DialogueManager::ChangeSkel() {
     ++changeSkelCount;
     co_return;
@@ -7,5 +9,9 @@ Routine DialogueManager::ChangeSkel() {
 
 Routine DialogueManager::StartDialogue() {
     ++startDialogueCount;
+    // With no lines to show, the talk is over at once and its view closes.
+    if (UIManager* ui = UIManager::Instance()) {
+        if (GameObject* view = ui->dialoguePanel.Get()) view->SetActive(false);
+    }
     co_return;
 }

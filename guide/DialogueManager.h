@@ -2,7 +2,8 @@
 #include "engine/core/Routine.h"
 
 // Stand-in of the mate dialogues until the story is built: it keeps the pair whose talk is due and counts the
-// routines it is asked to run. It pauses nothing and changes no saved data.
+// routines it is asked to run; the talk ends at once, closing the dialogue view. It pauses nothing and changes no
+// saved data.
 class DialogueManager {
 public:
     static inline int mateidx = -1;

@@ -114,6 +114,7 @@ TEST_F(MateRescueBattlePanelTest, TheFirstAttemptsRunTheDialogueUntilTheMateIsRe
     EXPECT_EQ(DialogueManager::changeSkelCount, 1);
     EXPECT_EQ(DialogueManager::mateidx, store->mateDataList[static_cast<std::size_t>(mate)].index);
     EXPECT_EQ(DialogueManager::puppyidx, DialogueManager::mateidx);
+    EXPECT_FALSE(root->dialoguePanel->activeSelf()) << "the talk is over";
     manager->ChangeGameMode(0);
     MateRecord(mate).relationShipLevel = 1;
     StartRescue(mate);
