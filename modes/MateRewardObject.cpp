@@ -39,6 +39,8 @@ MateRewardObject& MateRewardObject::Create(GameObject& parent, int index) {
     row.relationshipExpText = &GrowthUi::Label("relationshipExpText", root, "MateRewardObject.level");
     row.rewardIcon = &GrowthUi::Picture("rewardIcon", root, ItemSprites::Goods(0), "MateRewardObject.icon", false);
     row.rewardValueText = &GrowthUi::Label("rewardValueText", root, "MateRewardObject.value");
+    // The value grows to the right of the icon, whatever width its reward kind gives it.
+    row.rewardValueText->rectTransform().pivot = {0.0f, 0.5f};
     return row;
 }
 
