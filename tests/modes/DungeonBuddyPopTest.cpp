@@ -111,3 +111,18 @@ TEST_F(DungeonBuddyPopTest, APersonalityOutsideTheThreeLogsAndShowsNoAbilityLine
     EXPECT_TRUE(pop.detailRect->activeSelf());
 }
 }  // namespace
+
+namespace {
+TEST_F(DungeonBuddyPopTest, TheDungeonTabsMateRescueRowOpensTheSelection) {
+    GameObject& hub = GameObject::Instantiate(Dungeon_panel::Template);
+    hub.SetActive(true);
+    GameObject* row = nullptr;
+    for (GameObject* child : hub.children())
+        if (child->name == "mateRescueRow") row = child;
+    ASSERT_NE(row, nullptr);
+    row->GetComponent<Button>()->onClick.Invoke();
+    EXPECT_TRUE(Selection().gameObject().activeSelf());
+    EXPECT_EQ(Selection().currentIndex, 0);
+    EXPECT_EQ(Dungeon_panel::currentDungeonIndex, 0) << "left to the rescue's start";
+}
+}  // namespace
