@@ -14,6 +14,7 @@
 #include "engine/core/MainThreadQueue.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
+#include "modes/MateRescueBattlePanel.h"
 #include "shop/QuorShopPackage.h"
 #include "skills/SkillManager.h"
 #include "social/RankData.h"
@@ -55,6 +56,12 @@ void HeadlessRunner::ReportSkills() {
     const SkillManager* skills = manager ? manager->skillManager.Get() : nullptr;
     const std::string line = skills ? skills->TallyLine() : std::string();
     if (!line.empty()) PlayLog::Event("skills: " + line);
+}
+
+void HeadlessRunner::ReportMateRescue() {
+    if (MateRescueBattlePanel::resultCount == mateRescueEndings) return;
+    mateRescueEndings = MateRescueBattlePanel::resultCount;
+    PlayLog::Event(MateRescueBattlePanel::resultLine);
 }
 
 void HeadlessRunner::ReportUnlocks() {
@@ -128,6 +135,7 @@ int HeadlessRunner::Run() {
         ReportSocket();
         ReportPowerRank();
         ReportShopList();
+        ReportMateRescue();
         if (hooks.afterFrame) hooks.afterFrame();
     }
     if (hooks.atStop) hooks.atStop();

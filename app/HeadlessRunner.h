@@ -38,6 +38,7 @@ public:
     int64_t Frames() const { return frames; }
 
 private:
+    int mateRescueEndings = 0;
     bool Busy() const;
     // Fast runs while busy: sleeps until the frame is due in real time, or less when a reply comes to wait for the
     // frame loop; returns when the frame starts.
@@ -54,6 +55,8 @@ private:
     void ReportPowerRank();
     // "shop package list received" each time the backend's shop list reaches the package list.
     void ReportShopList();
+    // One line for each mate-rescue ending: the result, the pay and the jail tickets left.
+    void ReportMateRescue();
     // The party's skill casts and damage so far, once any skill was cast.
     void ReportSkills();
 

@@ -267,8 +267,8 @@ void Scenes::BuildGame() {
     GameObject& gold = GameObject::Create("GoldDungeonObject");
     manager.goldDungeonObject = &gold.AddComponent<GoldDungeonObject>();
     gold.SetActive(false);
-    GameObject& rescue = GameObject::Create("MateRescueDungeonObject");
-    manager.mateRescueDungeon = &rescue.AddComponent<MateRescueDungeonObject>();
+    GameObject& rescue = GameObject::Instantiate(MateRescueDungeonObject::Template);
+    manager.mateRescueDungeon = rescue.GetComponent<MateRescueDungeonObject>();
     rescue.SetActive(false);
 
     BattleScene::Build();

@@ -2,6 +2,7 @@
 
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "modes/DungeonBuddyPop.h"
 #include "ui/PopupRef.h"
 #include "ui/PopupRegistry.h"
 #include "ui/Popups.h"
@@ -27,6 +28,16 @@ void Dungeon_panel::Template(GameObject& root) {
     preset.AddComponent<Button>().onClick.AddListener([self = ObjectRef<Dungeon_panel>(&panel)] {
         if (Dungeon_panel* hub = self.Get()) hub->_OnClickPresetButton();
     });
+    GameObject& mate = GameObject::Create("mateRescueRow", &root);
+    Image& mateImage = mate.AddComponent<Image>();
+    mateImage.sprite = "dungeon_row_mate";
+    UiLayout::Place(mateImage.rectTransform(), "Dungeon_panel.mateRescueRow");
+    TextMeshPro_OutlineObject& mateLabel = TextMeshPro_OutlineObject::Create("label", mate);
+    UiLayout::Stretch(mateLabel.rectTransform());
+    mateLabel.SetTextTR("Mate Rescue Dungeon");
+    mate.AddComponent<Button>().onClick.AddListener([self = ObjectRef<Dungeon_panel>(&panel)] {
+        if (Dungeon_panel* hub = self.Get()) hub->_OnClickMateRescue();
+    });
     root.SetActive(false);
 }
 
@@ -51,4 +62,8 @@ void Dungeon_panel::_OnClickPresetButton() {
     PopupRef* registry = PopupRef::inst();
     if (!registry || !PopupRegistry::Find("presetPop")) return;
     if (Popups* presets = registry->GetPopup("presetPop")) presets->Show(PresetSortOrder);
+}
+
+void Dungeon_panel::_OnClickMateRescue() {
+    if (DungeonBuddyPop* pop = DungeonBuddyPop::Instance()) pop->Show(PresetSortOrder);
 }

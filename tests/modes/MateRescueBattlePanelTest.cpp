@@ -1,0 +1,179 @@
+#include <gtest/gtest.h>
+
+#include "events/StartMissionPop.h"
+#include "modes/MateRescueIllustPanel.h"
+#include "modes/MateRewardObject.h"
+#include "tests/modes/MateRescueFixture.h"
+#include "ui/TextMeshPro_OutlineObject.h"
+
+namespace {
+using MateRescueBattlePanelTest = MateRescueFixture;
+
+TEST(MateRewardObject, TheGradeShareIsAddedInSinglePrecisionWithHalvesToEven) {
+    struct Case {
+        int64_t value;
+        float gradePer;
+        int grade;
+        int64_t paid;
+    };
+    const Case cases[] = {
+        {20000, 0.25f, 3, 35000}, {20000, 0.25f, 0, 20000}, {1000, 0.5f, 3, 2500},
+        {1, 0.5f, 1, 1},          {3, 0.5f, 1, 5},          {100, 0.1f, 3, 130},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(MateRewardObject::GradeReward(c.value, c.gradePer, c.grade), c.paid)
+            << c.value << " x " << c.gradePer << " x " << c.grade;
+    }
+}
+
+TEST_F(MateRescueBattlePanelTest, EachClearPaysItsLevelsRewardScaledByGradeAndSpendsOneTicket) {
+    const int mate = FirstMateOfGrade(3);
+    NewUserInfo& user = Data::pbData.newUserInfo;
+    JailTickets() = 10;
+    struct Case {
+        int level;
+        int64_t gold, meat;
+        bool mateJoins, abilityText;
+    };
+    // Level 2 pays 20,000 + 0.25 x 20,000 x 3; levels 1, 5 and 10 pay no currency.
+    const Case cases[] = {{1, 0, 0, true, false},
+                          {2, 35000, 0, false, false},
+                          {3, 0, 175, false, false},
+                          {5, 0, 0, false, true},
+                          {10, 0, 0, false, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE("level " + std::to_string(c.level));
+        const int64_t gold = user.gold;
+        const int64_t meat = user.diamond;
+        const int tickets = JailTickets();
+        ClearAt(mate, c.level);
+        StepSeconds(1.5);
+        EXPECT_EQ(MateRecord(mate).relationShipLevel, c.level);
+        EXPECT_EQ(user.gold - gold, c.gold);
+        EXPECT_EQ(user.diamond - meat, c.meat);
+        EXPECT_EQ(JailTickets(), tickets - 1);
+        const DungeonRewardPanel::Result& shown = DungeonRewardPanel::last();
+        EXPECT_EQ(shown.type, DungeonRewardPanel::DungeonType::Buddy);
+        EXPECT_EQ(shown.value1, c.gold);
+        EXPECT_EQ(shown.value2, c.meat);
+        EXPECT_EQ(shown.items.size(), c.mateJoins ? 1u : 0u);
+        EXPECT_EQ(!shown.info.empty(), c.abilityText) << shown.info;
+        StepSeconds(DungeonRewardPanel::ShowDelay);
+        EXPECT_EQ(manager->currentGameMode, GameManager::GAMEMODE::STAGEMODE) << "received";
+    }
+    EXPECT_EQ(MateRecord(mate).level, 1) << "the first clear brought the mate";
+    EXPECT_EQ(MateRecord(mate).exp, 1);
+    EXPECT_TRUE(MateRescueIllustPanel::Instance()->gameObject().activeSelf()) << "the last level's illustration";
+}
+
+TEST_F(MateRescueBattlePanelTest, TheFirstRescueKeepsAnOwnedMatesLevelAndAddsOneCopy) {
+    const int mate = FirstMateOfGrade(0);
+    MateRecord(mate).level = 4;
+    MateRecord(mate).exp = 2;
+    ClearAt(mate, 1);
+    StepSeconds(1.5);
+    EXPECT_EQ(MateRecord(mate).level, 4);
+    EXPECT_EQ(MateRecord(mate).exp, 3);
+    ASSERT_EQ(DungeonRewardPanel::last().items.size(), 1u);
+    const ItemObjectInfo& item = DungeonRewardPanel::last().items.front();
+    EXPECT_EQ(item.itemType, 3);
+    EXPECT_EQ(item.itemIndex, store->mateDataList[static_cast<std::size_t>(mate)].index) << "named by its table id";
+}
+
+TEST_F(MateRescueBattlePanelTest, TheFirstClearStartsTheMatePackageOfferAndLaterClearsLeaveIt) {
+    auto& offers = Data::pbData.newUserInfo.packagePopList;
+    const int mate = FirstMateOfGrade(0);
+    const int32_t version = Data::pbData.version;
+    ClearAt(mate, 1);
+    StepSeconds(1.5);
+    EXPECT_EQ(offers[3], 1);
+    EXPECT_GT(Data::pbData.version, version) << "saved";
+    offers[3] = 2;
+    StepSeconds(DungeonRewardPanel::ShowDelay);
+    ClearAt(mate, 2);
+    StepSeconds(1.5);
+    EXPECT_EQ(offers[3], 2);
+}
+
+TEST_F(MateRescueBattlePanelTest, ASecondClearCallGrantsNothing) {
+    const int mate = FirstMateOfGrade(0);
+    ClearAt(mate, 2);
+    StepSeconds(1.5);
+    const int64_t gold = Data::pbData.newUserInfo.gold;
+    Hud().InitializeGameClear();
+    EXPECT_EQ(MateRecord(mate).relationShipLevel, 2);
+    EXPECT_EQ(Data::pbData.newUserInfo.gold, gold);
+    EXPECT_EQ(DungeonRewardPanel::shownCount, 1);
+}
+
+TEST_F(MateRescueBattlePanelTest, TheFirstAttemptsRunTheDialogueUntilTheMateIsRescued) {
+    const int mate = FirstMateOfGrade(2);
+    StartRescue(mate);
+    Step();
+    EXPECT_EQ(DialogueManager::startDialogueCount, 1);
+    EXPECT_EQ(DialogueManager::changeSkelCount, 1);
+    EXPECT_EQ(DialogueManager::mateidx, store->mateDataList[static_cast<std::size_t>(mate)].index);
+    EXPECT_EQ(DialogueManager::puppyidx, DialogueManager::mateidx);
+    EXPECT_FALSE(root->dialoguePanel->activeSelf()) << "the talk is over";
+    manager->ChangeGameMode(0);
+    MateRecord(mate).relationShipLevel = 1;
+    StartRescue(mate);
+    Step();
+    EXPECT_EQ(DialogueManager::startDialogueCount, 1);
+}
+
+TEST_F(MateRescueBattlePanelTest, LeavingEndsTheRunWithoutRewardOrSpendAndReopensTheSelection) {
+    const int mate = FirstMateOfGrade(0);
+    const int tickets = JailTickets();
+    StartRescue(mate);
+    Step();
+    Hud().exitButton->onClick.Invoke();
+    EXPECT_TRUE(Hud().exitPanel->activeSelf());
+    Dungeon_panel::currentDungeonIndex = 1;
+    Hud().OnClickExitDungeon();
+    EXPECT_EQ(manager->currentGameMode, GameManager::GAMEMODE::BUDDY) << "another dungeon's exit";
+    Dungeon_panel::currentDungeonIndex = 3;
+    Hud().OnClickExitDungeon();
+    EXPECT_EQ(manager->currentGameMode, GameManager::GAMEMODE::STAGEMODE);
+    EXPECT_FALSE(Hud().gameObject().activeSelf());
+    EXPECT_TRUE(Selection().gameObject().activeSelf());
+    EXPECT_EQ(JailTickets(), tickets);
+    EXPECT_EQ(MateRecord(mate).relationShipLevel, 0);
+    EXPECT_EQ(DungeonRewardPanel::shownCount + DungeonFailPanel::shownCount, 0);
+}
+
+TEST_F(MateRescueBattlePanelTest, TheHudShowsTheRewardRowsOfTheMateAndTheTimer) {
+    const int mate = FirstMateOfGrade(3);
+    MateRecord(mate).relationShipLevel = 3;
+    StartRescue(mate);
+    Step(30);
+    MateRescueBattlePanel& hud = Hud();
+    auto text = [](const ObjectRef<TextMeshPro_OutlineObject>& t) { return t->text->text; };
+    EXPECT_EQ(text(hud.relationShipExpText), "30%");
+    EXPECT_EQ(text(hud.timerText), "59.50");
+    EXPECT_EQ(text(hud.mateRewardObjects[1]->rewardValueText), "35,000");
+    EXPECT_EQ(text(hud.mateRewardObjects[0]->relationshipExpText), "10%");
+    EXPECT_FLOAT_EQ(hud.relationshipBar.midSizeWidth,
+                    0.3f * (hud.relationshipBar.fullSizeWidth - hud.relationshipBar.leftSizeWidth -
+                            hud.relationshipBar.rightSizeWidth));
+}
+
+TEST_F(MateRescueBattlePanelTest, ClosingTheTenthClearShowsTheIllustrationWhoseCloseButtonWaitsForTheFade) {
+    const int mate = FirstMateOfGrade(1);
+    MateRecord(mate).level = 1;
+    ClearAt(mate, 10);
+    Step();
+    EXPECT_TRUE(Hud().IsIllustPlay);
+    // The reward pop-up's receive closes the finished rescue.
+    StepSeconds(DungeonRewardPanel::ShowDelay);
+    EXPECT_FALSE(Hud().gameObject().activeSelf());
+    MateRescueIllustPanel& illust = *MateRescueIllustPanel::Instance();
+    EXPECT_TRUE(illust.gameObject().activeSelf());
+    EXPECT_EQ(illust.illustImage->sprite, "mate_rescue_illust_" + std::to_string(mate));
+    StepSeconds(4.5);
+    EXPECT_FALSE(illust.closeButton->gameObject().activeSelf());
+    StepSeconds(1.0);
+    EXPECT_TRUE(illust.closeButton->gameObject().activeSelf());
+    EXPECT_TRUE(Selection().gameObject().activeSelf()) << "a ticket is left";
+}
+}  // namespace
