@@ -14,6 +14,7 @@
 #include "engine/core/MainThreadQueue.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
+#include "modes/PvpManager.h"
 #include "shop/QuorShopPackage.h"
 #include "skills/SkillManager.h"
 #include "social/RankData.h"
@@ -85,6 +86,12 @@ void HeadlessRunner::ReportPowerRank() {
     PlayLog::Event("power rank " + std::to_string(rank));
 }
 
+void HeadlessRunner::ReportPvpMatch() {
+    if (PvpManager::matchesEnded == pvpMatches) return;
+    pvpMatches = PvpManager::matchesEnded;
+    PlayLog::Event("pvp match: " + PvpManager::lastMatchLine);
+}
+
 void HeadlessRunner::ReportShopList() {
     if (QuorShopPackage::setDataCalls == shopLists) return;
     shopLists = QuorShopPackage::setDataCalls;
@@ -128,6 +135,7 @@ int HeadlessRunner::Run() {
         ReportSocket();
         ReportPowerRank();
         ReportShopList();
+        ReportPvpMatch();
         if (hooks.afterFrame) hooks.afterFrame();
     }
     if (hooks.atStop) hooks.atStop();

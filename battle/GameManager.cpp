@@ -44,6 +44,7 @@
 #include "modes/MateRescueDungeonObject.h"
 #include "modes/MysteryDungeonBattlePanel.h"
 #include "modes/PvpManager.h"
+#include "modes/PvpPop.h"
 #include "shop/ADManager.h"
 #include "shop/AdBuffPanel.h"
 #include "shop/PassPopup.h"
@@ -61,6 +62,7 @@
 #include "ui/UIManager.h"
 
 namespace {
+constexpr int PvpLobbySortOrder = 50;
 constexpr const char* LoopPreference = "isLoop";
 constexpr float StageBossStartDelay = 3.0f;
 // The stage-boss entry banner stays this long before the boss process runs.
@@ -544,6 +546,7 @@ void GameManager::PvpModeProcess() {
     ChangeGameMode(0);
     if (UIManager* root = UIManager::Instance()) {
         root->OnClickUpgradePanel();
+        if (PvpPop* lobby = PvpPop::Get()) lobby->Show(PvpLobbySortOrder);
         if (Bottom_panel* bottom = root->bottom_panel()) bottom->On_button_setting(9);
     }
 }
