@@ -12,6 +12,10 @@ std::optional<ServerOptions> ServerOptions::Parse(const std::vector<std::string>
             options.testMode = true;
             continue;
         }
+        if (arg == "--no-seed") {
+            options.seed = false;
+            continue;
+        }
         if (arg == "--no-socket") {
             options.socketPeer.clear();
             continue;
@@ -54,7 +58,7 @@ std::optional<ServerOptions> ServerOptions::Parse(const std::vector<std::string>
 
 const char* ServerOptions::Usage() {
     return "usage: devserver [--port N] [--db FILE] [--valid-id ID] [--tables FILE] [--operator-key KEY] "
-           "[--socket-peer FILE | --no-socket] [--test-mode]\n"
+           "[--socket-peer FILE | --no-socket] [--test-mode] [--no-seed]\n"
            "  --port N      port on 127.0.0.1 (0 or absent: a free port)\n"
            "  --db FILE     the SQLite database (default devserver.db)\n"
            "  --valid-id ID the only package id accepted as validId (default com.puppyidle.game)\n"
@@ -63,5 +67,6 @@ const char* ServerOptions::Usage() {
            "                the X-Operator-Key header; default: $DEVSERVER_OPERATOR_KEY, else none\n"
            "  --socket-peer FILE  the Node script of the chat socket (default: the one beside the sources)\n"
            "  --no-socket   no chat socket: HTTP only\n"
-           "  --test-mode   enable the /test/ hooks (delays, forced replies, request log, clock)\n";
+           "  --test-mode   enable the /test/ hooks (delays, forced replies, request log, clock)\n"
+           "  --no-seed     a new database starts empty, without the 30 seeded PvP rivals\n";
 }
