@@ -45,6 +45,7 @@
 #include "modes/MysteryDungeonBattlePanel.h"
 #include "modes/PvpManager.h"
 #include "modes/PvpPop.h"
+#include "social/Friend.h"
 #include "shop/ADManager.h"
 #include "shop/AdBuffPanel.h"
 #include "shop/PassPopup.h"
@@ -198,7 +199,11 @@ Routine GameManager::StartSequence() {
 
 Routine GameManager::DelayPlayerInit() {
     co_await NextFrame();
-    if (Player* player = Player::Instance()) player->PlayerInit();
+    Player* player = Player::Instance();
+    if (!player) co_return;
+    player->PlayerInit();
+    // The profile of the start-up had no party yet; this one carries the PvP stat record rivals race.
+    Friend::UpdateMyPublicData();
 }
 
 // ---- Frame loop ----
