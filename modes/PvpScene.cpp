@@ -36,6 +36,8 @@ PvpPinataObject& BuildPinata(int index, float laneY, const char* layer, GameObje
     GameObject& object = GameObject::Create("PvpPinata" + std::to_string(index));
     object.SetPosition({PvpPinataObject::StartX, laneY, 0.0f});
     object.layer = LayerMask::NameToLayer(layer);
+    // The party's shots land on what is tagged as a monster.
+    object.tag = "Monster";
     object.AddComponent<BoxCollider2D>().size = {1.0f, 1.2f};
     GameObject& body = GameObject::Create("skeleton", &object);
     SkeletonAnimator& animator = body.AddComponent<SkeletonAnimator>();

@@ -62,13 +62,21 @@ TEST_F(RivalSeedTest, ANewDatabaseHoldsThirtyRivalsOverTheThreeTiers) {
         ASSERT_TRUE(record.is_object());
         EXPECT_EQ(record.size(), 30u) << "every key of the stat record";
         for (const Json& id : record["puppyIndexList"])
-            if (id != -1) EXPECT_TRUE(puppies.count(id.get<int>())) << id;
+            if (id != -1) {
+                EXPECT_TRUE(puppies.count(id.get<int>())) << id;
+            }
         for (const Json& id : record["mateIndexList"])
-            if (id != -1) EXPECT_TRUE(puppies.count(id.get<int>())) << "mates pair with puppies by id: " << id;
+            if (id != -1) {
+                EXPECT_TRUE(puppies.count(id.get<int>())) << "mates pair with puppies by id: " << id;
+            }
         for (const Json& id : record["equipmentIndexList"])
-            if (id != -1) EXPECT_TRUE(weapons.count(id.get<int>())) << id;
+            if (id != -1) {
+                EXPECT_TRUE(weapons.count(id.get<int>())) << id;
+            }
         for (const Json& id : record["skillIndexList"])
-            if (id != -1) EXPECT_TRUE(skills.count(id.get<int>())) << id;
+            if (id != -1) {
+                EXPECT_TRUE(skills.count(id.get<int>())) << id;
+            }
         EXPECT_EQ(record["puppyStatusList"].size(), 9u);
         EXPECT_EQ(record["skillIndexList"].size(), 5u);
     }
