@@ -181,3 +181,48 @@ TEST_F(PvpManagerTest, PushBackMovesTheRivalFiveUnitsEvenWhileAttacking) {
     EXPECT_FALSE(pvp->pvpItemButtonList[1]->interactable);
     EXPECT_TRUE(pvp->pvpItemCoverImageList[1]->activeSelf());
 }
+
+TEST_F(PvpManagerTest, TheWindTurnsFromCalmToWindOrAGustOnTheSeededSource) {
+    pvp->GameSetting();
+    Step();
+    struct Case {
+        const char* what;
+        std::vector<float> draws;        // value() draws behind the float ranges: r in [0, 10], then time and power
+        float time, target, dir, speed;  // speed: the change rate of the first frame
+    };
+    const Case cases[] = {
+        {"a gust", {0.05f}, 0.5f, -5.0f, -15.0f, 10.0f},
+        {"a wind", {0.5f, 0.0f, 1.0f}, 0.5f, 5.0f, 0.0f, 2.0f},
+    };
+    for (const Case& c : cases) {
+        pvp->windTime = 0.0f;
+        pvp->windTarget = 0.0f;
+        pvp->windDir = 0.0f;
+        pvp->windChangeSpeed = 2.0f;
+        Random::SetNextValuesForTests(c.draws);
+        pvp->BreakPinataGame();
+        const float dt = static_cast<float>(Frame);
+        EXPECT_NEAR(pvp->windTime, c.time - dt, 1e-4) << c.what;
+        EXPECT_NEAR(std::fabs(pvp->windTarget), std::fabs(c.target), 1e-4) << c.what;
+        // One frame of change toward the target: 10 a second after a gust, 2 otherwise.
+        const float toward = pvp->windTarget > c.dir ? 1.0f : -1.0f;
+        EXPECT_NEAR(pvp->windDir, c.dir + toward * c.speed * dt, 1e-4) << c.what;
+    }
+}
+
+TEST_F(PvpManagerTest, BoneThrowWithoutRivalSubsOnlyFliesTheBoneAndMarksTheItemUsed) {
+    PvpPlayerStatInfo record = *PvpPop::MakeGeneratedOpponent().playerStatInfo;
+    record.puppyIndexList = std::vector<int32_t>{0, -1, -1};
+    PublicUserInfoData data;
+    data.playerStatInfo = record;
+    rival->SetRival(data);
+    Data::pbData.newUserInfo.pvpItemDict = {{"1000", 1}};
+    pvp->pvpItemIndexList = {-1, 1000};
+    pvp->GameSetting();
+    pvp->_OnClickItemSlot(1);
+    EXPECT_TRUE(pvp->flyingBone->activeSelf()) << "the bone flies";
+    EXPECT_TRUE(pvp->pvpItemCoverImageList[1]->activeSelf()) << "the item shows as used";
+    EXPECT_FALSE(pvp->pvpItemOnImageList[1]->activeSelf());
+    StepSeconds(3.0);
+    EXPECT_FALSE(pvp->flyingBone->activeSelf()) << "and lands";
+}
