@@ -15,6 +15,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
 #include "modes/MateRescueBattlePanel.h"
+#include "modes/PvpManager.h"
 #include "shop/QuorShopPackage.h"
 #include "skills/SkillManager.h"
 #include "social/RankData.h"
@@ -92,6 +93,12 @@ void HeadlessRunner::ReportPowerRank() {
     PlayLog::Event("power rank " + std::to_string(rank));
 }
 
+void HeadlessRunner::ReportPvpMatch() {
+    if (PvpManager::matchesEnded == pvpMatches) return;
+    pvpMatches = PvpManager::matchesEnded;
+    PlayLog::Event("pvp match: " + PvpManager::lastMatchLine);
+}
+
 void HeadlessRunner::ReportShopList() {
     if (QuorShopPackage::setDataCalls == shopLists) return;
     shopLists = QuorShopPackage::setDataCalls;
@@ -136,6 +143,7 @@ int HeadlessRunner::Run() {
         ReportPowerRank();
         ReportShopList();
         ReportMateRescue();
+        ReportPvpMatch();
         if (hooks.afterFrame) hooks.afterFrame();
     }
     if (hooks.atStop) hooks.atStop();

@@ -57,6 +57,8 @@ private:
     void ReportShopList();
     // One line for each mate-rescue ending: the result, the pay and the jail tickets left.
     void ReportMateRescue();
+    // One line for each match's end: the result, the score, the starlight and the tickets left.
+    void ReportPvpMatch();
     // The party's skill casts and damage so far, once any skill was cast.
     void ReportSkills();
 
@@ -66,6 +68,7 @@ private:
     FrameHooks hooks;
     std::string lastScene;
     int shopLists = 0;
+    int pvpMatches = 0;
     int lastStage = 0;
     // The best stage value (chapter * 100 + stage) already reported; -1 before the game scene.
     int lastBest = -1;

@@ -39,6 +39,7 @@
 #include "modes/MateRescueDungeonObject.h"
 #include "modes/MysteryDungeonBattlePanel.h"
 #include "modes/PvpManager.h"
+#include "modes/PvpScene.h"
 #include "shop/AdBuffPanel.h"
 #include "shop/New_shop_panel.h"
 #include "shop/PassPopup.h"
@@ -253,7 +254,7 @@ void Scenes::BuildGame() {
     services.AddComponent<StartMissionPop>();
     services.AddComponent<DailyQuestPanel>();
     services.AddComponent<Friend>();
-    services.AddComponent<PvpManager>();
+    PvpManager& pvp = services.AddComponent<PvpManager>();
     services.AddComponent<MysteryDungeonBattlePanel>();
     services.AddComponent<DronePanel>();
 
@@ -272,4 +273,5 @@ void Scenes::BuildGame() {
     rescue.SetActive(false);
 
     BattleScene::Build();
+    PvpScene::Build(pvp);
 }

@@ -17,12 +17,12 @@
 #include "data/ItemInfoData.h"
 #include "data/LanguageManager.h"
 #include "data/NewUserPuppyInfo.h"
-#include "data/UpgradeCostData.h"
 #include "data/RelicAdditionalOptionRate.h"
 #include "data/RelicAddtionalData.h"
 #include "data/RelicData.h"
 #include "data/RelicEnchantData.h"
 #include "data/RelicStatData.h"
+#include "data/UpgradeCostData.h"
 #include "data/UserAccessoryData.h"
 #include "data/UserArmorData.h"
 #include "data/UserCollectionData.h"
@@ -38,6 +38,8 @@
 #include "engine/io/PlayerPrefs.h"
 #include "engine/text/Invariant.h"
 #include "guide/UnlockData.h"
+#include "modes/PvpItem.h"
+#include "modes/PvpShopGoods.h"
 #include "social/Friend.h"
 #include "ui/TermsPanel.h"
 
@@ -326,11 +328,11 @@ std::vector<ServerManager::TableReader> ServerManager::LateTableSteps() {
         Member(&ServerManager::ParseTutorialMenu),
         Member(&ServerManager::ParseAlchemyProductInfo),
         Member(&ServerManager::ParsePvpSeasonInfo),
+        PvpShopGoods::SetData,
         StandIn,
-        StandIn,
-        StandIn,
-        StandIn,
-        StandIn,  // 76 to 80 PvP shop, lucky boxes, roulette, PvP items, manual
+        StandIn,  // 77 and 78 lucky boxes, roulette
+        PvpItem::SetData,
+        StandIn,  // 80 the manual
         Member(&ServerManager::ParseTipText),
         Member(&ServerManager::ParseStartMission),
         Member(&ServerManager::ParseStartMissionTitle),

@@ -80,10 +80,22 @@ Player& BattleScene::BuildParty(Vector3 at) {
     GameObject& root = GameObject::Create("Player");
     root.SetPosition(at);
     Player& party = root.AddComponent<Player>();
+    FillParty(party, false);
+    return party;
+}
+
+void BattleScene::FillParty(PlayerFrame& party, bool isPvpPlayer) {
+    GameObject& root = party.gameObject();
+    // The rival's units name their party; the player's find it as the player's party.
+    auto own = [&party, isPvpPlayer](auto& unit) {
+        unit.isPvpPlayer = isPvpPlayer;
+        if (isPvpPlayer) unit.ownerParty = &party;
+    };
     GameObject& mainObject = GameObject::Create("main", &root);
     AnimatedChild(mainObject, "puppy");
     UnitCollider(mainObject);
     party.mainCharacter = &mainObject.AddComponent<Main_Character>();
+    own(*party.mainCharacter);
     for (int k = 0; k < 2; ++k) {
         GameObject& subObject = GameObject::Create("sub", &root);
         subObject.SetLocalPosition({-0.5f - 0.4f * static_cast<float>(k), 0.3f, 0.0f});
@@ -91,6 +103,7 @@ Player& BattleScene::BuildParty(Vector3 at) {
         UnitCollider(subObject);
         Sub_Character& sub = subObject.AddComponent<Sub_Character>();
         sub.subIndex = k;
+        own(sub);
         party.subCharacterArray[static_cast<std::size_t>(k)] = &sub;
     }
     for (int k = 0; k < 3; ++k) {
@@ -100,12 +113,12 @@ Player& BattleScene::BuildParty(Vector3 at) {
         effect.AddComponent<SkeletonAnimator>().SetSkeletonData("buddy_effect");
         Mate& mate = mateObject.AddComponent<Mate>();
         mate.slotIndex = k;
+        own(mate);
         party.mateArray[static_cast<std::size_t>(k)] = &mate;
     }
     party.healEffectFront = &AnimatedChild(root, "party_heal_effect");
     party.healEffectBack = &AnimatedChild(root, "party_heal_effect");
     party.SetMountDefault();
-    return party;
 }
 
 void BattleScene::BuildCameras(GameManager* manager) {

@@ -16,6 +16,7 @@
 #include "engine/physics/Physics2D.h"
 #include "engine/random/Random.h"
 #include "modes/PvpManager.h"
+#include "modes/PvpRivalPlayer.h"
 #include "skills/SkillManager.h"
 
 namespace {
@@ -257,15 +258,18 @@ SkillManager* Character::TargetSkillManager() const {
 void Character::UpdateUnitStatus() {
     const DBManager* db = DBManager::Instance();
     const auto& records = Data::pbData.userPuppyInfoList;
+    // The rival's puppies take their stat values from the rival's record, never from the local save.
+    const PvpRivalPlayer* rival = isPvpPlayer ? PvpRivalPlayer::Instance() : nullptr;
     if (unitIndex < 0 || !db || static_cast<std::size_t>(unitIndex) >= db->puppyInfoList.size() ||
-        static_cast<std::size_t>(unitIndex) >= records.size()) {
+        (!rival && static_cast<std::size_t>(unitIndex) >= records.size())) {
         unitAttackDamage = 0.0;
         unitCriticalDamage = 0.0;
         UnitLife = 0.0;
         return;
     }
     const NewPuppyInfo& row = db->puppyInfoList[static_cast<std::size_t>(unitIndex)];
-    const std::vector<int32_t>& p = records[static_cast<std::size_t>(unitIndex)].statValueList;
+    const std::vector<int32_t> p =
+        rival ? rival->SlotStatValues(GetSlotIndex()) : records[static_cast<std::size_t>(unitIndex)].statValueList;
     auto point = [&p](std::size_t k) { return k < p.size() ? static_cast<float>(p[k]) : 0.0f; };
     unitAttackDamage = row.attack + static_cast<double>(row.attackPerLevel * point(0));
     unitCriticalDamage = row.criticalDamage + static_cast<double>(row.criticalDamagePerLevel * point(1));

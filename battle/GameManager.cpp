@@ -44,11 +44,13 @@
 #include "modes/MateRescueDungeonObject.h"
 #include "modes/MysteryDungeonBattlePanel.h"
 #include "modes/PvpManager.h"
+#include "modes/PvpPop.h"
 #include "shop/ADManager.h"
 #include "shop/AdBuffPanel.h"
 #include "shop/PassPopup.h"
 #include "skills/SkillManager.h"
 #include "social/Chat.h"
+#include "social/Friend.h"
 #include "social/RankPop.h"
 #include "ui/AlarmRed.h"
 #include "ui/EnterStageBossPanel.h"
@@ -61,6 +63,7 @@
 #include "ui/UIManager.h"
 
 namespace {
+constexpr int PvpLobbySortOrder = 50;
 constexpr const char* LoopPreference = "isLoop";
 constexpr float StageBossStartDelay = 3.0f;
 // The stage-boss entry banner stays this long before the boss process runs.
@@ -196,7 +199,11 @@ Routine GameManager::StartSequence() {
 
 Routine GameManager::DelayPlayerInit() {
     co_await NextFrame();
-    if (Player* player = Player::Instance()) player->PlayerInit();
+    Player* player = Player::Instance();
+    if (!player) co_return;
+    player->PlayerInit();
+    // The profile of the start-up had no party yet; this one carries the PvP stat record rivals race.
+    Friend::UpdateMyPublicData();
 }
 
 // ---- Frame loop ----
@@ -544,6 +551,7 @@ void GameManager::PvpModeProcess() {
     ChangeGameMode(0);
     if (UIManager* root = UIManager::Instance()) {
         root->OnClickUpgradePanel();
+        if (PvpPop* lobby = PvpPop::Get()) lobby->Show(PvpLobbySortOrder);
         if (Bottom_panel* bottom = root->bottom_panel()) bottom->On_button_setting(9);
     }
 }

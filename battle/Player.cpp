@@ -23,6 +23,7 @@
 namespace {
 constexpr int kLevelCap = 300;
 constexpr int kFirstStepTutorial = 63;
+constexpr std::size_t PvpSkillSlots = 5;
 
 PartySlotInfo* CurrentPreset() {
     auto& user = Data::pbData.newUserInfo;
@@ -420,8 +421,11 @@ PvpPlayerStatInfo Player::SavePlayerStatusInfo() const {
                 break;
         }
     }
-    for (std::size_t s = 0; s < preset.skillIndexList.size(); ++s) {
-        const int id = preset.skillIndexList[s];
+    // The record carries the first five skill slots of the preset.
+    std::vector<int32_t> skills;
+    for (std::size_t s = 0; s < PvpSkillSlots; ++s) {
+        const int id = Entry(preset.skillIndexList, s);
+        skills.push_back(id);
         const int at = id == -1 || !db ? -1 : db->GetConvertSkillIndex(id);
         skillLevels.push_back(at >= 0 && static_cast<std::size_t>(at) < save.userSkillDataList.size()
                                   ? save.userSkillDataList[static_cast<std::size_t>(at)].level
@@ -436,7 +440,7 @@ PvpPlayerStatInfo Player::SavePlayerStatusInfo() const {
     info.equipmentTypeList = preset.equipmentTypeList;
     info.equipmentLevelList = equipLevels;
     info.equipmentRetentionTotalAttackPerValue = equipmentRetentionTotalAttackPerValue;
-    info.skillIndexList = preset.skillIndexList;
+    info.skillIndexList = skills;
     info.skillLevelList = skillLevels;
     info.skillRetentionTotalAttackPerValue = skillRetentionTotalAttackPerValue;
     info.collectionAttackPerValue = collectionAttackPerValue;

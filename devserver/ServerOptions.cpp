@@ -12,6 +12,10 @@ std::optional<ServerOptions> ServerOptions::Parse(const std::vector<std::string>
             options.testMode = true;
             continue;
         }
+        if (arg == "--no-seed") {
+            options.seed = false;
+            continue;
+        }
         if (arg == "--no-socket") {
             options.socketPeer.clear();
             continue;
@@ -64,6 +68,7 @@ std::optional<ServerOptions> ServerOptions::Parse(const std::vector<std::string>
 const char* ServerOptions::Usage() {
     return "usage: devserver [--port N] [--db FILE] [--valid-id ID] [--tables FILE] [--operator-key KEY] "
            "[--socket-peer FILE | --no-socket] [--socket-ping-interval MS] [--socket-ping-timeout MS] [--test-mode]\n"
+           "[--no-seed]\n"
            "  --port N      port on 127.0.0.1 (0 or absent: a free port)\n"
            "  --db FILE     the SQLite database (default devserver.db)\n"
            "  --valid-id ID the only package id accepted as validId (default com.puppyidle.game)\n"
@@ -74,5 +79,6 @@ const char* ServerOptions::Usage() {
            "  --no-socket   no chat socket: HTTP only\n"
            "  --socket-ping-interval MS, --socket-ping-timeout MS  the ping values the chat socket announces\n"
            "                (default 25000 and 20000)\n"
-           "  --test-mode   enable the /test/ hooks (delays, forced replies, request log, clock, socket pushes)\n";
+           "  --test-mode   enable the /test/ hooks (delays, forced replies, request log, clock, socket pushes)\n"
+           "  --no-seed     a new database starts empty, without the 30 seeded PvP rivals\n";
 }

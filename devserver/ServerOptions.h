@@ -4,8 +4,8 @@
 #include <vector>
 
 // The command line: devserver [--port N] [--db FILE] [--valid-id ID] [--tables FILE] [--operator-key KEY]
-// [--socket-peer FILE | --no-socket] [--socket-ping-interval MS] [--socket-ping-timeout MS] [--test-mode]. Without
-// --operator-key, the key comes from the environment variable OperatorKeyVariable.
+// [--socket-peer FILE | --no-socket] [--socket-ping-interval MS] [--socket-ping-timeout MS] [--test-mode]
+// [--no-seed]. Without --operator-key, the key comes from the environment variable OperatorKeyVariable.
 struct ServerOptions {
     int port = 0;  // 0: any free port
     std::string dbPath = "devserver.db";
@@ -13,6 +13,8 @@ struct ServerOptions {
     // The workbook served for the table download; empty: "tables.xlsx" of the built-in resources.
     std::string tablesPath;
     bool testMode = false;
+    // A new database starts with the seeded PvP rivals.
+    bool seed = true;
     // What operator calls carry in their header; empty: operator calls are refused.
     std::string operatorKey;
     // The Node script of the chat socket's peer; empty: no socket, HTTP only.

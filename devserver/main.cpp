@@ -11,6 +11,7 @@
 
 #include "devserver/AccountRoutes.h"
 #include "devserver/Database.h"
+#include "devserver/RivalSeed.h"
 #include "devserver/Router.h"
 #include "devserver/Routes.h"
 #include "devserver/Secrets.h"
@@ -55,6 +56,10 @@ int main(int argc, char** argv) {
     }
 
     ServerClock clock;
+    if (options->seed && !RivalSeed::SeedNew(*db, clock.Now().Ticks())) {
+        std::cerr << "devserver: cannot seed the rivals into " << options->dbPath << "\n";
+        return 1;
+    }
     // The peer's secret and address are set once it runs.
     ServerContext context{*db, clock, options->validId, Secrets::NewKey(16), options->operatorKey, {}, nullptr};
     httplib::Server server;

@@ -7,6 +7,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "growth/Library_panel.h"
+#include "ui/Bottom_panel.h"
 #include "ui/CTmp.h"
 #include "ui/Game_panel.h"
 #include "ui/MainCanvasRef.h"
@@ -154,6 +155,13 @@ void UnlockLine::OpenContent() const {
         if (Game_panel* hud = Game_panel::Instance()) hud->OnClickPlaytimePopup();
     } else if (type == Type::Ranking) {
         SideMenuEntry(&Menu_Hamberg::_OnClickRanking);
+    } else if (type == Type::PVP) {
+        // The lobby opens as the bottom bar's PvP button opens it.
+        UIManager* root = UIManager::Instance();
+        Bottom_panel* bar = root ? root->bottom_panel() : nullptr;
+        const auto pvp = static_cast<std::size_t>(Bottom_panel::PvpButton);
+        if (bar && pvp < bar->list_bottom_menu_button.size() && bar->list_bottom_menu_button[pvp])
+            bar->list_bottom_menu_button[pvp]->onClick.Invoke();
     } else if (type == Type::Chat) {
         Game_panel* hud = Game_panel::Instance();
         if (Button* chat = hud ? hud->chatButton.Get() : nullptr) chat->onClick.Invoke();

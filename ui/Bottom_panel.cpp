@@ -10,7 +10,6 @@
 #include "guide/Blind.h"
 #include "guide/UnlockPop.h"
 #include "minigames/RambleMenu.h"
-#include "modes/PvpPop.h"
 #include "ui/AlarmRed.h"
 #include "ui/PopupRef.h"
 #include "ui/PopupRegistry.h"
@@ -158,7 +157,9 @@ void Bottom_panel::OnPvpButton() {
     Popups* pvp = FetchRegistered("pvpPop");
     if (!pvp) return;
     if (IsOpen(pvp)) {
-        PvpPop::_OnClickClose();
+        // The lobby's own close: back on the upgrades (which puts the lobby away).
+        if (UIManager* root = UIManager::Instance()) root->OnClickUpgradePanel();
+        if (IsOpen(pvp)) pvp->Hide();
         return;
     }
     pvp->Show(PopupSortOrder);

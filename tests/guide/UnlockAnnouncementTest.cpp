@@ -179,11 +179,10 @@ TEST_F(UnlockAnnouncementTest, TouchingALineClosesThePopupsAndOpensItsContent) {
         U type;
         const char* screen;
     } cases[] = {
-        {U::Friend, "friendPanelV2"},
-        {U::eventIcon, "eventPop"},
-        {U::Pass, "passPopup"},
-        {U::HardTimeBtn, nullptr},
+        {U::Friend, "friendPanelV2"}, {U::eventIcon, "eventPop"}, {U::Pass, "passPopup"},
+        {U::PVP, "pvpPop"},           {U::HardTimeBtn, nullptr},
     };
+    UnlockPop::UnlockForTests(U::PVP);
     for (const auto& c : cases) {
         SCOPED_TRACE(static_cast<int>(c.type));
         UnlockData row;

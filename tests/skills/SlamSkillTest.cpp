@@ -78,7 +78,7 @@ TEST_F(SlamSkillTest, TheGiantPressLandsLowerInAPinataRace) {
         float drop;
     };
     const Case cases[] = {{false, PvpManager::Season::Pinata, 0.0f},
-                          {true, PvpManager::Season::Normal, 0.0f},
+                          {true, PvpManager::Season::None, 0.0f},
                           {true, PvpManager::Season::Pinata, -0.2f}};
     PuppyPressV2& press = MakeBoundSkill<PuppyPressV2>(Row(2));
     for (const Case& c : cases) {

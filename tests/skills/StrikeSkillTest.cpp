@@ -120,7 +120,7 @@ TEST_F(StrikeSkillTest, APinataRaceDropsThePlacementBelowItsTarget) {
         PvpManager::Season season;
         float y;
     } cases[] = {{false, PvpManager::Season::Pinata, 0.5f},
-                 {true, PvpManager::Season::Normal, 0.5f},
+                 {true, PvpManager::Season::None, 0.5f},
                  {true, PvpManager::Season::Pinata, -0.7f}};
     for (const auto& c : cases) {
         pvp.isPlaying = c.playing;

@@ -3,6 +3,7 @@
 #include <httplib.h>
 #include <stdlib.h>
 
+#include <algorithm>
 #include <cctype>
 #include <charconv>
 #include <chrono>
@@ -33,7 +34,11 @@ void DevServerProcess::Start(int wantedPort) {
     std::vector<std::string> args = {DEVSERVER_BINARY, "--port", std::to_string(wantedPort), "--db", dbPath};
     if (testMode) args.push_back("--test-mode");
     if (!socket) args.push_back("--no-socket");
-    args.insert(args.end(), extraArgs.begin(), extraArgs.end());
+    // Tests start from an empty database unless they ask for the seeded rivals.
+    const auto seeded = std::find(extraArgs.begin(), extraArgs.end(), "--seed");
+    if (seeded == extraArgs.end()) args.push_back("--no-seed");
+    for (const std::string& arg : extraArgs)
+        if (arg != "--seed") args.push_back(arg);
     std::vector<std::string> lines;
     if (!process.StartReading(args, 2, lines, startError)) return;
     const std::string& line = lines[0];

@@ -5,7 +5,6 @@
 
 #include "engine/ui/UiInput.h"
 #include "minigames/RambleMenu.h"
-#include "modes/PvpPop.h"
 #include "tests/ui/HudFixture.h"
 #include "tests/ui/TestPopups.h"
 #include "ui/MenuPanelRegistry.h"
@@ -107,7 +106,9 @@ TEST_F(Bottom_panelTest, PvpButtonWaitsForItsUnlockThenTogglesThePopupAndClosesA
     EXPECT_EQ(Lit(), std::vector<int>{9});
 
     ASSERT_TRUE(Tap("pvpButton"));
-    EXPECT_EQ(PvpPop::closes, 1) << "an open PvP pop-up closes itself";
+    EXPECT_FALSE(Open("pvpPop")) << "an open PvP pop-up closes itself";
+    EXPECT_EQ(Lit(), std::vector<int>{0}) << "back on the upgrades";
+    ASSERT_TRUE(Tap("pvpButton"));
     ASSERT_TRUE(Tap("alchemyButton"));
     EXPECT_FALSE(Open("pvpPop")) << "PvP gives way to alchemy";
     EXPECT_TRUE(Open("alchemyPanel"));

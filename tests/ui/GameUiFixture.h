@@ -17,14 +17,13 @@
 #include "engine/ui/UiInput.h"
 #include "events/EventPop.h"
 #include "growth/AlchemyPanel.h"
-#include "growth/RelicPanel.h"
 #include "growth/CollectionPanel.h"
+#include "growth/RelicPanel.h"
 #include "guide/UnlockLine.h"
 #include "guide/UnlockPop.h"
 #include "minigames/RambleMenu.h"
 #include "modes/BossDungeonInfoPanel.h"
 #include "modes/GoldDungeonInfoPanel.h"
-#include "modes/PvpPop.h"
 #include "shop/ADManager.h"
 #include "social/ConfigPop.h"
 #include "social/FriendProfilePanel.h"
@@ -93,7 +92,6 @@ protected:
         AlchemyPanel::ResetForTests();
         CollectionPanel::ResetForTests();
         ADManager::ResetForTests();
-        PvpPop::ResetForTests();
         RambleMenu::Main().ResetForTests();
         UnlockLine::ResetForTests();
         UnlockPop::ResetForTests();
