@@ -8,15 +8,20 @@
 #include "engine/ui/UiBehaviour.h"
 
 class New_summon_object;
+class PackageObject;
+class ShopObject;
 class SummonPanel;
 class TextMeshPro_OutlineObject;
 
-// The shop of the bottom menu. Its summon tab holds the summon cards, the pickup banners, the page strip and the
-// odds panel. The package, bone and meat tabs are not built yet: asking for one keeps the summon tab and only
-// counts the call (menuIndex, menuCalls).
+// The shop of the bottom menu: tab 0 the summons (cards, pickup banners, page strip, odds panel), 1 the package
+// cards on their sub-tabs, 2 the bone shop (locked until Shop_Bone; it also hosts the friendship shop), 3 the meat
+// cards.
 class New_shop_panel final : public UiBehaviour {
 public:
     static constexpr int SummonMenu = 0;
+    static constexpr int PackageMenu = 1;
+    static constexpr int BoneMenu = 2;
+    static constexpr int MeatMenu = 3;
     static constexpr int MenuCount = 4;
     static constexpr int MaxLevel = 10;
     static constexpr int RewardsPerKind = 10;
@@ -45,11 +50,20 @@ public:
     int current_level_lndex = -1;
     int current_summon_lndex = 0;
     bool ispickupprobability = false;
+    std::vector<ObjectRef<PackageObject>> packageShopObjectList;
+    std::vector<ObjectRef<Image>> PackageTabButtonList;
+    std::vector<ObjectRef<GameObject>> PackageTabPanelList;
+    ObjectRef<ShopObject> shopObject;
+    std::vector<ObjectRef<ShopObject>> meatShopObjectList;
+    ObjectRef<GameObject> meatShopListParent;
+    ObjectRef<GameObject> boneShopPanel;
+    ObjectRef<GameObject> friendshipShopPanel;
 
-    // The tab last asked for and how often a tab that is not built yet was asked for.
-    int menuIndex = 0;
-    int menuCalls = 0;
+    // The bone and friendship shops' panels are not built yet: their loads and draws count (stand-ins).
     static inline int boneShopRolls = 0;
+    static inline int boneShopLoads = 0;
+    static inline int boneShopRefreshes = 0;
+    static inline int friendshipShopLoads = 0;
 
     static void Template(GameObject& root);
     // The registry's open and close action.
@@ -69,8 +83,25 @@ public:
     void SetCurrentLevel(int level) { current_level_lndex = level; }
     static std::string Get_Grade_color_value(int grade_index);
 
+    // Package sub-tab 0.
+    void InitializePackageTab() { _OnClickPackageTab(0); }
+    void _OnClickPackageTab(int index);
+    // Shows every card with its row; the visibility checks that follow hide those that do not qualify.
+    void InitializePackagePanel();
+    void InitializeMeatPanel();
+    ShopObject& CreateMeatProduct();
+
+    // Stand-ins of the bone and friendship shops: they count and change no saved data.
     static void ResetBoneShopProduct() { ++boneShopRolls; }
-    static void ResetForTests() { boneShopRolls = 0; }
+    void InitializeBoneShopPanel();
+    void RefreshBoneShopProduct() { ++boneShopRefreshes; }
+    void InitializeFriendshipShopPanel();
+    static void ResetForTests() {
+        boneShopRolls = 0;
+        boneShopLoads = 0;
+        boneShopRefreshes = 0;
+        friendshipShopLoads = 0;
+    }
 
     void OnDisable() override;
 
