@@ -355,7 +355,7 @@ void PopPackagesPanel::Template(GameObject& root) {
     firstPage.timeBox = &Placed("timeBox", firstBack, "timeBox");
     firstPage.timeText = &firstPage.timeBox->AddComponent<RichText>();
     firstPage.limitTextBox = &Placed("limitTextBox", firstBack, "limitTextBox");
-    firstPage.limitTextBox->AddComponent<RichText>().text = "Limited time";
+    firstPage.limitTextBox->AddComponent<RichText>().text = LanguageManager::TranslateSingleWord("Limited time");
     for (int d = 0; d < 3; ++d) {
         GameObject& blind = Placed("rewardblind" + std::to_string(d), firstBack, "rewardblind" + std::to_string(d));
         blind.AddComponent<Image>().sprite = "reward_claimed";

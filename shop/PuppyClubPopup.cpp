@@ -44,7 +44,7 @@ void PuppyClubPopup::Template(GameObject& root) {
     root.AddComponent<Image>().color = Color(0, 0, 0, 0.6f);
     GameObject& panel = Placed("panel", root);
     panel.AddComponent<Image>().sprite = "club_background";
-    Placed("title", panel).AddComponent<RichText>().text = "Puppy Club";
+    Placed("title", panel).AddComponent<RichText>().text = LanguageManager::TranslateSingleWord("Puppy Club");
     GameObject& buy = Placed("purchaseButton", panel);
     buy.AddComponent<Image>().sprite = pop.purchaseBtnSprites[1];
     pop.purchaseButton = &buy.AddComponent<Button>();
