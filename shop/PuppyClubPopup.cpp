@@ -25,6 +25,16 @@ constexpr int MailContentEnd = 2470;
 constexpr int MailMeat = 1000;
 constexpr int MailBones = 10'000'000;
 
+// Millionths as the decimal's plain text: 4990000 is "4.99".
+std::string DecimalText(int64_t micros) {
+    const bool negative = micros < 0;
+    const uint64_t magnitude = negative ? 0 - static_cast<uint64_t>(micros) : static_cast<uint64_t>(micros);
+    std::string fraction = std::to_string(magnitude % 1'000'000);
+    fraction.insert(0, 6 - fraction.size(), '0');
+    while (!fraction.empty() && fraction.back() == '0') fraction.pop_back();
+    return (negative ? "-" : "") + std::to_string(magnitude / 1'000'000) + (fraction.empty() ? "" : "." + fraction);
+}
+
 bool IsDevelopment() {
     return ENV::now().versionNick == "dev";
 }
@@ -107,8 +117,7 @@ void PuppyClubPopup::_OnPurchaseComplete(const StoreProduct& product) {
     const StoreProduct bought = product;
     IAPFunctions::_SuccessBuy(product, [self, bought] {
         if (!bought.transactionID.empty() && !welcomedTransactions.insert(bought.transactionID).second) return;
-        QuorServer::RecordSubscription(bought.receipt, bought.storeSpecificId,
-                                       std::to_string(static_cast<double>(bought.localizedPriceMicros) / 1e6),
+        QuorServer::RecordSubscription(bought.receipt, bought.storeSpecificId, DecimalText(bought.localizedPriceMicros),
                                        bought.isoCurrencyCode, "", "", PuppyClub, {}, {});
         if (PuppyClubPopup* live = self.Get()) live->GetReward();
         Data::SaveLocal();
