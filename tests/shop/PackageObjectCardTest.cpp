@@ -106,3 +106,36 @@ TEST_F(PackageObjectCardTest, TheShopListHidesASoldOutCardItDoesNotShow) {
     EXPECT_TRUE(Shown(PackageCard(shop, 41)));
 }
 }  // namespace
+
+namespace {
+TEST_F(PackageObjectCardTest, PickupCardsCountUnderTheirBanner) {
+    GameObject& parent = GameObject::Create("pickupCards");
+    PackageObject& under7 = PackageObject::Create(parent, 63, 7);
+    PackageObject& under8 = PackageObject::Create(parent, 63, 8);
+    store->packageProductDataList[63].limit = 2;
+    for (PackageObject* card : {&under7, &under8}) card->InitializeObject(&store->packageProductDataList[63]);
+    under7.GetReward();
+    under7.GetReward();
+    EXPECT_EQ(user().pickupPackageCountdic["7"][1], 2);
+    EXPECT_TRUE(SoldOut(under7));
+    EXPECT_GE(user().pickupPackageCountdic["7"].size(), 64u) << "padded past the card number";
+    under8.InitializeObject(nullptr);
+    EXPECT_EQ(user().pickupPackageCountdic["8"][1], 0);
+    EXPECT_FALSE(SoldOut(under8));
+}
+
+TEST(ProductDataTexts, TheRecordTextsNameEachRewardWithItsIndexAndARunsKind) {
+    ProductData package;
+    package.rewardTypeList = {1, 4, 4};
+    package.rewardIndexList = {0, 1001, 1002};
+    package.rewardEquipmentTypeList = {2, 0};
+    package.rewardValueList = {500, 1, 2};
+    EXPECT_EQ(package.GetRewardTypeList(), "1_0,4_1001_2,4_1002_0");
+    EXPECT_EQ(package.GetRewardValueList(), "500,1,2");
+    ProductData meat;
+    meat.rewardTypeList = {1, 0};
+    meat.rewardValueList = {300, 300000};
+    EXPECT_EQ(meat.GetRewardTypeList(), "1,0");
+    EXPECT_EQ(meat.GetRewardValueList(), "300,300000");
+}
+}  // namespace
