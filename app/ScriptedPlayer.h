@@ -23,7 +23,11 @@ public:
 
     // In the order tried, the panel in front first; a path as UiInput::FindClickable takes it.
     std::vector<std::string> buttons = {"TermsPanel/AllAgreeButton", "TermsPanel/NextButton",
-                                        "Guest_login_panel/StartButton", "Login_panel/GuestButton"};
+                                        "Guest_login_panel/StartButton", "Login_panel/GuestButton",
+                                        // The offer pages the HUD promotes: a new player looks and closes them.
+                                        "FirstTimePackagePop/backImg/closeButton", "HardPackagePop/backImg/closeButton",
+                                        "SuperSummonPackagePop/backImg/closeButton",
+                                        "MatePackagePop/backImg/closeButton", "PickupPackagePop/backImg/closeButton"};
 
     // Unscaled seconds between two looks at the upgrade rows.
     static constexpr double UpgradeLookSeconds = 0.5;

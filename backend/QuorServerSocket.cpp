@@ -107,7 +107,7 @@ void QuorServerSocket::OnRequestInfo() {
 void QuorServerSocket::OnRefreshPackage() {
     Debug::Log("refreshPackage");
     QuorServer::serverAction.Enqueue([] {
-        QuorServer::GetShopList([](const std::string&) { IAPBlock::Refresh(); },
+        QuorServer::GetShopList([](const std::string&) { IAPBlock::Refresh.Invoke(); },
                                 [](const std::string& error) { Debug::Log("refreshPackage: " + error); });
     });
 }

@@ -13,6 +13,7 @@
 #include "events/DailyQuestPanel.h"
 #include "minigames/DronePanel.h"
 #include "shop/PassPopup.h"
+#include "shop/PuppyClubPopup.h"
 #include "ui/AlarmRed.h"
 #include "ui/MainCanvasRef.h"
 #include "ui/UIManager.h"
@@ -189,7 +190,7 @@ void ServerManager::InitDaily() {
     player.friendPointSendList.clear();
     player.friendPointReceieveList.clear();
     player.pc_todayreward = false;
-    // The subscription's daily mail comes with the shop subsystem.
+    PuppyClubPopup::SendRewardMail();
     ++player.userStartMissionData.currentDate;
 }
 

@@ -7,6 +7,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "growth/Library_panel.h"
+#include "shop/New_shop_panel.h"
 #include "ui/Bottom_panel.h"
 #include "ui/CTmp.h"
 #include "ui/Game_panel.h"
@@ -137,8 +138,11 @@ void UnlockLine::OpenContent() const {
         // The mini-game tab of the dungeon screen comes with that screen.
         OpenBottomPanel("dungeon_panel", &UIManager::OnClickDungeonPanel);
     } else if (type == Type::Shop || Between(type, Type::Shop_Skill, Type::Shop_Puppy) || type == Type::Shop_Bone) {
-        // The shop's summon and bone tabs come with the shop screen.
         OpenBottomPanel("new_shop_Panel", &UIManager::OnClickShopPanel);
+        if (type != Type::Shop)
+            if (New_shop_panel* shop = New_shop_panel::Instance())
+                shop->On_Click_menu(type == Type::Shop_Bone ? New_shop_panel::BoneMenu : New_shop_panel::SummonMenu,
+                                    true);
     } else if (type == Type::Pass) {
         ShowRegistered("passPopup");
     } else if (type == Type::Friend) {

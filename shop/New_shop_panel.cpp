@@ -18,6 +18,8 @@
 #include "guide/UnlockLine.h"
 #include "guide/UnlockPop.h"
 #include "shop/BoneShopPanel.h"
+#include "shop/PackageObject.h"
+#include "shop/ShopObject.h"
 #include "ui/AlarmRed.h"
 #include "ui/TextMeshPro_OutlineObject.h"
 #include "ui/UIManager.h"
@@ -30,6 +32,14 @@ constexpr std::array<const char*, 4> TabLabels = {"Summon", "Package", "Bone Sho
 constexpr std::array<const char*, 4> OddsTitles = {"Summon Puppy", "Summon Mate", "Summon Equipment", "Summon Skill"};
 constexpr std::array<const char*, 5> GradeColors = {"#dddddd", "#34B77D", "#9970db", "#ffd963", "#ff5d59"};
 constexpr int Grades = 5;
+constexpr std::array<const char*, 3> PackageTabLabels = {"Special", "Daily", "Weekly"};
+// The cards of each package sub-tab, by card number, in their order on the page.
+const std::vector<std::vector<int>> PackageTabCards = {
+    {0,  1,  14, 18, 19, 20, 2,  3,  4,  5,  6,  7,  8,  9,  10, 11, 12, 13,
+     15, 16, 17, 21, 22, 23, 24, 25, 26, 27, 28, 29, 52, 53, 54, 55, 56, 57},
+    {30, 31, 32, 33, 36, 37, 38, 39, 34, 35, 40, 41, 58},
+    {42, 43, 44, 45, 48, 49, 50, 51, 46, 47},
+};
 const std::vector<std::string> StripNames = {
     "skill", "puppy", "equip", "luckybox", "pickup_paladin", "pickup_detective", "pickup_spacedog"};
 
@@ -100,6 +110,61 @@ void BuildProbabilityPanel(New_shop_panel& shop, GameObject& root) {
         if (New_shop_panel* live = self.Get()) live->Set_Visible_probability_panel(0);
     });
     panel.SetActive(false);
+}
+
+// A scrolling list whose content the grid layout fills.
+GameObject& AddList(const std::string& name, GameObject& page, const std::string& layoutKey) {
+    GameObject& view = Placed(name, page, layoutKey);
+    view.AddComponent<RectMask2D>();
+    ScrollRect& scroll = view.AddComponent<ScrollRect>();
+    GameObject& content = GameObject::Create("content", &view);
+    RectTransform& rect = RectTransform::Of(content);
+    rect.anchorMin = {0, 1};
+    rect.anchorMax = {1, 1};
+    rect.pivot = {0.5f, 1};
+    scroll.content = &rect;
+    return content;
+}
+
+// The active children of content in two columns from the top, row by row.
+void LayOutGrid(GameObject& content) {
+    const std::vector<float> step = UiLayout::Values("New_shop_panel.gridStep").value_or(std::vector<float>{500, 620});
+    int placed = 0;
+    for (GameObject* child : content.children()) {
+        if (!child->activeSelf()) continue;
+        RectTransform& rect = RectTransform::Of(*child);
+        rect.anchorMin = rect.anchorMax = {0.5f, 1};
+        rect.pivot = {0.5f, 1};
+        rect.anchoredPosition = {(placed % 2 == 0 ? -0.5f : 0.5f) * step[0], -(placed / 2) * step[1]};
+        ++placed;
+    }
+    RectTransform::Of(content).sizeDelta.y = static_cast<float>((placed + 1) / 2) * step[1];
+}
+
+void BuildPackagePage(New_shop_panel& shop, GameObject& page) {
+    const ObjectRef<New_shop_panel> self(&shop);
+    for (std::size_t t = 0; t < PackageTabCards.size(); ++t) {
+        Button& tab = AddButton("packageTab" + std::to_string(t), page, "New_shop_panel.packageTab" + std::to_string(t),
+                                "package_tab", PackageTabLabels[t]);
+        const int index = static_cast<int>(t);
+        tab.onClick.AddListener([self, index] {
+            if (New_shop_panel* live = self.Get()) live->_OnClickPackageTab(index);
+        });
+        shop.PackageTabButtonList.emplace_back(tab.gameObject().GetComponent<Image>());
+        GameObject& content = AddList("packagePage" + std::to_string(t), page, "New_shop_panel.packageList");
+        shop.PackageTabPanelList.emplace_back(content.parent());
+        for (const int card : PackageTabCards[t])
+            shop.packageShopObjectList.emplace_back(&PackageObject::Create(content, card));
+    }
+}
+
+void BuildMeatPage(New_shop_panel& shop, GameObject& page) {
+    GameObject& content = AddList("meatList", page, "New_shop_panel.meatList");
+    shop.meatShopListParent = &content;
+    // The template card stays hidden; the tab copies it.
+    GameObject& templates = GameObject::Create("templates", &page);
+    templates.SetActive(false);
+    shop.shopObject = &ShopObject::Create(templates);
 }
 
 void BuildSummonPage(New_shop_panel& shop, GameObject& page) {
@@ -173,7 +238,9 @@ void New_shop_panel::Template(GameObject& root) {
         shop.menu_image_list.emplace_back(tab.gameObject().GetComponent<Image>());
     }
     BuildSummonPage(shop, *shop.shop_panel_list[SummonMenu]);
+    BuildPackagePage(shop, *shop.shop_panel_list[PackageMenu]);
     shop.boneShopTab = &BoneShopPanel::Build(*shop.shop_panel_list[BoneMenu]);
+    BuildMeatPage(shop, *shop.shop_panel_list[MeatMenu]);
     BuildProbabilityPanel(shop, root);
     root.SetActive(false);
 }
@@ -202,7 +269,6 @@ void New_shop_panel::OnDisable() {
 }
 
 void New_shop_panel::On_Click_menu(int index, bool isClick) {
-    menuIndex = index;
     if (index < 0 || index >= MenuCount) return;
     if (isClick) {
         UIManager* root = UIManager::Instance();
@@ -210,33 +276,103 @@ void New_shop_panel::On_Click_menu(int index, bool isClick) {
             if (Image* tab = menu_image_list[static_cast<std::size_t>(index)].Get())
                 animations->Play_Button_animation(&tab->rectTransform());
     }
-    // Only the summon and bone tabs are built: the others keep the current tab.
-    if (index != SummonMenu && index != BoneMenu) {
-        ++menuCalls;
-        return;
-    }
-    if (index == BoneMenu && !UnlockPop::IsUnlock(UnlockContentType::Shop_Bone)) {
-        if (UIManager* root = UIManager::Instance())
-            root->SetVisibleSimpleNotice(
-                Formatter::Format(LanguageManager::TranslateSingleWord("This content opens after STAGE {0}"),
-                                  {UnlockPop::GetOpenStageString(UnlockContentType::Shop_Bone)}));
-        return;
-    }
+    std::vector<std::string> previous;
+    for (const ObjectRef<Image>& tab : menu_image_list) previous.push_back(tab ? tab->sprite : std::string());
     for (std::size_t i = 0; i < shop_panel_list.size(); ++i) {
         if (GameObject* page = shop_panel_list[i].Get()) page->SetActive(static_cast<int>(i) == index);
         if (Image* tab = menu_image_list[i].Get()) tab->sprite = menu_sprite_list[static_cast<int>(i) == index ? 0 : 1];
     }
-    if (index == BoneMenu) {
-        InitializeBoneShopPanel();
-        RefreshBoneShopProduct();
-        UnlockLine::CloseLine.Invoke(UnlockContentType::Shop_Bone);
-    } else {
-        Initialize_Summon_panel();
-        for (const UnlockContentType line :
-             {UnlockContentType::Shop_Equip, UnlockContentType::Shop_Puppy, UnlockContentType::Shop_Skill})
-            UnlockLine::CloseLine.Invoke(line);
+    switch (index) {
+        case SummonMenu:
+            Initialize_Summon_panel();
+            for (const UnlockContentType line :
+                 {UnlockContentType::Shop_Equip, UnlockContentType::Shop_Puppy, UnlockContentType::Shop_Skill})
+                UnlockLine::CloseLine.Invoke(line);
+            break;
+        case PackageMenu:
+            _OnClickPackageTab(0);
+            break;
+        case BoneMenu:
+            if (!UnlockPop::IsUnlock(UnlockContentType::Shop_Bone)) {
+                if (UIManager* root = UIManager::Instance())
+                    root->SetVisibleSimpleNotice(
+                        Formatter::Format(LanguageManager::TranslateSingleWord("This content opens after STAGE {0}"),
+                                          {UnlockPop::GetOpenStageString(UnlockContentType::Shop_Bone)}));
+                // The current tab stays, pictures included.
+                for (std::size_t i = 0; i < shop_panel_list.size(); ++i) {
+                    if (GameObject* page = shop_panel_list[i].Get())
+                        page->SetActive(static_cast<int>(i) == current_menu_index);
+                    if (Image* tab = menu_image_list[i].Get()) tab->sprite = previous[i];
+                }
+                return;
+            }
+            InitializeBoneShopPanel();
+            RefreshBoneShopProduct();
+            UnlockLine::CloseLine.Invoke(UnlockContentType::Shop_Bone);
+            break;
+        case MeatMenu:
+            InitializeMeatPanel();
+            break;
+        default:
+            break;
     }
     current_menu_index = index;
+}
+
+void New_shop_panel::_OnClickPackageTab(int index) {
+    for (const ObjectRef<GameObject>& page : PackageTabPanelList)
+        if (page) page->SetActive(false);
+    if (index >= 0 && static_cast<std::size_t>(index) < PackageTabPanelList.size())
+        if (GameObject* page = PackageTabPanelList[static_cast<std::size_t>(index)].Get()) page->SetActive(true);
+    for (std::size_t i = 0; i < PackageTabButtonList.size(); ++i)
+        if (Image* button = PackageTabButtonList[i].Get())
+            button->color = Color(1, 1, 1, static_cast<int>(i) == index ? 1.0f : 0.0f);
+    InitializePackagePanel();
+    PackageObject::SetActiveConditionAction.Invoke();
+    for (const ObjectRef<GameObject>& page : PackageTabPanelList)
+        if (ScrollRect* scroll = page ? page->GetComponent<ScrollRect>() : nullptr)
+            if (RectTransform* content = scroll->content.Get()) LayOutGrid(content->gameObject());
+}
+
+void New_shop_panel::InitializePackagePanel() {
+    const DBManager* db = DBManager::Instance();
+    for (const ObjectRef<PackageObject>& card : packageShopObjectList) {
+        PackageObject* live = card.Get();
+        if (!live) continue;
+        live->gameObject().SetActive(true);
+        const bool hasRow =
+            db && live->index >= 0 && static_cast<std::size_t>(live->index) < db->packageProductDataList.size();
+        live->InitializeObject(hasRow ? &db->packageProductDataList[static_cast<std::size_t>(live->index)] : nullptr);
+    }
+}
+
+ShopObject& New_shop_panel::CreateMeatProduct() {
+    ShopObject& card = ShopObject::Create(*meatShopListParent);
+    RectTransform::Of(card.gameObject()).localScale = {1, 1, 1};
+    card.gameObject().SetAsLastSibling();
+    meatShopObjectList.emplace_back(&card);
+    return card;
+}
+
+void New_shop_panel::InitializeMeatPanel() {
+    const DBManager* db = DBManager::Instance();
+    if (!db || !meatShopListParent) return;
+    const std::vector<ProductData>& rows = db->meatProductDataList;
+    while (meatShopObjectList.size() < rows.size()) CreateMeatProduct();
+    for (std::size_t i = 0; i < meatShopObjectList.size(); ++i) {
+        ShopObject* card = meatShopObjectList[i].Get();
+        if (!card) continue;
+        // The second column lists the rows from 7 on.
+        const std::size_t row = i == 0 ? 0 : i % 2 == 1 ? i / 2 + 1 : i / 2 + 6;
+        if (i >= rows.size() || row >= rows.size()) {
+            card->gameObject().SetActive(false);
+            continue;
+        }
+        card->index = static_cast<int>(row);
+        card->gameObject().SetActive(true);
+        card->InitializeObject(&rows[row]);
+    }
+    LayOutGrid(*meatShopListParent);
 }
 
 void New_shop_panel::InitializeBoneShopPanel() {

@@ -9,16 +9,20 @@
 
 class BoneShopPanel;
 class New_summon_object;
+class PackageObject;
+class ShopObject;
 class SummonPanel;
 class TextMeshPro_OutlineObject;
 
-// The shop of the bottom menu. Its summon tab holds the summon cards, the pickup banners, the page strip and the
-// odds panel; its bone tab the bone and friendship shops (BoneShopPanel). The package and meat tabs are not built
-// yet: asking for one keeps the current tab and only counts the call (menuIndex, menuCalls).
+// The shop of the bottom menu: tab 0 the summons (cards, pickup banners, page strip, odds panel), 1 the package
+// cards on their sub-tabs, 2 the bone shop (locked until Shop_Bone; it also hosts the friendship shop), 3 the meat
+// cards.
 class New_shop_panel final : public UiBehaviour {
 public:
     static constexpr int SummonMenu = 0;
+    static constexpr int PackageMenu = 1;
     static constexpr int BoneMenu = 2;
+    static constexpr int MeatMenu = 3;
     static constexpr int MenuCount = 4;
     static constexpr int MaxLevel = 10;
     static constexpr int RewardsPerKind = 10;
@@ -47,14 +51,16 @@ public:
     int current_level_lndex = -1;
     int current_summon_lndex = 0;
     bool ispickupprobability = false;
-
+    std::vector<ObjectRef<PackageObject>> packageShopObjectList;
+    std::vector<ObjectRef<Image>> PackageTabButtonList;
+    std::vector<ObjectRef<GameObject>> PackageTabPanelList;
+    ObjectRef<ShopObject> shopObject;
+    std::vector<ObjectRef<ShopObject>> meatShopObjectList;
+    ObjectRef<GameObject> meatShopListParent;
     // The mini-game ticket picture of the bone shop's buy pop-up.
     std::string boneShopExpSprite = "bone_shop_exp";
     ObjectRef<BoneShopPanel> boneShopTab;
 
-    // The tab last asked for and how often a tab that is not built yet was asked for.
-    int menuIndex = 0;
-    int menuCalls = 0;
 
     static void Template(GameObject& root);
     // The registry's open and close action.
@@ -73,6 +79,14 @@ public:
     void On_Click_prob_move(int direction);
     void SetCurrentLevel(int level) { current_level_lndex = level; }
     static std::string Get_Grade_color_value(int grade_index);
+
+    // Package sub-tab 0.
+    void InitializePackageTab() { _OnClickPackageTab(0); }
+    void _OnClickPackageTab(int index);
+    // Shows every card with its row; the visibility checks that follow hide those that do not qualify.
+    void InitializePackagePanel();
+    void InitializeMeatPanel();
+    ShopObject& CreateMeatProduct();
 
     // The bone and friendship shops of the bone tab.
     void InitializeBoneShopPanel();

@@ -6,6 +6,7 @@
 
 #include "data/tables/ShopTables.h"
 #include "data/tables/UnitTables.h"
+#include "shop/PopPackagesPanel.h"
 #include "tests/content/ContentFixture.h"
 
 namespace {
@@ -186,6 +187,37 @@ TEST_F(ShopContentTest, PackagesAreCardsWhoseRewardsNameExistingRows) {
     for (int code = 0; code <= 27; ++code)
         if (code != 3 && code != 7 && code != 9) every.insert(code);
     EXPECT_EQ(codes, every) << "every reward kind is on sale somewhere";
+}
+
+TEST_F(ShopContentTest, EachEquipmentRunIsGrantedAndRecordedAsTheSameKind) {
+    for (const ProductData& p : store->packageProductDataList) {
+        SCOPED_TRACE(std::to_string(p.index) + " " + p.productName);
+        // The purchase record's entry of reward k: code_index, then the kind for a run (code 4).
+        std::vector<std::string> entries;
+        std::string text = p.GetRewardTypeList();
+        for (std::size_t at = 0; at != std::string::npos;) {
+            const std::size_t comma = text.find(',', at);
+            entries.push_back(text.substr(at, comma == std::string::npos ? std::string::npos : comma - at));
+            at = comma == std::string::npos ? comma : comma + 1;
+        }
+        ASSERT_EQ(entries.size(), p.rewardTypeList.size());
+        for (std::size_t k = 0; k < p.rewardTypeList.size(); ++k) {
+            if (p.rewardTypeList[k] != 4) continue;
+            // The grant reads the kind of the entry before the run's own.
+            ASSERT_GT(k, 0u) << "a run in first place has no kind";
+            const std::string granted = std::to_string(p.rewardEquipmentTypeList[k - 1]);
+            const std::string recorded = entries[k].substr(entries[k].rfind('_') + 1);
+            EXPECT_EQ(granted, recorded) << "reward " << k;
+        }
+    }
+}
+
+TEST_F(ShopContentTest, EveryOfferPageSellsAnOfferPackage) {
+    // A row of another type is paid for and grants nothing.
+    for (int row : PopPackagesPanel::OfferRows) {
+        ASSERT_LT(static_cast<std::size_t>(row), store->packageProductDataList.size());
+        EXPECT_EQ(store->packageProductDataList[static_cast<std::size_t>(row)].type, 3) << "row " << row;
+    }
 }
 
 TEST_F(ShopContentTest, BoneShopKindsShareOneHundredAndEveryWalkTakesAnEntry) {

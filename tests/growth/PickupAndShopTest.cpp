@@ -122,13 +122,12 @@ TEST_F(PickupAndShopTest, TheArrowsWrapAroundAndSkipHiddenButtons) {
     EXPECT_EQ(pager.lastSummonPageIndex, 3);
 }
 
-TEST_F(PickupAndShopTest, TheShopCreatesItsCardsOnceAndKeepsTheSummonTabForTabsNotBuilt) {
+TEST_F(PickupAndShopTest, TheShopCreatesItsCardsOnceAndKeepsTheSummonTabForALockedTab) {
     New_shop_panel& shop = OpenShop();
     ASSERT_EQ(shop.summon_object_list.size(), 4u);
     EXPECT_FALSE(shop.summon_object_list[1]->gameObject().activeSelf()) << "the mate card hides itself";
-    shop.On_Click_menu(1, true);
-    EXPECT_EQ(shop.menuCalls, 1);
-    EXPECT_EQ(shop.current_menu_index, 0);
+    shop.On_Click_menu(2, true);
+    EXPECT_EQ(shop.current_menu_index, 0) << "the bone tab is locked";
     EXPECT_TRUE(shop.shop_panel_list[0]->activeSelf());
     MainCanvasRef::instance()->SetPanelVisible("new_shop_Panel", 0);
     MainCanvasRef::instance()->SetPanelVisible("new_shop_Panel", 0);

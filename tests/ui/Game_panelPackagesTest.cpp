@@ -7,15 +7,17 @@
 #include "shop/New_shop_panel.h"
 #include "tests/ui/GamePanelFixture.h"
 #include "ui/MenuPanelRegistry.h"
+#include "ui/PopupRegistry.h"
 
 namespace {
 using U = UnlockContentType;
 
-// The package pop-up stands in as four page objects; opening one shows it and records the page.
+// The offers pop-up stands in as four page objects; opening one shows it and records the page.
 class Game_panelPackagesTest : public GamePanelFixture {
 protected:
     void SetUp() override {
         GamePanelFixture::SetUp();
+        PopupRegistry::Unregister("popPackagesPanel");
         for (int i = 0; i < PopPackagesPanel::PageCount; ++i) {
             GameObject& page = GameObject::Create("packagePage" + std::to_string(i));
             page.SetActive(false);
@@ -111,8 +113,8 @@ TEST_F(Game_panelPackagesTest, RemoveAdTimerAndFirstPurchaseCountdownTexts) {
     }
     const New_shop_panel* shop = holder->GetPanel("new_shop_Panel")->GetComponent<New_shop_panel>();
     EXPECT_TRUE(shop->gameObject().activeSelf());
-    EXPECT_EQ(shop->menuCalls, 1);
-    EXPECT_EQ(shop->menuIndex, 1) << "the shop opens on its package menu";
+    EXPECT_EQ(shop->current_menu_index, New_shop_panel::PackageMenu) << "the shop opens on its package menu";
+    EXPECT_TRUE(shop->shop_panel_list[New_shop_panel::PackageMenu]->activeSelf());
     user().adRemove = 1;
     Frames(3);
     EXPECT_FALSE(hud->removeAdTimer->gameObject().activeSelf()) << "a permanent removal hides the timer";
