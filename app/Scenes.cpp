@@ -12,6 +12,7 @@
 #include "backend/QuorServer.h"
 #include "backend/ServerManager.h"
 #include "battle/BattleScene.h"
+#include "battle/Boss_devil_dog.h"
 #include "battle/GameManager.h"
 #include "battle/RunEffectBg.h"
 #include "battle/StageChanger.h"
@@ -37,7 +38,6 @@
 #include "modes/Dungeon_panel.h"
 #include "modes/GoldDungeonObject.h"
 #include "modes/MateRescueDungeonObject.h"
-#include "modes/MysteryDungeonBattlePanel.h"
 #include "modes/PvpManager.h"
 #include "shop/AdBuffPanel.h"
 #include "shop/New_shop_panel.h"
@@ -84,7 +84,7 @@ void EnsureTouchFX() {
 }  // namespace
 
 void Scenes::Register() {
-    // The bottom-menu panels; the dungeon hub is still a stand-in.
+    // The bottom-menu panels.
     if (!MenuPanelRegistry::Find("new_shop_Panel"))
         MenuPanelRegistry::Register("new_shop_Panel", New_shop_panel::Template, New_shop_panel::SetVisible);
     Skill_select_panel::Register();
@@ -254,7 +254,6 @@ void Scenes::BuildGame() {
     services.AddComponent<DailyQuestPanel>();
     services.AddComponent<Friend>();
     services.AddComponent<PvpManager>();
-    services.AddComponent<MysteryDungeonBattlePanel>();
     services.AddComponent<DronePanel>();
 
     // The manager and, on its object, the stage loop it runs in the stage modes.
@@ -264,9 +263,12 @@ void Scenes::BuildGame() {
     manager.SetStageLoop(&stageLoop, stageLoop);
     manager.adventureRunEffect = &GameObject::Create("adventureRunEffect").AddComponent<RunEffectBg>();
     manager.bossRunEffect = &GameObject::Create("bossRunEffect").AddComponent<RunEffectBg>();
-    GameObject& gold = GameObject::Create("GoldDungeonObject");
-    manager.goldDungeonObject = &gold.AddComponent<GoldDungeonObject>();
+    GameObject& gold = GameObject::Instantiate(GoldDungeonObject::Template);
+    manager.goldDungeonObject = gold.GetComponent<GoldDungeonObject>();
     gold.SetActive(false);
+    GameObject& boss = GameObject::Instantiate(Boss_devil_dog::Template);
+    manager.devil_dog = boss.GetComponent<Boss_devil_dog>();
+    boss.SetActive(false);
     GameObject& rescue = GameObject::Create("MateRescueDungeonObject");
     manager.mateRescueDungeon = &rescue.AddComponent<MateRescueDungeonObject>();
     rescue.SetActive(false);

@@ -9,6 +9,7 @@
 #include "backend/QuorFunnel.h"
 #include "backend/QuorServer.h"
 #include "backend/ServerManager.h"
+#include "battle/Boss_devil_dog.h"
 #include "battle/IStageLoop.h"
 #include "battle/Main_Character.h"
 #include "battle/Map.h"
@@ -450,7 +451,7 @@ void GameManager::IntializeBossMode() {
     if (Game_panel* hud = Game_panel::Instance()) hud->gameObject().SetActive(false);
     SetActiveCamera(contentsCamera.Get());
     MovePartyTo(-4.0f, -9.5f, 0.0f);
-    // The boss sets itself up when the boss dungeon's own class is wired (devil_dog).
+    if (Boss_devil_dog* boss = devil_dog.Get()) boss->InitializeBoss();
 }
 
 void GameManager::InitializeMysteryMode() {

@@ -17,13 +17,11 @@
 #include "engine/ui/UiInput.h"
 #include "events/EventPop.h"
 #include "growth/AlchemyPanel.h"
-#include "growth/RelicPanel.h"
 #include "growth/CollectionPanel.h"
+#include "growth/RelicPanel.h"
 #include "guide/UnlockLine.h"
 #include "guide/UnlockPop.h"
 #include "minigames/RambleMenu.h"
-#include "modes/BossDungeonInfoPanel.h"
-#include "modes/GoldDungeonInfoPanel.h"
 #include "modes/PvpPop.h"
 #include "shop/ADManager.h"
 #include "social/ConfigPop.h"
@@ -84,8 +82,6 @@ protected:
         // The stand-ins the UI calls.
         FriendProfilePanel::Instance().ResetForTests();
         InstanceFrendPanel::ResetForTests();
-        BossDungeonInfoPanel::ResetForTests();
-        GoldDungeonInfoPanel::ResetForTests();
         ConfigPop::ResetForTests();
         EventPop::ResetForTests();
         NoticePopup::ResetForTests();
