@@ -581,6 +581,8 @@ void GameManager::MoveObjects(float speed) {
             if (GoldDungeonObject* gold = goldDungeonObject.Get()) gold->MoveObject(speed);
             break;
         case GAMEMODE::BOSSMODE:
+            // The boss comes to the party as the gold target does; it would wait out of reach otherwise.
+            if (Boss_devil_dog* boss = devil_dog.Get()) boss->MoveObject(speed);
             break;
         case GAMEMODE::MYSTERY:
             for (const ObjectRef<Monster>& m : mysteryMonsterList) {
