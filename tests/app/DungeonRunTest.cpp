@@ -73,11 +73,16 @@ TEST(DungeonRun, FromTheTabEachDungeonRunsAndItsEndIsPrinted) {
                                   Taps({{"bottom_panel/dungeonButton", 20},
                                         {"dungeon_object_0/buttonImage", 22},
                                         {"goldDungeonInfoPanel/panel/startButton", 24},
-                                        {"dungeonRewardPanel/panel/receiveButton", 64},
-                                        {"dungeonFailPop/panel/closeButton", 64},
-                                        {"goldDungeonInfoPanel/panel/closeButton", 66},
-                                        {"dungeon_object_1/buttonImage", 68},
-                                        {"bossDungeonInfoPanel/panel/startButton", 70},
+                                        // Left at once, then played to its end.
+                                        {"goldDungeonBattlePanel/exitButton", 27},
+                                        {"dungeonExitMainPanel/dungeonExitButton", 28},
+                                        {"dungeon_object_0/buttonImage", 30},
+                                        {"goldDungeonInfoPanel/panel/startButton", 32},
+                                        {"dungeonRewardPanel/panel/receiveButton", 72},
+                                        {"dungeonFailPop/panel/closeButton", 72},
+                                        {"goldDungeonInfoPanel/panel/closeButton", 74},
+                                        {"dungeon_object_1/buttonImage", 76},
+                                        {"bossDungeonInfoPanel/panel/startButton", 78},
                                         {"dungeonRewardPanel/panel/receiveButton", 150},
                                         {"bossDungeonInfoPanel/panel/closeButton", 152},
                                         {"dungeon_object_2/buttonImage", 154},
@@ -88,7 +93,7 @@ TEST(DungeonRun, FromTheTabEachDungeonRunsAndItsEndIsPrinted) {
                                         {"dungeonRewardPanel/panel/receiveButton", 202}}));
     EXPECT_EQ(run.exitCode, 0) << run.out;
     size_t at = 0;
-    for (const char* dungeon : {"dungeon gold ", "dungeon boss ", "dungeon mystery "}) {
+    for (const char* dungeon : {"dungeon gold left", "dungeon gold ", "dungeon boss ", "dungeon mystery "}) {
         at = run.out.find(dungeon, at);
         ASSERT_NE(at, std::string::npos) << dungeon << "\n" << run.out;
         const std::string line = run.out.substr(at, run.out.find('\n', at) - at);
@@ -99,5 +104,20 @@ TEST(DungeonRun, FromTheTabEachDungeonRunsAndItsEndIsPrinted) {
     ASSERT_NE(boss, std::string::npos) << run.out;
     EXPECT_NE(run.out.find("tickets left 1", boss), std::string::npos) << run.out;
     EXPECT_EQ(run.out.find("dungeon gold time-out: nothing paid, tickets left 1"), std::string::npos) << run.out;
+
+    // Each gold start logs a ticket used; the exit logs it back, and nothing else gains a gold ticket.
+    int used = 0, gained = 0;
+    const auto requests = devserver.Requests();
+    ASSERT_TRUE(requests.has_value());
+    for (const auto& request : *requests) {
+        const std::string path = request.value("path", "");
+        if (path != "/api/inven/useitem" && path != "/api/inven/getitem") continue;
+        for (const auto& record : nlohmann::json::parse(request["form"].value("data", "[]"))) {
+            if (record.value("itemtype", "") != "MineTicket") continue;
+            (path == "/api/inven/useitem" ? used : gained) += record.value("count", 0);
+        }
+    }
+    EXPECT_EQ(used, 2);
+    EXPECT_EQ(gained, 1);
     std::filesystem::remove_all(dir);
 }
