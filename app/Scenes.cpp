@@ -12,7 +12,6 @@
 #include "backend/QuorServer.h"
 #include "backend/ServerManager.h"
 #include "battle/BattleScene.h"
-#include "battle/Boss_devil_dog.h"
 #include "battle/GameManager.h"
 #include "battle/RunEffectBg.h"
 #include "battle/StageChanger.h"
@@ -266,9 +265,7 @@ void Scenes::BuildGame() {
     GameObject& gold = GameObject::Instantiate(GoldDungeonObject::Template);
     manager.goldDungeonObject = gold.GetComponent<GoldDungeonObject>();
     gold.SetActive(false);
-    GameObject& boss = GameObject::Instantiate(Boss_devil_dog::Template);
-    manager.devil_dog = boss.GetComponent<Boss_devil_dog>();
-    boss.SetActive(false);
+
     GameObject& rescue = GameObject::Create("MateRescueDungeonObject");
     manager.mateRescueDungeon = &rescue.AddComponent<MateRescueDungeonObject>();
     rescue.SetActive(false);

@@ -451,6 +451,11 @@ void GameManager::IntializeBossMode() {
     if (Game_panel* hud = Game_panel::Instance()) hud->gameObject().SetActive(false);
     SetActiveCamera(contentsCamera.Get());
     MovePartyTo(-4.0f, -9.5f, 0.0f);
+    // The boss is made when its dungeon is first entered, so the stage loop never meets it.
+    if (!devil_dog) {
+        GameObject& boss = GameObject::Instantiate(Boss_devil_dog::Template);
+        devil_dog = boss.GetComponent<Boss_devil_dog>();
+    }
     if (Boss_devil_dog* boss = devil_dog.Get()) boss->InitializeBoss();
 }
 

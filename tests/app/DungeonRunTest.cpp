@@ -50,7 +50,7 @@ bool MovePastFiveOne(const std::string& dir) {
     return written;
 }
 
-std::string Taps(const std::vector<std::pair<std::string, int>>& taps) {
+std::string Taps(const std::vector<std::pair<std::string, double>>& taps) {
     std::string args;
     for (const auto& [path, at] : taps) args += " --tap " + path + "@" + std::to_string(at);
     return args;
@@ -76,17 +76,17 @@ TEST(DungeonRun, FromTheTabEachDungeonRunsAndItsEndIsPrinted) {
                                         // Left at once, then played to its end.
                                         {"goldDungeonBattlePanel/exitButton", 27},
                                         {"dungeonExitMainPanel/dungeonExitButton", 28},
-                                        {"dungeon_object_0/buttonImage", 30},
-                                        {"goldDungeonInfoPanel/panel/startButton", 32},
+                                        {"dungeon_object_0/buttonImage", 28.1},
+                                        {"goldDungeonInfoPanel/panel/startButton", 28.5},
                                         {"dungeonRewardPanel/panel/receiveButton", 72},
                                         {"dungeonFailPop/panel/closeButton", 72},
-                                        {"goldDungeonInfoPanel/panel/closeButton", 74},
-                                        {"dungeon_object_1/buttonImage", 76},
-                                        {"bossDungeonInfoPanel/panel/startButton", 78},
+                                        {"goldDungeonInfoPanel/panel/closeButton", 74.0},
+                                        {"dungeon_object_1/buttonImage", 74.1},
+                                        {"bossDungeonInfoPanel/panel/startButton", 74.5},
                                         {"dungeonRewardPanel/panel/receiveButton", 150},
-                                        {"bossDungeonInfoPanel/panel/closeButton", 152},
-                                        {"dungeon_object_2/buttonImage", 154},
-                                        {"mysteryDungeonInfo/panel/startButton", 156},
+                                        {"bossDungeonInfoPanel/panel/closeButton", 152.0},
+                                        {"dungeon_object_2/buttonImage", 152.1},
+                                        {"mysteryDungeonInfo/panel/startButton", 152.5},
                                         // A party that outlives the swarm leaves by the exit question.
                                         {"mysteryDungeonBattlePanel/exitButton", 200},
                                         {"dungeonExitMainPanel/dungeonExitButton", 201},
