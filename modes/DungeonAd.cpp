@@ -37,7 +37,8 @@ bool StillHeld(const std::shared_ptr<Outcome>& outcome) {
 }
 
 Routine WaitForOutcome(std::shared_ptr<Outcome> outcome) {
-    co_await WaitUntil([outcome] { return outcome->done || !StillHeld(outcome); });
+    RoutineWait ended = WaitUntil([outcome] { return outcome->done || !StillHeld(outcome); });
+    co_await ended;
     outcome->Refuse();
 }
 }  // namespace

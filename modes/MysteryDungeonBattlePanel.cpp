@@ -310,8 +310,9 @@ Routine MysteryDungeonBattlePanel::OpenReward() {
     rewardStarted = true;
     DungeonRewardPanel* reward = DungeonRewardPanel::Get();
     if (!reward) co_return;
-    co_await reward->InitializePanel(DungeonRewardPanel::DungeonType::Mystery, totalMysteryPieceCount, 0,
-                                     itemObjectInfoList, "");
+    Routine open = reward->InitializePanel(DungeonRewardPanel::DungeonType::Mystery, totalMysteryPieceCount, 0,
+                                           itemObjectInfoList, "");
+    co_await open;
 }
 
 void MysteryDungeonBattlePanel::OnClickExitDungeon() {
