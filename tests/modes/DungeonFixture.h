@@ -8,6 +8,7 @@
 #include "backend/ServerManager.h"
 #include "battle/Boss_devil_dog.h"
 #include "data/ExcelReader.h"
+#include "engine/io/PlayerPrefs.h"
 #include "guide/UnlockPop.h"
 #include "modes/BossDungeonInfoPanel.h"
 #include "modes/ClearDungeonPanel.h"
@@ -26,6 +27,9 @@ class DungeonFixture : public BattleSceneFixture {
 protected:
     void SetUp() override {
         BattleSceneFixture::SetUp();
+        handler = Debug::AddHandler([this](const std::string& message, const std::string&, LogType type) {
+            if (type == LogType::Error) errors.push_back(message);
+        });
         GoldDungeonObject::ResetForTests();
         DungeonEnds::ResetForTests();
         ADManager::ResetForTests();
@@ -54,10 +58,13 @@ protected:
     }
 
     void TearDown() override {
+        for (const std::string& error : errors) ADD_FAILURE() << "logged an error: " << error;
+        Debug::RemoveHandler(handler);
         GoldDungeonObject::ResetForTests();
         DungeonEnds::ResetForTests();
         ADManager::ResetForTests();
         ExcelReader::ResetForTests();
+        PlayerPrefs::ResetInstanceForTests();
         BattleSceneFixture::TearDown();
     }
 
@@ -86,4 +93,8 @@ protected:
     }
 
     ServerManager* server = nullptr;
+    std::vector<std::string> errors;
+
+private:
+    int handler = 0;
 };

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/io/PlayerPrefs.h"
 #include "modes/DungeonButtonState.h"
 #include "modes/DungeonFailPanel.h"
 #include "modes/DungeonInfoPanel.h"
@@ -153,6 +154,19 @@ TEST_F(DungeonRewardPanelTest, NextStartsTheLevelAboveAfterAClearOfTheHighest) {
     reward->OnClickNextStage();
     EXPECT_EQ(manager->goldDungeonObject->CurrentLevel, 2);
     EXPECT_FLOAT_EQ(manager->goldDungeonObject->totalHp, 39000);
+}
+
+TEST_F(DungeonRewardPanelTest, TheClearBannerTakesTheLanguageSkinAndHidesAfterASecond) {
+    GameObject& banner = *hud->dungeonClearPanel.Get();
+    for (const auto& [language, skin] : {std::pair{41, "T"}, std::pair{10, "E"}}) {
+        PlayerPrefs::Instance().SetInt(LanguageManager::LanguageKey, language);
+        banner.SetActive(true);
+        EXPECT_EQ(banner.GetComponent<SkeletonAnimator>()->skin, skin);
+        StepSeconds(0.9);
+        EXPECT_TRUE(banner.activeSelf());
+        StepSeconds(0.2);
+        EXPECT_FALSE(banner.activeSelf());
+    }
 }
 
 TEST_F(DungeonRewardPanelTest, HelpPagesWrapAround) {
