@@ -14,7 +14,7 @@
 #include "engine/core/MainThreadQueue.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
-#include "modes/MateRescueBattlePanel.h"
+#include "modes/DungeonEnds.h"
 #include "modes/PvpManager.h"
 #include "shop/QuorShopPackage.h"
 #include "skills/SkillManager.h"
@@ -59,12 +59,6 @@ void HeadlessRunner::ReportSkills() {
     if (!line.empty()) PlayLog::Event("skills: " + line);
 }
 
-void HeadlessRunner::ReportMateRescue() {
-    if (MateRescueBattlePanel::resultCount == mateRescueEndings) return;
-    mateRescueEndings = MateRescueBattlePanel::resultCount;
-    PlayLog::Event(MateRescueBattlePanel::resultLine);
-}
-
 void HeadlessRunner::ReportUnlocks() {
     if (SceneManager::GetActiveScene().name() != "GameScene") return;
     const NewUserInfo& user = Data::pbData.newUserInfo;
@@ -97,6 +91,10 @@ void HeadlessRunner::ReportPvpMatch() {
     if (PvpManager::matchesEnded == pvpMatches) return;
     pvpMatches = PvpManager::matchesEnded;
     PlayLog::Event("pvp match: " + PvpManager::lastMatchLine);
+}
+
+void HeadlessRunner::ReportDungeonEnds() {
+    for (; dungeonEnds < DungeonEnds::lines.size(); ++dungeonEnds) PlayLog::Event(DungeonEnds::lines[dungeonEnds]);
 }
 
 void HeadlessRunner::ReportShopList() {
@@ -142,8 +140,8 @@ int HeadlessRunner::Run() {
         ReportSocket();
         ReportPowerRank();
         ReportShopList();
-        ReportMateRescue();
         ReportPvpMatch();
+        ReportDungeonEnds();
         if (hooks.afterFrame) hooks.afterFrame();
     }
     if (hooks.atStop) hooks.atStop();

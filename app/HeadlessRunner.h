@@ -38,7 +38,6 @@ public:
     int64_t Frames() const { return frames; }
 
 private:
-    int mateRescueEndings = 0;
     bool Busy() const;
     // Fast runs while busy: sleeps until the frame is due in real time, or less when a reply comes to wait for the
     // frame loop; returns when the frame starts.
@@ -55,10 +54,10 @@ private:
     void ReportPowerRank();
     // "shop package list received" each time the backend's shop list reaches the package list.
     void ReportShopList();
-    // One line for each mate-rescue ending: the result, the pay and the jail tickets left.
-    void ReportMateRescue();
     // One line for each match's end: the result, the score, the starlight and the tickets left.
     void ReportPvpMatch();
+    // Each dungeon run that ended: how, what it paid and the tickets left.
+    void ReportDungeonEnds();
     // The party's skill casts and damage so far, once any skill was cast.
     void ReportSkills();
 
@@ -69,6 +68,7 @@ private:
     std::string lastScene;
     int shopLists = 0;
     int pvpMatches = 0;
+    std::size_t dungeonEnds = 0;
     int lastStage = 0;
     // The best stage value (chapter * 100 + stage) already reported; -1 before the game scene.
     int lastBest = -1;

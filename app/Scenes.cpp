@@ -37,7 +37,6 @@
 #include "modes/Dungeon_panel.h"
 #include "modes/GoldDungeonObject.h"
 #include "modes/MateRescueDungeonObject.h"
-#include "modes/MysteryDungeonBattlePanel.h"
 #include "modes/PvpManager.h"
 #include "modes/PvpScene.h"
 #include "shop/AdBuffPanel.h"
@@ -85,7 +84,7 @@ void EnsureTouchFX() {
 }  // namespace
 
 void Scenes::Register() {
-    // The bottom-menu panels; the dungeon hub is still a stand-in.
+    // The bottom-menu panels.
     if (!MenuPanelRegistry::Find("new_shop_Panel"))
         MenuPanelRegistry::Register("new_shop_Panel", New_shop_panel::Template, New_shop_panel::SetVisible);
     Skill_select_panel::Register();
@@ -255,7 +254,6 @@ void Scenes::BuildGame() {
     services.AddComponent<DailyQuestPanel>();
     services.AddComponent<Friend>();
     PvpManager& pvp = services.AddComponent<PvpManager>();
-    services.AddComponent<MysteryDungeonBattlePanel>();
     services.AddComponent<DronePanel>();
 
     // The manager and, on its object, the stage loop it runs in the stage modes.
@@ -265,9 +263,10 @@ void Scenes::BuildGame() {
     manager.SetStageLoop(&stageLoop, stageLoop);
     manager.adventureRunEffect = &GameObject::Create("adventureRunEffect").AddComponent<RunEffectBg>();
     manager.bossRunEffect = &GameObject::Create("bossRunEffect").AddComponent<RunEffectBg>();
-    GameObject& gold = GameObject::Create("GoldDungeonObject");
-    manager.goldDungeonObject = &gold.AddComponent<GoldDungeonObject>();
+    GameObject& gold = GameObject::Instantiate(GoldDungeonObject::Template);
+    manager.goldDungeonObject = gold.GetComponent<GoldDungeonObject>();
     gold.SetActive(false);
+
     GameObject& rescue = GameObject::Instantiate(MateRescueDungeonObject::Template);
     manager.mateRescueDungeon = rescue.GetComponent<MateRescueDungeonObject>();
     rescue.SetActive(false);

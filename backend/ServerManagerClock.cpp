@@ -12,6 +12,7 @@
 #include "engine/core/Time.h"
 #include "events/DailyQuestPanel.h"
 #include "minigames/DronePanel.h"
+#include "modes/Dungeon_object.h"
 #include "shop/PassPopup.h"
 #include "shop/PuppyClubPopup.h"
 #include "ui/AlarmRed.h"
@@ -20,9 +21,6 @@
 
 namespace {
 constexpr int DungeonCount = 4;
-constexpr int DungeonTicketCap = 2;
-// The club subscription raises the daily dungeon ticket cap by one.
-constexpr int SubscriberDungeonTicketCap = 3;
 constexpr int DailyAdDungeonEntries = 2;
 constexpr int DailyMinigameAdTickets = 2;
 constexpr int DailyAlchemyShortens = 24;
@@ -126,11 +124,11 @@ void ServerManager::InitDaily() {
     PublicData& save = Data::pbData;
     player.playstart_Time = servertime.Ticks();
     if (QuorFunnel::inst()) QuorFunnel::LogRetention();
-    const int cap = player.isPuppyclub ? SubscriberDungeonTicketCap : DungeonTicketCap;
     for (int dungeon = 0; dungeon < DungeonCount && dungeon < static_cast<int>(player.dungeonTicketList.size());
          ++dungeon) {
         // The cap is added, not set: one ticket left over becomes three.
-        if (player.dungeonTicketList[dungeon] < cap) player.GetDungeonTicket(dungeon, cap);
+        if (player.dungeonTicketList[dungeon] < Dungeon_object::GetMaxTicket())
+            player.GetDungeonTicket(dungeon, Dungeon_object::GetMaxTicket());
     }
     player.playTimeforThisDay = 0;
     player.playTimeForContents = 0;

@@ -27,7 +27,7 @@
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/CircleCollider2D.h"
 #include "engine/physics/LayerMask.h"
-#include "modes/BossDungeonBattlePanel.h"
+#include "modes/ClearDungeonPanel.h"
 #include "ui/CanvasRef_Sort_5.h"
 #include "ui/Game_panel.h"
 #include "ui/MainCanvasRef.h"
@@ -161,9 +161,8 @@ void BattleScene::Build() {
     }
     BuildResultPanels();
     BuildCameras(manager);
-    // The boss fight reports to it; it stands in, on the HUD's canvas and with nothing to draw, until the boss
-    // dungeon's screens exist.
-    CanvasRef_Sort_5* hud = CanvasRef_Sort_5::inst();
-    GameObject::Create("BossDungeonBattlePanel", hud ? &hud->gameObject() : nullptr)
-        .AddComponent<BossDungeonBattlePanel>();
+    // The dungeon clear banner, held by the HUD, which puts it on its own canvas.
+    if (Game_panel* hud = Game_panel::Instance()) {
+        hud->dungeonClearPanel = &ClearDungeonPanel::Create(hud->gameObject().parent());
+    }
 }

@@ -13,6 +13,8 @@
 #include "data/RandomPicker.h"
 #include "data/tables/DungeonBossTable.h"
 #include "engine/core/Time.h"
+#include "engine/physics/BoxCollider2D.h"
+#include "engine/physics/LayerMask.h"
 #include "engine/random/Random.h"
 #include "engine/text/Formatter.h"
 #include "modes/BossDungeonBattlePanel.h"
@@ -52,6 +54,9 @@ Main_Character* MainCharacter() {
 
 void Boss_devil_dog::Template(GameObject& root) {
     root.name = "Boss_devil_dog";
+    root.tag = "Monster";
+    root.layer = LayerMask::NameToLayer("Boss");
+    root.AddComponent<BoxCollider2D>().size = {1.2f, 1.6f};
     Boss_devil_dog& boss = root.AddComponent<Boss_devil_dog>();
     SkeletonAnimator& body = Effect(root, "body", "boss_devil_dog");
     body.gameObject().AddComponent<MeshRenderer>();
@@ -160,6 +165,7 @@ void Boss_devil_dog::InitializeBoss() {
     TotalGold = 0;
     TotalDamage = 0;
     itemObjectInfoList.clear();
+    rewardCount = 0;
     UpdateBossStat();
     if (BossDungeonBattlePanel* panel = BossDungeonBattlePanel::inst()) panel->InitializePanel();
     isInitializeBoss = true;
@@ -195,6 +201,7 @@ void Boss_devil_dog::Update() {
         if (currentRewardTimer >= BOSS_REWARD_INTERVAL) {
             currentRewardTimer = 0;
             GetRandomItem();
+            rewardCount += 1;
         }
         if (currentDamageDelayTimer < damageDelayCount) currentDamageDelayTimer += dt;
     } else if (const Main_Character* main = MainCharacter(); main && main->AttackMode()) {

@@ -25,6 +25,8 @@ public:
     int64_t TotalExp = 0;
     int64_t TotalGold = 0;
     std::vector<ItemObjectInfo> itemObjectInfoList;
+    // Drops of this fight.
+    int rewardCount = 0;
     double baseAttackDamage = 100;
     float baseCriticalRate = 15;
     float baseCriticalDamage = 50;

@@ -9,6 +9,7 @@
 #include "backend/QuorFunnel.h"
 #include "backend/QuorServer.h"
 #include "backend/ServerManager.h"
+#include "battle/Boss_devil_dog.h"
 #include "battle/IStageLoop.h"
 #include "battle/Main_Character.h"
 #include "battle/Map.h"
@@ -457,7 +458,12 @@ void GameManager::IntializeBossMode() {
     if (Game_panel* hud = Game_panel::Instance()) hud->gameObject().SetActive(false);
     SetActiveCamera(contentsCamera.Get());
     MovePartyTo(-4.0f, -9.5f, 0.0f);
-    // The boss sets itself up when the boss dungeon's own class is wired (devil_dog).
+    // The boss is made when its dungeon is first entered, so the stage loop never meets it.
+    if (!devil_dog) {
+        GameObject& boss = GameObject::Instantiate(Boss_devil_dog::Template);
+        devil_dog = boss.GetComponent<Boss_devil_dog>();
+    }
+    if (Boss_devil_dog* boss = devil_dog.Get()) boss->InitializeBoss();
 }
 
 void GameManager::InitializeMysteryMode() {
@@ -588,6 +594,8 @@ void GameManager::MoveObjects(float speed) {
             if (GoldDungeonObject* gold = goldDungeonObject.Get()) gold->MoveObject(speed);
             break;
         case GAMEMODE::BOSSMODE:
+            // The boss comes to the party as the gold target does; it would wait out of reach otherwise.
+            if (Boss_devil_dog* boss = devil_dog.Get()) boss->MoveObject(speed);
             break;
         case GAMEMODE::MYSTERY:
             for (const ObjectRef<Monster>& m : mysteryMonsterList) {

@@ -35,7 +35,7 @@
 namespace {
 // Every hit in the mystery dungeon counts, lethal or not; a plain blow of at least the full life, or enough hits
 // at this level, moves the panel on, and every mystery monster still at full life follows.
-void CountMysteryHit(GameManager& manager, int level, double damage, int skillIndex, bool isCritical, double life) {
+void CountMysteryHit(int level, double damage, int skillIndex, bool isCritical, double life) {
     MysteryDungeonBattlePanel* panel = MysteryDungeonBattlePanel::inst();
     if (!panel) return;
     panel->totalMonsterCount += 1;
@@ -43,9 +43,7 @@ void CountMysteryHit(GameManager& manager, int level, double damage, int skillIn
     panel->totalMysteryPieceCount += level / 5 + 1;
     if ((skillIndex == -1 && !isCritical && life <= damage) ||
         panel->currentStageLevelMonsterCount >= MysteryDungeonBattlePanel::STAGE_CLEAR_MONSTER_COUNT_CONDITION) {
-        const int before = panel->stageLevel;
         panel->UpdateStageLevel(level);
-        if (panel->stageLevel != before) manager.MysteryMonsterLevelUp(panel->stageLevel);
     }
     panel->UpdateBattlePanel();
 }
@@ -386,7 +384,7 @@ void Monster::TakeDamage(double damage, int skillIndex, bool isCritical) {
     }
     GameManager* manager = GameManager::Instance();
     if (manager && manager->currentGameMode == GameManager::GAMEMODE::MYSTERY) {
-        CountMysteryHit(*manager, mysteryMonsterLevel, damage, skillIndex, isCritical, monsterLife);
+        CountMysteryHit(mysteryMonsterLevel, damage, skillIndex, isCritical, monsterLife);
     }
 }
 

@@ -1,21 +1,52 @@
 #pragma once
+#include <optional>
+#include <string>
+#include <vector>
 
-// The boss dungeon's entry panel. Until it is built, it is only whether it exists and is open, and how often it
-// was asked to show or hide.
-class BossDungeonInfoPanel {
+#include "backend/PublicUserInfoData.h"
+#include "battle/SupportUnitObject.h"
+#include "engine/core/ObjectRef.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "ui/Popups.h"
+#include "ui/TextMeshPro_OutlineObject.h"
+
+// The boss dungeon's entry: the party as three cards, the third of which a friend's party slot may lend for the
+// run, the equipment, the power, tickets and best damage, start and sweep.
+class BossDungeonInfoPanel final : public Popups {
 public:
-    static inline bool exists = false;
-    static inline bool active = false;
-    static inline int visibilityCalls = 0;
+    std::optional<PublicUserInfoData> publicUserInfoData;
+    std::vector<ObjectRef<SupportUnitObject>> supportUnits;
+    std::vector<ObjectRef<Image>> equipmentImageList;
+    ObjectRef<TextMeshPro_OutlineObject> ticketText;
+    ObjectRef<TextMeshPro_OutlineObject> bestRecordText;
+    ObjectRef<TextMeshPro_OutlineObject> currentPowerText;
+    ObjectRef<TextMeshPro_OutlineObject> clearText;
+    ObjectRef<Button> helpButton;
+    ObjectRef<Button> changeSupportUnitButton;
+    ObjectRef<Button> startButton;
+    ObjectRef<Button> closeButton;
+    ObjectRef<Button> mainCloseButton;
+    ObjectRef<Button> clearButton;
+    std::string emptySprite = "empty_slot";
+    std::string buttonImageList[2] = {"sweep_button_on", "sweep_button_off"};
 
-    static bool IsOpen() { return exists && active; }
-    static void SetVisiblePanel(int toggle) {
-        active = exists && toggle == 1;
-        ++visibilityCalls;
-    }
-    static void ResetForTests() {
-        exists = false;
-        active = false;
-        visibilityCalls = 0;
-    }
+    // The pop-up of the game scene's registry ("bossDungeonInfoPanel"), created on first use; Existing creates
+    // nothing.
+    static BossDungeonInfoPanel* Get();
+    static BossDungeonInfoPanel* Existing();
+    // The pop-up is shown.
+    static bool IsOpen();
+    static void Template(GameObject& root);
+
+    void SetVisiblePanel(int toggle);
+    void InitializePanel(std::optional<PublicUserInfoData> publicUserInfoData);
+    void SetEquipmentImage();
+    void OnClickAddFriendSupportUnit();
+    void OnClickStart();
+    void OnClickClear();
+    void OnClickHelp();
+
+    // The friend slot that is lent: the chosen slot when the profile has it, else none.
+    int BorrowedSlot() const;
 };

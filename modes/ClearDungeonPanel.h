@@ -1,15 +1,22 @@
 #pragma once
+#include "engine/anim/SkeletonAnimator.h"
+#include "engine/core/Behaviour.h"
+#include "engine/core/ObjectRef.h"
 
-// Stand-in of the dungeon clear banner until the dungeon pop-ups are built: it counts how often it is shown or
-// hidden and switches the game HUD's banner object, when there is one. It changes no saved data.
-class ClearDungeonPanel {
+// The animated clear banner over the HUD: plays once each time it is switched on and hides itself after a second.
+class ClearDungeonPanel final : public Behaviour {
 public:
-    static inline int shownCount = 0;
-    static inline int hiddenCount = 0;
+    static constexpr double ShownSeconds = 1.0;
 
+    ObjectRef<SkeletonAnimator> skeleton;
+
+    // The banner object, inactive; the scene builder hands it to the HUD.
+    static GameObject& Create(GameObject* parent);
+    // Shows or hides the HUD's clear banner.
     static void SetVisible(bool shown);
-    static void ResetForTests() {
-        shownCount = 0;
-        hiddenCount = 0;
-    }
+
+    void OnEnable() override;
+
+private:
+    Routine HideLater();
 };

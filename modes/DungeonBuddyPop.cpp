@@ -267,12 +267,13 @@ void DungeonBuddyPop::_OnClickStart() {
     if (UIManager* ui = UIManager::Instance()) ui->OnClickDungeonPanel();
     Hide(false);
     if (GameManager* manager = GameManager::Instance()) manager->ChangeGameMode(5);
-    Dungeon_panel::currentDungeonIndex = DungeonIndex;
+    if (Dungeon_panel* hub = Dungeon_panel::Instance()) hub->currentDungeonIndex = DungeonIndex;
     QuorServer::UseItemLog(ItemInfoType::JailTicket, 1, ItemRoute::DungeonJail, std::nullopt);
 }
 
 void DungeonBuddyPop::OnClickHelp() {
-    DungeonInfoPanel::SetDungeonInfoPanel(DungeonInfoPanel::DungeonType::Buddy, true);
+    if (DungeonInfoPanel* help = DungeonInfoPanel::Get())
+        help->SetDungeonInfoPanel(static_cast<int>(DungeonInfoPanel::DungeonType::Buddy), true);
 }
 
 void DungeonBuddyPop::_OnClickExit() {

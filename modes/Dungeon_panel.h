@@ -1,30 +1,48 @@
 #pragma once
+#include <vector>
+
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/ObjectRef.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RichText.h"
+#include "ui/TextComponents.h"
 
-// Stand-in of the dungeon hub of the bottom menu until the dungeons are built: it counts how often it is opened
-// and closed, its preset button shows the party preset pop-up and
-// its mate-rescue row the rescue's selection pop-up. It changes no saved data.
+class Dungeon_object;
+
+// The dungeon tab of the bottom menu: one row per dungeon with its tickets and entry, two views chosen along the
+// top (the dungeon list and the mini-game menu), and the party preset button. It keeps the dungeon entered last,
+// which the battle screens' shared exit question goes by.
 class Dungeon_panel final : public Behaviour {
 public:
-    static inline int openCount = 0;
-    static inline int closeCount = 0;
-    // The dungeon entered last: 0 gold, 1 boss, 2 mystery, 3 mate rescue.
-    static inline int currentDungeonIndex = 0;
+    std::vector<ObjectRef<Dungeon_object>> dungeonObjectList;
+    int currentDungeonIndex = 0;
+    ObjectRef<GameObject> listPanel;
+    std::vector<ObjectRef<RichText>> trList;
+    std::vector<TextComponents> textComponentsList;
+    std::vector<ObjectRef<Button>> topBtns;
+    ObjectRef<Image> topBtnsImg;
+    std::vector<ObjectRef<GameObject>> showViews;
 
+    // The tab of the main canvas, created on first use; nullptr outside the game scene.
+    static Dungeon_panel* Instance();
     static void Template(GameObject& root);
     // The bottom-menu registry's open and close action of "dungeon_panel".
     static void SetVisible(GameObject& panel, int toggle);
 
     void SetVisiblePanel(int toggle);
+    void InitializePanel();
+    void _OnClickTopBtn(int index);
     // Shows the preset pop-up at sort order 50.
     void _OnClickPresetButton();
-    // The mate-rescue row's entry: the selection pop-up at sort order 50.
-    void _OnClickMateRescue();
+    void TranslateText();
 
-    static void ResetForTests() {
-        openCount = 0;
-        closeCount = 0;
-        currentDungeonIndex = 0;
-    }
+    void OnEnable() override;
+
+protected:
+    void OnAttach() override;
+
+private:
+    static inline ObjectRef<Dungeon_panel> instance;
 };

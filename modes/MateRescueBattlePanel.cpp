@@ -18,6 +18,7 @@
 #include "growth/GrowthUi.h"
 #include "guide/DialogueManager.h"
 #include "modes/ClearDungeonPanel.h"
+#include "modes/DungeonEnds.h"
 #include "modes/DungeonBuddyPop.h"
 #include "modes/DungeonFailPanel.h"
 #include "modes/DungeonRewardPanel.h"
@@ -227,7 +228,8 @@ void MateRescueBattlePanel::UpdateBattlePanel() {
 
 void MateRescueBattlePanel::InitializeGameClear() {
     if (GameObject* exit = exitPanel.Get(); exit && exit->activeSelf()) exit->SetActive(false);
-    if (DungeonRewardPanel::IsActive() || clearGranted) return;
+    if (const DungeonRewardPanel* shown = DungeonRewardPanel::Get(); (shown && shown->gameObject().activeSelf()) || clearGranted)
+        return;
     clearGranted = true;
     SetVisibleExitPanel(0);
     Shown(exitButton, false);
@@ -286,8 +288,8 @@ void MateRescueBattlePanel::InitializeGameClear() {
     }
     user.GetDungeonTicket(DungeonIndex, -1);
     const std::size_t items = rewards.size();
-    RunOnManager(DungeonRewardPanel::InitializePanel(DungeonRewardPanel::DungeonType::Buddy, gold, diamond,
-                                                     std::move(rewards), info));
+    if (DungeonRewardPanel* panel = DungeonRewardPanel::Get())
+        RunOnManager(panel->InitializePanel(DungeonRewardPanel::DungeonType::Buddy, gold, diamond, std::move(rewards), info));
     if (user.packagePopList.size() > 3 && user.packagePopList[3] == 0) user.packagePopList[3] = 1;
     Data::SaveLocal();
     Report("mate rescue clear: " + (mate ? mate->mateNameEng : std::string("mate")) + " relationship " +
@@ -306,20 +308,20 @@ void MateRescueBattlePanel::InitializeGameOver() {
     }
     Shown(gameOverButton, false);
     Data::SaveLocal();
-    RunOnManager(DungeonFailPanel::InitializePanel(DungeonRewardPanel::DungeonType::Buddy));
+    if (DungeonFailPanel* panel = DungeonFailPanel::Get())
+        RunOnManager(panel->InitializePanel(DungeonRewardPanel::DungeonType::Buddy));
     const MateData* mate = MateAt(mateIndex);
     Report("mate rescue failed: " + (mate ? mate->mateNameEng : std::string("mate")) + " relationship " +
            std::to_string(RelationshipLevel()) + ", jail tickets left " + std::to_string(JailTickets()));
 }
 
 void MateRescueBattlePanel::Report(const std::string& line) {
-    ++resultCount;
-    resultLine = line;
+    DungeonEnds::lines.push_back(line);
     Debug::Log(line);
 }
 
 void MateRescueBattlePanel::OnClickExitDungeon() {
-    if (Dungeon_panel::currentDungeonIndex != DungeonIndex) return;
+    if (const Dungeon_panel* hub = Dungeon_panel::Instance(); hub && hub->currentDungeonIndex != DungeonIndex) return;
     GrowthUi::PlayButton(exitButton.Get());
     if (GameManager* manager = GameManager::Instance()) manager->ChangeGameMode(0);
     QuorServer::GetItemLog(ItemInfoType::JailTicket, 1, ItemRoute::DungeonJail, std::nullopt);

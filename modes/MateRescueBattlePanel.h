@@ -48,8 +48,6 @@ public:
     ObjectRef<Button> exitPanelCloseButton;
 
     // The last ending as one line (result, pay, tickets left) and how many endings there were, for the run's log.
-    static inline int resultCount = 0;
-    static inline std::string resultLine;
 
     static void Template(GameObject& root);
     // The scene's HUD, created on first use; nullptr without a pop-up registry.
@@ -67,10 +65,6 @@ public:
 
     void Update() override;
 
-    static void ResetForTests() {
-        resultCount = 0;
-        resultLine.clear();
-    }
 
 private:
     int RelationshipLevel() const;

@@ -8,6 +8,7 @@
 #include "growth/Upgrade_panel.h"
 #include "ui/CanvasRef_Sort_5.h"
 #include "ui/MenuPanelRegistry.h"
+#include "ui/TextMeshPro_OutlineObject.h"
 #include "ui/UiLayout.h"
 
 namespace {
@@ -55,6 +56,16 @@ void MainCanvasRef::Template(GameObject& root) {
     exitPanel.AddComponent<Image>().color = Color::black().WithAlpha(0.5f);
     Button& exit = AddButton("exitButton", exitPanel);
     Button& cancel = AddButton("exitCancleButton", exitPanel);
+    GameObject& dungeonExit = AddChild("dungeonExitPanel", root, false);
+    dungeonExit.AddComponent<Image>().color = Color::black().WithAlpha(0.5f);
+    GameObject& dungeonExitMain = GameObject::Create("dungeonExitMainPanel", &dungeonExit);
+    dungeonExitMain.AddComponent<Image>().sprite = "popup_box";
+    UiLayout::Place(RectTransform::Of(dungeonExitMain), "MainCanvasRef.dungeonExitMainPanel");
+    TextMeshPro_OutlineObject& question = TextMeshPro_OutlineObject::Create("text", dungeonExitMain);
+    UiLayout::Place(question.rectTransform(), "MainCanvasRef.dungeonExitText");
+    question.SetTextTR("Leave the dungeon? Nothing is paid and the ticket stays.");
+    Button& dungeonExitButton = AddButton("dungeonExitButton", dungeonExitMain);
+    Button& dungeonExitClose = AddButton("dungeonExitPanelCloseButton", dungeonExitMain);
     GameObject& cover = AddChild("cover_panel", root, false);
     Image& coverImage = cover.AddComponent<Image>();
     coverImage.color = Color::black().WithAlpha(0.0f);
@@ -72,6 +83,10 @@ void MainCanvasRef::Template(GameObject& root) {
     holder.exitButton = &exit;
     holder.exitCancleButton = &cancel;
     holder.damage_text_panel = &damageTexts;
+    holder.dungeonExitPanel = &dungeonExit;
+    holder.dungeonExitMainPanel = &dungeonExitMain;
+    holder.dungeonExitButton = &dungeonExitButton;
+    holder.dungeonExitPanelCloseButton = &dungeonExitClose;
     holder.cover_panel = &coverImage;
     BuildSkillRow(holder, safeArea);
     Upgrade_panel::Build(home, content);

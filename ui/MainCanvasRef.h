@@ -35,6 +35,11 @@ public:
     ObjectRef<Button> exitButton;
     ObjectRef<Button> exitCancleButton;
     ObjectRef<GameObject> damage_text_panel;
+    // The one exit question of the dungeon battle screens; each screen adds its own listeners to its two buttons.
+    ObjectRef<GameObject> dungeonExitPanel;
+    ObjectRef<GameObject> dungeonExitMainPanel;
+    ObjectRef<Button> dungeonExitButton;
+    ObjectRef<Button> dungeonExitPanelCloseButton;
     // The full-screen black cover of UIManager.Cover_animation.
     ObjectRef<Image> cover_panel;
     // The drone bonus widget, moved onto the HUD canvas when the holder is created.

@@ -196,6 +196,18 @@ Button* UIManager::exitButton() {
 Button* UIManager::exitCancelButton() {
     return Holder() ? Holder()->exitCancleButton.Get() : nullptr;
 }
+GameObject* UIManager::dungeonExitPanel() {
+    return Holder() ? Holder()->dungeonExitPanel.Get() : nullptr;
+}
+GameObject* UIManager::dungeonExitMainPanel() {
+    return Holder() ? Holder()->dungeonExitMainPanel.Get() : nullptr;
+}
+Button* UIManager::dungeonExitButton() {
+    return Holder() ? Holder()->dungeonExitButton.Get() : nullptr;
+}
+Button* UIManager::dungeonExitPanelCloseButton() {
+    return Holder() ? Holder()->dungeonExitPanelCloseButton.Get() : nullptr;
+}
 GameObject* UIManager::damage_text_panel() {
     return Holder() ? Holder()->damage_text_panel.Get() : nullptr;
 }
@@ -343,8 +355,8 @@ void UIManager::OnClickDungeonPanel() {
     active_bottom_panel = nullptr;
     FriendProfilePanel::Instance().SetVisiblePanel(0);
     InstanceFrendPanel::SetVisiblePanel(0);
-    BossDungeonInfoPanel::SetVisiblePanel(0);
-    GoldDungeonInfoPanel::SetVisiblePanel(0);
+    if (BossDungeonInfoPanel* boss = BossDungeonInfoPanel::Existing()) boss->SetVisiblePanel(0);
+    if (GoldDungeonInfoPanel* gold = GoldDungeonInfoPanel::Existing()) gold->SetVisiblePanel(0);
     Holder()->SetPanelVisible("dungeon_panel", 0);
     LightButton(HomeButton);
 }

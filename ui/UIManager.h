@@ -62,6 +62,11 @@ public:
     Button* exitButton();
     Button* exitCancelButton();
     GameObject* damage_text_panel();
+    // The exit question shared by the dungeon battle screens.
+    GameObject* dungeonExitPanel();
+    GameObject* dungeonExitMainPanel();
+    Button* dungeonExitButton();
+    Button* dungeonExitPanelCloseButton();
     Image* cover_panel();
 
     // The bottom menu. Outside the stage and stage-boss modes the buttons answer "Currently unavailable." (the

@@ -31,7 +31,7 @@ TEST_F(Boss_devil_dogTest, ThreePhasesStrengthenTheBossAndTheFightEndsOnTime) {
     EXPECT_NEAR(boss->AttackDamage, 100 + 100 * std::pow(20.0, 3), 5000);
     EXPECT_LT(party->currentPlayerHp, FighterLife) << "the boss struck the main puppy";
     StepSeconds(10.5);
-    EXPECT_EQ(bossPanel->gameOverCount, 1);
+    EXPECT_EQ(Data::pbData.newUserInfo.dungeonTicketList[1], 1) << "the end of the fight spends the ticket";
     EXPECT_FALSE(boss->gameObject().activeSelf());
     EXPECT_DOUBLE_EQ(boss->TotalDamage, 0);
 }

@@ -83,12 +83,19 @@ TEST_F(MysteryHitTest, TheCountConditionLevelsTheUntouchedMonstersOnly) {
     panel->stageLevel = 7;
     panel->jumpLevel = 3;
     hit.mysteryMonsterLevel = untouched.mysteryMonsterLevel = 7;
+    // One puppy, id 9, in every grade's draw.
+    SummonProbabilityTable odds;
+    odds.gradeIndexList = {0};
+    odds.probabilityList = {100};
+    odds.indexDoubleList = {{9}};
+    store->puppySummonDataList = {odds};
     panel->currentStageLevelMonsterCount = MysteryDungeonBattlePanel::STAGE_CLEAR_MONSTER_COUNT_CONDITION - 1;
     hit.TakeDamage(1, 0, false);
     EXPECT_EQ(panel->stageLevel, 10);
     EXPECT_EQ(panel->jumpLevel, 3) << "the jump stops growing at 3";
     EXPECT_EQ(panel->totalMysteryPieceCount, 7 / 5 + 1);
-    EXPECT_EQ(panel->puppyRewardCount, 1) << "crossed 10";
+    ASSERT_EQ(panel->itemObjectInfoList.size(), 1u) << "crossed 10";
+    EXPECT_EQ(panel->itemObjectInfoList[0].value, 1);
     EXPECT_EQ(untouched.mysteryMonsterLevel, 10);
     EXPECT_EQ(hit.mysteryMonsterLevel, 7) << "a hurt monster keeps its level";
 }

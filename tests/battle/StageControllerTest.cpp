@@ -288,13 +288,14 @@ TEST_F(StageControllerTest, ADefeatInADungeonEndsThatDungeonsFight) {
     for (const Case& c : cases) {
         manager->devil_dog->isBossEnd = false;
         mystery.isEndMysteryDungeon = false;
-        mystery.gameOverCount = 0;
+        Data::pbData.newUserInfo.dungeonTicketList = {5, 5, 5, 5};
         manager->mateRescueDungeon->isEnd = false;
         manager->currentGameMode = c.mode;
         loop->PlayerDead();
         EXPECT_EQ(manager->devil_dog->isBossEnd, c.bossEnd) << static_cast<int>(c.mode);
         EXPECT_EQ(mystery.isEndMysteryDungeon, c.mysteryEnd) << static_cast<int>(c.mode);
-        EXPECT_EQ(mystery.gameOverCount, c.mysteryEnd ? 1 : 0) << static_cast<int>(c.mode);
+        EXPECT_EQ(Data::pbData.newUserInfo.dungeonTicketList[2], c.mysteryEnd ? 4 : 5)
+            << "the mystery game over spends its ticket, mode " << static_cast<int>(c.mode);
         EXPECT_EQ(manager->mateRescueDungeon->isEnd, c.rescueEnd) << static_cast<int>(c.mode);
         EXPECT_EQ(manager->currentGameMode, c.mode) << "the dungeon ends itself";
     }

@@ -109,8 +109,7 @@ TEST_F(PresetPopTest, SwitchingPresetsAppliesTheStoredPartyWithOneRestart) {
 TEST_F(PresetPopTest, TheDungeonHubsPresetButtonOpensThePopUp) {
     GameObject& hub = GameObject::Instantiate(Dungeon_panel::Template, MainCanvasRef::instance()->middleParent.Get());
     Dungeon_panel::SetVisible(hub, 1);
-    EXPECT_EQ(Dungeon_panel::openCount, 1);
+    EXPECT_TRUE(hub.activeSelf());
     hub.GetComponent<Dungeon_panel>()->_OnClickPresetButton();
     EXPECT_TRUE(PresetPop::Get()->gameObject().activeInHierarchy());
-    Dungeon_panel::ResetForTests();
 }

@@ -23,6 +23,7 @@
 #include "modes/DungeonFailPanel.h"
 #include "modes/DungeonRewardPanel.h"
 #include "modes/Dungeon_panel.h"
+#include "modes/DungeonEnds.h"
 #include "modes/MateRescueBattlePanel.h"
 #include "modes/MateRescueDungeonObject.h"
 #include "tests/battle/ManagerFixture.h"
@@ -83,7 +84,7 @@ protected:
         ClearDungeonPanel::ResetForTests();
         DialogueManager::ResetForTests();
         Dungeon_panel::ResetForTests();
-        MateRescueBattlePanel::ResetForTests();
+        DungeonEnds::ResetForTests();
     }
 
     // A content sheet as the sheet store holds it (cells end with TAB, rows with VT).

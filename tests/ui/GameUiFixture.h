@@ -24,6 +24,7 @@
 #include "minigames/RambleMenu.h"
 #include "modes/BossDungeonInfoPanel.h"
 #include "modes/GoldDungeonInfoPanel.h"
+#include "modes/PvpPop.h"
 #include "shop/ADManager.h"
 #include "social/ConfigPop.h"
 #include "social/FriendProfilePanel.h"
@@ -83,8 +84,6 @@ protected:
         // The stand-ins the UI calls.
         FriendProfilePanel::Instance().ResetForTests();
         InstanceFrendPanel::ResetForTests();
-        BossDungeonInfoPanel::ResetForTests();
-        GoldDungeonInfoPanel::ResetForTests();
         ConfigPop::ResetForTests();
         EventPop::ResetForTests();
         NoticePopup::ResetForTests();

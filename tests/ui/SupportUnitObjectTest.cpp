@@ -29,12 +29,11 @@ protected:
         store = std::make_unique<DBManager>();
         FillRewardTestTables(*store);
         FriendProfilePanel::Instance().ResetForTests();
-        BossDungeonInfoPanel::exists = BossDungeonInfoPanel::active = true;
+        BossDungeonInfoPanel::Get()->Show(50);
         Data::pbData.newUserInfo.currentPresetIndex = 0;
         Data::pbData.newUserInfo.presetInfoList.at(0).puppyIndexList = {4, 6, -1};
     }
     void TearDown() override {
-        BossDungeonInfoPanel::ResetForTests();
         FriendProfilePanel::Instance().ResetForTests();
         store.reset();
         GameUiFixture::TearDown();
@@ -125,7 +124,7 @@ TEST_F(SupportUnitObjectTest, SelectingChoosesTheSlotUnlessItsPuppyIsInThePartyA
     EXPECT_EQ(FriendProfilePanel::Instance().rebuilds, 2);
 
     // With the entry panel closed a tap does nothing.
-    BossDungeonInfoPanel::active = false;
+    BossDungeonInfoPanel::Get()->Hide();
     card.OnClickSelect();
     EXPECT_EQ(FriendProfilePanel::Instance().selectPartyIndex, -1);
     card.InitializeObject(FriendParty());

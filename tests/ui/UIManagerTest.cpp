@@ -127,16 +127,16 @@ TEST_F(UIManagerTest, HomeButtonClosesTheOpenPanelAndScrollsTheListToTheTop) {
 
 TEST_F(UIManagerTest, DungeonButtonClosesTheHubAndItsPopups) {
     const FriendProfilePanel& friendProfile = FriendProfilePanel::Instance();
-    BossDungeonInfoPanel::exists = BossDungeonInfoPanel::active = true;
     root->OnClickDungeonPanel();
     EXPECT_EQ(lines, (std::vector<int>{14, 17, 15, 16, 18}));
-    EXPECT_EQ(GoldDungeonInfoPanel::visibilityCalls, 0) << "opening the hub leaves its pop-ups alone";
+    BossDungeonInfoPanel::Get()->Show(50);
+    GoldDungeonInfoPanel::Get()->Show(50);
     root->OnClickDungeonPanel();
     EXPECT_FALSE(IsOpen("dungeon_panel"));
     EXPECT_EQ(friendProfile.lastToggle, 0);
     EXPECT_EQ(InstanceFrendPanel::lastToggle, 0);
     EXPECT_FALSE(BossDungeonInfoPanel::IsOpen());
-    EXPECT_EQ(GoldDungeonInfoPanel::lastToggle, 0);
+    EXPECT_EQ(GoldDungeonInfoPanel::Existing()->state, PopupState::Hide);
     EXPECT_TRUE(Lit(0));
 }
 
