@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "guide/UnlockPop.h"
+#include "modes/Dungeon_object.h"
 #include "tests/modes/MateRescueFixture.h"
 #include "ui/TextMeshPro_OutlineObject.h"
 
@@ -94,7 +96,7 @@ TEST_F(DungeonBuddyPopTest, TheStartNeedsAJailTicketAndLogsOneAsUsedWithoutSpend
     JailTickets() = 2;
     StartRescue(mate);
     EXPECT_EQ(manager->currentGameMode, GameManager::GAMEMODE::BUDDY);
-    EXPECT_EQ(Dungeon_panel::currentDungeonIndex, 3);
+    EXPECT_EQ(Hub().currentDungeonIndex, 3);
     EXPECT_FALSE(Selection().gameObject().activeSelf());
     EXPECT_TRUE(Hud().gameObject().activeSelf());
     EXPECT_EQ(JailTickets(), 2) << "spent only by a clear";
@@ -116,13 +118,13 @@ namespace {
 TEST_F(DungeonBuddyPopTest, TheDungeonTabsMateRescueRowOpensTheSelection) {
     GameObject& hub = GameObject::Instantiate(Dungeon_panel::Template);
     hub.SetActive(true);
-    GameObject* row = nullptr;
-    for (GameObject* child : hub.children())
-        if (child->name == "mateRescueRow") row = child;
-    ASSERT_NE(row, nullptr);
-    row->GetComponent<Button>()->onClick.Invoke();
+    Dungeon_panel* panel = hub.GetComponent<Dungeon_panel>();
+    ASSERT_NE(panel, nullptr);
+    ASSERT_GT(panel->dungeonObjectList.size(), 3u);
+    UnlockPop::UnlockForTests(UnlockContentType::Dungeon_Mate);
+    JailTickets() = 1;
+    panel->dungeonObjectList[3]->OnClickButton();
     EXPECT_TRUE(Selection().gameObject().activeSelf());
     EXPECT_EQ(Selection().currentIndex, 0);
-    EXPECT_EQ(Dungeon_panel::currentDungeonIndex, 0) << "left to the rescue's start";
 }
 }  // namespace

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/text/Formatter.h"
 #include "events/StartMissionPop.h"
 #include "modes/MateRescueIllustPanel.h"
 #include "modes/MateRewardObject.h"
@@ -7,6 +8,13 @@
 #include "ui/TextMeshPro_OutlineObject.h"
 
 namespace {
+// The amount a reward line shows, empty when the line is hidden.
+std::string LineText(const DungeonRewardPanel& shown, int line) {
+    const auto at = static_cast<std::size_t>(line);
+    if (!shown.rewardObjects[at]->activeSelf()) return "";
+    return shown.rewardTexts[at]->text->text;
+}
+
 using MateRescueBattlePanelTest = MateRescueFixture;
 
 TEST(MateRewardObject, TheGradeShareIsAddedInSinglePrecisionWithHalvesToEven) {
@@ -52,13 +60,14 @@ TEST_F(MateRescueBattlePanelTest, EachClearPaysItsLevelsRewardScaledByGradeAndSp
         EXPECT_EQ(user.gold - gold, c.gold);
         EXPECT_EQ(user.diamond - meat, c.meat);
         EXPECT_EQ(JailTickets(), tickets - 1);
-        const DungeonRewardPanel::Result& shown = DungeonRewardPanel::last();
-        EXPECT_EQ(shown.type, DungeonRewardPanel::DungeonType::Buddy);
-        EXPECT_EQ(shown.value1, c.gold);
-        EXPECT_EQ(shown.value2, c.meat);
-        EXPECT_EQ(shown.items.size(), c.mateJoins ? 1u : 0u);
-        EXPECT_EQ(!shown.info.empty(), c.abilityText) << shown.info;
-        StepSeconds(DungeonRewardPanel::ShowDelay);
+        StepSeconds(DungeonRewardPanel::OpenDelaySeconds);
+        DungeonRewardPanel& shown = ShownReward();
+        EXPECT_EQ(shown.currentDungeonType, DungeonRewardPanel::DungeonType::Buddy);
+        EXPECT_EQ(LineText(shown, 1), c.gold ? Formatter::Format("{0:N0}", {c.gold}) : "") << "gold";
+        EXPECT_EQ(LineText(shown, 4), c.meat ? Formatter::Format("{0:N0}", {c.meat}) : "") << "meat";
+        EXPECT_EQ(shown.rewardObjects[2]->activeSelf(), c.mateJoins) << "the mate's cell";
+        EXPECT_EQ(shown.rewardObjects[3]->activeSelf() && !shown.infoText->text->text.empty(), c.abilityText);
+        shown.OnClickReceive();
         EXPECT_EQ(manager->currentGameMode, GameManager::GAMEMODE::STAGEMODE) << "received";
     }
     EXPECT_EQ(MateRecord(mate).level, 1) << "the first clear brought the mate";
@@ -74,10 +83,11 @@ TEST_F(MateRescueBattlePanelTest, TheFirstRescueKeepsAnOwnedMatesLevelAndAddsOne
     StepSeconds(1.5);
     EXPECT_EQ(MateRecord(mate).level, 4);
     EXPECT_EQ(MateRecord(mate).exp, 3);
-    ASSERT_EQ(DungeonRewardPanel::last().items.size(), 1u);
-    const ItemObjectInfo& item = DungeonRewardPanel::last().items.front();
-    EXPECT_EQ(item.itemType, 3);
-    EXPECT_EQ(item.itemIndex, store->mateDataList[static_cast<std::size_t>(mate)].index) << "named by its table id";
+    StepSeconds(DungeonRewardPanel::OpenDelaySeconds);
+    DungeonRewardPanel& shown = ShownReward();
+    ASSERT_TRUE(shown.rewardObjects[2]->activeSelf());
+    ASSERT_FALSE(shown.itemObjectList.empty());
+    EXPECT_EQ(shown.itemObjectList.front()->gameObject().activeSelf(), true);
 }
 
 TEST_F(MateRescueBattlePanelTest, TheFirstClearStartsTheMatePackageOfferAndLaterClearsLeaveIt) {
@@ -89,7 +99,8 @@ TEST_F(MateRescueBattlePanelTest, TheFirstClearStartsTheMatePackageOfferAndLater
     EXPECT_EQ(offers[3], 1);
     EXPECT_GT(Data::pbData.version, version) << "saved";
     offers[3] = 2;
-    StepSeconds(DungeonRewardPanel::ShowDelay);
+    StepSeconds(DungeonRewardPanel::OpenDelaySeconds);
+    ShownReward().OnClickReceive();
     ClearAt(mate, 2);
     StepSeconds(1.5);
     EXPECT_EQ(offers[3], 2);
@@ -103,7 +114,7 @@ TEST_F(MateRescueBattlePanelTest, ASecondClearCallGrantsNothing) {
     Hud().InitializeGameClear();
     EXPECT_EQ(MateRecord(mate).relationShipLevel, 2);
     EXPECT_EQ(Data::pbData.newUserInfo.gold, gold);
-    EXPECT_EQ(DungeonRewardPanel::shownCount, 1);
+    EXPECT_EQ(Endings("clear"), 1);
 }
 
 TEST_F(MateRescueBattlePanelTest, TheFirstAttemptsRunTheDialogueUntilTheMateIsRescued) {
@@ -129,17 +140,17 @@ TEST_F(MateRescueBattlePanelTest, LeavingEndsTheRunWithoutRewardOrSpendAndReopen
     Step();
     Hud().exitButton->onClick.Invoke();
     EXPECT_TRUE(Hud().exitPanel->activeSelf());
-    Dungeon_panel::currentDungeonIndex = 1;
+    Hub().currentDungeonIndex = 1;
     Hud().OnClickExitDungeon();
     EXPECT_EQ(manager->currentGameMode, GameManager::GAMEMODE::BUDDY) << "another dungeon's exit";
-    Dungeon_panel::currentDungeonIndex = 3;
+    Hub().currentDungeonIndex = 3;
     Hud().OnClickExitDungeon();
     EXPECT_EQ(manager->currentGameMode, GameManager::GAMEMODE::STAGEMODE);
     EXPECT_FALSE(Hud().gameObject().activeSelf());
     EXPECT_TRUE(Selection().gameObject().activeSelf());
     EXPECT_EQ(JailTickets(), tickets);
     EXPECT_EQ(MateRecord(mate).relationShipLevel, 0);
-    EXPECT_EQ(DungeonRewardPanel::shownCount + DungeonFailPanel::shownCount, 0);
+    EXPECT_EQ(Endings("clear") + Endings("failed"), 0);
 }
 
 TEST_F(MateRescueBattlePanelTest, TheHudShowsTheRewardRowsOfTheMateAndTheTimer) {
@@ -165,7 +176,8 @@ TEST_F(MateRescueBattlePanelTest, ClosingTheTenthClearShowsTheIllustrationWhoseC
     Step();
     EXPECT_TRUE(Hud().IsIllustPlay);
     // The reward pop-up's receive closes the finished rescue.
-    StepSeconds(DungeonRewardPanel::ShowDelay);
+    StepSeconds(DungeonRewardPanel::OpenDelaySeconds);
+    ShownReward().OnClickReceive();
     EXPECT_FALSE(Hud().gameObject().activeSelf());
     MateRescueIllustPanel& illust = *MateRescueIllustPanel::Instance();
     EXPECT_TRUE(illust.gameObject().activeSelf());

@@ -59,7 +59,7 @@ TEST_F(MateRescueDungeonObjectTest, AGradeWithoutAStatRowRefusesTheStartAndLogsI
     BuddyDungeonMosnterInfo::ResetForTests();
     StartRescue(FirstMateOfGrade(2));
     EXPECT_EQ(manager->currentGameMode, Mode::STAGEMODE);
-    EXPECT_EQ(Dungeon_panel::currentDungeonIndex, 0);
+    EXPECT_EQ(Hub().currentDungeonIndex, 0);
     ASSERT_FALSE(logged.empty());
     EXPECT_NE(logged.back().find("grade 2"), std::string::npos) << logged.back();
 }
@@ -77,13 +77,16 @@ TEST_F(MateRescueDungeonObjectTest, TheTimerRunningOutFailsTheRescueEvenAtOneLif
     StepSeconds(1.0);
     EXPECT_TRUE(enemy.isEnd);
     EXPECT_FALSE(enemy.isClear);
-    EXPECT_EQ(DungeonFailPanel::shownCount, 1);
-    EXPECT_EQ(DungeonRewardPanel::shownCount, 0);
+    EXPECT_EQ(Endings("failed"), 1);
+    EXPECT_EQ(Endings("clear"), 0);
     StepSeconds(1.0);
-    EXPECT_EQ(DungeonFailPanel::shownCount, 1) << "the ending is reported once";
+    EXPECT_EQ(Endings("failed"), 1) << "the ending is reported once";
     enemy.TakeDamage(5, -1, false);
     EXPECT_EQ(enemy.currentHp, 1.0f) << "hits after the end are ignored";
     StepSeconds(2.0);
+    DungeonFailPanel* fail = DungeonFailPanel::Get();
+    ASSERT_NE(fail, nullptr);
+    fail->OnClickClose();
     EXPECT_EQ(manager->currentGameMode, Mode::STAGEMODE) << "the failure pop-up closed";
     EXPECT_TRUE(Selection().gameObject().activeSelf()) << "a ticket is left";
     EXPECT_EQ(JailTickets(), tickets);
@@ -113,10 +116,10 @@ TEST_F(MateRescueDungeonObjectTest, TheCageFallsToExactlyFiftyHitsOfAnySizeThrou
     enemy.TakeDamage(1e9, -1, false);
     EXPECT_TRUE(enemy.isClear);
     Step();
-    EXPECT_EQ(DungeonRewardPanel::shownCount, 1);
+    EXPECT_EQ(Endings("clear"), 1);
     EXPECT_EQ(MateRecord(mate).relationShipLevel, 10);
     StepSeconds(1.0);
-    EXPECT_EQ(ClearDungeonPanel::shownCount, 1) << "the banner comes when the cage's last break has played";
+    EXPECT_TRUE(ClearBannerShown()) << "the banner comes when the cage's last break has played";
     EXPECT_FALSE(enemy.skeleton->gameObject().activeSelf());
 }
 
@@ -128,10 +131,10 @@ TEST_F(MateRescueDungeonObjectTest, ABlowThatBeatsTheGuardWinsOverAPartyDeathInT
     enemy.TakeDamage(5, -1, false);
     Step();
     EXPECT_TRUE(enemy.isClear);
-    EXPECT_EQ(DungeonFailPanel::shownCount, 0);
+    EXPECT_EQ(Endings("failed"), 0);
     // The clear is granted when the guard's death has played.
     StepSeconds(1.0);
-    EXPECT_EQ(DungeonRewardPanel::shownCount, 1);
+    EXPECT_EQ(Endings("clear"), 1);
     EXPECT_EQ(MateRecord(mate).relationShipLevel, 1);
     EXPECT_FALSE(enemy.gameObject().activeSelf());
 }

@@ -28,6 +28,7 @@
 #include "modes/MateRescueDungeonObject.h"
 #include "tests/battle/ManagerFixture.h"
 #include "tests/support/BattleSceneFixture.h"
+#include "ui/Game_panel.h"
 #include "ui/PopupRef.h"
 
 // The game scene with the game's puppy, mate, rescue-enemy and rescue-reward sheets, the rescue enemy and a party
@@ -62,6 +63,9 @@ protected:
         party->PlayerInit();
         GameObject& rescue = GameObject::Instantiate(MateRescueDungeonObject::Template);
         rescue.SetActive(false);
+        GameObject::Instantiate(Dungeon_panel::Template);
+        if (Game_panel* hud = Game_panel::Instance(); hud && !hud->dungeonClearPanel)
+            hud->dungeonClearPanel = &ClearDungeonPanel::Create(hud->gameObject().parent());
         manager->mateRescueDungeon = rescue.GetComponent<MateRescueDungeonObject>();
         errors = Debug::AddHandler([this](const std::string& text, const std::string&, LogType type) {
             if (type == LogType::Error) logged.push_back(text);
@@ -81,9 +85,7 @@ protected:
         BuddyDungeonMosnterInfo::ResetForTests();
         DungeonRewardPanel::ResetForTests();
         DungeonFailPanel::ResetForTests();
-        ClearDungeonPanel::ResetForTests();
         DialogueManager::ResetForTests();
-        Dungeon_panel::ResetForTests();
         DungeonEnds::ResetForTests();
     }
 
@@ -110,6 +112,25 @@ protected:
     static int& JailTickets() { return Data::pbData.newUserInfo.dungeonTicketList[3]; }
 
     DungeonBuddyPop& Selection() { return *DungeonBuddyPop::Instance(); }
+    Dungeon_panel& Hub() { return *Dungeon_panel::Instance(); }
+    // How many rescues ended so ("clear", "failed"), as the run reports each end once.
+    static int Endings(const std::string& how) {
+        int count = 0;
+        for (const std::string& line : DungeonEnds::lines) count += line.rfind("mate rescue " + how, 0) == 0 ? 1 : 0;
+        return count;
+    }
+    static bool ClearBannerShown() {
+        Game_panel* hud = Game_panel::Instance();
+        GameObject* banner = hud ? hud->dungeonClearPanel.Get() : nullptr;
+        return banner && banner->activeSelf();
+    }
+    // The reward pop-up once its delay is over.
+    static DungeonRewardPanel& ShownReward() {
+        DungeonRewardPanel* reward = DungeonRewardPanel::Get();
+        EXPECT_NE(reward, nullptr);
+        EXPECT_TRUE(reward && reward->gameObject().activeSelf());
+        return *reward;
+    }
     MateRescueBattlePanel& Hud() { return *MateRescueBattlePanel::Instance(); }
     MateRescueDungeonObject& Enemy() { return *manager->mateRescueDungeon.Get(); }
 
