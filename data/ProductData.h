@@ -23,4 +23,10 @@ struct ProductData {
     int32_t summaryText = 0;
     int32_t infoText = 0;
     int32_t addInfoText = 0;
+
+    // The reward codes joined by ",": each code, then "_" and its index entry when there is one, then for code 4
+    // "_" and the next equipment type not yet taken ("1_0,4_1001_2,4_1002_0").
+    std::string GetRewardTypeList() const;
+    // The reward values in decimal, joined by ",".
+    std::string GetRewardValueList() const;
 };

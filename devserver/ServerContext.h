@@ -1,6 +1,8 @@
 #pragma once
 #include <string>
 
+#include "devserver/StoreCatalog.h"
+
 class Database;
 class ServerClock;
 
@@ -13,4 +15,8 @@ struct ServerContext {
     std::string cryptKey;
     // What operator calls must carry; empty: no call is an operator's.
     std::string operatorKey;
+    // The key store receipts are signed with; empty: no receipt is accepted.
+    std::string receiptKey;
+    // The products purchase records may name.
+    StoreCatalog catalog;
 };

@@ -17,7 +17,7 @@ std::optional<ServerOptions> ServerOptions::Parse(const std::vector<std::string>
             continue;
         }
         if (arg != "--port" && arg != "--db" && arg != "--valid-id" && arg != "--tables" && arg != "--operator-key" &&
-            arg != "--socket-peer") {
+            arg != "--socket-peer" && arg != "--receipt-key" && arg != "--catalog") {
             error = "unknown option " + arg;
             return std::nullopt;
         }
@@ -45,6 +45,10 @@ std::optional<ServerOptions> ServerOptions::Parse(const std::vector<std::string>
             options.operatorKey = value;
         } else if (arg == "--socket-peer") {
             options.socketPeer = value;
+        } else if (arg == "--receipt-key") {
+            options.receiptKey = value;
+        } else if (arg == "--catalog") {
+            options.catalogPath = value;
         } else {
             options.validId = value;
         }
@@ -54,7 +58,7 @@ std::optional<ServerOptions> ServerOptions::Parse(const std::vector<std::string>
 
 const char* ServerOptions::Usage() {
     return "usage: devserver [--port N] [--db FILE] [--valid-id ID] [--tables FILE] [--operator-key KEY] "
-           "[--socket-peer FILE | --no-socket] [--test-mode]\n"
+           "[--socket-peer FILE | --no-socket] [--receipt-key KEY] [--catalog FILE] [--test-mode]\n"
            "  --port N      port on 127.0.0.1 (0 or absent: a free port)\n"
            "  --db FILE     the SQLite database (default devserver.db)\n"
            "  --valid-id ID the only package id accepted as validId (default com.puppyidle.game)\n"
@@ -63,5 +67,8 @@ const char* ServerOptions::Usage() {
            "                the X-Operator-Key header; default: $DEVSERVER_OPERATOR_KEY, else none\n"
            "  --socket-peer FILE  the Node script of the chat socket (default: the one beside the sources)\n"
            "  --no-socket   no chat socket: HTTP only\n"
+           "  --receipt-key KEY  the key store receipts are signed with (the game's store.receiptKey); without\n"
+           "                it every purchase record is refused\n"
+           "  --catalog FILE the store catalog (default: the built store/StoreCatalog.json)\n"
            "  --test-mode   enable the /test/ hooks (delays, forced replies, request log, clock)\n";
 }

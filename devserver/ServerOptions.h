@@ -4,8 +4,8 @@
 #include <vector>
 
 // The command line: devserver [--port N] [--db FILE] [--valid-id ID] [--tables FILE] [--operator-key KEY]
-// [--socket-peer FILE | --no-socket] [--test-mode]. Without --operator-key, the key comes from the environment variable
-// OperatorKeyVariable.
+// [--socket-peer FILE | --no-socket] [--receipt-key KEY] [--catalog FILE] [--test-mode]. Without --operator-key, the
+// key comes from the environment variable OperatorKeyVariable.
 struct ServerOptions {
     int port = 0;  // 0: any free port
     std::string dbPath = "devserver.db";
@@ -17,6 +17,10 @@ struct ServerOptions {
     std::string operatorKey;
     // The Node script of the chat socket's peer; empty: no socket, HTTP only.
     std::string socketPeer = DefaultSocketPeer;
+    // The key store receipts are signed with; empty: every purchase record is refused.
+    std::string receiptKey;
+    // The store catalog; empty: "store/StoreCatalog.json" of the built-in resources.
+    std::string catalogPath;
 
 #ifdef DEVSERVER_SOCKET_PEER
     static constexpr const char* DefaultSocketPeer = DEVSERVER_SOCKET_PEER;

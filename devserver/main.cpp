@@ -53,8 +53,22 @@ int main(int argc, char** argv) {
         return 1;
     }
 
+    const std::string catalogPath =
+        options->catalogPath.empty() ? Resources::Root() + "/store/StoreCatalog.json" : options->catalogPath;
+    std::optional<StoreCatalog> catalog = StoreCatalog::Load(catalogPath, error);
+    if (!catalog) {
+        std::cerr << "devserver: " << error << "\n";
+        return 1;
+    }
+
     ServerClock clock;
-    ServerContext context{*db, clock, options->validId, Secrets::NewKey(16), options->operatorKey};
+    ServerContext context{*db,
+                          clock,
+                          options->validId,
+                          Secrets::NewKey(16),
+                          options->operatorKey,
+                          options->receiptKey,
+                          std::move(*catalog)};
     httplib::Server server;
     server.new_task_queue = [] { return new httplib::ThreadPool(WorkerThreads); };
     server.set_tcp_nodelay(true);

@@ -1,0 +1,37 @@
+#include "shop/PurchaseJournal.h"
+
+#include <nlohmann/json.hpp>
+
+#include "engine/core/Debug.h"
+#include "engine/io/AtomicFile.h"
+#include "engine/io/DataPath.h"
+
+namespace {
+using Json = nlohmann::ordered_json;
+
+std::string FilePath() {
+    return DataPath::Get() + "/purchase.journal";
+}
+
+Json Read() {
+    const std::optional<std::string> text = AtomicFile::ReadAll(FilePath());
+    if (!text) return Json::object();
+    Json file = Json::parse(*text, nullptr, false);
+    if (file.is_object()) return file;
+    Debug::LogError("PurchaseJournal: the journal does not read; granted transactions may be granted again");
+    return Json::object();
+}
+}  // namespace
+
+std::optional<PurchaseJournal::Entry> PurchaseJournal::Find(const std::string& transactionId) {
+    const Json file = Read();
+    const auto found = file.find(transactionId);
+    if (found == file.end() || !found->is_object()) return std::nullopt;
+    return Entry{found->value("uid", ""), found->value("product", ""), found->value("version", int64_t{0})};
+}
+
+bool PurchaseJournal::Write(const std::string& transactionId, const Entry& entry) {
+    Json file = Read();
+    file[transactionId] = {{"uid", entry.userId}, {"product", entry.productId}, {"version", entry.version}};
+    return AtomicFile::Write(FilePath(), file.dump());
+}
