@@ -14,6 +14,7 @@
 #include "engine/core/MainThreadQueue.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
+#include "shop/IAPFunctions.h"
 #include "shop/QuorShopPackage.h"
 #include "skills/SkillManager.h"
 #include "social/RankData.h"
@@ -85,6 +86,10 @@ void HeadlessRunner::ReportPowerRank() {
     PlayLog::Event("power rank " + std::to_string(rank));
 }
 
+void HeadlessRunner::ReportPurchases() {
+    for (const std::string& line : IAPFunctions::TakeReports()) PlayLog::Event(line);
+}
+
 void HeadlessRunner::ReportShopList() {
     if (QuorShopPackage::setDataCalls == shopLists) return;
     shopLists = QuorShopPackage::setDataCalls;
@@ -128,6 +133,7 @@ int HeadlessRunner::Run() {
         ReportSocket();
         ReportPowerRank();
         ReportShopList();
+        ReportPurchases();
         if (hooks.afterFrame) hooks.afterFrame();
     }
     if (hooks.atStop) hooks.atStop();

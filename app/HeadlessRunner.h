@@ -54,6 +54,8 @@ private:
     void ReportPowerRank();
     // "shop package list received" each time the backend's shop list reaches the package list.
     void ReportShopList();
+    // Each store transaction granted, refused or found granted before.
+    void ReportPurchases();
     // The party's skill casts and damage so far, once any skill was cast.
     void ReportSkills();
 

@@ -9,6 +9,7 @@
 #include "data/Data.h"
 #include "data/ENV.h"
 #include "engine/core/Debug.h"
+#include "engine/core/MainThreadQueue.h"
 #include "shop/PackageObject.h"
 #include "shop/PuppyClubPopup.h"
 #include "shop/PurchaseJournal.h"
@@ -175,11 +176,9 @@ void IAPFunctions::Begin(Record record) {
     if (AlreadyGranted(record.purchase)) {
         Report(record.purchase, "already granted");
         Store::Finish(transaction);
-        return;
+        return Next();
     }
-    const auto same = [&](const Record& other) { return other.purchase.transactionId == transaction; };
-    // A second report of a transaction that is on its way is the same purchase.
-    if ((open && same(*open)) || std::any_of(waiting.begin(), waiting.end(), same)) return;
+    // A second report of the open transaction waits too, and then finds it granted.
     if (open) {
         waiting.push_back(std::move(record));
         return;
@@ -187,7 +186,7 @@ void IAPFunctions::Begin(Record record) {
     // Before start-up allows saving, no grant could be kept: the store delivers it again at the next start.
     if (!Data::allowSave) {
         Debug::LogWarning("IAPFunctions: a purchase arrived before the save was loaded; it stays unfinished");
-        return;
+        return Next();
     }
     open = std::move(record);
     ShowPending();
@@ -236,7 +235,7 @@ void IAPFunctions::Accept(Record record) {
     Store::Finish(purchase.transactionId);
     HidePending();
     open.reset();
-    Next();
+    NextLater();
 }
 
 void IAPFunctions::Refuse(const Record& record, const std::string& error) {
@@ -245,7 +244,13 @@ void IAPFunctions::Refuse(const Record& record, const std::string& error) {
     HidePending();
     Report(record.purchase, "refused");
     open.reset();
-    Next();
+    NextLater();
+}
+
+// The backend client drops a call on a path whose request has not ended, and the record's request ends only after
+// its callback returns: the next record goes out in the next frame.
+void IAPFunctions::NextLater() {
+    MainThreadQueue::Instance().Post(Next);
 }
 
 void IAPFunctions::Next() {

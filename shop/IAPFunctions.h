@@ -75,6 +75,7 @@ private:
     static void Accept(Record record);
     static void Refuse(const Record& record, const std::string& error);
     static void Next();
+    static void NextLater();
     static bool AlreadyGranted(const Store::Purchase& purchase);
     static void Report(const Store::Purchase& purchase, const char* outcome);
     static void ShowPending();
