@@ -1,4 +1,4 @@
-#include "shop/PurchaseJournal.h"
+#include "data/PurchaseJournal.h"
 
 #include <nlohmann/json.hpp>
 
@@ -34,4 +34,25 @@ bool PurchaseJournal::Write(const std::string& transactionId, const Entry& entry
     Json file = Read();
     file[transactionId] = {{"uid", entry.userId}, {"product", entry.productId}, {"version", entry.version}};
     return AtomicFile::Write(FilePath(), file.dump());
+}
+
+int PurchaseJournal::ForgetLaterThan(const std::string& userId, int64_t version) {
+    Json file = Read();
+    int forgotten = 0;
+    for (auto entry = file.begin(); entry != file.end();) {
+        const bool lost =
+            entry->is_object() && entry->value("uid", "") == userId && entry->value("version", int64_t{0}) > version;
+        if (!lost) {
+            ++entry;
+            continue;
+        }
+        entry = file.erase(entry);
+        ++forgotten;
+    }
+    if (forgotten == 0) return 0;
+    Debug::LogWarning("PurchaseJournal: " + std::to_string(forgotten) +
+                      " granted transactions are not in the loaded save; the store's re-delivery grants them again");
+    if (!AtomicFile::Write(FilePath(), file.dump()))
+        Debug::LogError("PurchaseJournal: the journal could not be written");
+    return forgotten;
 }
