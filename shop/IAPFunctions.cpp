@@ -110,6 +110,10 @@ void IAPFunctions::Start() {
     if (!Store::Initialize(*this, &error)) Debug::LogError("IAPFunctions: the store did not initialise: " + error);
 }
 
+void IAPFunctions::OnDestroy() {
+    Store::RemoveListener(*this);
+}
+
 void IAPFunctions::ProcessPurchase(const Store::Purchase& purchase) {
     Record record{purchase, "", "", std::nullopt, {}};
     if (const ProductData* row = SoldRow(purchase.definitionId)) {

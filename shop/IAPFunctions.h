@@ -45,6 +45,7 @@ public:
 
     // Initialises the store, which then re-delivers what is unfinished.
     void Start() override;
+    void OnDestroy() override;
     // A transaction the store re-delivers without a purchase in progress: granted by its product id.
     void ProcessPurchase(const Store::Purchase& purchase) override;
 

@@ -29,13 +29,15 @@ struct State {
     bool initialized = false;
     std::vector<Store::Product> products;
     std::string catalogJson;
-    // The kept transactions, as in the data folder's file.
+    // The kept transactions, as in the data folder's file; loaded from the folder named.
     bool loaded = false;
+    std::string loadedFrom;
     std::string device;
     int64_t next = 1;
     std::vector<Kept> unfinished;
     std::vector<std::string> finished;
     std::optional<Store::Outcome> outcome;
+    Store::Listener* listener = nullptr;
 };
 
 State& Current() {
@@ -67,8 +69,13 @@ bool IsUnfinished(const State& state, const std::string& transactionId) {
 // The kept transactions; a file that does not read starts empty, with a warning.
 void Load() {
     State& state = Current();
-    if (state.loaded) return;
+    if (state.loaded && state.loadedFrom == FilePath()) return;
     state.loaded = true;
+    state.loadedFrom = FilePath();
+    state.device.clear();
+    state.next = 1;
+    state.unfinished.clear();
+    state.finished.clear();
     const std::optional<std::string> text = AtomicFile::ReadAll(FilePath());
     const Json file = text ? Json::parse(*text, nullptr, false) : Json::object();
     if (!file.is_object()) Debug::LogWarning("Store: the kept transactions do not read; starting without them");
@@ -210,13 +217,20 @@ bool Store::Initialize(Listener& listener, std::string* error) {
     Load();
     HoldSettingTransactions();
     state.initialized = true;
+    state.listener = &listener;
     const int reports = Deliveries();
     for (const Kept& kept : state.unfinished) {
         const Purchase purchase = Delivery(kept);
         for (int i = 0; i < reports; ++i)
-            MainThreadQueue::Instance().Post([&listener, purchase] { listener.ProcessPurchase(purchase); });
+            MainThreadQueue::Instance().Post([purchase] {
+                if (Listener* current = Current().listener) current->ProcessPurchase(purchase);
+            });
     }
     return true;
+}
+
+void Store::RemoveListener(Listener& listener) {
+    if (Current().listener == &listener) Current().listener = nullptr;
 }
 
 bool Store::IsInitialized() {

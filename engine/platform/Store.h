@@ -60,6 +60,8 @@ public:
     // Reads the catalog and the kept transactions, then reports every unfinished one to listener. False (and not
     // initialised) when the catalog does not read; the catalog error is in error.
     static bool Initialize(Listener& listener, std::string* error = nullptr);
+    // The listener is going away: re-deliveries not yet reported wait for the next initialisation.
+    static void RemoveListener(Listener& listener);
     static bool IsInitialized();
     // The catalog product of a game product id or a store id, or none.
     static std::optional<Product> GetProduct(const std::string& id);
