@@ -215,6 +215,8 @@ void IAPFunctions::Post(const Record& record) {
 void IAPFunctions::Accept(Record record) {
     open = std::move(record);
     const Store::Purchase purchase = open->purchase;
+    // A grant that could not be kept waits for the store's next delivery.
+    if (!Data::allowSave) return Refuse(*open, "saving is not allowed now");
     const int64_t version = NextLocalSaveVersion();
     if (!PurchaseJournal::Write(purchase.transactionId,
                                 {CurrentUserId::Get().value_or(""), purchase.definitionId, version}))
