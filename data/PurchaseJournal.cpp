@@ -13,6 +13,18 @@ std::string FilePath() {
     return DataPath::Get() + "/purchase.journal";
 }
 
+std::string TextOf(const Json& entry, const char* key) {
+    const auto found = entry.find(key);
+    return found != entry.end() && found->is_string() ? found->get<std::string>() : std::string();
+}
+
+// An entry as written; members of another kind read as empty, a version as 0.
+PurchaseJournal::Entry EntryOf(const Json& entry) {
+    const auto version = entry.find("version");
+    return {TextOf(entry, "uid"), TextOf(entry, "product"),
+            version != entry.end() && version->is_number_integer() ? version->get<int64_t>() : 0};
+}
+
 Json Read() {
     const std::optional<std::string> text = AtomicFile::ReadAll(FilePath());
     if (!text) return Json::object();
@@ -27,7 +39,7 @@ std::optional<PurchaseJournal::Entry> PurchaseJournal::Find(const std::string& t
     const Json file = Read();
     const auto found = file.find(transactionId);
     if (found == file.end() || !found->is_object()) return std::nullopt;
-    return Entry{found->value("uid", ""), found->value("product", ""), found->value("version", int64_t{0})};
+    return EntryOf(*found);
 }
 
 bool PurchaseJournal::Write(const std::string& transactionId, const Entry& entry) {
@@ -40,8 +52,7 @@ int PurchaseJournal::ForgetLaterThan(const std::string& userId, int64_t version)
     Json file = Read();
     int forgotten = 0;
     for (auto entry = file.begin(); entry != file.end();) {
-        const bool lost =
-            entry->is_object() && entry->value("uid", "") == userId && entry->value("version", int64_t{0}) > version;
+        const bool lost = entry->is_object() && EntryOf(*entry).userId == userId && EntryOf(*entry).version > version;
         if (!lost) {
             ++entry;
             continue;

@@ -45,6 +45,16 @@ State& Current() {
     return state;
 }
 
+// A member of the kept file of the wanted kind, else the fallback; the file may have been edited by hand.
+std::string TextOf(const Json& object, const char* key) {
+    const auto found = object.is_object() ? object.find(key) : object.end();
+    return found != object.end() && found->is_string() ? found->get<std::string>() : std::string();
+}
+Json ListOf(const Json& object, const char* key) {
+    const auto found = object.is_object() ? object.find(key) : object.end();
+    return found != object.end() && found->is_array() ? *found : Json::array();
+}
+
 std::string FilePath() {
     return DataPath::Get() + "/store";
 }
@@ -79,15 +89,16 @@ void Load() {
     const std::optional<std::string> text = AtomicFile::ReadAll(FilePath());
     const Json file = text ? Json::parse(*text, nullptr, false) : Json::object();
     if (!file.is_object()) Debug::LogWarning("Store: the kept transactions do not read; starting without them");
-    if (file.is_object()) {
-        state.device = file.value("device", "");
-        state.next = file.value("next", int64_t{1});
-        for (const Json& entry : file.value("unfinished", Json::array()))
-            if (entry.is_object())
-                state.unfinished.push_back({entry.value("productId", ""), entry.value("transactionId", "")});
-        for (const Json& id : file.value("finished", Json::array()))
-            if (id.is_string()) state.finished.push_back(id.get<std::string>());
+    state.device = TextOf(file, "device");
+    const auto next = file.is_object() ? file.find("next") : file.end();
+    if (next != file.end() && next->is_number_integer()) state.next = std::max<int64_t>(1, next->get<int64_t>());
+    for (const Json& entry : ListOf(file, "unfinished")) {
+        Kept kept{TextOf(entry, "productId"), TextOf(entry, "transactionId")};
+        if (!kept.transactionId.empty() && !IsUnfinished(state, kept.transactionId))
+            state.unfinished.push_back(std::move(kept));
     }
+    for (const Json& id : ListOf(file, "finished"))
+        if (id.is_string()) state.finished.push_back(id.get<std::string>());
     if (state.device.empty()) state.device = NewDeviceId();
 }
 
@@ -124,12 +135,11 @@ bool ReadCatalog(std::string* error) {
     std::vector<Store::Product> products;
     for (const Json& entry : catalog["products"]) {
         if (!entry.is_object() || !entry.value("id", Json()).is_string()) continue;
-        Store::Product product{entry["id"].get<std::string>(), "", entry.value("priceText", ""),
-                               entry.value("price", ""), entry.value("currency", "")};
-        for (const Json& storeId : entry.value("storeIDs", Json::array())) {
-            if (!storeId.is_object()) continue;
-            if (product.storeId.empty() || storeId.value("store", "") == ThisStore)
-                product.storeId = storeId.value("id", "");
+        Store::Product product{entry["id"].get<std::string>(), "", TextOf(entry, "priceText"), TextOf(entry, "price"),
+                               TextOf(entry, "currency")};
+        for (const Json& storeId : ListOf(entry, "storeIDs")) {
+            if (product.storeId.empty() || TextOf(storeId, "store") == ThisStore)
+                product.storeId = TextOf(storeId, "id");
         }
         if (product.storeId.empty()) product.storeId = product.id;
         products.push_back(std::move(product));
@@ -175,8 +185,8 @@ void HoldSettingTransactions() {
     State& state = Current();
     bool added = false;
     for (const Json& entry : list) {
-        const std::string productId = entry.is_object() ? entry.value("productId", "") : "";
-        const std::string transactionId = entry.is_object() ? entry.value("transactionId", "") : "";
+        const std::string productId = TextOf(entry, "productId");
+        const std::string transactionId = TextOf(entry, "transactionId");
         if (productId.empty() || transactionId.empty() || !Find(productId)) {
             Debug::LogWarning("Store: an unfinished transaction of the settings names no catalog product");
             continue;
@@ -289,10 +299,8 @@ void Store::InitiatePurchase(const std::string& productId, Completion done, Fail
 void Store::Finish(const std::string& transactionId) {
     State& state = Current();
     Load();
-    const auto found = std::find_if(state.unfinished.begin(), state.unfinished.end(),
-                                    [&](const Kept& kept) { return kept.transactionId == transactionId; });
-    if (found == state.unfinished.end()) return;
-    state.unfinished.erase(found);
+    if (!IsUnfinished(state, transactionId)) return;
+    std::erase_if(state.unfinished, [&](const Kept& kept) { return kept.transactionId == transactionId; });
     state.finished.push_back(transactionId);
     Save();
 }
