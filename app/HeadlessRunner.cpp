@@ -16,6 +16,7 @@
 #include "engine/core/Time.h"
 #include "modes/DungeonEnds.h"
 #include "modes/PvpManager.h"
+#include "shop/IAPFunctions.h"
 #include "shop/QuorShopPackage.h"
 #include "skills/SkillManager.h"
 #include "social/RankData.h"
@@ -97,6 +98,10 @@ void HeadlessRunner::ReportDungeonEnds() {
     for (; dungeonEnds < DungeonEnds::lines.size(); ++dungeonEnds) PlayLog::Event(DungeonEnds::lines[dungeonEnds]);
 }
 
+void HeadlessRunner::ReportPurchases() {
+    for (const std::string& line : IAPFunctions::TakeReports()) PlayLog::Event(line);
+}
+
 void HeadlessRunner::ReportShopList() {
     if (QuorShopPackage::setDataCalls == shopLists) return;
     shopLists = QuorShopPackage::setDataCalls;
@@ -142,6 +147,7 @@ int HeadlessRunner::Run() {
         ReportShopList();
         ReportPvpMatch();
         ReportDungeonEnds();
+        ReportPurchases();
         if (hooks.afterFrame) hooks.afterFrame();
     }
     if (hooks.atStop) hooks.atStop();

@@ -58,6 +58,8 @@ private:
     void ReportPvpMatch();
     // Each dungeon run that ended: how, what it paid and the tickets left.
     void ReportDungeonEnds();
+    // Each store transaction granted, refused or found granted before.
+    void ReportPurchases();
     // The party's skill casts and damage so far, once any skill was cast.
     void ReportSkills();
 

@@ -122,6 +122,11 @@ std::optional<RunOptions> RunOptions::Parse(const std::vector<std::string>& args
             const std::string* url = value();
             if (!url || url->empty()) return fail("--socket needs the chat socket's address");
             options.socketUrl = *url;
+        } else if (arg == "--setting") {
+            const std::string* text = value();
+            const std::size_t equals = text ? text->find('=') : std::string::npos;
+            if (equals == std::string::npos || equals == 0) return fail("--setting needs KEY=VALUE");
+            options.settings.emplace_back(text->substr(0, equals), text->substr(equals + 1));
         } else {
             return fail("unknown option " + arg);
         }
@@ -135,5 +140,5 @@ const char* RunOptions::Usage() {
     return "usage: puppyidle [--headless | --window] [--autoplay] [--data-dir DIR] [--seconds S] [--fast]\n"
            "                 [--backend URL] [--socket URL] [--size WxH] [--screenshot FILE.png] [--layout-out "
            "FILE.json]\n"
-           "                 [--click X,Y@SECONDS]... [--tap PATH@SECONDS]... [--taps FILE]";
+           "                 [--click X,Y@SECONDS]... [--tap PATH@SECONDS]... [--taps FILE] [--setting KEY=VALUE]...";
 }

@@ -1,6 +1,7 @@
 #pragma once
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 // What the game's command line asks for.
@@ -45,6 +46,8 @@ struct RunOptions {
     // screen, a headless screenshot of the phone's whole screen).
     int width = 0;
     int height = 0;
+    // From --setting KEY=VALUE, in the order given: they override the settings file for the run.
+    std::vector<std::pair<std::string, std::string>> settings;
 
     // Whether the run draws at all: in a window or for a screenshot or layout.
     bool Draws() const { return !headless || !screenshot.empty() || !layoutOut.empty(); }

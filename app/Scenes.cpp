@@ -40,6 +40,7 @@
 #include "modes/PvpManager.h"
 #include "modes/PvpScene.h"
 #include "shop/AdBuffPanel.h"
+#include "shop/IAPFunctions.h"
 #include "shop/New_shop_panel.h"
 #include "shop/PassPopup.h"
 #include "skills/SkillManager.h"
@@ -250,6 +251,7 @@ void Scenes::BuildGame() {
     GameObject& services = GameObject::Create("Services");
     services.AddComponent<AdBuffPanel>();
     services.AddComponent<PassPopup>();
+    services.AddComponent<IAPFunctions>();
     services.AddComponent<StartMissionPop>();
     services.AddComponent<DailyQuestPanel>();
     services.AddComponent<Friend>();

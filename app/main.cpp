@@ -32,6 +32,7 @@ int main(int argc, char** argv) {
         return 2;
     }
     if (!options->dataDir.empty()) DataPath::Set(options->dataDir);
+    for (const auto& [key, value] : options->settings) Settings::Set(key, value);
     // The data folder's path is the key of the save files, so the run never names it.
     PlayLog::Event("started");
     AtomicFile::RemoveLeftovers(DataPath::Get());

@@ -9,6 +9,7 @@
 #include "backend/QuorFunnel.h"
 #include "backend/QuorServer.h"
 #include "backend/QuorServerSocket.h"
+#include "data/CurrentUserId.h"
 #include "data/DBManager.h"
 #include "data/Data.h"
 #include "data/ENV.h"
@@ -17,6 +18,7 @@
 #include "data/ItemInfoData.h"
 #include "data/LanguageManager.h"
 #include "data/NewUserPuppyInfo.h"
+#include "data/PurchaseJournal.h"
 #include "data/RelicAdditionalOptionRate.h"
 #include "data/RelicAddtionalData.h"
 #include "data/RelicData.h"
@@ -242,6 +244,8 @@ void ServerManager::ShowNetworkRetry(const std::string& what, Action retry) {
 
 void ServerManager::SetUserData() {
     if (!Data::ChooseLoadedRecords()) Debug::LogError("ServerManager: a save copy is missing at the save choice");
+    // Before anything is saved again: save versions that a crash lost are given out anew from here.
+    PurchaseJournal::ForgetLaterThan(CurrentUserId::Get().value_or(""), Data::pbData.version);
     StartCoroutine(DelayCheckUp());
 }
 

@@ -3,6 +3,7 @@
 #include "devserver/Database.h"
 #include "devserver/Router.h"
 #include "devserver/ServerClock.h"
+#include "engine/crypto/HmacSha256.h"
 #include "engine/time/DateTime.h"
 
 namespace {
@@ -11,15 +12,35 @@ bool IsWhite(Database& db, const std::string& uuid) {
     return rows && !rows->empty();
 }
 
-// The store transaction a receipt names: its "transactionId" when it is a JSON object, else nothing.
-std::string TransactionId(ApiCall& call, const std::string& receipt) {
-    const auto parsed = nlohmann::ordered_json::parse(receipt, nullptr, false);
-    if (parsed.is_object()) {
-        const auto id = parsed.find("transactionId");
-        if (id != parsed.end() && id->is_string() && !id->get<std::string>().empty()) return id->get<std::string>();
+// The store transaction of a receipt the store signed for productId: {"store", "transactionId", "productId",
+// "signature"}, the signature being the hex HMAC-SHA256 of "transactionId:productId" under the receipt key, and
+// productId a catalog product. Empty, with the fault set, for any other receipt.
+std::string TransactionId(ApiCall& call, const std::string& receipt, const std::string& productId) {
+    const ServerContext& context = call.context;
+    if (context.receiptKey.empty()) {
+        call.Fault("this server has no receipt key", 403);
+        return {};
     }
-    call.Fault("the receipt names no transactionId");
-    return {};
+    const auto parsed = nlohmann::ordered_json::parse(receipt, nullptr, false);
+    const auto text = [&](const char* key) {
+        const auto found = parsed.is_object() ? parsed.find(key) : parsed.end();
+        return found != parsed.end() && found->is_string() ? found->get<std::string>() : std::string();
+    };
+    const std::string transaction = text("transactionId");
+    if (transaction.empty()) {
+        call.Fault("the receipt names no transactionId");
+        return {};
+    }
+    if (text("productId") != productId ||
+        text("signature") != HmacSha256::Hex(context.receiptKey, transaction + ":" + productId)) {
+        call.Fault("the receipt is not the store's for this product");
+        return {};
+    }
+    if (!context.catalog.Sells(productId)) {
+        call.Fault("the store sells no product " + productId);
+        return {};
+    }
+    return transaction;
 }
 
 // "validId", "uuid", "reciept", "productId", "price", "currency", "type", "value".
@@ -32,7 +53,7 @@ void Record(ApiCall& call, bool white) {
     const std::string type = call.Text("type");
     const std::string value = call.Text("value");
     if (!call.Ok()) return;
-    const std::string transaction = TransactionId(call, receipt);
+    const std::string transaction = TransactionId(call, receipt, productId);
     if (!call.Ok()) return;
     Database& db = call.context.db;
     if (white && !IsWhite(db, uuid)) return call.Fault("not on the white list", 403);
@@ -51,7 +72,7 @@ void Record(ApiCall& call, bool white) {
              call.context.clock.Now().Ticks()});
     });
     if (!done) return call.DatabaseError();
-    if (otherPlayers) return call.Fault("the transaction is another player's", 409);
+    if (otherPlayers) return call.Fault("the transaction is another player's");
     call.Reply({{"result", "success"}});
 }
 
@@ -66,7 +87,7 @@ void RecordSubscription(ApiCall& call) {
     call.Text("value");
     const std::string modelname = call.NonEmpty("modelname");
     if (!call.Ok()) return;
-    const std::string transaction = TransactionId(call, receipt);
+    const std::string transaction = TransactionId(call, receipt, productId);
     if (!call.Ok()) return;
     Database& db = call.context.db;
     const DateTime now = call.context.clock.Now();
@@ -85,7 +106,7 @@ void RecordSubscription(ApiCall& call) {
              (now + TimeSpan::FromDays(PurchaseRoutes::SubscriptionDays)).Ticks()});
     });
     if (!done) return call.DatabaseError();
-    if (otherPlayers) return call.Fault("the transaction is another player's", 409);
+    if (otherPlayers) return call.Fault("the transaction is another player's");
     call.Reply({{"result", "success"}});
 }
 

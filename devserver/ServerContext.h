@@ -1,6 +1,8 @@
 #pragma once
 #include <string>
 
+#include "devserver/StoreCatalog.h"
+
 class Database;
 class ServerClock;
 class SocketPeer;
@@ -18,4 +20,8 @@ struct ServerContext {
     std::string peerSecret;
     // The running peer, or null (HTTP only).
     SocketPeer* socketPeer = nullptr;
+    // The key store receipts are signed with; empty: no receipt is accepted.
+    std::string receiptKey;
+    // The products purchase records may name.
+    StoreCatalog catalog;
 };

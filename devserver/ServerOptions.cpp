@@ -21,7 +21,8 @@ std::optional<ServerOptions> ServerOptions::Parse(const std::vector<std::string>
             continue;
         }
         if (arg != "--port" && arg != "--db" && arg != "--valid-id" && arg != "--tables" && arg != "--operator-key" &&
-            arg != "--socket-peer" && arg != "--socket-ping-interval" && arg != "--socket-ping-timeout") {
+            arg != "--socket-peer" && arg != "--socket-ping-interval" && arg != "--socket-ping-timeout" &&
+            arg != "--receipt-key" && arg != "--catalog") {
             error = "unknown option " + arg;
             return std::nullopt;
         }
@@ -58,6 +59,10 @@ std::optional<ServerOptions> ServerOptions::Parse(const std::vector<std::string>
             options.operatorKey = value;
         } else if (arg == "--socket-peer") {
             options.socketPeer = value;
+        } else if (arg == "--receipt-key") {
+            options.receiptKey = value;
+        } else if (arg == "--catalog") {
+            options.catalogPath = value;
         } else {
             options.validId = value;
         }
@@ -67,8 +72,8 @@ std::optional<ServerOptions> ServerOptions::Parse(const std::vector<std::string>
 
 const char* ServerOptions::Usage() {
     return "usage: devserver [--port N] [--db FILE] [--valid-id ID] [--tables FILE] [--operator-key KEY] "
-           "[--socket-peer FILE | --no-socket] [--socket-ping-interval MS] [--socket-ping-timeout MS] [--test-mode]\n"
-           "[--no-seed]\n"
+           "[--socket-peer FILE | --no-socket] [--socket-ping-interval MS] [--socket-ping-timeout MS]\n"
+           "       [--receipt-key KEY] [--catalog FILE] [--test-mode] [--no-seed]\n"
            "  --port N      port on 127.0.0.1 (0 or absent: a free port)\n"
            "  --db FILE     the SQLite database (default devserver.db)\n"
            "  --valid-id ID the only package id accepted as validId (default com.puppyidle.game)\n"
@@ -79,6 +84,9 @@ const char* ServerOptions::Usage() {
            "  --no-socket   no chat socket: HTTP only\n"
            "  --socket-ping-interval MS, --socket-ping-timeout MS  the ping values the chat socket announces\n"
            "                (default 25000 and 20000)\n"
+           "  --receipt-key KEY  the key store receipts are signed with (the game's store.receiptKey); without\n"
+           "                it every purchase record is refused\n"
+           "  --catalog FILE the store catalog (default: the built store/StoreCatalog.json)\n"
            "  --test-mode   enable the /test/ hooks (delays, forced replies, request log, clock, socket pushes)\n"
            "  --no-seed     a new database starts empty, without the 30 seeded PvP rivals\n";
 }

@@ -4,8 +4,9 @@
 #include <vector>
 
 // The command line: devserver [--port N] [--db FILE] [--valid-id ID] [--tables FILE] [--operator-key KEY]
-// [--socket-peer FILE | --no-socket] [--socket-ping-interval MS] [--socket-ping-timeout MS] [--test-mode]
-// [--no-seed]. Without --operator-key, the key comes from the environment variable OperatorKeyVariable.
+// [--socket-peer FILE | --no-socket] [--socket-ping-interval MS] [--socket-ping-timeout MS] [--receipt-key KEY]
+// [--catalog FILE] [--test-mode] [--no-seed]. Without --operator-key, the key comes from the environment variable
+// OperatorKeyVariable.
 struct ServerOptions {
     int port = 0;  // 0: any free port
     std::string dbPath = "devserver.db";
@@ -19,6 +20,10 @@ struct ServerOptions {
     std::string operatorKey;
     // The Node script of the chat socket's peer; empty: no socket, HTTP only.
     std::string socketPeer = DefaultSocketPeer;
+    // The key store receipts are signed with; empty: every purchase record is refused.
+    std::string receiptKey;
+    // The store catalog; empty: "store/StoreCatalog.json" of the built-in resources.
+    std::string catalogPath;
     // The ping values the socket's peer announces to its links, in milliseconds.
     int socketPingIntervalMs = 25000;
     int socketPingTimeoutMs = 20000;

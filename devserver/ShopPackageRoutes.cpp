@@ -1,19 +1,33 @@
 #include "devserver/ShopPackageRoutes.h"
 
+#include <set>
+
 #include "devserver/Database.h"
 #include "devserver/Router.h"
 
 namespace {
-// "validId".
+const char* Flag(int64_t value) {
+    return value != 0 ? "true" : "false";
+}
+
+// "validId". The table's rows, then every catalog product the table does not name, shown and on sale.
 void GetList(ApiCall& call) {
     const auto rows = call.context.db.Query("SELECT ios, android, show, sale FROM shop_packages ORDER BY id");
     if (!rows) return call.DatabaseError();
     nlohmann::ordered_json list = nlohmann::ordered_json::array();
-    for (const auto& row : *rows)
+    std::set<std::string> listed;
+    for (const auto& row : *rows) {
         list.push_back({{"ios", Database::Text(row[0])},
                         {"android", Database::Text(row[1])},
-                        {"show", Database::Integer(row[2])},
-                        {"sale", Database::Integer(row[3])}});
+                        {"show", Flag(Database::Integer(row[2]))},
+                        {"sale", Flag(Database::Integer(row[3]))}});
+        listed.insert(Database::Text(row[0]));
+        listed.insert(Database::Text(row[1]));
+    }
+    for (const StoreCatalog::Product& product : call.context.catalog.products) {
+        if (listed.contains(product.ios) || listed.contains(product.android)) continue;
+        list.push_back({{"ios", product.ios}, {"android", product.android}, {"show", "true"}, {"sale", "true"}});
+    }
     call.Reply(list);
 }
 }  // namespace

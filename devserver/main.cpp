@@ -55,13 +55,29 @@ int main(int argc, char** argv) {
         return 1;
     }
 
+    const std::string catalogPath =
+        options->catalogPath.empty() ? Resources::Root() + "/store/StoreCatalog.json" : options->catalogPath;
+    std::optional<StoreCatalog> catalog = StoreCatalog::Load(catalogPath, error);
+    if (!catalog) {
+        std::cerr << "devserver: " << error << "\n";
+        return 1;
+    }
+
     ServerClock clock;
     if (options->seed && !RivalSeed::SeedNew(*db, clock.Now().Ticks())) {
         std::cerr << "devserver: cannot seed the rivals into " << options->dbPath << "\n";
         return 1;
     }
     // The peer's secret and address are set once it runs.
-    ServerContext context{*db, clock, options->validId, Secrets::NewKey(16), options->operatorKey, {}, nullptr};
+    ServerContext context{*db,
+                          clock,
+                          options->validId,
+                          Secrets::NewKey(16),
+                          options->operatorKey,
+                          {},
+                          nullptr,
+                          options->receiptKey,
+                          std::move(*catalog)};
     httplib::Server server;
     server.new_task_queue = [] { return new httplib::ThreadPool(WorkerThreads); };
     server.set_tcp_nodelay(true);

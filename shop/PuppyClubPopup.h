@@ -36,7 +36,7 @@ public:
     void _OnPurchaseComplete(const StoreProduct& product);
     void _OnPurchaseFailed(const StoreProduct& product, const std::string& reason);
     // The welcome reward of a recorded purchase.
-    void GetReward();
+    static void GetReward();
     // Today's member mail: nothing for a non-member or when it was sent today.
     static void SendRewardMail();
     // The member mail as it is sent now.

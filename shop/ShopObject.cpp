@@ -235,6 +235,11 @@ void ShopObject::GetReward() {
 }
 
 void ShopObject::GetRewardItem() {
+    GetRewardItem(productData);
+    InitializeObject(nullptr);
+}
+
+void ShopObject::GetRewardItem(const ProductData& productData) {
     NewUserInfo& user = User();
     std::vector<ItemObjectInfo> items;
     for (std::size_t i = 0; i < productData.rewardTypeList.size(); ++i) {
@@ -268,7 +273,6 @@ void ShopObject::GetRewardItem() {
                 break;
         }
     }
-    InitializeObject(nullptr);
     AlarmRed::Check();
     if (Reward_instance_panel* panel = Reward_instance_panel::Instance()) panel->InitializePanel(items);
     Data::SaveLocal();

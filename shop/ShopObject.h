@@ -58,6 +58,8 @@ public:
     // The free card's button runs it directly; the store cards' grant action.
     void GetReward();
     void GetRewardItem();
+    // The grant of a meat row, also with the shop closed (a purchase delivered again after a restart).
+    static void GetRewardItem(const ProductData& product);
 
     void Update() override { UpdateFreeMeat(); }
 

@@ -1,10 +1,42 @@
+#include <fstream>
+
 #include "devserver/Database.h"
+#include "engine/crypto/HmacSha256.h"
 #include "tests/devserver/DevServerTest.h"
 
 namespace {
+constexpr const char* ReceiptKey = "test-receipt-key";
+
+// A catalog of two products, written once per test program.
+std::string CatalogFile() {
+    static const std::string path = [] {
+        const std::string file = testing::TempDir() + "/purchase-test-catalog.json";
+        std::ofstream(file) << R"({"products": [)"
+                               R"({"id": "package.1", "storeIDs": [{"store": "GooglePlay", "id": "pack_1"},)"
+                               R"( {"store": "AppleAppStore", "id": "ios.pack_1"}]},)"
+                               R"({"id": "subscription", "storeIDs": [{"store": "GooglePlay", "id": "club_1"}]}]})";
+        return file;
+    }();
+    return path;
+}
+
+// A receipt as the store signs it.
+std::string Receipt(const std::string& transaction, const std::string& product = "pack_1",
+                    const std::string& key = ReceiptKey) {
+    return nlohmann::json{{"store", "local"},
+                          {"transactionId", transaction},
+                          {"productId", product},
+                          {"signature", HmacSha256::Hex(key, transaction + ":" + product)}}
+        .dump();
+}
+
 struct PurchaseTest : DevServerTest {
-    DevServerProcess::Fields Purchase(const std::string& uuid, const std::string& receipt) const {
-        return {{"validId", ValidId}, {"uuid", uuid},      {"reciept", receipt}, {"productId", "pack_1"},
+    PurchaseTest() : DevServerTest({"--receipt-key", ReceiptKey, "--catalog", CatalogFile()}) {}
+    explicit PurchaseTest(std::vector<std::string> args) : DevServerTest(std::move(args)) {}
+
+    DevServerProcess::Fields Purchase(const std::string& uuid, const std::string& receipt,
+                                      const std::string& product = "pack_1") const {
+        return {{"validId", ValidId}, {"uuid", uuid},      {"reciept", receipt}, {"productId", product},
                 {"price", "1.99"},    {"currency", "USD"}, {"type", ""},         {"value", ""}};
     }
 
@@ -27,20 +59,29 @@ struct PurchaseTest : DevServerTest {
 TEST_F(PurchaseTest, ATransactionIsRecordedOnceForItsPlayer) {
     const std::string buyer = Guest("buyer");
     const std::string other = Guest("other");
-    const std::string receipt = R"({"transactionId":"GPA.1234","payload":"x"})";
+    const std::string receipt = Receipt("GPA.1234");
     struct Case {
         const std::string* uuid;
         std::string receipt;
+        std::string product;
         int status;
     };
     const Case cases[] = {
-        {&buyer, receipt, 200},    {&buyer, receipt, 200},  // a retry after a lost reply
-        {&other, receipt, 409},    {&buyer, R"({"transactionId":"GPA.5678"})", 200},
-        {&buyer, "not json", 400}, {&buyer, R"({"transactionId":""})", 400},
+        {&buyer, receipt, "pack_1", 200},
+        {&buyer, receipt, "pack_1", 200},  // a retry after a lost reply
+        {&other, receipt, "pack_1", 400},
+        {&buyer, Receipt("GPA.5678"), "pack_1", 200},
+        {&buyer, "not json", "pack_1", 400},
+        {&buyer, Receipt(""), "pack_1", 400},
+        {&buyer, R"({"transactionId":"GPA.9"})", "pack_1", 400},           // unsigned
+        {&buyer, Receipt("GPA.9", "pack_1", "other key"), "pack_1", 400},  // signed under another key
+        {&buyer, Receipt("GPA.9", "club_1"), "pack_1", 400},               // signed for another product
+        {&buyer, Receipt("GPA.9", "pack_9"), "pack_9", 400},               // not in the catalog
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.receipt);
-        const nlohmann::json reply = Call("/api/purchase/recordPurchase", Purchase(*c.uuid, c.receipt), c.status);
+        const nlohmann::json reply =
+            Call("/api/purchase/recordPurchase", Purchase(*c.uuid, c.receipt, c.product), c.status);
         if (c.status == 200) {
             EXPECT_EQ(reply.value("result", ""), "success");
         }
@@ -51,10 +92,10 @@ TEST_F(PurchaseTest, ATransactionIsRecordedOnceForItsPlayer) {
 
 TEST_F(PurchaseTest, TheWhitePathIsForWhiteListedPlayersOnly) {
     const std::string tester = Guest("tester");
-    Call("/api/purchase/recordPurchaseWhite", Purchase(tester, R"({"transactionId":"w-1"})"), 403);
+    Call("/api/purchase/recordPurchaseWhite", Purchase(tester, Receipt("w-1")), 403);
     EXPECT_EQ(Count("SELECT COUNT(*) FROM purchases"), 0);
     WhiteList(tester);
-    Call("/api/purchase/recordPurchaseWhite", Purchase(tester, R"({"transactionId":"w-1"})"));
+    Call("/api/purchase/recordPurchaseWhite", Purchase(tester, Receipt("w-1")));
     EXPECT_EQ(Count("SELECT COUNT(*) FROM purchases WHERE white = 1"), 1);
 }
 
@@ -67,14 +108,28 @@ TEST_F(PurchaseTest, ASubscriptionIsValidWhileItRuns) {
             .value("result", "");
     };
     EXPECT_EQ(valid("subscriptionpuppyclub"), "false");
-    auto fields = Purchase(uuid, R"({"transactionId":"sub-1"})");
+    auto fields = Purchase(uuid, Receipt("sub-1", "club_1"), "club_1");
     fields.emplace_back("modelname", "subscriptionpuppyclub");
     EXPECT_EQ(Call("/api/purchase/recordSubscription", fields).value("result", ""), "success");
     EXPECT_EQ(valid("subscriptionpuppyclub"), "true");
     EXPECT_EQ(valid("othermodel"), "false");
+    // Recorded again, the same transaction neither adds a row nor moves the term.
+    EXPECT_EQ(Call("/api/purchase/recordSubscription", fields).value("result", ""), "success");
+    EXPECT_EQ(Count("SELECT COUNT(*) FROM subscriptions"), 1);
     ASSERT_TRUE(server.SetClock("01/30/2030 23:59:00"));
     EXPECT_EQ(valid("subscriptionpuppyclub"), "true");
     ASSERT_TRUE(server.SetClock("01/31/2030 00:01:00"));
     EXPECT_EQ(valid("subscriptionpuppyclub"), "false");
+}
+
+// Without a receipt key nothing can be checked, so nothing is recorded.
+struct KeylessPurchaseTest : PurchaseTest {
+    KeylessPurchaseTest() : PurchaseTest(std::vector<std::string>{"--catalog", CatalogFile()}) {}
+};
+
+TEST_F(KeylessPurchaseTest, ARecordIsRefusedWithoutAReceiptKey) {
+    const std::string buyer = Guest("buyer");
+    Call("/api/purchase/recordPurchase", Purchase(buyer, Receipt("k-1")), 403);
+    EXPECT_EQ(Count("SELECT COUNT(*) FROM purchases"), 0);
 }
 }  // namespace

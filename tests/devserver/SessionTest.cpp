@@ -3,15 +3,19 @@
 #include <string>
 
 #include "devserver/Database.h"
+#include "engine/crypto/HmacSha256.h"
 #include "tests/devserver/DevServerTest.h"
 
 namespace {
 constexpr const char* OperatorKey = "session-test-operator-key";
 constexpr const char* Record = R"({"version":5,"gold":120})";
+constexpr const char* ReceiptKey = "session-test-receipt-key";
+// A product of the built store catalog.
+constexpr const char* Product = "com.puppyidle.package.1";
 
 // Two players, A and B; B has a save, a public profile and an unused coupon.
 struct DevServerSession : DevServerTest {
-    DevServerSession() : DevServerTest({"--operator-key", OperatorKey}) {}
+    DevServerSession() : DevServerTest({"--operator-key", OperatorKey, "--receipt-key", ReceiptKey}) {}
 
     std::string a, b;
 
@@ -28,8 +32,15 @@ struct DevServerSession : DevServerTest {
                                            {"data", R"({"ownerUUID":")" + b + R"(","level":3})"}});
     }
 
-    DevServerProcess::Fields Purchase(const std::string& receipt) const {
-        return {{"validId", ValidId}, {"uuid", b},         {"reciept", receipt}, {"productId", "pack_1"},
+    // A purchase of B's with a receipt the store signed.
+    DevServerProcess::Fields Purchase(const std::string& transaction) const {
+        const std::string receipt =
+            nlohmann::json{{"store", "local"},
+                           {"transactionId", transaction},
+                           {"productId", Product},
+                           {"signature", HmacSha256::Hex(ReceiptKey, transaction + ":" + Product)}}
+                .dump();
+        return {{"validId", ValidId}, {"uuid", b},         {"reciept", receipt}, {"productId", Product},
                 {"price", "1.99"},    {"currency", "USD"}, {"type", ""},         {"value", ""}};
     }
 
@@ -61,10 +72,10 @@ struct DevServerSession : DevServerTest {
               {"data", R"({"ownerUUID":")" + b + R"(","level":9})"}}},
             {"/api/coupon/usecoupon", {{"validId", ValidId}, {"uuid", b}, {"coupon", "1NPUPPYWELCOME01"}}},
             {"/api/purchase/validSubscription", {{"validId", ValidId}, {"uuid", b}, {"modelname", "club"}}},
-            {"/api/purchase/recordPurchase", Purchase(R"({"transactionId":"t-b1"})")},
+            {"/api/purchase/recordPurchase", Purchase("t-b1")},
             {"/api/purchase/recordSubscription",
              [&] {
-                 auto fields = Purchase(R"({"transactionId":"t-b2"})");
+                 auto fields = Purchase("t-b2");
                  fields.emplace_back("modelname", "club");
                  return fields;
              }()},

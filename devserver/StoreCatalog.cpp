@@ -1,0 +1,38 @@
+#include "devserver/StoreCatalog.h"
+
+#include <algorithm>
+#include <nlohmann/json.hpp>
+
+#include "engine/io/AtomicFile.h"
+
+bool StoreCatalog::Sells(const std::string& storeId) const {
+    return !storeId.empty() && std::any_of(products.begin(), products.end(), [&](const Product& product) {
+        return product.ios == storeId || product.android == storeId;
+    });
+}
+
+std::optional<StoreCatalog> StoreCatalog::Load(const std::string& path, std::string& error) {
+    const std::optional<std::string> text = AtomicFile::ReadAll(path);
+    if (!text) {
+        error = "cannot read the store catalog " + path;
+        return std::nullopt;
+    }
+    const nlohmann::json catalog = nlohmann::json::parse(*text, nullptr, false);
+    if (!catalog.is_object() || !catalog.contains("products") || !catalog["products"].is_array()) {
+        error = "the store catalog " + path + " holds no product list";
+        return std::nullopt;
+    }
+    StoreCatalog result;
+    for (const nlohmann::json& entry : catalog["products"]) {
+        if (!entry.is_object() || !entry.value("id", nlohmann::json()).is_string()) continue;
+        Product product{entry["id"].get<std::string>(), "", ""};
+        for (const nlohmann::json& storeId : entry.value("storeIDs", nlohmann::json::array())) {
+            if (!storeId.is_object()) continue;
+            const std::string store = storeId.value("store", "");
+            if (store == "AppleAppStore") product.ios = storeId.value("id", "");
+            if (store == "GooglePlay") product.android = storeId.value("id", "");
+        }
+        result.products.push_back(std::move(product));
+    }
+    return result;
+}
