@@ -641,7 +641,7 @@ void PackageObject::SetPurchaseButtonUI() {
         return;
     }
     const IAPButton* store = iapButton.Get();
-    const StoreProduct* product = store ? Store::FindProduct(store->productId) : nullptr;
+    const std::optional<StoreProduct> product = store ? IAPButton::FindProduct(store->productId) : std::nullopt;
     if (!product) return;
     if (purchaseText) purchaseText->SetText(product->localizedPriceString);
     if (TextMeshPro_OutlineObject* before = beforePurchaseText.Get()) {
@@ -732,11 +732,11 @@ void PackageObject::OnClickPurchase() {
 
 void PackageObject::_SuccessBuy(const StoreProduct& product) {
     IAPFunctions::thisProductData = productData;
-    IAPFunctions::_SuccessBuy(product);
+    IAPFunctions::_SuccessBuy(product.purchase);
 }
 
 void PackageObject::_FailBuy(const StoreProduct& product, const std::string& reason) {
-    IAPFunctions::_FailBuy(product, reason);
+    IAPFunctions::_FailBuy(product.definitionId, product.failure);
 }
 
 void PackageObject::PurchaseReward() {

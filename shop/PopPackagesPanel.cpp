@@ -109,9 +109,9 @@ Page& OfferPage(GameObject& parent, const std::string& name, int offer) {
         live->OnClickPurchase();
         if (IAPButton* iap = live->iapButton.Get()) iap->Purchase();
     });
-    store.onPurchaseComplete.AddListener([](const StoreProduct& product) { IAPFunctions::_SuccessBuy(product); });
+    store.onPurchaseComplete.AddListener([](const StoreProduct& product) { IAPFunctions::_SuccessBuy(product.purchase); });
     store.onPurchaseFailed.AddListener(
-        [](const StoreProduct& product, const std::string& reason) { IAPFunctions::_FailBuy(product, reason); });
+        [](const StoreProduct& product, const std::string& reason) { IAPFunctions::_FailBuy(product.definitionId, product.failure); });
     AddButton("closeButton", back, "close_button").onClick.AddListener([self] {
         if (Page* live = self.Get()) live->OnClickCloseButton();
     });
@@ -175,7 +175,7 @@ void PackageOfferPage::OnEnable() {
     isActive = true;
     OpenAnimation(backImg.Get(), 1.0f);
     const IAPButton* store = iapButton.Get();
-    if (const StoreProduct* product = store ? Store::FindProduct(store->productId) : nullptr)
+    if (const std::optional<StoreProduct> product = store ? IAPButton::FindProduct(store->productId) : std::nullopt)
         if (priceText) priceText->text = product->localizedPriceString;
 }
 

@@ -103,7 +103,7 @@ void PuppyClubPopup::SetButtonState() {
 
 void PuppyClubPopup::Setcost() {
     const IAPButton* store = iapbutton.Get();
-    const StoreProduct* product = store ? Store::FindProduct(store->productId) : nullptr;
+    const std::optional<StoreProduct> product = store ? IAPButton::FindProduct(store->productId) : std::nullopt;
     if (!product || !purchaseButtonText) return;
     purchaseButtonText->text = product->localizedPriceString;
     lasttext = purchaseButtonText->text;
@@ -115,7 +115,7 @@ void PuppyClubPopup::_OnPurchaseComplete(const StoreProduct& product) {
     IAPFunctions::OnBuySuccessProccess = [] {};
     const ObjectRef<PuppyClubPopup> self(this);
     const StoreProduct bought = product;
-    IAPFunctions::_SuccessBuy(product, [self, bought] {
+    IAPFunctions::_SuccessBuy(product.purchase, [self, bought] {
         if (!bought.transactionID.empty() && !welcomedTransactions.insert(bought.transactionID).second) return;
         QuorServer::RecordSubscription(bought.receipt, bought.storeSpecificId, DecimalText(bought.localizedPriceMicros),
                                        bought.isoCurrencyCode, "", "", PuppyClub, {}, {});
@@ -130,7 +130,7 @@ void PuppyClubPopup::_OnPurchaseFailed(const StoreProduct& product, const std::s
         GetReward();
         Data::SaveLocal();
     }
-    IAPFunctions::_FailBuy(product, reason);
+    IAPFunctions::_FailBuy(product.definitionId, product.failure);
 }
 
 void PuppyClubPopup::GetReward() {

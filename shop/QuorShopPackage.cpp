@@ -38,7 +38,7 @@ void QuorShopPackage::SetData(const std::string& json) {
 }
 
 void QuorShopPackage::SetCatalog() {
-    catalog = nlohmann::json::parse(Store::DefaultCatalogJson(), nullptr, false);
+    catalog = nlohmann::json::parse(Store::CatalogJson(), nullptr, false);
     if (catalog.is_discarded()) catalog = nullptr;
 }
 

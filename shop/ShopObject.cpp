@@ -184,7 +184,7 @@ void ShopObject::SetPurchaseButton() {
         return;
     }
     const IAPButton* store = iapButton.Get();
-    if (const StoreProduct* product = store ? Store::FindProduct(store->productId) : nullptr)
+    if (const std::optional<StoreProduct> product = store ? IAPButton::FindProduct(store->productId) : std::nullopt)
         price->text = product->localizedPriceString;
 }
 
@@ -202,11 +202,11 @@ void ShopObject::OnClickPurchase() {
 
 void ShopObject::_SuccessBuy(const StoreProduct& product) {
     IAPFunctions::thisProductData = productData;
-    IAPFunctions::_SuccessBuy(product);
+    IAPFunctions::_SuccessBuy(product.purchase);
 }
 
 void ShopObject::_FailBuy(const StoreProduct& product, const std::string& reason) {
-    IAPFunctions::_FailBuy(product, reason);
+    IAPFunctions::_FailBuy(product.definitionId, product.failure);
 }
 
 void ShopObject::GetReward() {

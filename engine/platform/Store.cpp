@@ -121,13 +121,8 @@ const Store::Product* Find(const std::string& id) {
     return nullptr;
 }
 
-bool ReadCatalog(std::string* error) {
-    const auto bytes = Resources::Load(CatalogResource);
-    if (!bytes) {
-        if (error) *error = std::string("no ") + CatalogResource + " in the resources";
-        return false;
-    }
-    const Json catalog = Json::parse(bytes->begin(), bytes->end(), nullptr, false);
+bool ParseCatalog(const std::string& text, std::string* error) {
+    const Json catalog = Json::parse(text, nullptr, false);
     if (!catalog.is_object() || !catalog.contains("products") || !catalog["products"].is_array()) {
         if (error) *error = "the catalog holds no product list";
         return false;
@@ -147,6 +142,15 @@ bool ReadCatalog(std::string* error) {
     Current().products = std::move(products);
     Current().catalogJson = catalog.dump();
     return true;
+}
+
+bool ReadCatalog(std::string* error) {
+    const auto bytes = Resources::Load(CatalogResource);
+    if (!bytes) {
+        if (error) *error = std::string("no ") + CatalogResource + " in the resources";
+        return false;
+    }
+    return ParseCatalog(std::string(bytes->begin(), bytes->end()), error);
 }
 
 Store::Purchase Delivery(const Kept& kept) {
@@ -236,6 +240,12 @@ bool Store::Initialize(Listener& listener, std::string* error) {
                 if (Listener* current = Current().listener) current->ProcessPurchase(purchase);
             });
     }
+    return true;
+}
+
+bool Store::SetCatalogForTests(const std::string& json) {
+    if (!ParseCatalog(json, nullptr)) return false;
+    Current().initialized = true;
     return true;
 }
 

@@ -82,5 +82,7 @@ public:
 
     // Tests: the outcome of the next purchases (nullopt: the setting again).
     static void SetOutcome(std::optional<Outcome> outcome);
+    // Tests: the catalog from a JSON text instead of the resources, the store initialised without a listener.
+    static bool SetCatalogForTests(const std::string& json);
     static void ResetForTests();
 };

@@ -59,17 +59,21 @@ TEST_F(PackageObjectCardTest, TheCrossedOutPriceIsTheStorePriceOverItsSalePercen
     struct Case {
         int card;
         std::string price;
-        int64_t micros;
+        const char* decimal;
         std::string before;
     };
     const Case cases[] = {
-        {4, "$9.99", 9'990'000, "25"},
-        {5, "$2.99", 2'990'000, "7"},
-        {0, "$0.99", 990'000, "4"},
-        {7, "$4.99", 4'990'000, "10"},
+        {4, "$9.99", "9.99", "25"},
+        {5, "$2.99", "2.99", "7"},
+        {0, "$0.99", "0.99", "4"},
+        {7, "$4.99", "4.99", "10"},
     };
-    for (const Case& c : cases)
-        Store::SetProductForTests("package." + std::to_string(c.card), {"", "", c.price, c.micros, "USD", "", ""});
+    std::string catalog;
+    for (const Case& c : cases) {
+        catalog += std::string(catalog.empty() ? "" : ",") + R"({"id":"package.)" + std::to_string(c.card) +
+                   R"(","priceText":")" + c.price + R"(","price":")" + c.decimal + R"(","currency":"USD"})";
+    }
+    ASSERT_TRUE(Store::SetCatalogForTests(R"({"products":[)" + catalog + "]}"));
     PackageCard(shop, 3).beforePurchaseText->SetText("as built");
     shop.InitializePackagePanel();
     for (const Case& c : cases) {

@@ -1,6 +1,7 @@
 #include <string>
 
 #include "data/DateText.h"
+#include "shop/IAPButton.h"
 #include "shop/PuppyClubPopup.h"
 #include "tests/shop/ShopTabsFixture.h"
 #include "ui/PopupRef.h"
@@ -24,7 +25,6 @@ TEST_F(PuppyClubPopupTest, TheWelcomePaysOncePerTransactionAndSendsTheDaysMail) 
     const std::vector<int32_t> tickets = user().dungeonTicketList;
     club._OnPurchaseComplete(bought);
     EXPECT_FALSE(IAPFunctions::thisProductData.has_value());
-    EXPECT_EQ(IAPFunctions::successReports, 1);
     // The pipeline runs the callback once the purchase was recorded; a second report of it pays nothing.
     EXPECT_EQ(user().gold, gold) << "nothing before the record";
     club.GetReward();

@@ -194,7 +194,8 @@ const Case cases[] = {
          // Gone before the store's report: the card and its grant action with it.
          t.Restart();
          t.Settle();
-         EXPECT_EQ(PackageObject::getRewardCalls, 1) << "granted by the product id, as the package row's grant";
+         const auto& counts = Data::pbData.newUserInfo.packagePurchaseList;
+         EXPECT_TRUE(counts.size() > 2 && counts[2] == 1) << "granted by the product id, as the package row's grant";
          EXPECT_EQ(t.Types(), std::vector<std::string>{"0_0"}) << "the record still names the row's rewards";
          EXPECT_EQ(IAPFunctions::TakeReports(), std::vector<std::string>{"purchase package.2 granted"});
          // The next start has nothing left to grant.
