@@ -39,6 +39,7 @@
 #include "modes/MateRescueDungeonObject.h"
 #include "modes/MysteryDungeonBattlePanel.h"
 #include "modes/PvpManager.h"
+#include "shop/ADManager.h"
 #include "shop/AdBuffPanel.h"
 #include "shop/New_shop_panel.h"
 #include "shop/PassPopup.h"
@@ -117,6 +118,7 @@ void Scenes::BuildLoading() {
     GameObject& language = Dormant("LanguageManager");
     language.AddComponent<LanguageManager>();
     GameObject::Create("QuorFunnel").AddComponent<QuorFunnel>();
+    GameObject::Create("ADManager").AddComponent<ADManager>();
     GameObject& server = Dormant("ServerManager");
     ServerManager& serverManager = server.AddComponent<ServerManager>();
     server.AddComponent<QuorServer>();

@@ -17,12 +17,12 @@
 #include "data/ItemInfoData.h"
 #include "data/LanguageManager.h"
 #include "data/NewUserPuppyInfo.h"
-#include "data/UpgradeCostData.h"
 #include "data/RelicAdditionalOptionRate.h"
 #include "data/RelicAddtionalData.h"
 #include "data/RelicData.h"
 #include "data/RelicEnchantData.h"
 #include "data/RelicStatData.h"
+#include "data/UpgradeCostData.h"
 #include "data/UserAccessoryData.h"
 #include "data/UserArmorData.h"
 #include "data/UserCollectionData.h"
@@ -38,6 +38,8 @@
 #include "engine/io/PlayerPrefs.h"
 #include "engine/text/Invariant.h"
 #include "guide/UnlockData.h"
+#include "shop/ADManager.h"
+#include "shop/PassQuestFunction.h"
 #include "social/Friend.h"
 #include "ui/TermsPanel.h"
 
@@ -313,7 +315,7 @@ std::vector<ServerManager::TableReader> ServerManager::FirstTableSteps() {
         Member(&ServerManager::ParseOpenEvent),
         StandIn,  // 50 month attendance
         ItemInfoData::Setup,
-        StandIn,  // 52 the pass quests
+        PassQuestFunction::LoadPassQuestInfo,
     };
 }
 
@@ -360,7 +362,8 @@ Routine ServerManager::StartRoutine() {
     co_await WaitNext();
 
     currentStep = 3;
-    // Rewarded advertisements may load from here on, once the advertisement service exists.
+    // Rewarded advertisements may load from here on.
+    ADManager::canLoad = true;
     FunnelLoadComplete();
     RunGated("the server time", [this](Action done, Action failed) { RequestServerTime(done, failed); });
     co_await WaitNext();

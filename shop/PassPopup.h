@@ -15,6 +15,8 @@ public:
     std::vector<ObjectRef<GameObject>> stepListPremium;
     int initializeCount = 0;
     bool isInitializeAction = false;
+    // The redraw of the shown pass after progress changes; empty until the pop-up is first shown.
+    static inline std::function<void()> RefreshAction;
     // The pass alarm check that the attendance check runs each minute; each pass pop-up adds its own once.
     static inline std::function<void()> CheckAlarmAction;
 
