@@ -149,8 +149,14 @@ TEST_F(MonsterTest, KillsReachTheQuestMissionTutorialAndEventOwners) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         // The first steps of the quest pass and the kill pass count kills of each kind.
-        PassQuestFunction::info = {{"PASQ000001", {"PASQ000001", Q::MONSTER, 1000}},
-                                   {"PASK000001", {"PASK000001", Q::BOSS, 1000}}};
+        const auto row = [](const char* id, Q type, int32_t goal) {
+            PassQuestFunction::PassQuestInfo info;
+            info.idx = id;
+            info.type = type;
+            info.goal = goal;
+            return std::pair<const std::string, PassQuestFunction::PassQuestInfo>(id, info);
+        };
+        PassQuestFunction::info = {row("PASQ000001", Q::MONSTER, 1000), row("PASK000001", Q::BOSS, 1000)};
         Data::pbData.newUserInfo.passSaveList = std::vector<PassQuestSaveData>(3);
         TutorialQuestManager::progressReports = 0;
         dailyQuests->dailyUpdates = dailyQuests->weeklyUpdates = 0;

@@ -1,8 +1,7 @@
-#include "shop/ADManager.h"
-
 #include <gtest/gtest.h>
 
 #include "data/ENV.h"
+#include "shop/ADManager.h"
 #include "tests/shop/AdFixture.h"
 
 namespace {
