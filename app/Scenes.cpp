@@ -251,7 +251,6 @@ void Scenes::BuildGame() {
     GameObject::Create("StageChanger").AddComponent<StageChanger>();
     GameObject& services = GameObject::Create("Services");
     services.AddComponent<AdBuffPanel>();
-    services.AddComponent<PassPopup>();
     services.AddComponent<StartMissionPop>();
     services.AddComponent<DailyQuestPanel>();
     services.AddComponent<Friend>();

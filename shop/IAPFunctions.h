@@ -9,6 +9,9 @@
 class IAPFunctions {
 public:
     static inline int rewardGrants = 0;
+    // The grant of the purchase in progress, set by the store button's owner before the store dialog. Stand-in: the
+    // pipeline that runs it once the purchase is recorded comes with the shop's purchases.
+    static inline std::function<void()> OnBuySuccessProccess;
     static inline std::function<void(const ProductData& product)> testerPurchaseLog;
 
     // The first-purchase reward grant, without a purchase.
@@ -21,5 +24,6 @@ public:
     static void ResetForTests() {
         rewardGrants = 0;
         testerPurchaseLog = nullptr;
+        OnBuySuccessProccess = nullptr;
     }
 };
