@@ -14,6 +14,7 @@
 #include "engine/core/MainThreadQueue.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
+#include "shop/ADManager.h"
 #include "shop/QuorShopPackage.h"
 #include "skills/SkillManager.h"
 #include "social/RankData.h"
@@ -91,6 +92,12 @@ void HeadlessRunner::ReportShopList() {
     PlayLog::Event("shop package list received");
 }
 
+void HeadlessRunner::ReportAds() {
+    if (ADManager::grants == adGrants) return;
+    adGrants = ADManager::grants;
+    PlayLog::Event("ad " + ToString(ADManager::lastGranted) + " granted");
+}
+
 std::chrono::steady_clock::time_point HeadlessRunner::WaitForFrameOrReply(
     std::chrono::steady_clock::time_point frameDue) {
     using Clock = std::chrono::steady_clock;
@@ -128,6 +135,7 @@ int HeadlessRunner::Run() {
         ReportSocket();
         ReportPowerRank();
         ReportShopList();
+        ReportAds();
         if (hooks.afterFrame) hooks.afterFrame();
     }
     if (hooks.atStop) hooks.atStop();

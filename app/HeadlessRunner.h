@@ -54,6 +54,8 @@ private:
     void ReportPowerRank();
     // "shop package list received" each time the backend's shop list reaches the package list.
     void ReportShopList();
+    // "ad <placement> granted" for each rewarded advertisement handed over.
+    void ReportAds();
     // The party's skill casts and damage so far, once any skill was cast.
     void ReportSkills();
 
@@ -63,6 +65,7 @@ private:
     FrameHooks hooks;
     std::string lastScene;
     int shopLists = 0;
+    int adGrants = 0;
     int lastStage = 0;
     // The best stage value (chapter * 100 + stage) already reported; -1 before the game scene.
     int lastBest = -1;

@@ -40,7 +40,6 @@
 #include "modes/MysteryDungeonBattlePanel.h"
 #include "modes/PvpManager.h"
 #include "shop/ADManager.h"
-#include "shop/AdBuffPanel.h"
 #include "shop/New_shop_panel.h"
 #include "shop/PassPopup.h"
 #include "skills/SkillManager.h"
@@ -250,7 +249,6 @@ void Scenes::BuildGame() {
     Summon_result_panel::Create();
     GameObject::Create("StageChanger").AddComponent<StageChanger>();
     GameObject& services = GameObject::Create("Services");
-    services.AddComponent<AdBuffPanel>();
     services.AddComponent<StartMissionPop>();
     services.AddComponent<DailyQuestPanel>();
     services.AddComponent<Friend>();

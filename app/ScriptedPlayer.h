@@ -23,7 +23,10 @@ public:
 
     // In the order tried, the panel in front first; a path as UiInput::FindClickable takes it.
     std::vector<std::string> buttons = {"TermsPanel/AllAgreeButton", "TermsPanel/NextButton",
-                                        "Guest_login_panel/StartButton", "Login_panel/GuestButton"};
+                                        "Guest_login_panel/StartButton", "Login_panel/GuestButton",
+                                        // The trial without advertisements, declined for now.
+                                        "experienceAdRemovePop/afterPanel/closeButton",
+                                        "experienceAdRemovePop/beforePanel/closeButton"};
 
     // Unscaled seconds between two looks at the upgrade rows.
     static constexpr double UpgradeLookSeconds = 0.5;

@@ -6,6 +6,7 @@
 #include "data/ItemObjectInfo.h"
 #include "engine/text/Formatter.h"
 #include "shop/PassPopup.h"
+#include "ui/ItemSprites.h"
 #include "ui/Reward_instance_panel.h"
 #include "ui/Top_panel.h"
 
@@ -28,7 +29,7 @@ void PassList::Setup(int stepNumber, bool premium, int pass, PassQuestFunction::
     rewardValue = passQuestInfo.rewardValue;
     const int32_t type = isPremium ? premiumRewardType : rewardType;
     const int32_t value = isPremium ? premiumRewardValue : rewardValue;
-    if (Image* image = rewardImage.Get()) image->sprite = "goods_" + std::to_string(type);
+    if (Image* image = rewardImage.Get()) image->sprite = ItemSprites::Goods(type);
     if (RichText* text = rewardText.Get()) text->text = Formatter::Format("+ {0:N0}", {static_cast<int64_t>(value)});
     Mark(pendingGo, state == State::PENDING);
     Mark(lockGo, state == State::LOCK);

@@ -182,7 +182,8 @@ bool PassPopup::IsOnScreen() const {
     return state == PopupState::Show && gameObject().activeInHierarchy();
 }
 
-void PassPopup::OnEnable() {
+void PassPopup::Show(int sortOrder) {
+    Popups::Show(sortOrder);
     _OnClickTap(currentTap);
     const ObjectRef<PassPopup> self(this);
     RefreshAction = [self] {

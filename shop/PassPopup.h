@@ -73,7 +73,8 @@ public:
 
     bool IsOnScreen() const;
     void OnAttach() override;
-    void OnEnable() override;
+    // Each opening: the steps of a fresh look at the pop-up.
+    void Show(int sortOrder) override;
 
 private:
     std::vector<ObjectRef<PassList>>& FreeRows(int tab);
