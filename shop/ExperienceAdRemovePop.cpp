@@ -3,9 +3,9 @@
 #include "battle/GameManager.h"
 #include "data/Data.h"
 #include "data/ItemObjectInfo.h"
+#include "data/LanguageManager.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/ui/RichText.h"
 #include "ui/PopupRegistry.h"
 #include "ui/Reward_instance_panel.h"
 #include "ui/UIManager.h"
@@ -15,6 +15,8 @@
 namespace {
 [[maybe_unused]] const bool registered =
     PopupRegistry::Register(ExperienceAdRemovePop::Name, ExperienceAdRemovePop::Template);
+
+constexpr const char* InfoText = "3 days without advertisements";
 
 // The reward pop-up's kind for a picture of its own.
 constexpr int32_t PictureItemType = 99;
@@ -31,7 +33,8 @@ GameObject& Panel(GameObject& root, const std::string& name, ExperienceAdRemoveP
     GameObject& panel = frame.gameObject();
     RichText& text = GameObject::Create("infoText", &panel).AddComponent<RichText>();
     UiLayout::Place(text.rectTransform(), "ExperienceAdRemovePop.infoText");
-    text.text = "3 days without advertisements";
+    text.text = InfoText;
+    pop.infoTexts.push_back(&text);
     const ObjectRef<ExperienceAdRemovePop> self(&pop);
     const auto button = [&panel](const char* buttonName, const char* sprite) -> Button& {
         Image& image = GameObject::Create(buttonName, &panel).AddComponent<Image>();
@@ -64,6 +67,8 @@ GameObject* ExperienceAdRemovePop::ShownPanel() const {
 
 void ExperienceAdRemovePop::Show(int sortOrder) {
     Popups::Show(sortOrder);
+    for (const ObjectRef<RichText>& text : infoTexts)
+        if (RichText* live = text.Get()) live->text = LanguageManager::TranslateSingleWord(InfoText);
     GameObject* shown = ShownPanel();
     GameObject* other = shown == afterPanel.Get() ? beforePanel.Get() : afterPanel.Get();
     if (other) other->SetActive(false);

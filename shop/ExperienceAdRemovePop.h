@@ -1,9 +1,11 @@
 #pragma once
 #include <string>
+#include <vector>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/ObjectRef.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/RichText.h"
 #include "ui/Popups.h"
 
 // The free trial of three days without advertisements, offered once from the second login day on. The first panel
@@ -15,6 +17,7 @@ public:
 
     ObjectRef<GameObject> beforePanel;
     ObjectRef<GameObject> afterPanel;
+    std::vector<ObjectRef<RichText>> infoTexts;
     // The pop-up's own picture of the trial, shown in the reward pop-up.
     std::string itemSprite = "experience_ad_remove";
 
