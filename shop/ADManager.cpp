@@ -223,7 +223,8 @@ void ADManager::HandOver() {
     if (reward) reward();
     ++grants;
     lastGranted = requested;
-    LoadRewardedAd();
+    // A grant without an advertisement (removals) used none: the queue stays at three.
+    if (rewardedAdQueue.size() < QueueTarget) LoadRewardedAd();
     if (DailyQuestPanel* quests = DailyQuestPanel::inst()) {
         quests->DailyQuestUpdate(WatchAdQuest, 1);
         quests->WeeklyQuestUpdate(WatchAdQuest, 1);

@@ -92,6 +92,14 @@ TEST_F(ADManagerTest, TheQueueFillsToThreeAfterLoadingIsAllowedAndRefillsAfterAG
     Step(5);
     EXPECT_EQ(manager->rewardedAdQueue.size(), 3u) << "the grant loaded one more";
     EXPECT_EQ(AdService::LoadCount(), 4);
+    user().adRemove = 1;
+    for (int i = 0; i < 3; ++i) {
+        ADManager::ShowAd(ADTYPE::SummonPuppy);
+        Step();
+    }
+    EXPECT_EQ(ADManager::grants, 4);
+    EXPECT_EQ(AdService::LoadCount(), 4) << "grants without an advertisement leave the full queue alone";
+    user().adRemove = 0;
 
     QuorSettings::SetData(R"({"connect_server": "work"})");
     manager->LoadRewardedAd();
