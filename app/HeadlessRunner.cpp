@@ -14,6 +14,7 @@
 #include "engine/core/MainThreadQueue.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
+#include "engine/platform/AdService.h"
 #include "shop/ADManager.h"
 #include "shop/QuorShopPackage.h"
 #include "skills/SkillManager.h"
@@ -21,6 +22,8 @@
 
 HeadlessRunner::HeadlessRunner(RunOptions options) : options(std::move(options)), taps(this->options.taps) {
     AddBusyCheck([] { return SceneManager::IsLoading(); });
+    // An advertisement on screen holds the game as it would on a phone, until it has reported.
+    AddBusyCheck([] { return AdService::ShowsInFlight() > 0; });
 }
 
 void HeadlessRunner::AddBusyCheck(std::function<bool()> check) {

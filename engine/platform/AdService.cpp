@@ -17,6 +17,8 @@ struct State {
     int64_t serial = 0;
 };
 
+std::atomic<int> inFlight{0};
+
 State& Current() {
     static State state;
     return state;
@@ -102,6 +104,10 @@ int AdService::LoadCount() {
     return Current().loads;
 }
 
+int AdService::ShowsInFlight() {
+    return inFlight.load();
+}
+
 int AdService::ShowCount() {
     return Current().shows;
 }
@@ -134,6 +140,7 @@ void RewardedAd::Show(std::function<void(const AdService::Reward& reward)> onRew
                 closed = OnAdFullScreenContentClosed] {
         if (outcome == "failshow") {
             if (failed) failed("the advertisement could not be shown");
+            --inFlight;
             return;
         }
         Fire(opened);
@@ -144,7 +151,9 @@ void RewardedAd::Show(std::function<void(const AdService::Reward& reward)> onRew
                 if (onReward) onReward(AdService::Reward{"Reward", 1});
         }
         Fire(closed);
+        --inFlight;
     };
+    ++inFlight;
     Shows().Add(std::thread(std::move(run)));
 }
 

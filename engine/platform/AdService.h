@@ -42,6 +42,8 @@ public:
     // For tests: loads asked for, shows started; WaitForShows joins every show's thread, so its reports are in.
     static int LoadCount();
     static int ShowCount();
+    // Shows whose thread has not reported everything yet: an advertisement on screen.
+    static int ShowsInFlight();
     static void WaitForShows();
     static void ResetForTests();
 };
