@@ -24,9 +24,11 @@ public:
     // In the order tried, the panel in front first; a path as UiInput::FindClickable takes it.
     std::vector<std::string> buttons = {"TermsPanel/AllAgreeButton", "TermsPanel/NextButton",
                                         "Guest_login_panel/StartButton", "Login_panel/GuestButton",
-                                        // The trial without advertisements, declined for now.
+                                        // The trial without advertisements, declined for now, and the upgrade
+                                        // hint that a first skill pull may leave over the shop.
                                         "experienceAdRemovePop/afterPanel/closeButton",
-                                        "experienceAdRemovePop/beforePanel/closeButton"};
+                                        "experienceAdRemovePop/beforePanel/closeButton",
+                                        "upgradeTutorialPop/panelBG/laterButton"};
 
     // Unscaled seconds between two looks at the upgrade rows.
     static constexpr double UpgradeLookSeconds = 0.5;
