@@ -17,12 +17,16 @@
 #include "modes/DungeonEnds.h"
 #include "modes/PvpManager.h"
 #include "shop/IAPFunctions.h"
+#include "engine/platform/AdService.h"
+#include "shop/ADManager.h"
 #include "shop/QuorShopPackage.h"
 #include "skills/SkillManager.h"
 #include "social/RankData.h"
 
 HeadlessRunner::HeadlessRunner(RunOptions options) : options(std::move(options)), taps(this->options.taps) {
     AddBusyCheck([] { return SceneManager::IsLoading(); });
+    // An advertisement on screen holds the game as it would on a phone, until it has reported.
+    AddBusyCheck([] { return AdService::ShowsInFlight() > 0; });
 }
 
 void HeadlessRunner::AddBusyCheck(std::function<bool()> check) {
@@ -108,6 +112,12 @@ void HeadlessRunner::ReportShopList() {
     PlayLog::Event("shop package list received");
 }
 
+void HeadlessRunner::ReportAds() {
+    if (ADManager::grants == adGrants) return;
+    adGrants = ADManager::grants;
+    PlayLog::Event("ad " + ToString(ADManager::lastGranted) + " granted");
+}
+
 std::chrono::steady_clock::time_point HeadlessRunner::WaitForFrameOrReply(
     std::chrono::steady_clock::time_point frameDue) {
     using Clock = std::chrono::steady_clock;
@@ -148,6 +158,7 @@ int HeadlessRunner::Run() {
         ReportPvpMatch();
         ReportDungeonEnds();
         ReportPurchases();
+        ReportAds();
         if (hooks.afterFrame) hooks.afterFrame();
     }
     if (hooks.atStop) hooks.atStop();

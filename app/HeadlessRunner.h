@@ -60,6 +60,8 @@ private:
     void ReportDungeonEnds();
     // Each store transaction granted, refused or found granted before.
     void ReportPurchases();
+    // "ad <placement> granted" for each rewarded advertisement handed over.
+    void ReportAds();
     // The party's skill casts and damage so far, once any skill was cast.
     void ReportSkills();
 
@@ -71,6 +73,7 @@ private:
     int shopLists = 0;
     int pvpMatches = 0;
     std::size_t dungeonEnds = 0;
+    int adGrants = 0;
     int lastStage = 0;
     // The best stage value (chapter * 100 + stage) already reported; -1 before the game scene.
     int lastBest = -1;

@@ -39,7 +39,7 @@
 #include "modes/MateRescueDungeonObject.h"
 #include "modes/PvpManager.h"
 #include "modes/PvpScene.h"
-#include "shop/AdBuffPanel.h"
+#include "shop/ADManager.h"
 #include "shop/IAPFunctions.h"
 #include "shop/New_shop_panel.h"
 #include "shop/PassPopup.h"
@@ -118,6 +118,7 @@ void Scenes::BuildLoading() {
     GameObject& language = Dormant("LanguageManager");
     language.AddComponent<LanguageManager>();
     GameObject::Create("QuorFunnel").AddComponent<QuorFunnel>();
+    GameObject::Create("ADManager").AddComponent<ADManager>();
     GameObject& server = Dormant("ServerManager");
     ServerManager& serverManager = server.AddComponent<ServerManager>();
     server.AddComponent<QuorServer>();
@@ -249,8 +250,6 @@ void Scenes::BuildGame() {
     Summon_result_panel::Create();
     GameObject::Create("StageChanger").AddComponent<StageChanger>();
     GameObject& services = GameObject::Create("Services");
-    services.AddComponent<AdBuffPanel>();
-    services.AddComponent<PassPopup>();
     services.AddComponent<IAPFunctions>();
     services.AddComponent<StartMissionPop>();
     services.AddComponent<DailyQuestPanel>();

@@ -10,7 +10,7 @@
 #include "engine/ui/Selectable.h"
 
 // The new player of a headless run: taps the buttons a new player must tap to go on (the guest login, the
-// terms), through the same handlers a tap reaches, after a short look at each, and never while a backend request
+// terms, the trial offer it declines), through the same handlers a tap reaches, after a short look at each, and never while a backend request
 // is on its way. In the game it spends its gold on the gold upgrades, pulls what the summon cards allow, builds
 // the party in the library and runs the alchemy, one screen at a time, tapping as a finger would.
 class ScriptedPlayer final : public Behaviour {
@@ -27,7 +27,12 @@ public:
                                         // The offer pages the HUD promotes: a new player looks and closes them.
                                         "FirstTimePackagePop/backImg/closeButton", "HardPackagePop/backImg/closeButton",
                                         "SuperSummonPackagePop/backImg/closeButton",
-                                        "MatePackagePop/backImg/closeButton", "PickupPackagePop/backImg/closeButton"};
+                                        "MatePackagePop/backImg/closeButton", "PickupPackagePop/backImg/closeButton",
+                                        // The trial without advertisements, declined for now, and the upgrade
+                                        // hint that a first skill pull may leave over the shop.
+                                        "experienceAdRemovePop/afterPanel/closeButton",
+                                        "experienceAdRemovePop/beforePanel/closeButton",
+                                        "upgradeTutorialPop/panelBG/laterButton"};
 
     // Unscaled seconds between two looks at the upgrade rows.
     static constexpr double UpgradeLookSeconds = 0.5;

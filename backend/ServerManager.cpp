@@ -42,6 +42,8 @@
 #include "guide/UnlockData.h"
 #include "modes/PvpItem.h"
 #include "modes/PvpShopGoods.h"
+#include "shop/ADManager.h"
+#include "shop/PassQuestFunction.h"
 #include "social/Friend.h"
 #include "ui/TermsPanel.h"
 
@@ -319,7 +321,7 @@ std::vector<ServerManager::TableReader> ServerManager::FirstTableSteps() {
         Member(&ServerManager::ParseOpenEvent),
         StandIn,  // 50 month attendance
         ItemInfoData::Setup,
-        StandIn,  // 52 the pass quests
+        PassQuestFunction::LoadPassQuestInfo,
     };
 }
 
@@ -366,7 +368,8 @@ Routine ServerManager::StartRoutine() {
     co_await WaitNext();
 
     currentStep = 3;
-    // Rewarded advertisements may load from here on, once the advertisement service exists.
+    // Rewarded advertisements may load from here on.
+    ADManager::canLoad = true;
     FunnelLoadComplete();
     RunGated("the server time", [this](Action done, Action failed) { RequestServerTime(done, failed); });
     co_await WaitNext();

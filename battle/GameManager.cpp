@@ -28,6 +28,7 @@
 #include "engine/io/DataPath.h"
 #include "engine/io/PlayerPrefs.h"
 #include "engine/random/Random.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -73,6 +74,8 @@ constexpr double ResumeRefreshDelay = 2.0;
 constexpr std::size_t MysteryBatchLimit = 30;
 constexpr std::string_view ReviewPopName = "reviewPop";
 constexpr int ReviewSortOrder = 50;
+constexpr std::string_view ExperienceAdRemovePopName = "experienceAdRemovePop";
+constexpr int ExperienceAdRemovePopSortOrder = 50;
 constexpr int MysteryLanes = 8;
 constexpr int MysteryBatch = 8;
 
@@ -191,6 +194,7 @@ Routine GameManager::StartSequence() {
     if (QuorFunnel::inst()) QuorFunnel::LogRetention();
     if (user.firststartTime == 0) user.firststartTime = ServerManager::ServerTime().Date().Ticks();
     StartCoroutine(DelayPlayerInit());
+    CheckExperienceTime();
     startSequence = true;
     // The frame loop's first Update follows in this same frame; the shop list one frame later. Nothing here reads
     // its reply: the client hands it to the shop package list itself.
@@ -894,7 +898,14 @@ void GameManager::CheckExperienceTime() {
     if (ADManager::IsRemoveAd()) {
         user.isExperienceRemoveAD = true;
         Data::SaveLocal();
+        return;
     }
+    UIManager* root = UIManager::Instance();
+    if (GameObject* tutorial = root ? root->tutorialPanel.Get() : nullptr; tutorial && tutorial->activeInHierarchy())
+        return;
+    PopupRef* popups = PopupRef::inst();
+    if (!popups || !PopupRegistry::Find(ExperienceAdRemovePopName)) return;
+    if (Popups* trial = popups->GetPopup(ExperienceAdRemovePopName)) trial->Show(ExperienceAdRemovePopSortOrder);
 }
 
 void GameManager::GetExperienceAdRemove() {
@@ -903,6 +914,9 @@ void GameManager::GetExperienceAdRemove() {
     user.experienceAdTime = ServerTicks() + TimeSpan::FromDays(3).Ticks();
     user.experienceAdRemove = 1;
     Data::SaveLocal();
+    if (Game_panel* hud = Game_panel::Instance()) {
+        if (Button* button = hud->experienceRemoveAdButton.Get()) button->gameObject().SetActive(false);
+    }
 }
 
 void GameManager::AddKillCount() {

@@ -185,8 +185,8 @@ TEST_F(GameSceneRun, TheHudFollowsThePartyAndTheBattleOverMinutesOfPlay) {
         << "drawn on the main canvas";
     EXPECT_GT(bossBarChecks, 0) << "a boss fight was seen";
 
-    EXPECT_GT(PassQuestFunction::progressAdded[PassQuestFunction::PassQuestType::MONSTER], 0);
-    EXPECT_GT(PassQuestFunction::progressAdded[PassQuestFunction::PassQuestType::BOSS], 0);
+    const PassQuestSaveData& killPass = Data::pbData.newUserInfo.passSaveList[2];
+    EXPECT_TRUE(killPass.nowStep > 1 || PassQuestFunction::GetProgress(2, 1) > 0) << "the kills reached the passes";
     ASSERT_NE(DailyQuestPanel::inst(), nullptr);
     EXPECT_GT(DailyQuestPanel::inst()->dailyUpdates, 0) << "the kills reached the daily quests";
     EXPECT_GT(DailyQuestPanel::inst()->weeklyUpdates, 0);

@@ -28,6 +28,7 @@
 #include "shop/IAPFunctions.h"
 #include "shop/PassPopup.h"
 #include "social/ConfigPop.h"
+#include "tests/support/ReadyAds.h"
 #include "ui/Game_panel.h"
 #include "ui/MainCanvasRef.h"
 #include "ui/Menu_Hamberg.h"
@@ -61,6 +62,7 @@ protected:
         UiInput::Reset();
         Data::Reset();
         PassPopup::CheckAlarmAction = nullptr;
+        ADManager::ResetForTests();
     }
 };
 
@@ -139,7 +141,9 @@ TEST_F(GameSceneWiring, TheResultPanelsCamerasOffersAndMissionsAreInTheScene) {
     Popups* offer = PopupRef::inst()->Existing("x2Panel");
     ASSERT_NE(dynamic_cast<X2Panel*>(offer), nullptr);
     EXPECT_TRUE(offer->gameObject().activeInHierarchy());
+    const ReadyAds ads(0);
     ASSERT_TRUE(UiInput::TapButton("backgroundImage/adButton"));
+    ads.Deliver();
     EXPECT_TRUE(Game_panel::isX2) << "the watched advertisement switches x2 on";
     EXPECT_TRUE(X2Panel::IsPeriod());
     EXPECT_EQ(offer->state, PopupState::Hide);

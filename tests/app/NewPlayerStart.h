@@ -28,6 +28,7 @@
 #include "engine/io/Settings.h"
 #include "engine/platform/SignIn.h"
 #include "engine/time/DateTime.h"
+#include "shop/ADManager.h"
 #include "shop/PassQuestFunction.h"
 #include "social/Friend.h"
 #include "tests/support/DevServerProcess.h"
@@ -87,7 +88,8 @@ protected:
         PlayerPrefs::ResetInstanceForTests();
         SignIn::ResetForTests();
         Federation::ResetForTests();
-        PassQuestFunction::progressAdded.clear();
+        PassQuestFunction::ResetForTests();
+        ADManager::ResetForTests();
         Data::Reset();
         SystemClock::Reset();
     }

@@ -148,7 +148,16 @@ TEST_F(MonsterTest, KillsReachTheQuestMissionTutorialAndEventOwners) {
     TutorialQuestManager::monsterHuntList = {4};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        PassQuestFunction::progressAdded.clear();
+        // The first steps of the quest pass and the kill pass count kills of each kind.
+        const auto row = [](const char* id, Q type, int32_t goal) {
+            PassQuestFunction::PassQuestInfo info;
+            info.idx = id;
+            info.type = type;
+            info.goal = goal;
+            return std::pair<const std::string, PassQuestFunction::PassQuestInfo>(id, info);
+        };
+        PassQuestFunction::info = {row("PASQ000001", Q::MONSTER, 1000), row("PASK000001", Q::BOSS, 1000)};
+        Data::pbData.newUserInfo.passSaveList = std::vector<PassQuestSaveData>(3);
         TutorialQuestManager::progressReports = 0;
         dailyQuests->dailyUpdates = dailyQuests->weeklyUpdates = 0;
         EventSettings::dic.clear();
@@ -169,8 +178,8 @@ TEST_F(MonsterTest, KillsReachTheQuestMissionTutorialAndEventOwners) {
             Step();
             pools->Enqueue_Monster(monster.gameObject());
         }
-        EXPECT_EQ(PassQuestFunction::progressAdded[c.boss ? Q::BOSS : Q::MONSTER], kills);
-        EXPECT_EQ(PassQuestFunction::progressAdded[c.boss ? Q::MONSTER : Q::BOSS], 0);
+        EXPECT_EQ(PassQuestFunction::GetProgress(0, 1), c.boss ? 0 : kills);
+        EXPECT_EQ(PassQuestFunction::GetProgress(2, 1), c.boss ? kills : 0);
         EXPECT_EQ(dailyQuests->dailyUpdates, kills);
         EXPECT_EQ(dailyQuests->weeklyUpdates, kills);
         EXPECT_EQ(startMissions->lastIndex, 23);

@@ -20,6 +20,7 @@
 #include "minigames/DronePanel.h"
 #include "modes/MateRescueDungeonObject.h"
 #include "modes/MysteryDungeonBattlePanel.h"
+#include "shop/PassQuestFunction.h"
 #include "social/Friend.h"
 #include "tests/ui/GameUiFixture.h"
 #include "ui/Game_panel.h"
@@ -316,3 +317,25 @@ TEST_F(StageControllerTest, AStageStartAsksForFriendRequestsAndAStageClearCounts
     EXPECT_EQ(quests.dailyUpdates, 1) << "the stage clear";
     EXPECT_EQ(user().userStage, 4);
 }
+
+namespace {
+TEST_F(StageControllerTest, ANewBestStageCompletesEveryStagePassStepItReaches) {
+    using Q = PassQuestFunction::PassQuestType;
+    const auto row = [](const char* id, Q type, int32_t goal) {
+        PassQuestFunction::PassQuestInfo info;
+        info.idx = id;
+        info.type = type;
+        info.goal = goal;
+        return std::pair<const std::string, PassQuestFunction::PassQuestInfo>(id, info);
+    };
+    PassQuestFunction::info = {row("PAST000001", Q::STAGE, 21), row("PAST000002", Q::STAGE, 23),
+                               row("PAST000003", Q::STAGE, 30)};
+    user().userChapter = user().bestChapter = 2;
+    user().userStage = user().bestStage = 4;  // 24, then 25 after the clear
+    loop->NextStage();
+    EXPECT_EQ(user().passSaveList[1].nowStep, 3) << "goals 21 and 23 at once, not 30";
+    loop->NextStage();
+    EXPECT_EQ(user().passSaveList[1].nowStep, 3);
+    PassQuestFunction::ResetForTests();
+}
+}  // namespace

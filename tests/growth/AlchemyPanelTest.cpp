@@ -4,6 +4,7 @@
 #include "growth/AlchemyPanel.h"
 #include "growth/AlchemyPuppySlot.h"
 #include "tests/growth/AlchemyFixture.h"
+#include "tests/support/ReadyAds.h"
 #include "ui/IdleRewardPanel.h"
 
 namespace {
@@ -152,8 +153,10 @@ TEST_F(AlchemyPanelTest, ARollPastEveryChanceGrantsNothingAndKeepsTheSlot) {
 TEST_F(AlchemyPanelTest, ShortenCancelAndCollectAll) {
     AlchemyPanel& panel = Open();
     Working(0, 300, 600, 1800);
+    const ReadyAds ads(0);
     panel._OnClickSelectCard(0);
     panel._OnClickShortenButton();
+    ads.Deliver();
     EXPECT_EQ(user().alchemyShortenCount, 23);
     EXPECT_EQ(user().alchemySlotList[0].startTime, Now.AddSeconds(-600).AddMinutes(-30));
     EXPECT_EQ(ADManager::GetAdTerm(ADTYPE::AlchemyShorten), 180);

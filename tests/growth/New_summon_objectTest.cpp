@@ -4,6 +4,7 @@
 #include "guide/TutorialQuestManager.h"
 #include "shop/ADManager.h"
 #include "tests/growth/ShopFixture.h"
+#include "tests/support/ReadyAds.h"
 
 namespace {
 using New_summon_objectTest = ShopFixture;
@@ -106,8 +107,10 @@ TEST_F(New_summon_objectTest, TheAdvertisementPullShowsFromTheSecondDayAndWaitsI
     ASSERT_TRUE(card.ad_summon_image->gameObject().activeSelf());
     EXPECT_EQ(Text(card.ad_summon_avail_text), "5/5");
 
+    const ReadyAds ads(0);
     server->servertime = ServerNow;
     card.ad_summon_image->onClick.Invoke();
+    ads.Deliver();
     EXPECT_EQ(user().adSummonCountList[0], 4);
     EXPECT_EQ(result->summon_info_list.size(), 3u);
     EXPECT_EQ(user().adTermDict.at("SummonPuppy"), ServerNow.AddSeconds(180).Ticks());

@@ -4,6 +4,7 @@
 #include "growth/SummonBottomMenuList.h"
 #include "shop/ADManager.h"
 #include "tests/growth/ShopFixture.h"
+#include "tests/support/ReadyAds.h"
 
 namespace {
 class PickupAndShopTest : public ShopFixture {
@@ -150,6 +151,7 @@ TEST_F(PickupAndShopTest, TheOddsPanelWrapsItsLevelsAndColoursItsGrades) {
 }
 
 TEST_F(PickupAndShopTest, AdvertisementTermsLiveInTheSaveByPlacementName) {
+    const ReadyAds ads(0);
     EXPECT_TRUE(user().adTermDict.empty());
     EXPECT_FALSE(ADManager::IsAdTerm(ADTYPE::GetMeat));
     EXPECT_EQ(user().adTermDict.at("GetMeat"), 0) << "added with 0 at first touch";
@@ -166,7 +168,9 @@ TEST_F(PickupAndShopTest, AdvertisementTermsLiveInTheSaveByPlacementName) {
 
     user().adRemove = 1;
     EXPECT_FALSE(ADManager::IsAdTerm(ADTYPE::GetMeat));
+    ADManager::rewardAction = [&] { ++granted; };
     ADManager::ShowAd(ADTYPE::GetMeat);
+    ads.Deliver();
     EXPECT_EQ(granted, 1) << "removed advertisements grant even in a term";
     EXPECT_EQ(dailyQuests->dailyUpdates, 1);
     EXPECT_EQ(ADManager::GetAdTerm(ADTYPE::GetMeat), 179) << "the term stays";

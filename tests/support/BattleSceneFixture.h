@@ -86,7 +86,7 @@ protected:
         EventSettings::ResetForTests();
         ConfigPop::ResetForTests();
         TutorialQuestManager::ResetForTests();
-        PassQuestFunction::progressAdded.clear();
+        PassQuestFunction::ResetForTests();
         PuzzleEventPop::progressAdded = 0;
         Data::Reset();
     }
