@@ -8,6 +8,7 @@
 #include "modes/DungeonRoutes.h"
 #include "modes/GoldDungeonBattlePanel.h"
 #include "modes/GoldDungeonInfoPanel.h"
+#include "tests/support/ReadyAds.h"
 #include "tests/modes/DungeonFixture.h"
 
 namespace {
@@ -111,6 +112,7 @@ TEST_F(DungeonRewardPanelTest, RetryStartsAgainByTicketByAdvertisementOrNotAtAll
         {"by advertisement", 0, 2, 1, 1, true},
         {"nothing left", 0, 0, 0, 0, false},
     };
+    const ReadyAds ads(0);
     for (const Case& c : cases) {
         GoldDungeonObject* target = manager->goldDungeonObject.Get();
         target->isEnd = target->isResultLoad = true;
@@ -119,6 +121,7 @@ TEST_F(DungeonRewardPanelTest, RetryStartsAgainByTicketByAdvertisementOrNotAtAll
         reward->currentDungeonType = Type::Gold;
         reward->Show(50);
         reward->OnClickReEntry();
+        ads.Deliver();
         EXPECT_EQ(User().dungeonTicketList[0], c.ticketsAfter) << c.label << ": the start spends nothing";
         EXPECT_EQ(User().adDungeonCountList[0], c.entriesAfter) << c.label;
         EXPECT_EQ(!target->isEnd, c.restarted) << c.label;

@@ -3,6 +3,7 @@
 #include "engine/ui/UiInput.h"
 #include "modes/Dungeon_object.h"
 #include "modes/MysteryDungeonInfo.h"
+#include "tests/support/ReadyAds.h"
 #include "tests/modes/DungeonFixture.h"
 #include "ui/Pubilc_popup_panel.h"
 
@@ -48,7 +49,9 @@ TEST_F(Dungeon_objectTest, RowsShowTicketsAgainstTheCapAndTheEntryByTicketOrAdve
 TEST_F(Dungeon_objectTest, AnAdvertisementGrantsATicketThenTheEntryCoolsDownOnTheServerClock) {
     User().dungeonTicketList = {2, 0, 2, 2};
     Dungeon_object& boss = Row(1);
+    const ReadyAds ads(0);
     boss.OnClickButton();
+    ads.Deliver();
     EXPECT_EQ(User().dungeonTicketList[1], 1);
     EXPECT_EQ(User().adDungeonCountList[1], 1);
     EXPECT_EQ(Hub().currentDungeonIndex, 1);
@@ -70,7 +73,9 @@ TEST_F(Dungeon_objectTest, WithAdvertisementRemovalTheGrantStillSpendsAnEntryAnd
     User().adRemove = 1;
     User().dungeonTicketList = {0, 2, 2, 2};
     Dungeon_object& gold = Row(0);
+    const ReadyAds ads(0);
     gold.OnClickButton();
+    ads.Deliver();
     gold.IntializeObject();
     EXPECT_EQ(User().dungeonTicketList[0], 1);
     EXPECT_EQ(User().adDungeonCountList[0], 1);

@@ -4,6 +4,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/RichText.h"
 #include "shop/ADManager.h"
+#include "tests/support/ReadyAds.h"
 #include "tests/shop/ShopTabsFixture.h"
 #include "ui/Pubilc_popup_panel.h"
 
@@ -50,7 +51,9 @@ TEST_F(ShopObjectTest, TheFreeCardPaysOnceFreeThenOnceForAnAdvertisement) {
     Step();
     EXPECT_EQ(Price(card), "AD ( 1/1 )");
     EXPECT_TRUE(Clickable(card));
+    const ReadyAds ads(0);
     card.GetReward();
+    ads.Deliver();
     EXPECT_EQ(user().diamond - meat, 60);
     EXPECT_EQ(user().freeMeatAdCount, 0);
     Step();
@@ -65,7 +68,9 @@ TEST_F(ShopObjectTest, AnAdvertisementClaimWithClaimsLeftCountsDownThreeMinutes)
     ShopObject& card = *MeatTab().meatShopObjectList[0];
     user().freeMeatCount = 0;
     user().freeMeatAdCount = 2;
+    const ReadyAds ads(0);
     card.GetReward();
+    ads.Deliver();
     card.UpdateFreeMeat();
     EXPECT_EQ(Price(card), "3:00");
     StepSeconds(60.5);
