@@ -1,6 +1,7 @@
 #include "shop/PassPopup.h"
 
 #include <cstddef>
+#include <optional>
 #include <utility>
 
 #include "data/Data.h"
@@ -10,6 +11,7 @@
 #include "engine/io/PlayerPrefs.h"
 #include "engine/ui/RectTransform.h"
 #include "guide/UnlockLine.h"
+#include "shop/IAPButton.h"
 #include "shop/IAPFunctions.h"
 #include "shop/PassQuestFunction.h"
 #include "ui/AlarmRed.h"
@@ -138,8 +140,20 @@ void PassPopup::Template(GameObject& root) {
             Picture(frame, "premiumPanel" + number, "pass_premium_panel", "PassPopup.premiumPanel").gameObject();
         pop.premiumPanelList.push_back(&offer);
         Button& buy = AddButton(offer, "iapButton", "buy_button", "PassPopup.iapButton");
-        buy.onClick.AddListener([self, tab] {
-            if (PassPopup* live = self.Get()) live->_OnClickBuyPremium(tab);
+        IAPButton& store = buy.gameObject().AddComponent<IAPButton>();
+        store.productId = "pass." + number;
+        const ObjectRef<IAPButton> storeRef(&store);
+        buy.onClick.AddListener([self, tab, storeRef] {
+            PassPopup* live = self.Get();
+            if (!live) return;
+            live->_OnClickBuyPremium(tab);
+            if (IAPButton* iap = storeRef.Get()) iap->Purchase();
+        });
+        store.onPurchaseComplete.AddListener([self](const StoreProduct& product) {
+            if (PassPopup* live = self.Get()) live->_SuccessBuy(product);
+        });
+        store.onPurchaseFailed.AddListener([self](const StoreProduct& product, const std::string& reason) {
+            if (PassPopup* live = self.Get()) live->_FailBuy(product, reason);
         });
         pop.iapButtonList.push_back(&buy);
         pop.premiumCostTxtList.push_back(&Widget<RichText>(buy.gameObject(), "premiumCostTxt", "PassPopup.costText"));
@@ -232,6 +246,10 @@ void PassPopup::Refresh() {
         if (index < Markers(pass).size())
             if (PassStepObject* marker = Markers(pass)[index].Get()) marker->Setup(j);
     }
+    for (std::size_t t = 0; t < premiumCostTxtList.size(); ++t) {
+        const std::optional<StoreProduct> product = IAPButton::FindProduct("pass." + std::to_string(t));
+        if (RichText* cost = premiumCostTxtList[t].Get(); cost && product) cost->text = product->localizedPriceString;
+    }
     const bool premium = passes[static_cast<std::size_t>(pass)].isPremium;
     for (std::size_t t = 0; t < premiumPanelList.size(); ++t)
         if (GameObject* panel = premiumPanelList[t].Get()) panel->SetActive(static_cast<int>(t) == pass && !premium);
@@ -307,6 +325,14 @@ void PassPopup::OnClickReceiveAll() {
     if (Top_panel* top = Top_panel::Instance()) top->UserGoodsSetting();
     if (RefreshAction) RefreshAction();
     AlarmRed::Check();
+}
+
+void PassPopup::_SuccessBuy(const StoreProduct& product) {
+    IAPFunctions::_SuccessBuy(product.purchase);
+}
+
+void PassPopup::_FailBuy(const StoreProduct& product, const std::string& /*reason*/) {
+    IAPFunctions::_FailBuy(product.definitionId, product.failure);
 }
 
 void PassPopup::_OnClickBuyPremium(int index) {

@@ -13,6 +13,8 @@
 #include "shop/PassStepObject.h"
 #include "ui/Popups.h"
 
+struct StoreProduct;
+
 // The pass pop-up: one tab per pass, each with 30 step markers and a free and a premium reward row per step, the
 // current step, a claim-all button and, until bought, the offer of the premium track. It also drives the HUD's pass
 // alarm, which the attendance check runs once a minute through CheckAlarmAction.
@@ -70,6 +72,9 @@ public:
     void OnClickReceiveAll();
     // The store button of pass index: the purchase's grant makes the pass premium.
     void _OnClickBuyPremium(int index);
+    // The store button's completion and failure, handed to the purchase pipeline.
+    void _SuccessBuy(const StoreProduct& product);
+    void _FailBuy(const StoreProduct& product, const std::string& reason);
 
     bool IsOnScreen() const;
     void OnAttach() override;

@@ -2,7 +2,9 @@
 
 #include <string>
 
+#include "engine/platform/Store.h"
 #include "guide/UnlockPop.h"
+#include "shop/IAPButton.h"
 #include "shop/IAPFunctions.h"
 #include "shop/PassPopup.h"
 #include "shop/PassQuestFunction.h"
@@ -74,6 +76,17 @@ TEST_F(PassPopupTest, PremiumBoughtAfterTwelveStepsOffersTwelvePremiumRewards) {
     EXPECT_TRUE(Pass(0).isPremium);
     EXPECT_EQ(Shown(pop.stepListPremium, &PassList::pendingGo), 12);
     EXPECT_FALSE(pop.premiumPanelList[0]->activeSelf());
+}
+
+TEST_F(PassPopupTest, ThePremiumButtonSellsItsPassAtTheStoresPrice) {
+    ASSERT_TRUE(Store::SetCatalogForTests(
+        R"({"products":[{"id":"pass.0","priceText":"$4.99","price":"4.99","currency":"USD"}]})"));
+    PassPopup& pop = Open();
+    EXPECT_EQ(pop.premiumCostTxtList[0]->text, "$4.99");
+    const IAPButton* store = pop.iapButtonList[0]->gameObject().GetComponent<IAPButton>();
+    ASSERT_NE(store, nullptr);
+    EXPECT_EQ(store->productId, "pass.0");
+    Store::ResetForTests();
 }
 
 TEST_F(PassPopupTest, MarkersShowTheStepTheirTextAndTheirGauge) {
