@@ -10,9 +10,9 @@
 #include "engine/ui/Selectable.h"
 
 // The new player of a headless run: taps the buttons a new player must tap to go on (the guest login, the
-// terms, the trial offer it declines), through the same handlers a tap reaches, after a short look at each, and never while a backend request
-// is on its way. In the game it spends its gold on the gold upgrades, pulls what the summon cards allow, builds
-// the party in the library and runs the alchemy, one screen at a time, tapping as a finger would.
+// terms, the trial offer it declines), through the same handlers a tap reaches, after a short look at each, and never
+// while a backend request is on its way. In the game it spends its gold on the gold upgrades, pulls what the summon
+// cards allow, builds the party in the library and runs the alchemy, one screen at a time, tapping as a finger would.
 class ScriptedPlayer final : public Behaviour {
 public:
     // Unscaled seconds a button is shown before it is tapped.

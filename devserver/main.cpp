@@ -69,15 +69,8 @@ int main(int argc, char** argv) {
         return 1;
     }
     // The peer's secret and address are set once it runs.
-    ServerContext context{*db,
-                          clock,
-                          options->validId,
-                          Secrets::NewKey(16),
-                          options->operatorKey,
-                          {},
-                          nullptr,
-                          options->receiptKey,
-                          std::move(*catalog)};
+    ServerContext context{*db, clock,   options->validId,    Secrets::NewKey(16), options->operatorKey,
+                          {},  nullptr, options->receiptKey, std::move(*catalog)};
     httplib::Server server;
     server.new_task_queue = [] { return new httplib::ThreadPool(WorkerThreads); };
     server.set_tcp_nodelay(true);

@@ -18,8 +18,8 @@
 #include "growth/GrowthUi.h"
 #include "guide/DialogueManager.h"
 #include "modes/ClearDungeonPanel.h"
-#include "modes/DungeonEnds.h"
 #include "modes/DungeonBuddyPop.h"
+#include "modes/DungeonEnds.h"
 #include "modes/DungeonFailPanel.h"
 #include "modes/DungeonRewardPanel.h"
 #include "modes/Dungeon_panel.h"
@@ -228,7 +228,8 @@ void MateRescueBattlePanel::UpdateBattlePanel() {
 
 void MateRescueBattlePanel::InitializeGameClear() {
     if (GameObject* exit = exitPanel.Get(); exit && exit->activeSelf()) exit->SetActive(false);
-    if (const DungeonRewardPanel* shown = DungeonRewardPanel::Get(); (shown && shown->gameObject().activeSelf()) || clearGranted)
+    if (const DungeonRewardPanel* shown = DungeonRewardPanel::Get();
+        (shown && shown->gameObject().activeSelf()) || clearGranted)
         return;
     clearGranted = true;
     SetVisibleExitPanel(0);
@@ -289,7 +290,8 @@ void MateRescueBattlePanel::InitializeGameClear() {
     user.GetDungeonTicket(DungeonIndex, -1);
     const std::size_t items = rewards.size();
     if (DungeonRewardPanel* panel = DungeonRewardPanel::Get())
-        RunOnManager(panel->InitializePanel(DungeonRewardPanel::DungeonType::Buddy, gold, diamond, std::move(rewards), info));
+        RunOnManager(
+            panel->InitializePanel(DungeonRewardPanel::DungeonType::Buddy, gold, diamond, std::move(rewards), info));
     if (user.packagePopList.size() > 3 && user.packagePopList[3] == 0) user.packagePopList[3] = 1;
     Data::SaveLocal();
     Report("mate rescue clear: " + (mate ? mate->mateNameEng : std::string("mate")) + " relationship " +

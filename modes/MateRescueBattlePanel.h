@@ -65,7 +65,6 @@ public:
 
     void Update() override;
 
-
 private:
     int RelationshipLevel() const;
     void Report(const std::string& line);

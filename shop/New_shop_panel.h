@@ -61,7 +61,6 @@ public:
     std::string boneShopExpSprite = "bone_shop_exp";
     ObjectRef<BoneShopPanel> boneShopTab;
 
-
     static void Template(GameObject& root);
     // The registry's open and close action.
     static void SetVisible(GameObject& panel, int toggle);

@@ -109,9 +109,11 @@ Page& OfferPage(GameObject& parent, const std::string& name, int offer) {
         live->OnClickPurchase();
         if (IAPButton* iap = live->iapButton.Get()) iap->Purchase();
     });
-    store.onPurchaseComplete.AddListener([](const StoreProduct& product) { IAPFunctions::_SuccessBuy(product.purchase); });
-    store.onPurchaseFailed.AddListener(
-        [](const StoreProduct& product, const std::string& reason) { IAPFunctions::_FailBuy(product.definitionId, product.failure); });
+    store.onPurchaseComplete.AddListener(
+        [](const StoreProduct& product) { IAPFunctions::_SuccessBuy(product.purchase); });
+    store.onPurchaseFailed.AddListener([](const StoreProduct& product, const std::string& reason) {
+        IAPFunctions::_FailBuy(product.definitionId, product.failure);
+    });
     AddButton("closeButton", back, "close_button").onClick.AddListener([self] {
         if (Page* live = self.Get()) live->OnClickCloseButton();
     });

@@ -229,7 +229,8 @@ TEST_F(SocketRoutesTest, TheShopHookEditsARowAndPushesTheReload) {
     // The table's row first, then the catalog's products the table does not name.
     const json list = Call("/api/shoppack/getList", {{"validId", ValidId}});
     ASSERT_TRUE(list.is_array() && !list.empty()) << list;
-    EXPECT_EQ(list.front(), (json{{"ios", "pack.ios.1"}, {"android", "pack.aos.1"}, {"show", "false"}, {"sale", "true"}}));
+    EXPECT_EQ(list.front(),
+              (json{{"ios", "pack.ios.1"}, {"android", "pack.aos.1"}, {"show", "false"}, {"sale", "true"}}));
     CallWith({}, "/test/shoppack", {{"id", id}, {"ios", "x"}, {"android", "y"}, {"show", "yes"}, {"sale", "0"}}, 400);
 }
 

@@ -8,8 +8,8 @@
 #include "modes/DungeonRoutes.h"
 #include "modes/GoldDungeonBattlePanel.h"
 #include "modes/GoldDungeonInfoPanel.h"
-#include "tests/support/ReadyAds.h"
 #include "tests/modes/DungeonFixture.h"
+#include "tests/support/ReadyAds.h"
 
 namespace {
 using Type = DungeonRewardPanel::DungeonType;

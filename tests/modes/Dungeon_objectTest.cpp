@@ -3,8 +3,8 @@
 #include "engine/ui/UiInput.h"
 #include "modes/Dungeon_object.h"
 #include "modes/MysteryDungeonInfo.h"
-#include "tests/support/ReadyAds.h"
 #include "tests/modes/DungeonFixture.h"
+#include "tests/support/ReadyAds.h"
 #include "ui/Pubilc_popup_panel.h"
 
 namespace {

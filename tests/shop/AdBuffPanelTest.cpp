@@ -1,9 +1,8 @@
-#include "shop/AdBuffPanel.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
 
+#include "shop/AdBuffPanel.h"
 #include "shop/ExperienceAdRemovePop.h"
 #include "tests/shop/AdFixture.h"
 

@@ -4,8 +4,8 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/RichText.h"
 #include "shop/ADManager.h"
-#include "tests/support/ReadyAds.h"
 #include "tests/shop/ShopTabsFixture.h"
+#include "tests/support/ReadyAds.h"
 #include "ui/Pubilc_popup_panel.h"
 
 namespace {
