@@ -85,7 +85,7 @@ const char* ServerOptions::Usage() {
            "  --socket-ping-interval MS, --socket-ping-timeout MS  the ping values the chat socket announces\n"
            "                (default 25000 and 20000)\n"
            "  --receipt-key KEY  the key store receipts are signed with (the game's store.receiptKey); without\n"
-           "                it every purchase record is refused\n"
+           "                it every purchase record is refused; default: $DEVSERVER_RECEIPT_KEY\n"
            "  --catalog FILE the store catalog (default: the built store/StoreCatalog.json)\n"
            "  --test-mode   enable the /test/ hooks (delays, forced replies, request log, clock, socket pushes)\n"
            "  --no-seed     a new database starts empty, without the 30 seeded PvP rivals\n";

@@ -38,6 +38,8 @@ struct ServerOptions {
 #endif
 
     static constexpr const char* OperatorKeyVariable = "DEVSERVER_OPERATOR_KEY";
+    // The receipt key when --receipt-key is not given.
+    static constexpr const char* ReceiptKeyVariable = "DEVSERVER_RECEIPT_KEY";
 
     // nullopt with the reason in error when an option is unknown or its value is missing or bad.
     // environmentKey is the value of OperatorKeyVariable, or null when it is not set.

@@ -33,12 +33,15 @@ void Respond(httplib::Response& response, int status, const char* error) {
 
 int main(int argc, char** argv) {
     std::string error;
-    const std::optional<ServerOptions> options = ServerOptions::Parse(
-        std::vector<std::string>(argv + 1, argv + argc), error, getenv(ServerOptions::OperatorKeyVariable));
+    std::optional<ServerOptions> options = ServerOptions::Parse(std::vector<std::string>(argv + 1, argv + argc), error,
+                                                                getenv(ServerOptions::OperatorKeyVariable));
     if (!options) {
         std::cerr << "devserver: " << error << "\n" << ServerOptions::Usage();
         return 2;
     }
+    // The receipt key may come from the environment, which keeps it out of the process list.
+    if (const char* key = getenv(ServerOptions::ReceiptKeyVariable); key && options->receiptKey.empty())
+        options->receiptKey = key;
 
     // SIGTERM and SIGINT are taken by a waiting thread; every other thread starts with them blocked.
     sigset_t stopSignals;

@@ -1,6 +1,7 @@
 #include "engine/platform/Store.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <nlohmann/json.hpp>
 #include <random>
 
@@ -323,7 +324,10 @@ std::vector<Store::Purchase> Store::Unfinished() {
 }
 
 std::string Store::Receipt(const std::string& transactionId, const std::string& storeSpecificId) {
-    const std::string key = Settings::GetString("store.receiptKey");
+    // The environment's key, when set, keeps it out of settings files and command lines.
+    const char* fromEnvironment = std::getenv(ReceiptKeyVariable);
+    const std::string key =
+        fromEnvironment && *fromEnvironment ? std::string(fromEnvironment) : Settings::GetString("store.receiptKey");
     return Json{{"store", "local"},
                 {"transactionId", transactionId},
                 {"productId", storeSpecificId},

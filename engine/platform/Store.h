@@ -78,7 +78,9 @@ public:
     static std::vector<Purchase> Unfinished();
 
     // The receipt of a transaction, as a delivery carries it.
+    // Signed with the key of the environment variable ReceiptKeyVariable, else of the setting "store.receiptKey".
     static std::string Receipt(const std::string& transactionId, const std::string& storeSpecificId);
+    static constexpr const char* ReceiptKeyVariable = "PUPPY_STORE_RECEIPT_KEY";
 
     // Tests: the outcome of the next purchases (nullopt: the setting again).
     static void SetOutcome(std::optional<Outcome> outcome);

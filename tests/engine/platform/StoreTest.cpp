@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
@@ -112,6 +113,11 @@ TEST_F(StoreTest, TheReceiptIsSignedForItsTransactionAndProduct) {
     EXPECT_EQ(receipt["signature"], HmacSha256::Hex("key", bought->transactionId + ":and.pack1"));
     EXPECT_EQ(HmacSha256::Hex("key", "The quick brown fox jumps over the lazy dog"),
               "f7bc83f430538424b13298e6aa6fb143ef4d59a14946175997479dbc2d1a3cd8");
+    // A key in the environment signs instead of the setting's.
+    ::setenv(Store::ReceiptKeyVariable, "other", 1);
+    const auto signedByEnvironment = nlohmann::json::parse(Store::Receipt("t-9", "and.pack1"));
+    ::unsetenv(Store::ReceiptKeyVariable);
+    EXPECT_EQ(signedByEnvironment["signature"], HmacSha256::Hex("other", "t-9:and.pack1"));
 }
 
 // Paid, deferred and setting-held transactions come again at every start until finished; once finished, never.
