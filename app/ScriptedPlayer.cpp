@@ -10,6 +10,7 @@
 #include "engine/ui/UiInput.h"
 #include "growth/Upgrade_object.h"
 #include "growth/Upgrade_panel.h"
+#include "ui/Game_panel.h"
 
 bool ScriptedPlayer::TapIfInFront(Button& button, const std::string& what) {
     const Vector2 centre = button.rectTransform().WorldRect().center();
@@ -51,6 +52,19 @@ bool ScriptedPlayer::TapCheapestUpgrade() {
     return TapIfInFront(*cheapest->upgradeButton, what);
 }
 
+bool ScriptedPlayer::RetryBoss() {
+    const Game_panel* hud = Game_panel::Instance();
+    Button* boss = hud ? hud->bossEnterButton.Get() : nullptr;
+    if (!boss || !boss->isActiveAndEnabled() || !boss->interactable) {
+        loopSeenAt = -1.0;
+        return false;
+    }
+    if (loopSeenAt < 0.0) loopSeenAt = Time::unscaledTime();
+    if (Time::unscaledTime() - loopSeenAt < BossRetrySeconds || !TapIfInFront(*boss, "")) return false;
+    loopSeenAt = -1.0;
+    return true;
+}
+
 Selectable* ScriptedPlayer::Watch(std::size_t index) {
     Watched& each = watched[index];
     if (Selectable* control = each.control.Get()) return control;
@@ -66,6 +80,7 @@ void ScriptedPlayer::Update() {
         upgradeLookedAt = Time::unscaledTime();
         if (TapCheapestUpgrade()) return;
     }
+    if (!InRound() && RetryBoss()) return;
     VisitAlchemy();
     StartLibraryRound();
     if (watched.size() != buttons.size()) watched.assign(buttons.size(), {});

@@ -29,6 +29,10 @@ public:
     static constexpr double UpgradeLookSeconds = 0.5;
     bool buysUpgrades = true;
 
+    // Unscaled seconds the party loops its stage after a lost boss fight, buying upgrades, before the boss is
+    // tried again.
+    static constexpr double BossRetrySeconds = 90.0;
+
     // Game seconds between two visits of the alchemy screen.
     static constexpr double AlchemyVisitSeconds = 120.0;
 
@@ -47,6 +51,10 @@ private:
     bool TapIfInFront(Button& button, const std::string& what);
     double upgradeLookedAt = -UpgradeLookSeconds;
     std::string lastBlocker;
+
+    // Taps the boss button of the stage loop once it has been shown for BossRetrySeconds. True when it tapped.
+    bool RetryBoss();
+    double loopSeenAt = -1.0;
 
     // Once the alchemy opens: collects the finished slots and sends the best free puppy to each idle open slot,
     // then goes back to the upgrades. Every step is a tap through hit-testing.
