@@ -12,7 +12,7 @@
 #include "growth/Upgrade_panel.h"
 #include "ui/Game_panel.h"
 
-bool ScriptedPlayer::TapIfInFront(Button& button, const std::string& what) {
+bool ScriptedPlayer::TapIfInFront(Button& button, const std::string& what, std::string& lastBlocker) {
     const Vector2 centre = button.rectTransform().WorldRect().center();
     const GameObject* target = UiInput::TapTarget(centre);
     const std::string path = DrawListBuilder::PathOf(button.gameObject());
@@ -36,7 +36,7 @@ bool ScriptedPlayer::TapCheapestUpgrade() {
     if (!panel || !panel->gameObject().activeInHierarchy()) return false;
     if (Upgrade_object::upgradeUnit != 1) {
         Button* stepOne = panel->uu_buttons.empty() ? nullptr : panel->uu_buttons.front().Get();
-        if (!stepOne || !TapIfInFront(*stepOne, "")) return false;
+        if (!stepOne || !TapIfInFront(*stepOne, "", upgradeBlocker)) return false;
     }
     Upgrade_object* cheapest = nullptr;
     for (const ObjectRef<Upgrade_object>& each : panel->upgradeObject) {
@@ -49,7 +49,7 @@ bool ScriptedPlayer::TapCheapestUpgrade() {
     const std::string what = " (" + cheapest->GetUpgradeName() + " Lv." +
                              std::to_string(cheapest->GetUpgradeLevel() + 1) + ", " +
                              std::to_string(cheapest->upgrade_cost) + " gold)";
-    return TapIfInFront(*cheapest->upgradeButton, what);
+    return TapIfInFront(*cheapest->upgradeButton, what, upgradeBlocker);
 }
 
 bool ScriptedPlayer::RetryBoss() {
@@ -60,7 +60,7 @@ bool ScriptedPlayer::RetryBoss() {
         return false;
     }
     if (loopSeenAt < 0.0) loopSeenAt = Time::unscaledTime();
-    if (Time::unscaledTime() - loopSeenAt < BossRetrySeconds || !TapIfInFront(*boss, "")) return false;
+    if (Time::unscaledTime() - loopSeenAt < BossRetrySeconds || !TapIfInFront(*boss, "", bossBlocker)) return false;
     loopSeenAt = -1.0;
     return true;
 }
