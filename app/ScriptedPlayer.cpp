@@ -10,8 +10,9 @@
 #include "engine/ui/UiInput.h"
 #include "growth/Upgrade_object.h"
 #include "growth/Upgrade_panel.h"
+#include "ui/Game_panel.h"
 
-bool ScriptedPlayer::TapIfInFront(Button& button, const std::string& what) {
+bool ScriptedPlayer::TapIfInFront(Button& button, const std::string& what, std::string& lastBlocker) {
     const Vector2 centre = button.rectTransform().WorldRect().center();
     const GameObject* target = UiInput::TapTarget(centre);
     const std::string path = DrawListBuilder::PathOf(button.gameObject());
@@ -35,7 +36,7 @@ bool ScriptedPlayer::TapCheapestUpgrade() {
     if (!panel || !panel->gameObject().activeInHierarchy()) return false;
     if (Upgrade_object::upgradeUnit != 1) {
         Button* stepOne = panel->uu_buttons.empty() ? nullptr : panel->uu_buttons.front().Get();
-        if (!stepOne || !TapIfInFront(*stepOne, "")) return false;
+        if (!stepOne || !TapIfInFront(*stepOne, "", upgradeBlocker)) return false;
     }
     Upgrade_object* cheapest = nullptr;
     for (const ObjectRef<Upgrade_object>& each : panel->upgradeObject) {
@@ -48,7 +49,20 @@ bool ScriptedPlayer::TapCheapestUpgrade() {
     const std::string what = " (" + cheapest->GetUpgradeName() + " Lv." +
                              std::to_string(cheapest->GetUpgradeLevel() + 1) + ", " +
                              std::to_string(cheapest->upgrade_cost) + " gold)";
-    return TapIfInFront(*cheapest->upgradeButton, what);
+    return TapIfInFront(*cheapest->upgradeButton, what, upgradeBlocker);
+}
+
+bool ScriptedPlayer::RetryBoss() {
+    const Game_panel* hud = Game_panel::Instance();
+    Button* boss = hud ? hud->bossEnterButton.Get() : nullptr;
+    if (!boss || !boss->isActiveAndEnabled() || !boss->interactable) {
+        loopSeenAt = -1.0;
+        return false;
+    }
+    if (loopSeenAt < 0.0) loopSeenAt = Time::unscaledTime();
+    if (Time::unscaledTime() - loopSeenAt < BossRetrySeconds || !TapIfInFront(*boss, "", bossBlocker)) return false;
+    loopSeenAt = -1.0;
+    return true;
 }
 
 Selectable* ScriptedPlayer::Watch(std::size_t index) {
@@ -66,6 +80,7 @@ void ScriptedPlayer::Update() {
         upgradeLookedAt = Time::unscaledTime();
         if (TapCheapestUpgrade()) return;
     }
+    if (!InRound() && RetryBoss()) return;
     VisitAlchemy();
     StartLibraryRound();
     if (watched.size() != buttons.size()) watched.assign(buttons.size(), {});

@@ -38,6 +38,10 @@ public:
     static constexpr double UpgradeLookSeconds = 0.5;
     bool buysUpgrades = true;
 
+    // Unscaled seconds the party loops its stage after a lost boss fight, buying upgrades, before the boss is
+    // tried again.
+    static constexpr double BossRetrySeconds = 90.0;
+
     // Game seconds between two visits of the alchemy screen.
     static constexpr double AlchemyVisitSeconds = 120.0;
 
@@ -52,10 +56,16 @@ private:
     // With step 1 selected, taps the cheapest upgrade row it can afford (of equal costs the one with the lower row
     // index), when nothing lies in front of its button; selects step 1 first. True when it tapped.
     bool TapCheapestUpgrade();
-    // Taps the centre of the button as a finger would, when the button is what a tap there reaches.
-    bool TapIfInFront(Button& button, const std::string& what);
+    // Taps the centre of the button as a finger would, when the button is what a tap there reaches; what lies in
+    // front instead is said once while it stays (lastBlocker remembers it).
+    bool TapIfInFront(Button& button, const std::string& what, std::string& lastBlocker);
     double upgradeLookedAt = -UpgradeLookSeconds;
-    std::string lastBlocker;
+    std::string upgradeBlocker;
+
+    // Taps the boss button of the stage loop once it has been shown for BossRetrySeconds. True when it tapped.
+    bool RetryBoss();
+    double loopSeenAt = -1.0;
+    std::string bossBlocker;
 
     // Once the alchemy opens: collects the finished slots and sends the best free puppy to each idle open slot,
     // then goes back to the upgrades. Every step is a tap through hit-testing.

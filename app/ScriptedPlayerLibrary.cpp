@@ -107,6 +107,11 @@ Routine ScriptedPlayer::PlayLibrary() {
     const auto look = [] { return WaitForSecondsRealtime(LookSeconds); };
     if (!TapAt(BottomButton(Bottom_panel::LibraryButton))) co_return;
     co_await look();
+    // The button reopens the screen seen last: from the mate screen its puppy tab leads back to the library.
+    if (MatePanel* mates = MatePanel::Instance(); mates && mates->gameObject().activeInHierarchy()) {
+        if (!TapAt(Child(mates, "puppyButton"))) co_return;
+        co_await look();
+    }
     Library_panel* library = Library_panel::Instance();
     if (!library) co_return;
     if (Image* tab = library->menuImageList.empty() ? nullptr : library->menuImageList[0].Get()) {

@@ -10,6 +10,7 @@
 #include "growth/New_summon_object.h"
 #include "growth/SummonPanel.h"
 #include "growth/Summon_result_panel.h"
+#include "growth/UpgradeTutorialPop.h"
 #include "guide/UnlockContentType.h"
 #include "guide/UnlockPop.h"
 #include "shop/ADManager.h"
@@ -110,6 +111,11 @@ void ScriptedPlayer::PlaySummons() {
         } else if (!Summon_result_panel::isShowRoutine) {
             TapPath("Summon_result_panel/menuPanel/closeButton");
         }
+        return;
+    }
+    // The upgrade hint a summon leaves asks to open the library: later, the library round levels what can be.
+    if (const auto* hint = dynamic_cast<const UpgradeTutorialPop*>(Popups::GetCurrentPopup()); hint && hint->isOpen) {
+        TapPath("upgradeTutorialPop/panelBG/laterButton");
         return;
     }
     // Rewards and other pop-ups close on their own or through their own players.

@@ -224,6 +224,12 @@ void BuildSummonPage(New_shop_panel& shop, GameObject& page) {
 void New_shop_panel::Template(GameObject& root) {
     New_shop_panel& shop = root.AddComponent<New_shop_panel>();
     UiLayout::Stretch(shop.rectTransform());
+    // The bottom bar stays below the shop and in reach: its buttons are the way out of it.
+    if (const auto bar = UiLayout::Values("MainCanvasRef.bottom_panel"); bar && bar->size() == 8) {
+        const float height = (*bar)[7];
+        shop.rectTransform().sizeDelta.y = -height;
+        shop.rectTransform().anchoredPosition.y = height / 2.0f;
+    }
     root.AddComponent<Image>().sprite = "shop_background";
     const ObjectRef<New_shop_panel> self(&shop);
     for (int i = 0; i < MenuCount; ++i) {

@@ -132,7 +132,11 @@ void Game_panel::Template(GameObject& root) {
     hud.bossTimerText = &Widget<Text>(hud.bossTimerImage->gameObject(), "bossTimerText", "Game_panel.bossTimerText");
     hud.bossLifeBar = &BossBar(hud.bossTimerImage->gameObject(), "bossLifeBar");
     hud.bossHpBar = &BossBar(hud.bossTimerImage->gameObject(), "bossHpBar");
-    hud.bossEnterButton = &Widget<Button>(root, "bossEnterButton", "Game_panel.bossEnterButton");
+    GameObject& bossEnter = GameObject::Create("bossEnterButton", &root);
+    // The picture is what a tap hits: a button without one could never be tapped.
+    bossEnter.AddComponent<Image>().sprite = "bossEnterButton";
+    hud.bossEnterButton = &bossEnter.AddComponent<Button>();
+    UiLayout::Place(hud.bossEnterButton->rectTransform(), "Game_panel.bossEnterButton");
     GameObject& hint = GameObject::Create("bossButtonTutorial", &hud.bossEnterButton->gameObject());
     UiLayout::Place(RectTransform::Of(hint), "Game_panel.bossButtonTutorial");
     hud.bossButtonTutorial = &hint;

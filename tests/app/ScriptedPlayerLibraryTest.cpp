@@ -34,4 +34,10 @@ TEST_F(ScriptedPlayerLibraryTest, AVisitFillsTheOpenSlotsEquipsTheBestAndLevelsU
     EXPECT_EQ(preset.mateIndexList[1], 4) << "the second puppy's own mate";
     EXPECT_NE(preset.mateIndexList[2], -1);
     EXPECT_FALSE(MatePanel::Instance()->gameObject().activeInHierarchy()) << "back to the upgrade tab";
+
+    // The library button reopens the screen seen last, the mate screen: the next visit goes back through the
+    // library's puppy tab and again leaves no screen over the upgrade rows.
+    StepSeconds(ScriptedPlayer::LibraryRoundSeconds);
+    EXPECT_FALSE(MatePanel::Instance()->gameObject().activeInHierarchy());
+    EXPECT_FALSE(Library_panel::Instance()->gameObject().activeInHierarchy());
 }

@@ -184,3 +184,14 @@ TEST_F(PickupAndShopTest, AdvertisementTermsLiveInTheSaveByPlacementName) {
     EXPECT_FALSE(ADManager::IsAdTerm(ADTYPE::DroneX3));
 }
 }  // namespace
+
+TEST_F(PickupAndShopTest, TheShopLeavesTheBottomBarInReach) {
+    New_shop_panel& shop = OpenShop();
+    ASSERT_TRUE(shop.gameObject().activeInHierarchy());
+    const Rect area = RectTransform::Of(*shop.gameObject().parent()).WorldRect();
+    const Rect rect = shop.rectTransform().WorldRect();
+    // The bar's buttons are the way out of the shop: a tap near the bottom edge must not land on it.
+    EXPECT_FALSE(rect.Contains({area.center().x, area.y + 10.0f}));
+    EXPECT_TRUE(rect.Contains(area.center()));
+    EXPECT_FLOAT_EQ(rect.yMax(), area.yMax()) << "the shop still reaches the top";
+}

@@ -89,6 +89,9 @@ TEST_F(Game_panelTest, BossTimerShowsTwoDecimals) {
     }
     // The boss button starts the fight, which shows the full limit.
     hud->bossEnterButton->gameObject().SetActive(true);
+    // A finger reaches it: a tap at its centre lands on the button, not past it.
+    const Vector2 centre = hud->bossEnterButton->rectTransform().WorldRect().center();
+    EXPECT_EQ(UiInput::TapTarget(centre), &hud->bossEnterButton->gameObject());
     ASSERT_TRUE(UiInput::TapButton("game_panel/bossEnterButton"));
     Frames(1);
     EXPECT_EQ(manager->currentGameMode, GameManager::GAMEMODE::STAGEBOSSMODE);
