@@ -65,13 +65,17 @@ bool ScriptedPlayer::RetryBoss() {
     return true;
 }
 
-Selectable* ScriptedPlayer::Watch(std::size_t index) {
-    Watched& each = watched[index];
-    if (Selectable* control = each.control.Get()) return control;
-    if (Time::unscaledTime() - each.searchedAt < SearchSeconds) return nullptr;
-    each.searchedAt = Time::unscaledTime();
-    each.control = UiInput::FindClickable(buttons[index], true);
-    return each.control.Get();
+void ScriptedPlayer::LookForButtons() {
+    if (watched.size() != buttons.size()) watched.assign(buttons.size(), {});
+    if (Time::unscaledTime() - searchedAt < SearchSeconds) return;
+    bool anyMissing = false;
+    for (const ObjectRef<Selectable>& control : watched) anyMissing = anyMissing || !control;
+    if (!anyMissing) return;
+    searchedAt = Time::unscaledTime();
+    const std::vector<Selectable*> found = UiInput::FindClickables(buttons, true);
+    for (std::size_t index = 0; index < buttons.size(); ++index) {
+        if (!watched[index] && found[index]) watched[index] = found[index];
+    }
 }
 
 void ScriptedPlayer::Update() {
@@ -83,7 +87,7 @@ void ScriptedPlayer::Update() {
     if (!InRound() && RetryBoss()) return;
     VisitAlchemy();
     StartLibraryRound();
-    if (watched.size() != buttons.size()) watched.assign(buttons.size(), {});
+    LookForButtons();
     // A player waits for the game's answer before looking again: a second tap on the login while the first one
     // is on its way would make a second account.
     if (HttpClient::AllInFlight() > 0) {
@@ -91,7 +95,7 @@ void ScriptedPlayer::Update() {
         return;
     }
     for (std::size_t index = 0; index < buttons.size(); ++index) {
-        const Selectable* control = Watch(index);
+        const Selectable* control = watched[index].Get();
         if (!control || !control->gameObject().activeInHierarchy()) continue;
         const std::string& path = buttons[index];
         if (path != seen) {

@@ -94,14 +94,12 @@ private:
     // An alchemy or library round has its screen open.
     bool InRound() const { return alchemyBusy || libraryRound.IsRunning(); }
 
-    struct Watched {
-        ObjectRef<Selectable> control;
-        double searchedAt = -SearchSeconds;
-    };
-    // The button of buttons[index] when it exists, shown or not.
-    Selectable* Watch(std::size_t index);
+    // Finds, once a second, the buttons of the list that do not exist yet, shown or not; watched[i] holds the
+    // control of buttons[i] once found.
+    void LookForButtons();
 
-    std::vector<Watched> watched;
+    std::vector<ObjectRef<Selectable>> watched;
+    double searchedAt = -SearchSeconds;
     std::string seen;
     RoutineHandle libraryRound;
     double nextLibraryRound = LibraryRoundSeconds;

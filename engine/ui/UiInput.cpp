@@ -134,6 +134,33 @@ Selectable* UiInput::FindClickable(std::string_view path, bool includeInactive) 
     return nullptr;
 }
 
+std::vector<Selectable*> UiInput::FindClickables(const std::vector<std::string>& paths, bool includeInactive) {
+    struct Wanted {
+        std::vector<std::string_view> names;
+        bool anchored = false;
+    };
+    std::vector<Wanted> wanted;
+    for (std::string_view path : paths) {
+        const bool anchored = !path.empty() && path.front() == '/';
+        if (anchored) path.remove_prefix(1);
+        wanted.push_back({SplitPath(path), anchored});
+    }
+    std::vector<Selectable*> found(paths.size(), nullptr);
+    std::size_t missing = paths.size();
+    for (Selectable* control : Object::FindObjectsOfType<Selectable>(includeInactive)) {
+        if (missing == 0) break;
+        if (!dynamic_cast<PointerClickHandler*>(control)) continue;
+        for (std::size_t i = 0; i < wanted.size(); ++i) {
+            if (found[i] || wanted[i].names.empty()) continue;
+            if (PathMatches(control->gameObject(), wanted[i].names, wanted[i].anchored)) {
+                found[i] = control;
+                --missing;
+            }
+        }
+    }
+    return found;
+}
+
 Vector2 UiInput::pointerPosition() {
     return pointer.position;
 }

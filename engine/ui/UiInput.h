@@ -1,5 +1,7 @@
 #pragma once
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/ui/Vector2.h"
 
@@ -33,6 +35,8 @@ public:
     // each the parent of the next ("Panel/OkButton"); a leading '/' anchors the first name at a root object.
     // includeInactive also finds handlers on inactive objects.
     static Selectable* FindClickable(std::string_view path, bool includeInactive = false);
+    // FindClickable for each path, with one pass over the scene: entry i is the control of paths[i] or null.
+    static std::vector<Selectable*> FindClickables(const std::vector<std::string>& paths, bool includeInactive = false);
 
     // A press that lasts: the button a Tap at the point (or TapButton of the path) would reach gets its press now
     // and its release and click at Release. A tap on a button is a press, a release and a click at once. False
