@@ -43,7 +43,8 @@ int main(int argc, char** argv) {
         Settings::Set("env.cdnUrl", options->backendUrl + "/tables/");
         if (options->fast) fastClock.emplace(options->backendUrl).Install();
     }
-    if (!options->socketUrl.empty()) {
+    // A run on a backend of its own talks to that backend's chat socket only: without --socket it has none.
+    if (!options->socketUrl.empty() || !options->backendUrl.empty()) {
         for (const char* key : {"env.serverSocketUrl", "env.serverSocketUrldev"})
             Settings::Set(key, options->socketUrl);
     }

@@ -49,6 +49,10 @@ void QuorServerSocket::PublishIdentity() {
 
 void QuorServerSocket::ConnectChat() {
     if (client_Chat) return;
+    if (QuorServer::serverSocketUrl().empty()) {
+        Debug::Log("socket: no chat server address, chat is off");
+        return;
+    }
     PublishIdentity();
     SocketIoClient::Options options;
     // The player's session proves whose link this is to a server that checks it; one that does not ignores it.

@@ -116,6 +116,8 @@ TEST(HeadlessRun, TheBottomMenuOpensTheSkillScreen) {
                 " --tap bottom_panel/skillButton@155 --tap skill_select_panel/exitButton@156"
                 " --tap skill_select_panel/exitButton@158");
     EXPECT_EQ(run.exitCode, 0) << run.out;
+    // Its backend runs no chat socket, so the run tries none: no address of another server is dialled.
+    EXPECT_EQ(run.out.find("socket:"), std::string::npos) << run.out;
     const size_t unlocked = run.out.find("unlocked Skill at 1-2");
     ASSERT_NE(unlocked, std::string::npos) << run.out;
     int opened = 0;
