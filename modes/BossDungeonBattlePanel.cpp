@@ -82,19 +82,7 @@ void BossDungeonBattlePanel::Template(GameObject& root) {
         cell.gameObject().SetActive(false);
         hud.itemObjectList.emplace_back(&cell);
     }
-    const ObjectRef<BossDungeonBattlePanel> self(&hud);
-    hud.exitButton = &TapButton("exitButton", root, "exit_button", "DungeonHud.exit", [self] {
-                          if (BossDungeonBattlePanel* live = self.Get()) live->SetVisibleExitPanel(1);
-                      }).gameObject();
-    GameObject& over = Node("gameOverPanel", root, "DungeonHud.gameOver");
-    hud.gameOverPanel = &over;
-    SkeletonAnimator& banner = GameObject::Create("gameOverSpine", &over).AddComponent<SkeletonAnimator>();
-    banner.SetSkeletonData("dungeon_banner");
-    hud.gameOverSpine = &banner;
-    hud.gameOverButton =
-        &TapButton("gameOverButton", root, "dungeon_pop_button_0", "DungeonHud.gameOverButton", [self] {
-             if (BossDungeonBattlePanel* live = self.Get()) live->OnClickGameOverDungeon();
-         }).gameObject();
+    DungeonBattleHud::BuildEndControls(hud, root);
     root.SetActive(false);
 }
 

@@ -68,19 +68,7 @@ void GoldDungeonBattlePanel::Template(GameObject& root) {
     hud.expText = &Label("expText", root, "DungeonHud.exp");
     Picture("goldIcon", root, "reward_gold", "DungeonHud.goldIcon", false);
     hud.goldText = &Label("goldText", root, "DungeonHud.gold");
-    const ObjectRef<GoldDungeonBattlePanel> self(&hud);
-    hud.exitButton = &TapButton("exitButton", root, "exit_button", "DungeonHud.exit", [self] {
-                          if (GoldDungeonBattlePanel* live = self.Get()) live->SetVisibleExitPanel(1);
-                      }).gameObject();
-    GameObject& over = Node("gameOverPanel", root, "DungeonHud.gameOver");
-    hud.gameOverPanel = &over;
-    SkeletonAnimator& banner = GameObject::Create("gameOverSpine", &over).AddComponent<SkeletonAnimator>();
-    banner.SetSkeletonData("dungeon_banner");
-    hud.gameOverSpine = &banner;
-    hud.gameOverButton =
-        &TapButton("gameOverButton", root, "dungeon_pop_button_0", "DungeonHud.gameOverButton", [self] {
-             if (GoldDungeonBattlePanel* live = self.Get()) live->OnClickGameOverDungeon();
-         }).gameObject();
+    DungeonBattleHud::BuildEndControls(hud, root);
     root.SetActive(false);
 }
 
