@@ -2,6 +2,7 @@
 
 #include "data/Data.h"
 #include "growth/GrowthUi.h"
+#include "modes/PvpBuyLayout.h"
 #include "modes/PvpItemSlot.h"
 #include "ui/ItemInfoPop.h"
 #include "ui/PopupRef.h"
@@ -28,25 +29,7 @@ PvpBuyPop* PvpBuyPop::Get() {
 }
 
 void PvpBuyPop::Template(GameObject& root) {
-    using namespace GrowthUi;
-    PvpBuyPop& pop = root.AddComponent<PvpBuyPop>();
-    UiLayout::Stretch(pop.rectTransform());
-    AddEmptyBack(pop);
-    GameObject& panel = Picture("panelBG", root, "popup_box", "PvpBuy.panel").gameObject();
-    pop.panelBG = &panel;
-    const ObjectRef<PvpBuyPop> self(&pop);
-    pop.productImage = &Picture("productImage", panel, "", "PvpBuy.picture", false);
-    pop.productText = &Label("productText", panel, "PvpBuy.product");
-    pop.priceText = &Label("priceText", panel, "PvpBuy.price");
-    Button& buy = TapButton("buyButton", panel, pop.BtnSpriteList[0], "PvpBuy.buy", [self] {
-        if (PvpBuyPop* live = self.Get()) live->_OnClickBuyButton();
-    });
-    Label("buyLabel", buy.gameObject(), "PvpBuy.buyLabel", "Buy");
-    pop.buyButtonImage = buy.gameObject().GetComponent<Image>();
-    TapButton("closeButton", panel, "close_button", "PvpBuy.close", [self] {
-        if (PvpBuyPop* live = self.Get()) live->_OnClickCloseButton();
-    });
-    root.SetActive(false);
+    BuildPvpBuyLayout<PvpBuyPop>(root);
 }
 
 void PvpBuyPop::Show(const PvpShopGoods& product, PvpItemSlot* slot) {

@@ -2,6 +2,7 @@
 
 #include "data/Data.h"
 #include "growth/GrowthUi.h"
+#include "modes/PvpBuyLayout.h"
 #include "modes/PvpItemList.h"
 #include "ui/PopupRef.h"
 #include "ui/PopupRegistry.h"
@@ -27,25 +28,7 @@ PvpSkillBuyPop* PvpSkillBuyPop::Get() {
 }
 
 void PvpSkillBuyPop::Template(GameObject& root) {
-    using namespace GrowthUi;
-    PvpSkillBuyPop& pop = root.AddComponent<PvpSkillBuyPop>();
-    UiLayout::Stretch(pop.rectTransform());
-    AddEmptyBack(pop);
-    GameObject& panel = Picture("panelBG", root, "popup_box", "PvpBuy.panel").gameObject();
-    pop.panelBG = &panel;
-    const ObjectRef<PvpSkillBuyPop> self(&pop);
-    pop.productImage = &Picture("productImage", panel, "", "PvpBuy.picture", false);
-    pop.productText = &Label("productText", panel, "PvpBuy.product");
-    pop.priceText = &Label("priceText", panel, "PvpBuy.price");
-    Button& buy = TapButton("buyButton", panel, pop.BtnSpriteList[0], "PvpBuy.buy", [self] {
-        if (PvpSkillBuyPop* live = self.Get()) live->_OnClickBuyButton();
-    });
-    Label("buyLabel", buy.gameObject(), "PvpBuy.buyLabel", "Buy");
-    pop.buyButtonImage = buy.gameObject().GetComponent<Image>();
-    TapButton("closeButton", panel, "close_button", "PvpBuy.close", [self] {
-        if (PvpSkillBuyPop* live = self.Get()) live->_OnClickCloseButton();
-    });
-    root.SetActive(false);
+    BuildPvpBuyLayout<PvpSkillBuyPop>(root);
 }
 
 void PvpSkillBuyPop::Show(const PvpItem& product, PvpItemList* slot, const std::string& sprite) {
