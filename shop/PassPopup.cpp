@@ -171,6 +171,10 @@ PassPopup* PassPopup::inst() {
 void PassPopup::OnAttach() {
     Popups::OnAttach();
     Last() = this;
+    // Progress and claims redraw the pop-up whenever it is on screen.
+    RefreshAction = [self = ObjectRef<PassPopup>(this)] {
+        if (PassPopup* live = self.Get()) live->Refresh();
+    };
 }
 
 std::vector<ObjectRef<PassList>>& PassPopup::FreeRows(int tab) {
@@ -199,11 +203,6 @@ bool PassPopup::IsOnScreen() const {
 void PassPopup::Show(int sortOrder) {
     Popups::Show(sortOrder);
     _OnClickTap(currentTap);
-    const ObjectRef<PassPopup> self(this);
-    RefreshAction = [self] {
-        if (PassPopup* live = self.Get()) live->Refresh();
-    };
-    // The store's prices come with the store; until then the price texts stay as the template has them.
     const int language = PlayerPrefs::Instance().GetInt(LanguageManager::LanguageKey, 0);
     const std::size_t picture = language == KoreanLanguage ? 1 : language == TaiwanLanguage ? 2 : 0;
     for (const ObjectRef<Image>& image : Icon7TimesImageList)
