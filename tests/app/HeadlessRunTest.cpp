@@ -11,6 +11,7 @@
 #include <utility>
 #include <vector>
 
+#include "tests/engine/io/TempFolder.h"
 #include "tests/support/DevServerProcess.h"
 
 namespace {
@@ -32,10 +33,6 @@ RunResult RunGame(const std::string& args) {
     return result;
 }
 
-std::string TempFolder(std::string pattern = "/tmp/puppyidle-run-XXXXXX") {
-    return mkdtemp(pattern.data());
-}
-
 std::string FileText(const std::filesystem::path& path) {
     std::ifstream in(path, std::ios::binary);
     return std::string(std::istreambuf_iterator<char>(in), {});
@@ -43,7 +40,8 @@ std::string FileText(const std::filesystem::path& path) {
 }  // namespace
 
 TEST(HeadlessRun, FastRunStopsAfterItsGameSecondsAndUsesTheDataFolder) {
-    const std::string dir = TempFolder();
+    const TempFolder folder("puppyidle-run");
+    const std::string& dir = folder.path;
     RunResult run = RunGame("--headless --fast --seconds 600 --data-dir " + dir);
     EXPECT_EQ(run.exitCode, 0) << run.out;
     EXPECT_NE(run.out.find("[0.00] started"), std::string::npos) << run.out;
@@ -62,7 +60,8 @@ TEST(HeadlessRun, BadOptionExitsWithUsage) {
 TEST(HeadlessRun, NewGuestReachesTheGameSceneAndTheSecondRunLogsInFromTheToken) {
     DevServerProcess devserver({}, true, true);
     ASSERT_TRUE(devserver.Running()) << devserver.StartError();
-    const std::string dir = TempFolder();
+    const TempFolder folder("puppyidle-run");
+    const std::string& dir = folder.path;
     const std::string args = "--headless --fast --seconds 60 --data-dir " + dir + " --backend " + devserver.BaseUrl() +
                              " --socket " + devserver.SocketUrl();
 
@@ -108,7 +107,8 @@ TEST(HeadlessRun, NewGuestReachesTheGameSceneAndTheSecondRunLogsInFromTheToken) 
 TEST(HeadlessRun, TheBottomMenuOpensTheSkillScreen) {
     DevServerProcess devserver;
     ASSERT_TRUE(devserver.Running()) << devserver.StartError();
-    const std::string dir = TempFolder();
+    const TempFolder folder("puppyidle-run");
+    const std::string& dir = folder.path;
     // Twice, five seconds apart: a stage change's cover may take the first tap.
     const RunResult run =
         RunGame("--headless --fast --seconds 160 --data-dir " + dir + " --backend " + devserver.BaseUrl() +
@@ -132,7 +132,6 @@ TEST(HeadlessRun, TheBottomMenuOpensTheSkillScreen) {
     EXPECT_GE(opened, 1) << run.out;
     EXPECT_NE(run.out.find("[158.00] error: tap skill_select_panel/exitButton at 158.00"), std::string::npos)
         << "closed, the screen takes no tap" << run.out;
-    std::filesystem::remove_all(dir);
 }
 
 // The data folder's path is the key of the save files. A normal run and one whose workbook download cannot be
@@ -140,7 +139,8 @@ TEST(HeadlessRun, TheBottomMenuOpensTheSkillScreen) {
 TEST(HeadlessRun, NoOutputLogOrErrorReportNamesTheDataFolder) {
     DevServerProcess devserver;
     ASSERT_TRUE(devserver.Running()) << devserver.StartError();
-    const std::string dir = TempFolder("/tmp/savekey-XXXXXX");
+    const TempFolder folder("savekey");
+    const std::string& dir = folder.path;
     ASSERT_FALSE(dir.empty());
     const std::string lastName = std::filesystem::path(dir).filename().string();
     // A write killed before its rename, and a file that only looks like one.
@@ -176,5 +176,4 @@ TEST(HeadlessRun, NoOutputLogOrErrorReportNamesTheDataFolder) {
         EXPECT_EQ(text.find(dir), std::string::npos) << place << "\n" << text;
         EXPECT_EQ(text.find(lastName), std::string::npos) << place << "\n" << text;
     }
-    std::filesystem::remove_all(dir);
 }

@@ -3,6 +3,7 @@
 
 #include "app/RunOptions.h"
 #include "engine/io/AtomicFile.h"
+#include "tests/engine/io/TempFolder.h"
 
 TEST(RunOptions, ReadsEachOptionAndRefusesBadOnes) {
     std::string error;
@@ -67,8 +68,8 @@ TEST(RunOptions, ReadsTheWindowOptions) {
 }
 
 TEST(RunOptions, ReadsTapsFromTheCommandLineAndFromAFile) {
-    char pattern[] = "/tmp/puppyidle-taps-XXXXXX";
-    const std::string dir = mkdtemp(pattern);
+    const TempFolder folder("puppyidle-taps");
+    const std::string& dir = folder.path;
     auto write = [&](const std::string& name, const std::string& text) {
         const std::string file = dir + "/" + name;
         EXPECT_TRUE(AtomicFile::Write(file, text));

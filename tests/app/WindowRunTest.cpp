@@ -14,6 +14,7 @@
 
 #include "engine/io/AtomicFile.h"
 #include "engine/ui/Color.h"
+#include "tests/engine/io/TempFolder.h"
 #include "tests/support/DevServerProcess.h"
 
 namespace {
@@ -35,11 +36,6 @@ RunResult RunWindow(const std::string& args) {
     const int status = pclose(pipe);
     result.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     return result;
-}
-
-std::string TempFolder() {
-    char pattern[] = "/tmp/puppyidle-window-XXXXXX";
-    return mkdtemp(pattern);
 }
 
 struct Rgb {
@@ -142,7 +138,8 @@ TEST(WindowRun, AutoplayDrawsTheHudAndTheMenuButtonOpensTheSideMenu) {
     }
     DevServerProcess devserver;
     ASSERT_TRUE(devserver.Running()) << devserver.StartError();
-    const std::string dir = TempFolder();
+    const TempFolder folder("puppyidle-window");
+    const std::string& dir = folder.path;
     const std::string common = "--window --fast --data-dir " + dir + " --backend " + devserver.BaseUrl();
 
     // A new player taps through the start and plays for a while.

@@ -58,9 +58,10 @@ protected:
         });
         Engine::Reset();
         ResetStatics();
-        folder =
-            std::filesystem::temp_directory_path() / ("puppy-backend-" + std::to_string(::getpid()) + "-" +
-                                                      testing::UnitTest::GetInstance()->current_test_info()->name());
+        // A parameterised test's name holds a slash, which would make a nested folder.
+        std::string test = testing::UnitTest::GetInstance()->current_test_info()->name();
+        std::replace(test.begin(), test.end(), '/', '-');
+        folder = std::filesystem::temp_directory_path() / ("puppy-backend-" + std::to_string(::getpid()) + "-" + test);
         std::filesystem::remove_all(folder);
         std::filesystem::create_directories(folder);
         DataPath::Set(folder.string());

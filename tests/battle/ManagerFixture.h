@@ -1,5 +1,6 @@
 #pragma once
 #include <unistd.h>
+
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -10,6 +11,7 @@
 #include "data/DataBackend.h"
 #include "engine/io/DataPath.h"
 #include "engine/io/PlayerPrefs.h"
+#include "tests/engine/io/TempFolder.h"
 #include "tests/ui/GameUiFixture.h"
 
 // Records the stage operations the manager forwards.
@@ -62,11 +64,7 @@ class ManagerFixture : public GameUiFixture {
 protected:
     void SetUp() override {
         GameUiFixture::SetUp();
-        // One folder per process: ctest runs the tests of this program side by side.
-        const std::string folder = testing::TempDir() + "game-manager-" + std::to_string(::getpid());
-        std::filesystem::remove_all(folder);
-        std::filesystem::create_directories(folder);
-        DataPath::Set(folder);
+        DataPath::Set(saveFolder.path);
         PlayerPrefs::ResetInstanceForTests();
         GameObject& loopObject = GameObject::Create("StageLoop");
         loop = &loopObject.AddComponent<RecordingStageLoop>();
@@ -85,4 +83,5 @@ protected:
     RecordingStageLoop* loop = nullptr;
     StageChanger* arbiter = nullptr;
     CountingBackend backend;
+    TempFolder saveFolder;
 };

@@ -16,6 +16,7 @@
 #include "growth/MatePanel.h"
 #include "guide/UnlockPop.h"
 #include "tests/battle/ManagerFixture.h"
+#include "tests/engine/io/TempFolder.h"
 #include "tests/support/BattleSceneFixture.h"
 #include "ui/MainCanvasRef.h"
 #include "ui/MenuPanelRegistry.h"
@@ -29,10 +30,7 @@ protected:
 
     void SetUp() override {
         BattleSceneFixture::SetUp();
-        const std::string folder = testing::TempDir() + "growth-" + std::to_string(::getpid());
-        std::filesystem::remove_all(folder);
-        std::filesystem::create_directories(folder);
-        DataPath::Set(folder);
+        DataPath::Set(saveFolder.path);
         PlayerPrefs::ResetInstanceForTests();
         MenuPanelRegistry::Register("libraryPanel", Library_panel::Template);
         MenuPanelRegistry::Register("matePanel", MatePanel::Template, MatePanel::SetVisible);
@@ -127,4 +125,5 @@ protected:
     }
 
     RecordingStageLoop* loop = nullptr;
+    TempFolder saveFolder;
 };

@@ -27,6 +27,7 @@
 #include "modes/MateRescueBattlePanel.h"
 #include "modes/MateRescueDungeonObject.h"
 #include "tests/battle/ManagerFixture.h"
+#include "tests/engine/io/TempFolder.h"
 #include "tests/support/BattleSceneFixture.h"
 #include "ui/Game_panel.h"
 #include "ui/PopupRef.h"
@@ -37,10 +38,7 @@ class MateRescueFixture : public BattleSceneFixture {
 protected:
     void SetUp() override {
         BattleSceneFixture::SetUp();
-        const std::string folder = testing::TempDir() + "modes-" + std::to_string(::getpid());
-        std::filesystem::remove_all(folder);
-        std::filesystem::create_directories(folder);
-        DataPath::Set(folder);
+        DataPath::Set(saveFolder.path);
         PlayerPrefs::ResetInstanceForTests();
         ResetStandIns();
         std::map<std::string, std::string> sheets;
@@ -166,4 +164,5 @@ protected:
     RecordingStageLoop* loop = nullptr;
     int errors = 0;
     std::vector<std::string> logged;
+    TempFolder saveFolder;
 };

@@ -7,8 +7,8 @@
 // A fresh folder under the system's temporary folder, removed with everything in it at the end of the test.
 class TempFolder {
 public:
-    TempFolder() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "puppy-io-XXXXXX").string();
+    explicit TempFolder(const std::string& prefix = "puppy-io") {
+        std::string pattern = (std::filesystem::temp_directory_path() / (prefix + "-XXXXXX")).string();
         if (::mkdtemp(pattern.data())) path = pattern;
     }
     ~TempFolder() {

@@ -8,6 +8,7 @@
 
 #include "engine/io/AtomicFile.h"
 #include "engine/render/SdlRenderer.h"
+#include "tests/engine/io/TempFolder.h"
 
 namespace {
 struct Rgb {
@@ -219,9 +220,9 @@ TEST_F(SdlRendererTest, AnOutlineDrawsAroundTheGlyphs) {
 }
 
 TEST_F(SdlRendererTest, AScreenshotIsAPngOfTheWholeList) {
-    char folder[] = "/tmp/sdlrenderer-XXXXXX";
-    ASSERT_NE(mkdtemp(folder), nullptr);
-    const std::string file = std::string(folder) + "/shot.png";
+    const TempFolder folder("sdlrenderer");
+    ASSERT_FALSE(folder.path.empty());
+    const std::string file = folder.File("shot.png");
     DrawList list = List(64, 48, {Sprite({0, 0, 32, 48}, Green)});
     list.clearColor = Color(0.0f, 0.0f, 1.0f);
     std::string error;
@@ -233,7 +234,7 @@ TEST_F(SdlRendererTest, AScreenshotIsAPngOfTheWholeList) {
     EXPECT_EQ(picture.At(10, 10), (Rgb{0, 255, 0}));
     EXPECT_EQ(picture.At(50, 10), (Rgb{0, 0, 255})) << "the clear colour";
 
-    EXPECT_FALSE(SdlRenderer::SaveScreenshot(list, table, std::string(folder) + "/missing/shot.png", &error));
+    EXPECT_FALSE(SdlRenderer::SaveScreenshot(list, table, folder.path + "/missing/shot.png", &error));
     EXPECT_NE(error.find("missing/shot.png"), std::string::npos) << error;
-    EXPECT_FALSE(AtomicFile::ReadAll(std::string(folder) + "/missing/shot.png.partial"));
+    EXPECT_FALSE(AtomicFile::ReadAll(folder.path + "/missing/shot.png.partial"));
 }
