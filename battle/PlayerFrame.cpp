@@ -105,8 +105,14 @@ void PlayerFrame::InitializeSkeletonData() {
     const PartySlotInfo& preset = user.presetInfoList[static_cast<std::size_t>(presetIndex)];
     DBManager* db = DBManager::Instance();
     auto convertUnit = [db](int id) { return db ? db->GetConvertUnitIndex(id) : id; };
-    for (int slot = 0; slot < 3 && slot < static_cast<int>(preset.puppyIndexList.size()); ++slot) {
-        ChangePuppy(convertUnit(preset.puppyIndexList[static_cast<std::size_t>(slot)]), slot, false);
+    // The puppies themselves take the preset: the party's own slot change would save and refresh once per slot.
+    for (std::size_t slot = 0; slot < 3 && slot < preset.puppyIndexList.size(); ++slot) {
+        const int unit = convertUnit(preset.puppyIndexList[slot]);
+        if (slot == 0) {
+            if (Main_Character* main = mainCharacter.Get()) main->ChangePuppy(unit);
+        } else if (Sub_Character* sub = subCharacterArray[slot - 1].Get()) {
+            sub->ChangePuppy(unit);
+        }
     }
     for (int slot = 0; slot < 3 && slot < static_cast<int>(preset.mateIndexList.size()); ++slot) {
         if (Mate* mate = mateArray[static_cast<std::size_t>(slot)].Get()) {

@@ -735,7 +735,7 @@ void PackageObject::_SuccessBuy(const StoreProduct& product) {
     IAPFunctions::_SuccessBuy(product.purchase);
 }
 
-void PackageObject::_FailBuy(const StoreProduct& product, const std::string& reason) {
+void PackageObject::_FailBuy(const StoreProduct& product, const std::string&) {
     IAPFunctions::_FailBuy(product.definitionId, product.failure);
 }
 

@@ -111,7 +111,7 @@ Page& OfferPage(GameObject& parent, const std::string& name, int offer) {
     });
     store.onPurchaseComplete.AddListener(
         [](const StoreProduct& product) { IAPFunctions::_SuccessBuy(product.purchase); });
-    store.onPurchaseFailed.AddListener([](const StoreProduct& product, const std::string& reason) {
+    store.onPurchaseFailed.AddListener([](const StoreProduct& product, const std::string&) {
         IAPFunctions::_FailBuy(product.definitionId, product.failure);
     });
     AddButton("closeButton", back, "close_button").onClick.AddListener([self] {

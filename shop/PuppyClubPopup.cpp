@@ -124,7 +124,7 @@ void PuppyClubPopup::_OnPurchaseComplete(const StoreProduct& product) {
     });
 }
 
-void PuppyClubPopup::_OnPurchaseFailed(const StoreProduct& product, const std::string& reason) {
+void PuppyClubPopup::_OnPurchaseFailed(const StoreProduct& product, const std::string&) {
     if (IsDevelopment()) {
         QuorServer::RecordSubscription("", "", "", "", "", "", PuppyClub, {}, {});
         GetReward();

@@ -205,7 +205,7 @@ void ShopObject::_SuccessBuy(const StoreProduct& product) {
     IAPFunctions::_SuccessBuy(product.purchase);
 }
 
-void ShopObject::_FailBuy(const StoreProduct& product, const std::string& reason) {
+void ShopObject::_FailBuy(const StoreProduct& product, const std::string&) {
     IAPFunctions::_FailBuy(product.definitionId, product.failure);
 }
 

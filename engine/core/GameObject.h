@@ -9,6 +9,8 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/ComponentCast.h"
+#include "engine/core/InstanceList.h"
 #include "engine/core/Object.h"
 #include "engine/core/Vector3.h"
 
@@ -144,7 +146,7 @@ template <typename T>
 T* GameObject::GetComponent() const {
     for (const auto& component : components) {
         if (component->IsDestroyed()) continue;
-        if (T* found = dynamic_cast<T*>(component.get())) return found;
+        if (T* found = ComponentCast<T>(component.get())) return found;
     }
     return nullptr;
 }
@@ -154,7 +156,7 @@ std::vector<T*> GameObject::GetComponents() const {
     std::vector<T*> found;
     for (const auto& component : components) {
         if (component->IsDestroyed()) continue;
-        if (T* match = dynamic_cast<T*>(component.get())) found.push_back(match);
+        if (T* match = ComponentCast<T>(component.get())) found.push_back(match);
     }
     return found;
 }
@@ -172,11 +174,19 @@ T* GameObject::GetComponentInChildren(bool includeInactive) const {
 template <typename T>
 std::vector<T*> Object::FindObjectsOfType(bool includeInactive) {
     std::vector<T*> found;
-    ForEachComponent(includeInactive, [&found](Component& component) {
-        if (T* match = dynamic_cast<T*>(&component)) found.push_back(match);
-    });
-    std::sort(found.begin(), found.end(),
-              [](const T* a, const T* b) { return a->GetInstanceID() < b->GetInstanceID(); });
+    if constexpr (requires { typename T::Listed; }) {
+        // Creation order is instance id order.
+        for (typename T::Listed* each : InstanceList<typename T::Listed>::All()) {
+            if (each->IsDestroyed() || (!includeInactive && !each->gameObject().activeInHierarchy())) continue;
+            if (T* match = ComponentCast<T>(each)) found.push_back(match);
+        }
+    } else {
+        ForEachComponent(includeInactive, [&found](Component& component) {
+            if (T* match = ComponentCast<T>(&component)) found.push_back(match);
+        });
+        std::sort(found.begin(), found.end(),
+                  [](const T* a, const T* b) { return a->GetInstanceID() < b->GetInstanceID(); });
+    }
     return found;
 }
 

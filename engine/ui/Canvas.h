@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/core/InstanceList.h"
 #include "engine/ui/UiBehaviour.h"
 
 class GameObject;
@@ -26,4 +27,10 @@ public:
 
     // The canvas the object draws on: the nearest one on the object or above it, or nullptr.
     static Canvas* Of(const GameObject& object);
+
+    // Finds of canvases, a raycast's and each drawn frame's, read the list of canvases (InstanceList).
+    using Listed = Canvas;
+
+private:
+    InstanceList<Canvas> listed{this};
 };

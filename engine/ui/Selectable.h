@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/core/InstanceList.h"
 #include "engine/ui/UiBehaviour.h"
 
 // A control the player can work. It is interactable while its own flag is set and no enabled CanvasGroup on its
@@ -9,6 +10,12 @@ public:
 
     bool IsInteractable() const;
 
+    // Finds of controls read the list of controls (InstanceList).
+    using Listed = Selectable;
+
 protected:
     Selectable() = default;
+
+private:
+    InstanceList<Selectable> listed{this};
 };

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Behaviour.h"
+#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/InstanceList.h"
 #include "engine/core/ObjectRef.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
@@ -12,6 +14,17 @@ using GameObjectTest = EngineFixture;
 
 struct Marker : Behaviour {};
 struct OtherMarker : Behaviour {};
+// Found from its own list of instances rather than by reading every component.
+struct ListedMarker : Behaviour {
+    using Listed = ListedMarker;
+    InstanceList<ListedMarker> listed{this};
+};
+struct DerivedListedMarker : ListedMarker {};
+
+template <typename>
+class FindTest : public EngineFixture {};
+using MarkerKinds = testing::Types<Marker, ListedMarker>;
+TYPED_TEST_SUITE(FindTest, MarkerKinds);
 }  // namespace
 
 TEST_F(GameObjectTest, WorldPositionAddsTheParentsAndSetParentKeepsItOnRequest) {
@@ -76,7 +89,8 @@ TEST_F(GameObjectTest, ActiveInHierarchyFollowsTheWholePath) {
     EXPECT_EQ(TakeLog(), (Log{"Child.OnEnable"}));
 }
 
-TEST_F(GameObjectTest, FindsSeeLiveObjectsOnActivePathsEarliestFirst) {
+TYPED_TEST(FindTest, FindsSeeLiveObjectsOnActivePathsEarliestFirst) {
+    using Marker = TypeParam;
     GameObject& first = GameObject::Create("Enemy");
     first.tag = "Monster";
     Marker& firstMarker = first.AddComponent<Marker>();
@@ -106,6 +120,30 @@ TEST_F(GameObjectTest, FindsSeeLiveObjectsOnActivePathsEarliestFirst) {
 
     first.SetActive(false);
     EXPECT_EQ(GameObject::Find("Enemy"), nullptr);
+}
+
+TEST_F(GameObjectTest, ListedClassesAreFoundWithTheirDerivedClassesUntilFreed) {
+    GameObject& a = GameObject::Create("A");
+    DerivedListedMarker& derived = a.AddComponent<DerivedListedMarker>();
+    a.AddComponent<Marker>();
+    GameObject& b = GameObject::Create("B");
+    ListedMarker& base = b.AddComponent<ListedMarker>();
+    ListedMarker& later = a.AddComponent<ListedMarker>();
+
+    EXPECT_EQ(Object::FindObjectsOfType<ListedMarker>(), (std::vector<ListedMarker*>{&derived, &base, &later}))
+        << "creation order across objects";
+    EXPECT_EQ(Object::FindObjectsOfType<DerivedListedMarker>(), (std::vector<DerivedListedMarker*>{&derived}));
+    EXPECT_EQ(a.GetComponent<ListedMarker>(), &derived);
+    EXPECT_EQ(b.GetComponent<DerivedListedMarker>(), nullptr);
+
+    Object::Destroy(a);
+    EXPECT_EQ(Object::FindObjectsOfType<ListedMarker>(true), (std::vector<ListedMarker*>{&base}));
+    Engine::Step(0.0);
+    EXPECT_EQ(InstanceList<ListedMarker>::All(), (std::vector<ListedMarker*>{&base})) << "freed ones leave the list";
+    SceneManager::Register("Next", [](Scene&) {});
+    ASSERT_TRUE(SceneManager::LoadScene("Next"));
+    Engine::Step(0.0);
+    EXPECT_TRUE(Object::FindObjectsOfType<ListedMarker>(true).empty()) << "a scene load takes the rest";
 }
 
 TEST_F(GameObjectTest, ComponentLookupsByType) {
