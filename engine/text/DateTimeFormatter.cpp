@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <optional>
 
+#include "engine/text/CustomFormat.h"
+
 namespace {
 constexpr const char* MonthNames[] = {"January", "February", "March",     "April",   "May",      "June",
                                       "July",    "August",   "September", "October", "November", "December"};
@@ -48,19 +50,17 @@ std::string_view StandardPattern(char letter) {
     return {};
 }
 
-void AppendPadded(std::string& out, int64_t value, int width) {
-    std::string digits = std::to_string(value < 0 ? -value : value);
-    if (static_cast<int>(digits.size()) < width) out.append(width - digits.size(), '0');
-    out += digits;
-}
+using CustomFormat::AppendFraction;
+using CustomFormat::AppendPadded;
 
 std::string Offset(DateTime local, int run) {
     int64_t minutes = SystemClock::UtcOffset(SystemClock::ToUtc(local)).Ticks() / TimeSpan::TicksPerMinute;
     std::string out = minutes < 0 ? "-" : "+";
-    AppendPadded(out, minutes / 60, run >= 2 ? 2 : 1);
+    const auto magnitude = static_cast<uint64_t>(minutes < 0 ? -minutes : minutes);
+    AppendPadded(out, magnitude / 60, run >= 2 ? 2 : 1);
     if (run >= 3) {
         out += ':';
-        AppendPadded(out, minutes % 60, 2);
+        AppendPadded(out, magnitude % 60, 2);
     }
     return out;
 }
@@ -68,95 +68,64 @@ std::string Offset(DateTime local, int run) {
 std::optional<std::string> Custom(DateTime value, std::string_view format) {
     const int year = value.Year(), month = value.Month(), day = value.Day(), hour = value.Hour();
     const int fraction = static_cast<int>(value.Ticks() % TimeSpan::TicksPerSecond);
-    std::string out;
-    for (size_t i = 0; i < format.size();) {
-        char c = format[i];
-        if (c == '\\') {
-            if (i + 1 >= format.size()) return std::nullopt;
-            out += format[i + 1];
-            i += 2;
-            continue;
-        }
-        if (c == '\'' || c == '"') {
-            size_t close = format.find(c, i + 1);
-            if (close == std::string_view::npos) return std::nullopt;
-            out += format.substr(i + 1, close - i - 1);
-            i = close + 1;
-            continue;
-        }
-        if (c == '%') {
-            if (i + 1 >= format.size() || format[i + 1] == '%') return std::nullopt;
-            ++i;
-            continue;
-        }
-        int run = 1;
-        while (i + run < format.size() && format[i + run] == c) ++run;
+    return CustomFormat::Format(format, [&](std::string& out, char c, int run) {
         const int two = run > 2 ? 2 : run;
         switch (c) {
             case 'y':
-                if (run <= 2)
-                    AppendPadded(out, year % 100, run);
-                else
-                    AppendPadded(out, year, run);
-                break;
+                AppendPadded(out, run <= 2 ? year % 100 : year, run);
+                return true;
             case 'M':
                 if (run <= 2)
                     AppendPadded(out, month, run);
                 else
                     out += run == 3 ? std::string(MonthNames[month - 1], 3) : MonthNames[month - 1];
-                break;
+                return true;
             case 'd': {
                 const char* name = DayNames[static_cast<int>(value.GetDayOfWeek())];
                 if (run <= 2)
                     AppendPadded(out, day, run);
                 else
                     out += run == 3 ? std::string(name, 3) : name;
-                break;
+                return true;
             }
             case 'h':
                 AppendPadded(out, hour % 12 == 0 ? 12 : hour % 12, two);
-                break;
+                return true;
             case 'H':
                 AppendPadded(out, hour, two);
-                break;
+                return true;
             case 'm':
                 AppendPadded(out, value.Minute(), two);
-                break;
+                return true;
             case 's':
                 AppendPadded(out, value.Second(), two);
-                break;
+                return true;
             case 'f':
             case 'F': {
-                if (run > 7) return std::nullopt;
+                if (run > 7) return false;
                 std::string digits;
-                AppendPadded(digits, fraction, 7);
-                digits.resize(run);
-                if (c == 'F') {
-                    while (!digits.empty() && digits.back() == '0') digits.pop_back();
-                    // A zero fraction takes its point with it.
-                    if (digits.empty() && !out.empty() && out.back() == '.') out.pop_back();
-                }
+                AppendFraction(digits, fraction, run, c == 'F');
+                // A zero fraction under 'F' takes its point with it.
+                if (digits.empty() && !out.empty() && out.back() == '.') out.pop_back();
                 out += digits;
-                break;
+                return true;
             }
             case 't':
                 out += run == 1 ? (hour < 12 ? "A" : "P") : (hour < 12 ? "AM" : "PM");
-                break;
+                return true;
             case 'z':
                 out += Offset(value, run);
-                break;
+                return true;
             case 'K':
-                break;
+                return true;
             case 'g':
                 out += "A.D.";
-                break;
+                return true;
             default:
                 out.append(run, c);
-                break;
+                return true;
         }
-        i += run;
-    }
-    return out;
+    });
 }
 }  // namespace
 

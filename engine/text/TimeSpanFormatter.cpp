@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <optional>
 
+#include "engine/text/CustomFormat.h"
+
 namespace {
 struct Parts {
     bool negative;
@@ -24,21 +26,8 @@ Parts Split(TimeSpan span) {
     return p;
 }
 
-void AppendPadded(std::string& out, uint64_t value, int width) {
-    std::string digits = std::to_string(value);
-    if (static_cast<int>(digits.size()) < width) out.append(width - digits.size(), '0');
-    out += digits;
-}
-
-// The first `count` of the seven fraction digits; trimmed drops trailing zeros.
-void AppendFraction(std::string& out, int fraction, int count, bool trimmed) {
-    std::string digits;
-    AppendPadded(digits, static_cast<uint64_t>(fraction), 7);
-    digits.resize(count);
-    if (trimmed)
-        while (!digits.empty() && digits.back() == '0') digits.pop_back();
-    out += digits;
-}
+using CustomFormat::AppendFraction;
+using CustomFormat::AppendPadded;
 
 std::string Constant(const Parts& p) {
     std::string out = p.negative ? "-" : "";
@@ -83,52 +72,27 @@ std::string GeneralLong(const Parts& p) {
 }
 
 std::optional<std::string> Custom(const Parts& p, std::string_view format) {
-    std::string out;
-    for (size_t i = 0; i < format.size();) {
-        char c = format[i];
-        if (c == '\\') {
-            if (i + 1 >= format.size()) return std::nullopt;
-            out += format[i + 1];
-            i += 2;
-            continue;
-        }
-        if (c == '\'' || c == '"') {
-            size_t close = format.find(c, i + 1);
-            if (close == std::string_view::npos) return std::nullopt;
-            out += format.substr(i + 1, close - i - 1);
-            i = close + 1;
-            continue;
-        }
-        // "%d" is the single-letter custom form of "d".
-        if (c == '%') {
-            if (i + 1 >= format.size() || format[i + 1] == '%') return std::nullopt;
-            ++i;
-            continue;
-        }
-        int run = 1;
-        while (i + run < format.size() && format[i + run] == c) ++run;
+    return CustomFormat::Format(format, [&p](std::string& out, char c, int run) {
         switch (c) {
             case 'd':
-                if (run > 8) return std::nullopt;
+                if (run > 8) return false;
                 AppendPadded(out, p.days, run);
-                break;
+                return true;
             case 'h':
             case 'm':
             case 's':
-                if (run > 2) return std::nullopt;
+                if (run > 2) return false;
                 AppendPadded(out, c == 'h' ? p.hours : c == 'm' ? p.minutes : p.seconds, run);
-                break;
+                return true;
             case 'f':
             case 'F':
-                if (run > 7) return std::nullopt;
+                if (run > 7) return false;
                 AppendFraction(out, p.fraction, run, c == 'F');
-                break;
+                return true;
             default:
-                return std::nullopt;
+                return false;
         }
-        i += run;
-    }
-    return out;
+    });
 }
 }  // namespace
 
