@@ -39,15 +39,8 @@ Uianimation_contorller* Animations() {
     return root ? root->animation_contorller.Get() : nullptr;
 }
 
-template <typename T>
-T& Widget(GameObject& parent, const std::string& name, const std::string& layoutKey) {
-    T& widget = GameObject::Create(name, &parent).AddComponent<T>();
-    UiLayout::Place(widget.rectTransform(), layoutKey);
-    return widget;
-}
-
 Image& Picture(GameObject& parent, const std::string& name, const std::string& sprite, const std::string& key) {
-    Image& image = Widget<Image>(parent, name, key);
+    Image& image = UiLayout::AddPlaced<Image>(parent, name, key);
     image.sprite = sprite;
     return image;
 }
@@ -83,12 +76,13 @@ void AdBuffPanel::Template(GameObject& root) {
             if (AdBuffPanel* live = self.Get()) live->OnClickWatchButton(i);
         });
         pop.buttonList.push_back(&button);
-        pop.buttonText.push_back(&Widget<RichText>(button.gameObject(), "buttonText", "AdBuffPanel.buttonText"));
+        pop.buttonText.push_back(
+            &UiLayout::AddPlaced<RichText>(button.gameObject(), "buttonText", "AdBuffPanel.buttonText"));
         pop.adImageList.push_back(&Picture(button.gameObject(), "adImage", "ad_icon", "AdBuffPanel.adImage"));
         GameObject& cover = Picture(slot, "cover", "buff_cover", "AdBuffPanel.cover").gameObject();
         cover.SetActive(false);
         pop.coverImageList.push_back(&cover);
-        pop.coverTextList.push_back(&Widget<RichText>(cover, "coverText", "AdBuffPanel.coverText"));
+        pop.coverTextList.push_back(&UiLayout::AddPlaced<RichText>(cover, "coverText", "AdBuffPanel.coverText"));
     }
 }
 

@@ -36,15 +36,8 @@ ObjectRef<PassPopup>& Last() {
     return last;
 }
 
-template <typename T>
-T& Widget(GameObject& parent, const std::string& name, const std::string& layoutKey) {
-    T& widget = GameObject::Create(name, &parent).AddComponent<T>();
-    UiLayout::Place(widget.rectTransform(), layoutKey);
-    return widget;
-}
-
 Image& Picture(GameObject& parent, const std::string& name, const std::string& sprite, const std::string& key) {
-    Image& image = Widget<Image>(parent, name, key);
+    Image& image = UiLayout::AddPlaced<Image>(parent, name, key);
     image.sprite = sprite;
     return image;
 }
@@ -71,7 +64,7 @@ PassList& AddRow(GameObject& body, int pass, int step, bool premium) {
     row.isPremium = premium;
     row.tapIndex = pass;
     row.rewardImage = &Picture(object, "rewardImage", "goods_0", "PassPopup.rowImage");
-    row.rewardText = &Widget<RichText>(object, "rewardText", "PassPopup.rowText");
+    row.rewardText = &UiLayout::AddPlaced<RichText>(object, "rewardText", "PassPopup.rowText");
     const std::pair<const char*, ObjectRef<GameObject>*> marks[] = {
         {"pendingGo", &row.pendingGo}, {"lockGo", &row.lockGo}, {"completeGo", &row.completeGo}, {"yetGo", &row.yetGo}};
     for (const auto& [name, field] : marks) {
@@ -96,9 +89,9 @@ PassStepObject& AddMarker(GameObject& body, int pass, int step) {
     Image& badge = Picture(object, "stepIcon", "pass_step_off", "PassPopup.badge");
     PassStepIcon& icon = badge.gameObject().AddComponent<PassStepIcon>();
     icon.image = &badge;
-    icon.stepText = &Widget<RichText>(badge.gameObject(), "stepNumber", "PassPopup.badgeText");
+    icon.stepText = &UiLayout::AddPlaced<RichText>(badge.gameObject(), "stepNumber", "PassPopup.badgeText");
     marker.stepIcon = &icon;
-    marker.desTxt = &Widget<RichText>(object, "desTxt", "PassPopup.desTxt");
+    marker.desTxt = &UiLayout::AddPlaced<RichText>(object, "desTxt", "PassPopup.desTxt");
     Image& gauge = Picture(object, "gauge", "pass_gauge", "PassPopup.gauge");
     gauge.type = Image::Type::Filled;
     gauge.fillMethod = Image::FillMethod::Horizontal;
@@ -116,7 +109,7 @@ void PassPopup::Template(GameObject& root) {
     AddButton(frame, "closeButton", "close_button", "PassPopup.closeButton").onClick.AddListener([self] {
         if (PassPopup* live = self.Get()) live->_OnClickPanelOff();
     });
-    pop.stepText = &Widget<RichText>(frame, "stepText", "PassPopup.stepText");
+    pop.stepText = &UiLayout::AddPlaced<RichText>(frame, "stepText", "PassPopup.stepText");
     pop.receiveAllButton = &AddButton(frame, "receiveAllButton", pop.buttonSpriteList[1], "PassPopup.receiveAllButton");
     pop.receiveAllButton->onClick.AddListener([self] {
         if (PassPopup* live = self.Get()) live->OnClickReceiveAll();
@@ -156,7 +149,8 @@ void PassPopup::Template(GameObject& root) {
             if (PassPopup* live = self.Get()) live->_FailBuy(product, reason);
         });
         pop.iapButtonList.push_back(&buy);
-        pop.premiumCostTxtList.push_back(&Widget<RichText>(buy.gameObject(), "premiumCostTxt", "PassPopup.costText"));
+        pop.premiumCostTxtList.push_back(
+            &UiLayout::AddPlaced<RichText>(buy.gameObject(), "premiumCostTxt", "PassPopup.costText"));
         pop.Icon7TimesImageList.push_back(&Picture(offer, "icon7Times", pop.Icon7TimesList[0], "PassPopup.icon7"));
     }
 }

@@ -67,13 +67,6 @@ void ShowRegistered(std::string_view name, int sortOrder = PopupSortOrder) {
     if (Popups* popup = Registered(name)) popup->Show(sortOrder);
 }
 
-template <typename T>
-T& Widget(GameObject& parent, const char* name, const std::string& layoutKey) {
-    T& widget = GameObject::Create(name, &parent).AddComponent<T>();
-    UiLayout::Place(widget.rectTransform(), layoutKey);
-    return widget;
-}
-
 // A shortcut button inside the holder whose visibility the unlocks switch.
 Button& HeldButton(GameObject& parent, const std::string& name) {
     GameObject& holder = GameObject::Create(name + "Holder", &parent);
@@ -121,15 +114,17 @@ void Game_panel::Template(GameObject& root) {
     hud.stageText = &TextMeshPro_OutlineObject::Create("stageText", root);
     UiLayout::Place(hud.stageText->rectTransform(), "Game_panel.stageText");
     hud.stageTextAlign = &hud.stageText->rectTransform();
-    hud.stageProgressImage = &Widget<Image>(root, "stageProgressImage", "Game_panel.stageProgressImage");
-    hud.stageLoopImage = &Widget<Image>(root, "stageLoopImage", "Game_panel.stageLoopImage");
+    hud.stageProgressImage = &UiLayout::AddPlaced<Image>(root, "stageProgressImage", "Game_panel.stageProgressImage");
+    hud.stageLoopImage = &UiLayout::AddPlaced<Image>(root, "stageLoopImage", "Game_panel.stageLoopImage");
     hud.stageBarObject = &StageBarObject::Create(hud.stageProgressImage->gameObject());
-    hud.bossTimerImage = &Widget<Image>(root, "bossTimerImage", "Game_panel.bossTimerImage");
-    Image& guage = Widget<Image>(hud.bossTimerImage->gameObject(), "bossTimerGuage", "Game_panel.bossTimerGuage");
+    hud.bossTimerImage = &UiLayout::AddPlaced<Image>(root, "bossTimerImage", "Game_panel.bossTimerImage");
+    Image& guage =
+        UiLayout::AddPlaced<Image>(hud.bossTimerImage->gameObject(), "bossTimerGuage", "Game_panel.bossTimerGuage");
     guage.type = Image::Type::Filled;
     guage.fillMethod = Image::FillMethod::Horizontal;
     hud.bossTimerGuage = &guage;
-    hud.bossTimerText = &Widget<Text>(hud.bossTimerImage->gameObject(), "bossTimerText", "Game_panel.bossTimerText");
+    hud.bossTimerText =
+        &UiLayout::AddPlaced<Text>(hud.bossTimerImage->gameObject(), "bossTimerText", "Game_panel.bossTimerText");
     hud.bossLifeBar = &BossBar(hud.bossTimerImage->gameObject(), "bossLifeBar");
     hud.bossHpBar = &BossBar(hud.bossTimerImage->gameObject(), "bossHpBar");
     GameObject& bossEnter = GameObject::Create("bossEnterButton", &root);
@@ -160,15 +155,15 @@ void Game_panel::Template(GameObject& root) {
     hud.PlaytimeButton = &HeldButton(shortcuts, "PlaytimeButton");
     Button& roulette = HeldButton(shortcuts, "rulletEventIcon");
     hud.rulletEventIcon = &roulette.rectTransform();
-    hud.vipButton = &Widget<Button>(shortcuts, "vipButton", "Game_panel.vipButton");
-    hud.openEventButton = &Widget<Button>(shortcuts, "openEventButton", "Game_panel.openEventButton");
+    hud.vipButton = &UiLayout::AddPlaced<Button>(shortcuts, "vipButton", "Game_panel.vipButton");
+    hud.openEventButton = &UiLayout::AddPlaced<Button>(shortcuts, "openEventButton", "Game_panel.openEventButton");
     hud.passAlarm = &GameObject::Create("passAlarm", &hud.passButton->gameObject()).AddComponent<Image>();
     UiLayout::Place(hud.passAlarm->rectTransform(), "AlarmRed.redDot");
     hud.passButtonSkelUI = &hud.passAlarm->gameObject().AddComponent<SkeletonAnimator>();
     hud.passButtonSkelUI->SetSkeletonData("alarm_dot");
     hud.passAlarm->gameObject().SetActive(false);
 
-    Image& x2 = Widget<Image>(root, "x2Button", "Game_panel.x2Button");
+    Image& x2 = UiLayout::AddPlaced<Image>(root, "x2Button", "Game_panel.x2Button");
     x2.gameObject().AddComponent<Button>();
     hud.x2Button = &x2;
     hud.x2ButtonSprite = {"x2_off", "x2_on"};
@@ -215,10 +210,10 @@ void Game_panel::Template(GameObject& root) {
     GameObject& removeAd = GameObject::Create("removeAdPanel", &root);
     UiLayout::Place(RectTransform::Of(removeAd), "Game_panel.removeAdPanel");
     hud.removeAdPanel = &RectTransform::Of(removeAd);
-    hud.removeAdTimer = &Widget<Button>(removeAd, "removeAdTimer", "Game_panel.removeAdTimer");
+    hud.removeAdTimer = &UiLayout::AddPlaced<Button>(removeAd, "removeAdTimer", "Game_panel.removeAdTimer");
     hud.removeAdTimerText = &TextMeshPro_OutlineObject::Create("removeAdTimerText", hud.removeAdTimer->gameObject());
     hud.experienceRemoveAdButton =
-        &Widget<Button>(removeAd, "experienceRemoveAdButton", "Game_panel.experienceRemoveAdButton");
+        &UiLayout::AddPlaced<Button>(removeAd, "experienceRemoveAdButton", "Game_panel.experienceRemoveAdButton");
 
     // Everything that progress opens starts hidden; the first unlock check shows what is open.
     for (Component* held : std::initializer_list<Component*>{

@@ -1,11 +1,13 @@
 #pragma once
 #include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
+#include "engine/core/GameObject.h"
+#include "engine/ui/RectTransform.h"
+
 class Canvas;
-class GameObject;
-class RectTransform;
 
 // Layout values of the UI the code builds: canvas sort orders, the screen scaler and the boxes of fixed-size
 // panels and widgets. They live in the resource "ui/Layout.tsv" (content/ui/Layout.tsv), one row per key, and are
@@ -16,6 +18,13 @@ public:
     static std::optional<std::vector<float>> Values(std::string_view key);
     // Row: anchorMin x y, anchorMax x y, anchoredPosition x y, sizeDelta width height.
     static bool Place(RectTransform& rect, std::string_view key);
+    // A new child of parent named name that holds a T, placed by key's row.
+    template <typename T>
+    static T& AddPlaced(GameObject& parent, const std::string& name, std::string_view key) {
+        T& widget = GameObject::Create(name, &parent).AddComponent<T>();
+        Place(RectTransform::Of(widget.gameObject()), key);
+        return widget;
+    }
     // Row: one sort order; 0 when missing.
     static int Order(std::string_view key);
     // A canvas with the sort order of orderKey, sized for the screen by the "CanvasScaler" row (reference width

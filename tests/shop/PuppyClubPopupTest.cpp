@@ -20,7 +20,8 @@ protected:
 TEST_F(PuppyClubPopupTest, TheWelcomePaysOncePerTransactionAndSendsTheDaysMail) {
     PuppyClubPopup& club = Club();
     club.Show(50);
-    StoreProduct bought{"subscription", "club.g", "$4.99", 4'990'000, "USD", "receipt", "t-1"};
+    StoreProduct bought{
+        "subscription", "club.g", "$4.99", 4'990'000, "USD", "receipt", "t-1", {}, Store::FailureReason::Unknown};
     const int64_t gold = user().gold;
     const std::vector<int32_t> tickets = user().dungeonTicketList;
     club._OnPurchaseComplete(bought);
