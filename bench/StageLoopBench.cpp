@@ -17,6 +17,13 @@
 #include "data/Data.h"
 #include "data/DataBackend.h"
 #include "data/ExcelReader.h"
+#include "data/NewUserPuppyInfo.h"
+#include "data/UserAccessoryData.h"
+#include "data/UserArmorData.h"
+#include "data/UserCollectionData.h"
+#include "data/UserMateData.h"
+#include "data/UserSkillData.h"
+#include "data/UserWeaponData.h"
 #include "data/tables/TableStep.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Engine.h"
@@ -96,6 +103,12 @@ void ChapterThreeSave() {
     PartySlotInfo& preset = user.presetInfoList[static_cast<std::size_t>(user.currentPresetIndex)];
     preset.puppyIndexList = {0, 1, 2};
     preset.mateIndexList = {0, 1, 2};
+    // The start-up gives every table row its record, as the loading scene does.
+    for (const auto& complete : {&UserCollectionData::SetDefault, &UserAccessoryData::SetDefault,
+                                 &UserArmorData::SetDefault, &UserWeaponData::SetDefault, &UserMateData::SetDefault,
+                                 &UserSkillData::SetDefault, &NewUserPuppyInfo::SetDefault}) {
+        complete({});
+    }
 }
 
 // Fireball, flare, meteor, UFO beam and rage at level 10 in the five slots, which open by chapter 5; the party
@@ -106,10 +119,11 @@ void EquipFiveSkills() {
     NewUserInfo& user = Data::pbData.newUserInfo;
     user.bestChapter = 5;
     user.bestStage = 1;
-    for (const SkillData& row : DBManager::Instance()->skillDataList) {
-        const bool equipped =
-            std::find(std::begin(EquippedSkills), std::end(EquippedSkills), row.index) != std::end(EquippedSkills);
-        Data::pbData.userSkillDataList.emplace_back(row.index, equipped ? 10 : 0, 0, equipped ? 1 : 0);
+    for (UserSkillData& record : Data::pbData.userSkillDataList) {
+        if (std::find(std::begin(EquippedSkills), std::end(EquippedSkills), record.index) == std::end(EquippedSkills))
+            continue;
+        record.level = 10;
+        record.isActivated = 1;
     }
     user.presetInfoList[static_cast<std::size_t>(user.currentPresetIndex)].skillIndexList =
         std::vector<int>(std::begin(EquippedSkills), std::end(EquippedSkills));
