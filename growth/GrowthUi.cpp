@@ -6,6 +6,7 @@
 
 #include "data/LanguageManager.h"
 #include "engine/core/Object.h"
+#include "engine/ui/RichText.h"
 #include "ui/ReinforceResultPanel.h"
 #include "ui/UIManager.h"
 #include "ui/UiLayout.h"
@@ -33,6 +34,16 @@ Button& TapButton(const std::string& name, GameObject& parent, const std::string
     Button& button = image.gameObject().AddComponent<Button>();
     button.onClick.AddListener(std::move(onClick));
     return button;
+}
+
+Button& CaptionButton(const std::string& name, GameObject& parent, const std::string& sprite,
+                      std::string_view layoutKey, const std::string& caption) {
+    GameObject& object = Picture(name, parent, sprite, layoutKey).gameObject();
+    RichText& text = GameObject::Create("label", &object).AddComponent<RichText>();
+    text.raycastTarget = false;
+    text.text = caption;
+    UiLayout::Stretch(text.rectTransform());
+    return object.AddComponent<Button>();
 }
 
 TextMeshPro_OutlineObject& Label(const std::string& name, GameObject& parent, std::string_view layoutKey,
@@ -79,6 +90,10 @@ ReinforceResultPanel* Results() {
 
 std::string Tr(const std::string& key) {
     return LanguageManager::TranslateSingleWord(key);
+}
+
+void Notice(const std::string& message) {
+    if (UIManager* root = UIManager::Instance()) root->SetVisibleSimpleNotice(message);
 }
 
 bool ShowCellLevel(const CellLook& cell, int level, bool isEquiped, const std::string& missingText) {

@@ -22,6 +22,9 @@ Image& Picture(const std::string& name, GameObject& parent, const std::string& s
 // A picture with a button that runs onClick.
 Button& TapButton(const std::string& name, GameObject& parent, const std::string& sprite, std::string_view layoutKey,
                   std::function<void()> onClick);
+// A picture button with a caption (rich text, no taps) over all of it; the caller adds what it does.
+Button& CaptionButton(const std::string& name, GameObject& parent, const std::string& sprite,
+                      std::string_view layoutKey, const std::string& caption);
 // An outlined label; text is an English key, translated when the screen is shown.
 TextMeshPro_OutlineObject& Label(const std::string& name, GameObject& parent, std::string_view layoutKey,
                                  const std::string& text = {});
@@ -36,6 +39,8 @@ void PlayButton(GameObject* object);
 ReinforceResultPanel* Results();
 // The translated text of an English key.
 std::string Tr(const std::string& key);
+// The UI root's slide-in notice, which translates message; nothing without a UI root.
+void Notice(const std::string& message);
 
 // The widgets of an owned-or-missing cell (equipment, mates); any may be missing. The sprite lists hold the
 // owned look first, the missing one second.
