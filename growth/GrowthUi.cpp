@@ -6,6 +6,8 @@
 
 #include "data/LanguageManager.h"
 #include "engine/core/Object.h"
+#include "engine/text/Formatter.h"
+#include "engine/ui/RectMask2D.h"
 #include "engine/ui/RichText.h"
 #include "ui/ReinforceResultPanel.h"
 #include "ui/UIManager.h"
@@ -54,6 +56,20 @@ TextMeshPro_OutlineObject& Label(const std::string& name, GameObject& parent, st
     return label;
 }
 
+ScrollRect& ScrollGrid(const std::string& name, GameObject& parent, std::string_view layoutKey) {
+    GameObject& view = Node(name, parent, layoutKey);
+    view.AddComponent<RectMask2D>();
+    ScrollRect& scroll = view.AddComponent<ScrollRect>();
+    GameObject& content = GameObject::Create("content", &view);
+    RectTransform& rect = RectTransform::Of(content);
+    rect.anchorMin = {0.0f, 1.0f};
+    rect.anchorMax = {1.0f, 1.0f};
+    rect.pivot = {0.5f, 1.0f};
+    rect.sizeDelta = {0.0f, 0.0f};
+    scroll.content = &rect;
+    return scroll;
+}
+
 void PlaceInGrid(RectTransform& rect, int index, std::string_view gridKey) {
     const auto values = UiLayout::Values(gridKey);
     if (!values || values->size() < 5) return;
@@ -90,6 +106,10 @@ ReinforceResultPanel* Results() {
 
 std::string Tr(const std::string& key) {
     return LanguageManager::TranslateSingleWord(key);
+}
+
+std::string OpenStageText(int chapter, int stage) {
+    return Tr("STAGE") + Formatter::Format(" {0} - {1}\n", {chapter, stage}) + Tr("OPEN");
 }
 
 void Notice(const std::string& message) {
