@@ -5,16 +5,32 @@
 #include <utility>
 #include <vector>
 
+#include "engine/core/GameObject.h"
 #include "engine/core/ObjectRef.h"
+#include "engine/ui/RectTransform.h"
+#include "growth/GrowthUi.h"
+#include "ui/UiLayout.h"
 
-class GameObject;
 class Puppy_preview_sub;
-class RectTransform;
 class TextMeshPro_OutlineObject;
 
 // What the panels of the bar of library buttons (library, mate and relic screens) share: the bar's buttons, the
 // move under the main canvas's middle layer, the height that follows the canvas and the texts translated on showing.
 namespace LibraryBar {
+// The screen component on root, named name: placed by the row "Growth.panel" with its pivot on its bottom edge, the
+// rectangle its panelRect, over a background picture.
+template <typename Screen>
+Screen& AddScreen(GameObject& root, const std::string& name, const std::string& background) {
+    root.name = name;
+    Screen& screen = root.AddComponent<Screen>();
+    RectTransform& rect = RectTransform::Of(root);
+    UiLayout::Place(rect, "Growth.panel");
+    rect.pivot = {0.5f, 0.0f};
+    screen.panelRect = &rect;
+    GrowthUi::Picture("background", root, background, "Growth.fill");
+    return screen;
+}
+
 // The bar's buttons: close the bottom panel, open the skill or the mate screen, open the library on a tab.
 void Exit();
 void Skill();

@@ -3,10 +3,10 @@
 
 #include "growth/EquipmentPreview.h"
 #include "growth/GrowthUi.h"
+#include "growth/LibraryBar.h"
 #include "growth/Library_panel.h"
 #include "growth/Puppy_preview.h"
 #include "growth/SlotPreviewTemplate.h"
-#include "ui/UiLayout.h"
 
 namespace {
 using namespace GrowthUi;
@@ -28,13 +28,7 @@ EquipmentPreview& AddEquipmentPreview(GameObject& parent, int slot) {
 }  // namespace
 
 void Library_panel::Template(GameObject& root) {
-    root.name = "libraryPanel";
-    Library_panel& panel = root.AddComponent<Library_panel>();
-    RectTransform& rect = RectTransform::Of(root);
-    UiLayout::Place(rect, "Growth.panel");
-    rect.pivot = {0.5f, 0.0f};
-    panel.panelRect = &rect;
-    Picture("background", root, "library_bg", "Growth.fill");
+    Library_panel& panel = LibraryBar::AddScreen<Library_panel>(root, "libraryPanel", "library_bg");
 
     for (int tab = 0; tab < 3; ++tab) {
         Button& button = TapButton("menuButton" + std::to_string(tab), root, panel.tapPanelButtonImageArray[1],

@@ -2,11 +2,11 @@
 #include <string>
 
 #include "growth/GrowthUi.h"
+#include "growth/LibraryBar.h"
 #include "growth/MatePanel.h"
 #include "growth/MatePreview.h"
 #include "growth/Puppy_preview.h"
 #include "growth/SlotPreviewTemplate.h"
-#include "ui/UiLayout.h"
 
 namespace {
 using namespace GrowthUi;
@@ -35,13 +35,7 @@ MatePreview& AddMatePreview(GameObject& parent, int slot) {
 }  // namespace
 
 void MatePanel::Template(GameObject& root) {
-    root.name = "matePanel";
-    MatePanel& panel = root.AddComponent<MatePanel>();
-    RectTransform& rect = RectTransform::Of(root);
-    UiLayout::Place(rect, "Growth.panel");
-    rect.pivot = {0.5f, 0.0f};
-    panel.panelRect = &rect;
-    Picture("background", root, "mate_bg", "Growth.fill");
+    MatePanel& panel = LibraryBar::AddScreen<MatePanel>(root, "matePanel", "mate_bg");
     TapButton("exitButton", root, "close_button", "Growth.barExit", On(panel, [](MatePanel& m) { m._OnClickExit(); }));
     TapButton("skillButton", root, "bar_skill", "Growth.barSkill", On(panel, [](MatePanel& m) { m._OnClickSkill(); }));
     TapButton("puppyButton", root, "bar_puppy", "Growth.barMate", On(panel, [](MatePanel& m) { m._OnClickPuppy(); }));
