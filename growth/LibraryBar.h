@@ -43,8 +43,8 @@ void TogglePop(std::string_view popupName, int barIndex, bool hideOnClose);
 
 // Moves panel under the main canvas's middle layer, when it is not there yet.
 void MoveUnderMiddle(GameObject& panel);
-// When the main canvas height differs from screensize: screensize takes it and the body is made half as high.
-// False while the height is unchanged or either rectangle is missing.
+// True when the main canvas height differs from screensize, which then takes it; the caller makes body half as
+// high. False while the height is unchanged or either rectangle is missing.
 bool FollowCanvasHeight(float& screensize, RectTransform* body);
 // Drops the entries whose text is gone and shows the translation of each key.
 void TranslateTexts(std::vector<std::pair<ObjectRef<TextMeshPro_OutlineObject>, std::string>>& texts);
