@@ -3,7 +3,6 @@
 #include <cstddef>
 
 #include "data/DBManager.h"
-#include "engine/text/Formatter.h"
 #include "growth/GrowthUi.h"
 #include "growth/Library_panel.h"
 #include "ui/AlarmRed.h"
@@ -59,8 +58,7 @@ void EquipmentPreview::Lock(int chapter, int stage) {
     currentStage = stage;
     if (TextMeshPro_OutlineObject* text = unlockLevelText.Get()) {
         text->gameObject().SetActive(true);
-        text->SetText(GrowthUi::Tr("STAGE") + Formatter::Format(" {0} - {1}\n", {chapter, stage}) +
-                      GrowthUi::Tr("OPEN"));
+        text->SetText(GrowthUi::OpenStageText(chapter, stage));
     }
     if (GameObject* box = lockBox.Get()) box->SetActive(true);
     if (GameObject* padlock = lockImage.Get()) padlock->SetActive(true);

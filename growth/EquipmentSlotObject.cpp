@@ -7,6 +7,7 @@
 #include "data/DBManager.h"
 #include "data/Data.h"
 #include "data/ENV.h"
+#include "growth/CellTemplate.h"
 #include "growth/GrowthUi.h"
 #include "growth/Library_panel.h"
 #include "guide/UnlockPop.h"
@@ -14,8 +15,6 @@
 #include "ui/TextMeshPro_OutlineObject.h"
 
 namespace {
-constexpr int MaxLevel = 100;
-
 struct Owned {
     int32_t id = -1;
     int32_t level = 0;
@@ -65,35 +64,18 @@ const std::vector<int32_t>* BuildList(EQUIPMENT_TYPE type) {
 
 EquipmentSlotObject& EquipmentSlotObject::Create(GameObject& parent, int index) {
     using namespace GrowthUi;
-    GameObject& root = GameObject::Create("EquipmentSlotObject", &parent);
-    EquipmentSlotObject& cell = root.AddComponent<EquipmentSlotObject>();
-    PlaceInGrid(cell.rectTransform(), index, "Growth.grid");
-    const ObjectRef<EquipmentSlotObject> self(&cell);
-    Button& picture = TapButton("equipmentImage", root, "weapon_0", "Growth.cellPicture", [self] {
-        if (EquipmentSlotObject* shown = self.Get()) shown->OnClickImage();
-    });
-    cell.equipmentImage = picture.gameObject().GetComponent<Image>();
-    cell.equipmentGradeImage = &Picture("equipmentGradeImage", root, ItemSprites::Grade(0), "Growth.cellGrade", false);
+    EquipmentSlotObject& cell = CellTemplate::AddCell(parent, "EquipmentSlotObject", index, "weapon_0",
+                                                      "equipmentImage", &EquipmentSlotObject::equipmentImage,
+                                                      "equipmentGradeImage", &EquipmentSlotObject::equipmentGradeImage);
+    GameObject& root = cell.gameObject();
     cell.equipmentTypeImage = &Picture("equipmentTypeImage", root, "equipment_type_0", "Growth.cellKind", false);
     cell.equipmentImageCover =
         &Picture("equipmentImageCover", root, cell.coverImageArray[1], "Growth.cellPicture", false);
-    GameObject& active = Node("activePanel", root, "Growth.cellActive");
-    cell.activePanel = &active;
-    cell.levelText = &Label("levelText", active, "Growth.cellLevel");
-    cell.levelBar = &Picture("levelBar", root, cell.levelBarSpriteArray[1], "Growth.cellBar", false);
-    Image& gauge = Picture("levelGuage", root, "cell_gauge", "Growth.cellBar", false);
-    gauge.type = Image::Type::Filled;
-    gauge.fillMethod = Image::FillMethod::Horizontal;
-    cell.levelGuage = &gauge;
-    cell.levelGuageText = &Label("levelGuageText", root, "Growth.cellBar");
-    cell.levelUpImage = &Picture("levelUpImage", active, "level_up_mark", "Growth.cellLevelUp", false).gameObject();
+    CellTemplate::AddLevelRows(root, CellTemplate::FieldNames, cell.levelBarSpriteArray[1], cell.activePanel,
+                               cell.levelText, cell.levelBar, cell.levelGuage, cell.levelGuageText, cell.levelUpImage);
     cell.alarmImage = &Picture("alarmImage", root, "red_dot", "Growth.cellAlarm", false).gameObject();
-    cell.equipButton = &TapButton("equipButton", active, "cell_equip_button", "Growth.cellEquip", [self] {
-        if (EquipmentSlotObject* shown = self.Get()) shown->OnClickEquipButton();
-    });
-    GameObject& label = Node("usingText", root, "Growth.cellUsing");
-    cell.usingText = &label;
-    cell.usingLabel = &TextMeshPro_OutlineObject::Create("text", label);
+    CellTemplate::AddEquipRows(cell, CellTemplate::FieldNames, *cell.activePanel.Get(), cell.equipButton,
+                               cell.usingText, cell.usingLabel);
     return cell;
 }
 
@@ -118,28 +100,13 @@ void EquipmentSlotObject::InitObject() {
     if (Image* picture = equipmentImage.Get())
         picture->sprite = ItemSprites::Equipment(static_cast<int>(typeIndex), unitIndex);
     if (Image* grade = equipmentGradeImage.Get()) grade->sprite = ItemSprites::Grade(item.gradeIndex);
-    Image* gauge = levelGuage.Get();
-    TextMeshPro_OutlineObject* gaugeText = levelGuageText.Get();
-    const GrowthUi::CellLook look{equipmentImageCover.Get(),
-                                  &coverImageArray,
-                                  activePanel.Get(),
-                                  usingText.Get(),
-                                  usingLabel.Get(),
-                                  levelText.Get(),
-                                  levelBar.Get(),
-                                  &levelBarSpriteArray,
-                                  gauge,
-                                  levelUpImage.Get(),
-                                  gaugeText};
-    if (GrowthUi::ShowCellLevel(look, level, isEquiped, "Finding...")) {
-        if (gauge) {
-            gauge->gameObject().SetActive(true);
-            gauge->SetFillAmount(static_cast<float>(unitExp) / static_cast<float>(levelUpValue));
-        }
-        if (GameObject* mark = levelUpImage.Get()) mark->SetActive(unitExp >= levelUpValue && level < MaxLevel);
-        if (gaugeText) {
-            gaugeText->SetText(level < MaxLevel ? std::to_string(unitExp) + "/" + std::to_string(levelUpValue)
-                                                : std::string("Max"));
+    const float fill = static_cast<float>(unitExp) / static_cast<float>(levelUpValue);
+    if (CellTemplate::ShowLevel(*this, usingLabel.Get(), equipmentImageCover.Get(), coverImageArray,
+                                levelBarSpriteArray, "Finding...", fill)) {
+        if (TextMeshPro_OutlineObject* gaugeText = levelGuageText.Get()) {
+            gaugeText->SetText(level < UnitLevel::MaxLevel
+                                   ? std::to_string(unitExp) + "/" + std::to_string(levelUpValue)
+                                   : std::string("Max"));
         }
     }
     if (GameObject* dot = alarmImage.Get()) dot->SetActive(false);

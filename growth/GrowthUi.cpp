@@ -6,6 +6,9 @@
 
 #include "data/LanguageManager.h"
 #include "engine/core/Object.h"
+#include "engine/text/Formatter.h"
+#include "engine/ui/RectMask2D.h"
+#include "engine/ui/RichText.h"
 #include "ui/ReinforceResultPanel.h"
 #include "ui/UIManager.h"
 #include "ui/UiLayout.h"
@@ -35,12 +38,36 @@ Button& TapButton(const std::string& name, GameObject& parent, const std::string
     return button;
 }
 
+Button& CaptionButton(const std::string& name, GameObject& parent, const std::string& sprite,
+                      std::string_view layoutKey, const std::string& caption) {
+    GameObject& object = Picture(name, parent, sprite, layoutKey).gameObject();
+    RichText& text = GameObject::Create("label", &object).AddComponent<RichText>();
+    text.raycastTarget = false;
+    text.text = caption;
+    UiLayout::Stretch(text.rectTransform());
+    return object.AddComponent<Button>();
+}
+
 TextMeshPro_OutlineObject& Label(const std::string& name, GameObject& parent, std::string_view layoutKey,
                                  const std::string& text) {
     TextMeshPro_OutlineObject& label = TextMeshPro_OutlineObject::Create(name, parent);
     UiLayout::Place(label.rectTransform(), layoutKey);
     if (!text.empty()) label.SetText(text);
     return label;
+}
+
+ScrollRect& ScrollGrid(const std::string& name, GameObject& parent, std::string_view layoutKey) {
+    GameObject& view = Node(name, parent, layoutKey);
+    view.AddComponent<RectMask2D>();
+    ScrollRect& scroll = view.AddComponent<ScrollRect>();
+    GameObject& content = GameObject::Create("content", &view);
+    RectTransform& rect = RectTransform::Of(content);
+    rect.anchorMin = {0.0f, 1.0f};
+    rect.anchorMax = {1.0f, 1.0f};
+    rect.pivot = {0.5f, 1.0f};
+    rect.sizeDelta = {0.0f, 0.0f};
+    scroll.content = &rect;
+    return scroll;
 }
 
 void PlaceInGrid(RectTransform& rect, int index, std::string_view gridKey) {
@@ -79,6 +106,14 @@ ReinforceResultPanel* Results() {
 
 std::string Tr(const std::string& key) {
     return LanguageManager::TranslateSingleWord(key);
+}
+
+std::string OpenStageText(int chapter, int stage) {
+    return Tr("STAGE") + Formatter::Format(" {0} - {1}\n", {chapter, stage}) + Tr("OPEN");
+}
+
+void Notice(const std::string& message) {
+    if (UIManager* root = UIManager::Instance()) root->SetVisibleSimpleNotice(message);
 }
 
 bool ShowCellLevel(const CellLook& cell, int level, bool isEquiped, const std::string& missingText) {

@@ -9,13 +9,6 @@
 namespace {
 using namespace GrowthUi;
 
-template <typename F>
-std::function<void()> On(Info_ui_panel& panel, F call) {
-    return [self = ObjectRef<Info_ui_panel>(&panel), call] {
-        if (Info_ui_panel* info = self.Get()) call(*info);
-    };
-}
-
 RichText& AddRichText(const std::string& name, GameObject& parent, std::string_view key) {
     RichText& text = GameObject::Create(name, &parent).AddComponent<RichText>();
     text.raycastTarget = false;
@@ -39,7 +32,30 @@ Button& LabeledButton(const std::string& name, GameObject& page, const std::stri
     return button;
 }
 
-// Picture, grade, name, level and gauge rows shared by the three pages.
+// Picture, grade, name, level and gauge rows shared by the three pages; names holds their objects' names in that
+// order.
+void AddPageTop(GameObject& page, const std::string& pictureSprite, const char* const (&names)[7],
+                ObjectRef<Image>& picture, ObjectRef<Image>& grade, ObjectRef<TextMeshPro_OutlineObject>& gradeText,
+                ObjectRef<TextMeshPro_OutlineObject>& name, ObjectRef<TextMeshPro_OutlineObject>& level,
+                ObjectRef<Image>& gauge, ObjectRef<TextMeshPro_OutlineObject>& gaugeText) {
+    picture = &Picture(names[0], page, pictureSprite, "Info.picture", false);
+    grade = &Picture(names[1], page, "grade_bg_0", "Info.grade", false);
+    gradeText = &Label(names[2], page, "Info.grade");
+    name = &Label(names[3], page, "Info.name");
+    level = &Label(names[4], page, "Info.level");
+    gauge = &AddGauge(names[5], page);
+    gaugeText = &Label(names[6], page, "Info.gauge");
+}
+
+constexpr const char* PuppyTop[] = {"puppy_skeleton",   "puppy_grade_image",     "puppy_grade_text", "puppy_name_text",
+                                    "puppy_level_text", "puppy_exp_guage_image", "puppy_exp_text"};
+constexpr const char* MateTop[] = {"mateImage",     "mateGradeImage",    "mateGradeText", "mateNameText",
+                                   "mateLevelText", "mateExpGuageImage", "mateExpText"};
+constexpr const char* EquipmentTop[] = {"equipmentImage",    "equipmentGradeImage", "equipmentGradeText",
+                                        "equipmentNameText", "equipmentLevelText",  "equipmentExpGuageImage",
+                                        "equipmentExpText"};
+
+// The close and arrow buttons of a page, hidden.
 GameObject& AddPage(Info_ui_panel& panel, GameObject& body, const std::string& name, void (Info_ui_panel::*close)(),
                     void (Info_ui_panel::*left)(), void (Info_ui_panel::*right)()) {
     GameObject& page = Node(name, body, "Growth.fill");
@@ -66,13 +82,8 @@ void Info_ui_panel::Template(GameObject& root) {
     GameObject& puppy = AddPage(panel, body, "puppy_info_panel", &Info_ui_panel::ClosePuppyInfo,
                                 &Info_ui_panel::_OnClickLeftPuppyButton, &Info_ui_panel::_OnClickRightPuppyButton);
     panel.puppy_info_panel = &puppy;
-    panel.puppy_skeleton = &Picture("puppy_skeleton", puppy, "puppy_0", "Info.picture", false);
-    panel.puppy_grade_image = &Picture("puppy_grade_image", puppy, "grade_bg_0", "Info.grade", false);
-    panel.puppy_grade_text = &Label("puppy_grade_text", puppy, "Info.grade");
-    panel.puppy_name_text = &Label("puppy_name_text", puppy, "Info.name");
-    panel.puppy_level_text = &Label("puppy_level_text", puppy, "Info.level");
-    panel.puppy_exp_guage_image = &AddGauge("puppy_exp_guage_image", puppy);
-    panel.puppy_exp_text = &Label("puppy_exp_text", puppy, "Info.gauge");
+    AddPageTop(puppy, "puppy_0", PuppyTop, panel.puppy_skeleton, panel.puppy_grade_image, panel.puppy_grade_text,
+               panel.puppy_name_text, panel.puppy_level_text, panel.puppy_exp_guage_image, panel.puppy_exp_text);
     panel.puppy_nature_image = &Picture("puppy_nature_image", puppy, "personality_0", "Info.nature", false);
     panel.puppy_nature_text = &Label("puppy_nature_text", puppy, "Info.nature");
     panel.puppy_mate_grade_image = &Picture("puppy_mate_grade_image", puppy, "grade_bg_0", "Info.buddy", false);
@@ -129,13 +140,8 @@ void Info_ui_panel::Template(GameObject& root) {
     GameObject& mate = AddPage(panel, body, "mateInfoPanel", &Info_ui_panel::CloseMateInfo,
                                &Info_ui_panel::_OnClickLeftMateButton, &Info_ui_panel::_OnClickRightMateButton);
     panel.mateInfoPanel = &mate;
-    panel.mateImage = &Picture("mateImage", mate, "mate_0", "Info.picture", false);
-    panel.mateGradeImage = &Picture("mateGradeImage", mate, "grade_bg_0", "Info.grade", false);
-    panel.mateGradeText = &Label("mateGradeText", mate, "Info.grade");
-    panel.mateNameText = &Label("mateNameText", mate, "Info.name");
-    panel.mateLevelText = &Label("mateLevelText", mate, "Info.level");
-    panel.mateExpGuageImage = &AddGauge("mateExpGuageImage", mate);
-    panel.mateExpText = &Label("mateExpText", mate, "Info.gauge");
+    AddPageTop(mate, "mate_0", MateTop, panel.mateImage, panel.mateGradeImage, panel.mateGradeText, panel.mateNameText,
+               panel.mateLevelText, panel.mateExpGuageImage, panel.mateExpText);
     panel.mateBuddyGradeImage = &Picture("mateBuddyGradeImage", mate, "grade_bg_0", "Info.buddy", false);
     panel.mateBuddyImage = &Picture("mateBuddyImage", mate, "puppy_0", "Info.buddy", false);
     for (int k = 0; k < 4; ++k) {
@@ -155,13 +161,9 @@ void Info_ui_panel::Template(GameObject& root) {
         AddPage(panel, body, "equipmentInfoPanel", &Info_ui_panel::CloseEquipmentInfo,
                 &Info_ui_panel::_OnClickLeftEquipmentButton, &Info_ui_panel::_OnClickRightEquipmentButton);
     panel.equipmentInfoPanel = &item;
-    panel.equipmentImage = &Picture("equipmentImage", item, "weapon_0", "Info.picture", false);
-    panel.equipmentGradeImage = &Picture("equipmentGradeImage", item, "grade_bg_0", "Info.grade", false);
-    panel.equipmentGradeText = &Label("equipmentGradeText", item, "Info.grade");
-    panel.equipmentNameText = &Label("equipmentNameText", item, "Info.name");
-    panel.equipmentLevelText = &Label("equipmentLevelText", item, "Info.level");
-    panel.equipmentExpGuageImage = &AddGauge("equipmentExpGuageImage", item);
-    panel.equipmentExpText = &Label("equipmentExpText", item, "Info.gauge");
+    AddPageTop(item, "weapon_0", EquipmentTop, panel.equipmentImage, panel.equipmentGradeImage,
+               panel.equipmentGradeText, panel.equipmentNameText, panel.equipmentLevelText,
+               panel.equipmentExpGuageImage, panel.equipmentExpText);
     for (int k = 0; k < 2; ++k) {
         panel.equipmentStatValueTextList.emplace_back(
             &AddRichText("equipmentStatValue" + std::to_string(k), item, "Info.statValue" + std::to_string(k)));

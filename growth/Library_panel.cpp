@@ -18,20 +18,20 @@
 #include "growth/EquipmentSlotObject.h"
 #include "growth/GrowthUi.h"
 #include "growth/Info_ui_panel.h"
+#include "growth/LibraryBar.h"
 #include "growth/Puppy_preview.h"
 #include "growth/Puppy_slot_object.h"
 #include "growth/RelicPanel.h"
+#include "growth/UnitLevel.h"
 #include "guide/UnlockLine.h"
 #include "guide/UnlockPop.h"
 #include "ui/AlarmRed.h"
-#include "ui/MainCanvasRef.h"
 #include "ui/PopupRef.h"
 #include "ui/ReinforceResultPanel.h"
 #include "ui/TextMeshPro_OutlineObject.h"
 #include "ui/UIManager.h"
 
 namespace {
-constexpr int MaxLevel = 100;
 constexpr int PuppyLevelUpMission = 26;
 
 bool Listed(const std::vector<int32_t>& list, int32_t id) {
@@ -42,10 +42,6 @@ NewUserPuppyInfo* OwnedPuppy(int index) {
     auto& owned = Data::pbData.userPuppyInfoList;
     if (index < 0 || static_cast<std::size_t>(index) >= owned.size()) return nullptr;
     return &owned[static_cast<std::size_t>(index)];
-}
-
-bool CanLevelUp(int level, int exp) {
-    return level < MaxLevel && exp >= level + 2;
 }
 
 void AddMission(int kind) {
@@ -59,10 +55,6 @@ void CloseLines(std::initializer_list<UnlockContentType> types) {
 void ShowResults(std::vector<ReinforceResultInfo> rows) {
     if (ReinforceResultPanel* results = GrowthUi::Results()) results->InitializePanel(std::move(rows));
 }
-
-void Notice(const char* message) {
-    if (UIManager* root = UIManager::Instance()) root->SetVisibleSimpleNotice(message);
-}
 }  // namespace
 
 void Library_panel::Start() {
@@ -74,11 +66,8 @@ void Library_panel::Start() {
 
 void Library_panel::OnEnable() {
     hideMove.Stop();
-    if (MainCanvasRef* holder = MainCanvasRef::instance()) {
-        if (GameObject* middle = holder->middleParent.Get(); middle && gameObject().parent() != middle)
-            gameObject().SetParent(middle, false);
-    }
-    TranslateTexts();
+    LibraryBar::MoveUnderMiddle(gameObject());
+    LibraryBar::TranslateTexts(trList);
     OnClickMenuButton(lastLibraryPanel);
 }
 
@@ -87,19 +76,8 @@ void Library_panel::OnDisable() {
 }
 
 void Library_panel::Update() {
-    MainCanvasRef* holder = MainCanvasRef::instance();
-    RectTransform* canvas = holder ? holder->canvasRect.Get() : nullptr;
     RectTransform* panel = panelRect.Get();
-    if (!canvas || !panel) return;
-    const float height = canvas->rect().height;
-    if (height == screensize) return;
-    screensize = height;
-    panel->sizeDelta.y = height / 2.0f;
-}
-
-void Library_panel::TranslateTexts() {
-    std::erase_if(trList, [](const auto& entry) { return !entry.first.Get(); });
-    for (auto& [text, key] : trList) text.Get()->SetText(GrowthUi::Tr(key));
+    if (LibraryBar::FollowCanvasHeight(screensize, panel)) panel->sizeDelta.y = screensize / 2.0f;
 }
 
 void Library_panel::CreateCells() {
@@ -140,7 +118,7 @@ void Library_panel::OnClickMenuButton(int menuIndex) {
             tab->sprite = tapPanelButtonImageArray[static_cast<int>(i) == menuIndex ? 0 : 1];
     }
     if (menuIndex == 2) {
-        Notice("This content is in preparation");
+        GrowthUi::Notice("This content is in preparation");
     } else if (menuIndex == 1) {
         InitEquipmentPanel();
         CloseLines({UnlockContentType::Equip, UnlockContentType::Equip1, UnlockContentType::Equip2,
@@ -221,7 +199,7 @@ void Library_panel::InitPuppyPanel() {
             cell->gameObject().SetActive(false);
             continue;
         }
-        if (CanLevelUp(owned[p].level, owned[p].exp)) anyLevelUp = true;
+        if (UnitLevel::CanLevelUp(owned[p].level, owned[p].exp)) anyLevelUp = true;
     }
     if (Image* bulk = puppyUpgradeButtonImage.Get()) bulk->sprite = upgradeButtonImageArray[anyLevelUp ? 0 : 1];
     AlarmRed::Check();
@@ -334,16 +312,15 @@ void Library_panel::OnClickCancelButton() {
 void Library_panel::LevelUpPuppy(int index) {
     NewUserPuppyInfo* record = OwnedPuppy(index);
     if (!record) return;
-    if (record->level >= MaxLevel) {
-        Notice("It's already at the maximum level");
+    if (record->level >= UnitLevel::MaxLevel) {
+        GrowthUi::Notice("It's already at the maximum level");
         return;
     }
     if (record->exp < record->level + 2) {
-        Notice("Don't have enough puppies");
+        GrowthUi::Notice("Don't have enough puppies");
         return;
     }
-    record->exp -= record->level + 2;
-    record->level += 1;
+    UnitLevel::Raise(record->level, record->exp);
     record->statPoint += 1;
     AutoStatUpgradePuppy(index);
     AddMission(PuppyLevelUpMission);
@@ -358,20 +335,19 @@ void Library_panel::OnClickLevelUpPuppyBulk() {
     std::vector<ReinforceResultInfo> rows;
     for (std::size_t i = 0; db && i < db->puppyInfoList.size() && i < owned.size(); ++i) {
         NewUserPuppyInfo& record = owned[i];
-        if (!CanLevelUp(record.level, record.exp)) continue;
+        if (!UnitLevel::CanLevelUp(record.level, record.exp)) continue;
         const int before = record.level;
         do {
             record.statPoint += 1;
-            record.exp -= record.level + 2;
-            record.level += 1;
+            UnitLevel::Raise(record.level, record.exp);
             AutoStatUpgradePuppy(static_cast<int>(i));
             AddMission(PuppyLevelUpMission);
-        } while (CanLevelUp(record.level, record.exp));
+        } while (UnitLevel::CanLevelUp(record.level, record.exp));
         rows.push_back({0, -1, db->puppyInfoList[i].gradeIndex, static_cast<int>(i), before, record.level});
     }
     AlarmRed::Check();
     if (rows.empty()) {
-        Notice("There are no puppies to level up.");
+        GrowthUi::Notice("There are no puppies to level up.");
         return;
     }
     InitPuppyPanel();
@@ -406,7 +382,7 @@ void Library_panel::PuppyStatUpgrade(int unit_index, int stat_index) {
     NewUserPuppyInfo* record = OwnedPuppy(unit_index);
     if (!record || stat_index < 0 || stat_index > 2) return;
     if (record->statPoint < 1) {
-        Notice("Don't have enough stat point");
+        GrowthUi::Notice("Don't have enough stat point");
         return;
     }
     if (record->statValueList.size() < 3) record->statValueList.resize(3, 0);
@@ -449,25 +425,23 @@ void Library_panel::OpenEquipmentInfo(int index, EQUIPMENT_TYPE typeIndex) {
 }
 
 void Library_panel::_OnClickExit() {
-    if (UIManager* root = UIManager::Instance()) root->CloseBottomPanel();
+    LibraryBar::Exit();
 }
 
 void Library_panel::_OnClickSkill() {
-    if (UIManager* root = UIManager::Instance()) root->OnClickSkillPanel();
+    LibraryBar::Skill();
 }
 
 void Library_panel::_OnClickMate() {
-    if (UIManager* root = UIManager::Instance()) root->OnClickMatePanel();
+    LibraryBar::Mate();
 }
 
 void Library_panel::_OnClickPuppy() {
-    if (UIManager* root = UIManager::Instance()) root->OnLibraryPanel();
-    OnClickMenuButton(0);
+    LibraryBar::LibraryTab(0);
 }
 
 void Library_panel::_OnClickEquip() {
-    if (UIManager* root = UIManager::Instance()) root->OnLibraryPanel();
-    OnClickMenuButton(1);
+    LibraryBar::LibraryTab(1);
 }
 
 void Library_panel::_OnClickRelic() {

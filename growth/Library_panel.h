@@ -127,7 +127,6 @@ protected:
 private:
     void CreateCells();
     void CreateEquipmentCells();
-    void TranslateTexts();
     Puppy_slot_object* Cell(int index) const;
     // The cell of the item at this position and kind, or nullptr.
     EquipmentSlotObject* EquipmentCell(int index, EQUIPMENT_TYPE typeIndex) const;

@@ -11,15 +11,15 @@
 #include "growth/EquipmentPreview.h"
 #include "growth/EquipmentSlotObject.h"
 #include "growth/GrowthUi.h"
+#include "growth/LibraryBar.h"
 #include "growth/Library_panel.h"
 #include "growth/Puppy_preview.h"
+#include "growth/UnitLevel.h"
 #include "guide/UnlockPop.h"
 #include "ui/AlarmRed.h"
 #include "ui/ReinforceResultPanel.h"
-#include "ui/UIManager.h"
 
 namespace {
-constexpr int MaxLevel = 100;
 // Grades C to SS: one grade frame each.
 constexpr int GradeFrames = 5;
 constexpr EQUIPMENT_TYPE Kinds[] = {EQUIPMENT_TYPE::WEAPON, EQUIPMENT_TYPE::ARMOR, EQUIPMENT_TYPE::ACCESSORY};
@@ -80,7 +80,7 @@ std::size_t RowCount(EQUIPMENT_TYPE type) {
 }
 
 bool CanLevelUp(const LevelRecord& record) {
-    return record.level && *record.level < MaxLevel && *record.exp >= *record.level + 2;
+    return record.level && UnitLevel::CanLevelUp(*record.level, *record.exp);
 }
 
 // Party slot k + 1 (k 0 or 1) holds a puppy.
@@ -89,10 +89,6 @@ bool SubHoldsPuppy(std::size_t k) {
     const Sub_Character* sub =
         party && k < party->subCharacterArray.size() ? party->subCharacterArray[k].Get() : nullptr;
     return sub && sub->UnitIndex() != -1;
-}
-
-void Notice(const char* message) {
-    if (UIManager* root = UIManager::Instance()) root->SetVisibleSimpleNotice(message);
 }
 
 bool IsKind(EQUIPMENT_TYPE type) {
@@ -198,20 +194,7 @@ void Library_panel::InitEquipmentPanel() {
     if (GameObject* equipment = equipmentPanel.Get()) equipment->SetActive(true);
     if (Puppy_preview_main* main = equipmentPuppyPreviewMainSlot.Get()) main->ChangePuppy(CurrentParty::PuppyAt(0));
     SetEquipmentPreview();
-    for (std::size_t i = 0; i < equipmentPuppyPreviewSubSlot.size() && i < 2; ++i) {
-        Puppy_preview_sub* sub = equipmentPuppyPreviewSubSlot[i].Get();
-        if (!sub) continue;
-        if (CurrentParty::SubSlotOpen(i)) {
-            sub->Unlock();
-            sub->ChangePuppy(CurrentParty::PuppyAt(i + 1));
-        } else {
-            int chapter = 0;
-            int stage = 0;
-            UnlockPop::GetOpenStage(i == 0 ? UnlockContentType::Puppy2 : UnlockContentType::Puppy3, chapter, stage);
-            sub->Lock(chapter, stage);
-            sub->ChangePuppy(-1);
-        }
-    }
+    LibraryBar::ShowSubPuppies(equipmentPuppyPreviewSubSlot);
     const DBManager* db = DBManager::Instance();
     const NewUserInfo& user = Data::pbData.newUserInfo;
     bool anyLevelUp = false;
@@ -329,11 +312,11 @@ void Library_panel::OnClickEquipmentEquipButton(int index, EQUIPMENT_TYPE typeIn
     Player* party = Player::Instance();
     if (slotIndex < 0) {
         if (typeIndex == EQUIPMENT_TYPE::ARMOR && !SubHoldsPuppy(0)) {
-            Notice("Only the puppy in the 2nd slot can be equipped with this item");
+            GrowthUi::Notice("Only the puppy in the 2nd slot can be equipped with this item");
             return;
         }
         if (typeIndex == EQUIPMENT_TYPE::ACCESSORY && !SubHoldsPuppy(1)) {
-            Notice("Only the puppy in the 3rd slot can be equipped with this item");
+            GrowthUi::Notice("Only the puppy in the 3rd slot can be equipped with this item");
             return;
         }
         for (std::size_t k = 0; k < equipmentPreviewArray.size(); ++k) {
@@ -383,16 +366,15 @@ void Library_panel::OnClickEquipmentCancelButton() {
 void Library_panel::LevelUpEquipment(int index, EQUIPMENT_TYPE typeIndex) {
     const LevelRecord record = Record(typeIndex, index);
     if (!record.level) return;
-    if (*record.level >= MaxLevel) {
-        Notice("It's already at the maximum level");
+    if (*record.level >= UnitLevel::MaxLevel) {
+        GrowthUi::Notice("It's already at the maximum level");
         return;
     }
     if (*record.exp < *record.level + 2) {
-        Notice("Don't have enough equipments");
+        GrowthUi::Notice("Don't have enough equipments");
         return;
     }
-    *record.exp -= *record.level + 2;
-    *record.level += 1;
+    UnitLevel::Raise(*record.level, *record.exp);
     if (EquipmentSlotObject* cell = EquipmentCell(index, typeIndex)) cell->InitObject();
     AlarmRed::Check();
 }
@@ -405,10 +387,7 @@ void Library_panel::OnClickLevelUpEquipmentBulk() {
             const LevelRecord record = Record(kind, static_cast<int>(i));
             if (!CanLevelUp(record)) continue;
             const int before = *record.level;
-            while (CanLevelUp(record)) {
-                *record.exp -= *record.level + 2;
-                *record.level += 1;
-            }
+            while (CanLevelUp(record)) UnitLevel::Raise(*record.level, *record.exp);
             rows.push_back({2, static_cast<int>(kind), record.gradeIndex, static_cast<int>(i), before, *record.level});
             raised = true;
         }
@@ -420,5 +399,5 @@ void Library_panel::OnClickLevelUpEquipmentBulk() {
         AlarmRed::Check();
     }
     AlarmRed::Check();
-    if (rows.empty()) Notice("There are no weapons to level up.");
+    if (rows.empty()) GrowthUi::Notice("There are no weapons to level up.");
 }

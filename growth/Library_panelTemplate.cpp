@@ -1,83 +1,34 @@
 // The object tree of the library screen.
 #include <string>
 
-#include "engine/ui/RectMask2D.h"
 #include "growth/EquipmentPreview.h"
 #include "growth/GrowthUi.h"
+#include "growth/LibraryBar.h"
 #include "growth/Library_panel.h"
 #include "growth/Puppy_preview.h"
-#include "ui/UiLayout.h"
+#include "growth/SlotPreviewTemplate.h"
 
 namespace {
 using namespace GrowthUi;
 
-// A clipped scroll view over a grid content that grows downward from its top.
-ScrollRect& AddGrid(const std::string& name, GameObject& parent, std::string_view layoutKey) {
-    GameObject& view = Node(name, parent, layoutKey);
-    view.AddComponent<RectMask2D>();
-    ScrollRect& scroll = view.AddComponent<ScrollRect>();
-    GameObject& content = GameObject::Create("content", &view);
-    RectTransform& rect = RectTransform::Of(content);
-    rect.anchorMin = {0.0f, 1.0f};
-    rect.anchorMax = {1.0f, 1.0f};
-    rect.pivot = {0.5f, 1.0f};
-    rect.sizeDelta = {0.0f, 0.0f};
-    scroll.content = &rect;
-    return scroll;
-}
-
 TextMeshPro_OutlineObject& Translated(Library_panel& panel, GameObject& parent, const std::string& name,
                                       std::string_view key, const std::string& text) {
-    TextMeshPro_OutlineObject& label = Label(name, parent, key, text);
-    panel.trList.emplace_back(&label, text);
-    return label;
-}
-
-template <typename F>
-std::function<void()> On(Library_panel& panel, F call) {
-    return [self = ObjectRef<Library_panel>(&panel), call] {
-        if (Library_panel* library = self.Get()) call(*library);
-    };
+    return TranslatedLabel(panel, parent, name, key, text);
 }
 
 EquipmentPreview& AddEquipmentPreview(GameObject& parent, int slot) {
-    GameObject& root =
-        Node("EquipmentPreview" + std::to_string(slot), parent, "Growth.itemSlot" + std::to_string(slot));
-    EquipmentPreview& preview = root.AddComponent<EquipmentPreview>();
-    preview.slotIndex = slot;
-    const ObjectRef<EquipmentPreview> self(&preview);
-    preview.selectButton = &TapButton("selectButton", root, "item_slot", "Growth.previewFill", [self] {
-        if (EquipmentPreview* shown = self.Get()) shown->OnClickEquipmentButton();
-    });
-    preview.selectButtonImage =
-        &Picture("selectButtonImage", root, "item_slot_empty", "Growth.previewPicture", false).gameObject();
-    preview.gradeImage = &Picture("gradeImage", root, "empty_grade", "Growth.previewFill", false);
+    EquipmentPreview& preview = SlotPreviewTemplate::AddFrame(parent, "EquipmentPreview", slot, "item_slot_empty",
+                                                              &EquipmentPreview::OnClickEquipmentButton);
+    GameObject& root = preview.gameObject();
     preview.equipmentImage = &Picture("equipmentImage", root, "weapon_0", "Growth.previewPicture", false);
     preview.equipmentTypeImage = &Picture("equipmentTypeImage", root, "equipment_type_0", "Growth.previewKind", false);
-    GameObject& mark = Picture("selectImage", root, "select_mark", "Growth.previewFill", false).gameObject();
-    mark.SetActive(false);
-    preview.selectImage = &mark;
-    preview.unequipButton = &TapButton("unequipButton", root, "preview_take_off", "Growth.previewCorner", [self] {
-        if (EquipmentPreview* shown = self.Get()) shown->OnClickUnequipButton();
-    });
-    // The lock cover takes the taps of a locked slot.
-    GameObject& box = Picture("lockBox", root, "item_slot_locked", "Growth.previewFill").gameObject();
-    preview.lockBox = &box;
-    preview.lockImage = &Picture("lockImage", box, "padlock", "Growth.previewPicture", false).gameObject();
-    preview.unlockLevelText = &Label("unlockLevelText", box, "Growth.previewLockText");
-    box.SetActive(false);
+    SlotPreviewTemplate::AddCovers(preview);
     return preview;
 }
 }  // namespace
 
 void Library_panel::Template(GameObject& root) {
-    root.name = "libraryPanel";
-    Library_panel& panel = root.AddComponent<Library_panel>();
-    RectTransform& rect = RectTransform::Of(root);
-    UiLayout::Place(rect, "Growth.panel");
-    rect.pivot = {0.5f, 0.0f};
-    panel.panelRect = &rect;
-    Picture("background", root, "library_bg", "Growth.fill");
+    Library_panel& panel = LibraryBar::AddScreen<Library_panel>(root, "libraryPanel", "library_bg");
 
     for (int tab = 0; tab < 3; ++tab) {
         Button& button = TapButton("menuButton" + std::to_string(tab), root, panel.tapPanelButtonImageArray[1],
@@ -109,7 +60,7 @@ void Library_panel::Template(GameObject& root) {
             &Puppy_preview_sub::Create(puppies, "Growth.previewSub" + std::to_string(sub), sub,
                                        On(panel, [sub](Library_panel& l) { l.OnClickPreview(sub + 1); }), true));
     }
-    ScrollRect& puppyGrid = AddGrid("puppy_slot_scroll", puppies, "Growth.scroll");
+    ScrollRect& puppyGrid = ScrollGrid("puppy_slot_scroll", puppies, "Growth.scroll");
     panel.puppy_slot_scroll = &puppyGrid;
     panel.puppy_slot_layout = puppyGrid.content;
     GameObject& cover = Picture("puppyCoverPanel", puppies, "select_cover", "Growth.scroll").gameObject();
@@ -142,7 +93,7 @@ void Library_panel::Template(GameObject& root) {
     }
     for (int slot = 0; slot < 3; ++slot)
         panel.equipmentPreviewArray.emplace_back(&AddEquipmentPreview(equipment, slot));
-    ScrollRect& equipmentGrid = AddGrid("equipment_slot_scroll", equipment, "Growth.itemScroll");
+    ScrollRect& equipmentGrid = ScrollGrid("equipment_slot_scroll", equipment, "Growth.itemScroll");
     panel.equipmentSlotScroll = &equipmentGrid;
     panel.equipmentSlotLayout = equipmentGrid.content;
     GameObject& equipmentCover =

@@ -12,20 +12,18 @@
 #include "growth/CurrentParty.h"
 #include "growth/GrowthUi.h"
 #include "growth/Info_ui_panel.h"
-#include "growth/Library_panel.h"
+#include "growth/LibraryBar.h"
 #include "growth/MatePreview.h"
 #include "growth/MateSlotObject.h"
 #include "growth/Puppy_preview.h"
 #include "growth/RelicPanel.h"
+#include "growth/UnitLevel.h"
 #include "guide/UnlockPop.h"
-#include "ui/MainCanvasRef.h"
 #include "ui/ReinforceResultPanel.h"
 #include "ui/TextMeshPro_OutlineObject.h"
 #include "ui/UIManager.h"
 
 namespace {
-constexpr int MaxLevel = 100;
-
 bool Listed(int32_t id) {
     const auto& list = ENV::now().mateList;
     return std::find(list.begin(), list.end(), id) != list.end();
@@ -35,10 +33,6 @@ UserMateData* OwnedMate(int index) {
     auto& owned = Data::pbData.userMateList;
     if (index < 0 || static_cast<std::size_t>(index) >= owned.size()) return nullptr;
     return &owned[static_cast<std::size_t>(index)];
-}
-
-void Notice(const char* message) {
-    if (UIManager* root = UIManager::Instance()) root->SetVisibleSimpleNotice(message);
 }
 }  // namespace
 
@@ -59,12 +53,8 @@ void MatePanel::OnEnable() {
     // A hide-move still pending from the last close would carry the shown screen away.
     hideMove.Stop();
     InitPanel();
-    if (MainCanvasRef* holder = MainCanvasRef::instance()) {
-        if (GameObject* middle = holder->middleParent.Get(); middle && gameObject().parent() != middle)
-            gameObject().SetParent(middle, false);
-    }
-    std::erase_if(trList, [](const auto& entry) { return !entry.first.Get(); });
-    for (auto& [text, key] : trList) text.Get()->SetText(GrowthUi::Tr(key));
+    LibraryBar::MoveUnderMiddle(gameObject());
+    LibraryBar::TranslateTexts(trList);
 }
 
 void MatePanel::OnDisable() {
@@ -72,14 +62,8 @@ void MatePanel::OnDisable() {
 }
 
 void MatePanel::Update() {
-    MainCanvasRef* holder = MainCanvasRef::instance();
-    RectTransform* canvas = holder ? holder->canvasRect.Get() : nullptr;
     RectTransform* panel = panelRect.Get();
-    if (!canvas || !panel) return;
-    const float height = canvas->rect().height;
-    if (height == screensize) return;
-    screensize = height;
-    panel->sizeDelta.y = height / 2.0f;
+    if (LibraryBar::FollowCanvasHeight(screensize, panel)) panel->sizeDelta.y = screensize / 2.0f;
 }
 
 void MatePanel::CreateCells() {
@@ -152,20 +136,7 @@ void MatePanel::InitPanel() {
             slot->ChangeMate(CurrentParty::MateAt(i));
         }
     }
-    for (std::size_t i = 0; i < puppyPreviewSubSlot.size() && i < 2; ++i) {
-        Puppy_preview_sub* sub = puppyPreviewSubSlot[i].Get();
-        if (!sub) continue;
-        if (CurrentParty::SubSlotOpen(i)) {
-            sub->Unlock();
-            sub->ChangePuppy(CurrentParty::PuppyAt(i + 1));
-        } else {
-            int chapter = 0;
-            int stage = 0;
-            UnlockPop::GetOpenStage(i == 0 ? UnlockContentType::Puppy2 : UnlockContentType::Puppy3, chapter, stage);
-            sub->Lock(chapter, stage);
-            sub->ChangePuppy(-1);
-        }
-    }
+    LibraryBar::ShowSubPuppies(puppyPreviewSubSlot);
     const PartySlotInfo* preset = CurrentParty::Preset();
     const auto& owned = Data::pbData.userMateList;
     for (std::size_t j = 0; j < owned.size() && j < mateSlotList.size(); ++j) {
@@ -283,17 +254,16 @@ void MatePanel::OnClickCancelButton() {
 void MatePanel::LevelUpMate(int index) {
     UserMateData* record = OwnedMate(index);
     if (!record) return;
-    if (record->level >= MaxLevel) {
-        Notice("It's already at the maximum level");
+    if (record->level >= UnitLevel::MaxLevel) {
+        GrowthUi::Notice("It's already at the maximum level");
         return;
     }
     if (record->exp >= record->level + 2) {
-        record->exp -= record->level + 2;
-        record->level += 1;
+        UnitLevel::Raise(record->level, record->exp);
         if (MateSlotObject* cell = Cell(index)) cell->InitObject();
         return;
     }
-    Notice("Don't have enough mates");
+    GrowthUi::Notice("Don't have enough mates");
 }
 
 void MatePanel::OnClickLevelUpMateBulk() {
@@ -302,16 +272,13 @@ void MatePanel::OnClickLevelUpMateBulk() {
     std::vector<ReinforceResultInfo> rows;
     for (std::size_t i = 0; db && i < db->mateDataList.size() && i < owned.size(); ++i) {
         UserMateData& record = owned[i];
-        if (record.level >= MaxLevel || record.exp < record.level + 2) continue;
+        if (!UnitLevel::CanLevelUp(record.level, record.exp)) continue;
         const int before = record.level;
-        while (record.level < MaxLevel && record.exp >= record.level + 2) {
-            record.exp -= record.level + 2;
-            record.level += 1;
-        }
+        while (UnitLevel::CanLevelUp(record.level, record.exp)) UnitLevel::Raise(record.level, record.exp);
         rows.push_back({1, -1, db->mateDataList[i].gradeIndex, static_cast<int>(i), before, record.level});
     }
     if (rows.empty()) {
-        Notice("There are no mates to level up.");
+        GrowthUi::Notice("There are no mates to level up.");
         return;
     }
     InitPanel();
@@ -354,25 +321,23 @@ void MatePanel::OpenMateInfo(int index) {
 }
 
 void MatePanel::_OnClickExit() {
-    if (UIManager* root = UIManager::Instance()) root->CloseBottomPanel();
+    LibraryBar::Exit();
 }
 
 void MatePanel::_OnClickSkill() {
-    if (UIManager* root = UIManager::Instance()) root->OnClickSkillPanel();
+    LibraryBar::Skill();
 }
 
 void MatePanel::_OnClickMate() {
-    if (UIManager* root = UIManager::Instance()) root->OnClickMatePanel();
+    LibraryBar::Mate();
 }
 
 void MatePanel::_OnClickPuppy() {
-    if (UIManager* root = UIManager::Instance()) root->OnLibraryPanel();
-    if (Library_panel* library = Library_panel::Instance()) library->OnClickMenuButton(0);
+    LibraryBar::LibraryTab(0);
 }
 
 void MatePanel::_OnClickEquip() {
-    if (UIManager* root = UIManager::Instance()) root->OnLibraryPanel();
-    if (Library_panel* library = Library_panel::Instance()) library->OnClickMenuButton(1);
+    LibraryBar::LibraryTab(1);
 }
 
 void MatePanel::_OnClickRelic() {

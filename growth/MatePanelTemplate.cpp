@@ -1,41 +1,25 @@
 // The object tree of the mate screen.
 #include <string>
 
-#include "engine/ui/RectMask2D.h"
 #include "growth/GrowthUi.h"
+#include "growth/LibraryBar.h"
 #include "growth/MatePanel.h"
 #include "growth/MatePreview.h"
 #include "growth/Puppy_preview.h"
-#include "ui/UiLayout.h"
+#include "growth/SlotPreviewTemplate.h"
 
 namespace {
 using namespace GrowthUi;
 
-template <typename F>
-std::function<void()> On(MatePanel& panel, F call) {
-    return [self = ObjectRef<MatePanel>(&panel), call] {
-        if (MatePanel* mates = self.Get()) call(*mates);
-    };
-}
-
 TextMeshPro_OutlineObject& Translated(MatePanel& panel, GameObject& parent, const std::string& name,
                                       const std::string& text) {
-    TextMeshPro_OutlineObject& label = Label(name, parent, "Growth.fill", text);
-    panel.trList.emplace_back(&label, text);
-    return label;
+    return TranslatedLabel(panel, parent, name, "Growth.fill", text);
 }
 
 MatePreview& AddMatePreview(GameObject& parent, int slot) {
-    GameObject& root = Node("MatePreview" + std::to_string(slot), parent, "Growth.itemSlot" + std::to_string(slot));
-    MatePreview& preview = root.AddComponent<MatePreview>();
-    preview.slotIndex = slot;
-    const ObjectRef<MatePreview> self(&preview);
-    preview.selectButton = &TapButton("selectButton", root, "item_slot", "Growth.previewFill", [self] {
-        if (MatePreview* shown = self.Get()) shown->OnClickMateButton();
-    });
-    preview.selectButtonImage =
-        &Picture("selectButtonImage", root, "mate_slot_empty", "Growth.previewPicture", false).gameObject();
-    preview.gradeImage = &Picture("gradeImage", root, "empty_grade", "Growth.previewFill", false);
+    MatePreview& preview =
+        SlotPreviewTemplate::AddFrame(parent, "MatePreview", slot, "mate_slot_empty", &MatePreview::OnClickMateButton);
+    GameObject& root = preview.gameObject();
     preview.mateImage = &Picture("mateImage", root, "mate_0", "Growth.previewPicture", false);
     for (int effect = 0; effect < 2; ++effect) {
         GameObject& spine = Picture("buddyEffectSpine" + std::to_string(effect), root,
@@ -45,30 +29,13 @@ MatePreview& AddMatePreview(GameObject& parent, int slot) {
         preview.buddyEffectSpines.emplace_back(&spine);
     }
     preview.alarmSpine = &Picture("alarmSpine", root, "preview_alarm", "Growth.previewKind", false).gameObject();
-    GameObject& mark = Picture("selectImage", root, "select_mark", "Growth.previewFill", false).gameObject();
-    mark.SetActive(false);
-    preview.selectImage = &mark;
-    preview.unequipButton = &TapButton("unequipButton", root, "preview_take_off", "Growth.previewCorner", [self] {
-        if (MatePreview* shown = self.Get()) shown->OnClickUnequipButton();
-    });
-    // The lock cover takes the taps of a locked slot.
-    GameObject& box = Picture("lockBox", root, "item_slot_locked", "Growth.previewFill").gameObject();
-    preview.lockBox = &box;
-    preview.lockImage = &Picture("lockImage", box, "padlock", "Growth.previewPicture", false).gameObject();
-    preview.unlockLevelText = &Label("unlockLevelText", box, "Growth.previewLockText");
-    box.SetActive(false);
+    SlotPreviewTemplate::AddCovers(preview);
     return preview;
 }
 }  // namespace
 
 void MatePanel::Template(GameObject& root) {
-    root.name = "matePanel";
-    MatePanel& panel = root.AddComponent<MatePanel>();
-    RectTransform& rect = RectTransform::Of(root);
-    UiLayout::Place(rect, "Growth.panel");
-    rect.pivot = {0.5f, 0.0f};
-    panel.panelRect = &rect;
-    Picture("background", root, "mate_bg", "Growth.fill");
+    MatePanel& panel = LibraryBar::AddScreen<MatePanel>(root, "matePanel", "mate_bg");
     TapButton("exitButton", root, "close_button", "Growth.barExit", On(panel, [](MatePanel& m) { m._OnClickExit(); }));
     TapButton("skillButton", root, "bar_skill", "Growth.barSkill", On(panel, [](MatePanel& m) { m._OnClickSkill(); }));
     TapButton("puppyButton", root, "bar_puppy", "Growth.barMate", On(panel, [](MatePanel& m) { m._OnClickPuppy(); }));
@@ -83,18 +50,9 @@ void MatePanel::Template(GameObject& root) {
     }
     for (int slot = 0; slot < 3; ++slot) panel.matePreviewArray.emplace_back(&AddMatePreview(root, slot));
 
-    GameObject& view = Node("mateSlotScroll", root, "Growth.itemScroll");
-    view.AddComponent<RectMask2D>();
-    ScrollRect& scroll = view.AddComponent<ScrollRect>();
-    GameObject& content = GameObject::Create("content", &view);
-    RectTransform& contentRect = RectTransform::Of(content);
-    contentRect.anchorMin = {0.0f, 1.0f};
-    contentRect.anchorMax = {1.0f, 1.0f};
-    contentRect.pivot = {0.5f, 1.0f};
-    contentRect.sizeDelta = {0.0f, 0.0f};
-    scroll.content = &contentRect;
+    ScrollRect& scroll = ScrollGrid("mateSlotScroll", root, "Growth.itemScroll");
     panel.verticalScrollbar = &scroll;
-    panel.mateSlotLayout = &contentRect;
+    panel.mateSlotLayout = scroll.content;
 
     GameObject& cover = Picture("mateCoverPanel", root, "select_cover", "Growth.itemScroll").gameObject();
     panel.mateCoverPanel = &cover;

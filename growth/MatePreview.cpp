@@ -5,7 +5,6 @@
 
 #include "data/DBManager.h"
 #include "data/Data.h"
-#include "engine/text/Formatter.h"
 #include "growth/CurrentParty.h"
 #include "growth/GrowthUi.h"
 #include "growth/MatePanel.h"
@@ -63,8 +62,7 @@ void MatePreview::Lock(int chapter, int stage) {
     currentStage = stage;
     if (TextMeshPro_OutlineObject* text = unlockLevelText.Get()) {
         text->gameObject().SetActive(true);
-        text->SetText(GrowthUi::Tr("STAGE") + Formatter::Format(" {0} - {1}\n", {chapter, stage}) +
-                      GrowthUi::Tr("OPEN"));
+        text->SetText(GrowthUi::OpenStageText(chapter, stage));
     }
     SetShown(lockBox.Get(), true);
     SetShown(lockImage.Get(), true);

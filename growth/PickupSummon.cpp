@@ -8,13 +8,13 @@
 #include "engine/core/GameObject.h"
 #include "engine/text/Formatter.h"
 #include "events/StartMissionPop.h"
+#include "growth/GrowthUi.h"
 #include "growth/PickupChancePop.h"
 #include "growth/SummonManager.h"
 #include "growth/Summon_result_panel.h"
 #include "ui/PopupRef.h"
 #include "ui/Reward_instance_panel.h"
 #include "ui/TextMeshPro_OutlineObject.h"
-#include "ui/UIManager.h"
 #include "ui/UiLayout.h"
 
 namespace {
@@ -33,10 +33,6 @@ Button& AddButton(const std::string& name, GameObject& parent, const char* sprit
     object.AddComponent<Image>().sprite = sprite;
     if (!label.empty()) TextMeshPro_OutlineObject::Create("label", object).SetTextTR(label);
     return object.AddComponent<Button>();
-}
-
-void Notice(const std::string& text) {
-    if (UIManager* root = UIManager::Instance()) root->SetVisibleSimpleNotice(text);
 }
 
 int PuppyLevel() {
@@ -177,13 +173,13 @@ void PickupSummon::_OnClickSummon(int count) {
         if (PickupSummon* live = self.Get()) live->_OnClickSummon(n);
     };
     if (!EventSettings::GetBool(pickupName)) {
-        Notice("PickupSummon is not available.");
+        GrowthUi::Notice("PickupSummon is not available.");
         return;
     }
     const int64_t price = Price(count);
     NewUserInfo& user = Data::pbData.newUserInfo;
     if (user.Diamond() < price) {
-        Notice("You have no meat");
+        GrowthUi::Notice("You have no meat");
         return;
     }
     user.UseDiamond(price, ItemRoute::SummonPickup);

@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "engine/ui/RectMask2D.h"
 #include "growth/GrowthUi.h"
 #include "growth/PartyInfoObject.h"
 #include "ui/PopupRef.h"
@@ -40,17 +39,9 @@ void PresetPop::Template(GameObject& root) {
     TapButton("closeButton", panel, "close_button", "Preset.close", [self = ObjectRef<PresetPop>(&pop)] {
         if (PresetPop* live = self.Get()) live->_OnClickCloseButton();
     });
-    GameObject& view = Node("scrollRect", panel, "Preset.scroll");
-    view.AddComponent<RectMask2D>();
-    ScrollRect& scroll = view.AddComponent<ScrollRect>();
-    GameObject& content = GameObject::Create("content", &view);
-    RectTransform& contentRect = RectTransform::Of(content);
-    contentRect.anchorMin = {0.0f, 1.0f};
-    contentRect.anchorMax = {1.0f, 1.0f};
-    contentRect.pivot = {0.5f, 1.0f};
-    contentRect.sizeDelta = {0.0f, 0.0f};
-    scroll.content = &contentRect;
+    ScrollRect& scroll = ScrollGrid("scrollRect", panel, "Preset.scroll");
     pop.scrollRect = &scroll;
+    GameObject& content = scroll.content.Get()->gameObject();
     for (int i = 0; i < Presets; ++i) pop.slotList.emplace_back(&PartyInfoObject::Create(content, i));
     root.SetActive(false);
 }

@@ -7,7 +7,6 @@
 
 #include "data/DBManager.h"
 #include "data/Data.h"
-#include "engine/text/Formatter.h"
 #include "growth/GrowthUi.h"
 #include "growth/Library_panel.h"
 #include "ui/ItemSprites.h"
@@ -60,8 +59,7 @@ void Puppy_preview_sub::Lock(int chapter, int stage) {
     currentChapter = chapter;
     currentStage = stage;
     if (TextMeshPro_OutlineObject* text = unlock_level_text.Get()) {
-        text->SetText(GrowthUi::Tr("STAGE") + Formatter::Format(" {0} - {1}\n", {chapter, stage}) +
-                      GrowthUi::Tr("OPEN"));
+        text->SetText(GrowthUi::OpenStageText(chapter, stage));
     }
     if (GameObject* light = bg_light.Get()) light->SetActive(false);
     if (GameObject* padlock = lock_image.Get()) padlock->SetActive(true);

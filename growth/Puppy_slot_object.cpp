@@ -5,6 +5,7 @@
 
 #include "data/DBManager.h"
 #include "data/Data.h"
+#include "growth/CellTemplate.h"
 #include "growth/GrowthUi.h"
 #include "growth/Library_panel.h"
 #include "ui/ItemSprites.h"
@@ -17,34 +18,19 @@ constexpr float InPartyCoverAlpha = 0.7f;
 
 Puppy_slot_object& Puppy_slot_object::Create(GameObject& parent, int index) {
     using namespace GrowthUi;
-    GameObject& root = GameObject::Create("Puppy_slot_object", &parent);
-    Puppy_slot_object& cell = root.AddComponent<Puppy_slot_object>();
-    PlaceInGrid(cell.rectTransform(), index, "Growth.grid");
-    const ObjectRef<Puppy_slot_object> self(&cell);
-    Button& picture = TapButton("puppy_image", root, "puppy_0", "Growth.cellPicture", [self] {
-        if (Puppy_slot_object* shown = self.Get()) shown->OnClickImage();
-    });
-    cell.puppy_image = picture.gameObject().GetComponent<Image>();
-    cell.puppy_grade_image = &Picture("puppy_grade_image", root, ItemSprites::Grade(0), "Growth.cellGrade", false);
+    static constexpr CellTemplate::CellNames Names{"active_panel",     "level_text",     "level_bar",    "level_guage",
+                                                   "level_guage_text", "level_up_image", "equip_button", "using_text"};
+    Puppy_slot_object& cell = CellTemplate::AddCell(parent, "Puppy_slot_object", index, "puppy_0", "puppy_image",
+                                                    &Puppy_slot_object::puppy_image, "puppy_grade_image",
+                                                    &Puppy_slot_object::puppy_grade_image);
+    GameObject& root = cell.gameObject();
     cell.puppy_image_cover =
         &Picture("puppy_image_cover", root, cell.array_cover_image[1], "Growth.cellPicture", false);
-    GameObject& active = Node("active_panel", root, "Growth.cellActive");
-    cell.active_panel = &active;
-    cell.level_text = &Label("level_text", active, "Growth.cellLevel");
-    cell.level_bar = &Picture("level_bar", root, cell.array_level_bar_image[1], "Growth.cellBar", false);
-    Image& gauge = Picture("level_guage", root, "cell_gauge", "Growth.cellBar", false);
-    gauge.type = Image::Type::Filled;
-    gauge.fillMethod = Image::FillMethod::Horizontal;
-    cell.level_guage = &gauge;
-    cell.level_guage_text = &Label("level_guage_text", root, "Growth.cellBar");
-    cell.level_up_image = &Picture("level_up_image", active, "level_up_mark", "Growth.cellLevelUp", false).gameObject();
+    CellTemplate::AddLevelRows(root, Names, cell.array_level_bar_image[1], cell.active_panel, cell.level_text,
+                               cell.level_bar, cell.level_guage, cell.level_guage_text, cell.level_up_image);
     cell.alarmImage = &Picture("alarmImage", root, "red_dot", "Growth.cellAlarm", false).gameObject();
-    cell.equip_button = &TapButton("equip_button", active, "cell_equip_button", "Growth.cellEquip", [self] {
-        if (Puppy_slot_object* shown = self.Get()) shown->OnClickEquipButton();
-    });
-    GameObject& label = Node("using_text", root, "Growth.cellUsing");
-    cell.using_text = &label;
-    cell.usingText = &TextMeshPro_OutlineObject::Create("text", label);
+    CellTemplate::AddEquipRows(cell, Names, *cell.active_panel.Get(), cell.equip_button, cell.using_text,
+                               cell.usingText);
     return cell;
 }
 

@@ -1,46 +1,27 @@
 #include "growth/RelicPanel.h"
 
-#include "battle/GameManager.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RichText.h"
-#include "growth/Library_panel.h"
+#include "growth/GrowthUi.h"
+#include "growth/LibraryBar.h"
 #include "growth/RelicPop.h"
-#include "ui/Bottom_panel.h"
 #include "ui/MainCanvasRef.h"
-#include "ui/PopupRef.h"
 #include "ui/PopupRegistry.h"
-#include "ui/UIManager.h"
 #include "ui/UiLayout.h"
 
 namespace {
 constexpr const char* PopupName = "relicPanel";
-constexpr const char* Unavailable = "Currently unavailable.";
-constexpr int SortOrder = 50;
 
 [[maybe_unused]] const bool registered = PopupRegistry::Register(PopupName, RelicPanel::Template);
 
 template <typename Action>
 void AddButton(const char* name, GameObject& parent, const char* label, RelicPanel& panel, Action action) {
-    GameObject& object = GameObject::Create(name, &parent);
-    Image& face = object.AddComponent<Image>();
-    face.sprite = "library_tab";
-    UiLayout::Place(face.rectTransform(), std::string("RelicPanel.") + name);
-    RichText& text = GameObject::Create("label", &object).AddComponent<RichText>();
-    text.raycastTarget = false;
-    text.text = label;
-    UiLayout::Stretch(text.rectTransform());
-    object.AddComponent<Button>().onClick.AddListener([self = ObjectRef<RelicPanel>(&panel), action] {
-        if (RelicPanel* shown = self.Get()) action(*shown);
-    });
-}
-
-// The library panel, created on first use.
-Library_panel* Library() {
-    MainCanvasRef* holder = MainCanvasRef::instance();
-    GameObject* library = holder ? holder->libraryPanel() : nullptr;
-    return library ? library->GetComponent<Library_panel>() : nullptr;
+    GrowthUi::CaptionButton(name, parent, "library_tab", std::string("RelicPanel.") + name, label)
+        .onClick.AddListener([self = ObjectRef<RelicPanel>(&panel), action] {
+            if (RelicPanel* shown = self.Get()) action(*shown);
+        });
 }
 }  // namespace
 
@@ -64,29 +45,7 @@ void RelicPanel::Template(GameObject& root) {
 }
 
 void RelicPanel::_OnClickRelic() {
-    UIManager* root = UIManager::Instance();
-    GameManager* manager = GameManager::Instance();
-    if (manager && !manager->IsNormalPlay()) {
-        if (root) root->SetVisibleSimpleNotice(Unavailable);
-        return;
-    }
-    UIManager::lastLibraryPanel = LibraryBarIndex;
-    PopupRef* registry = PopupRef::inst();
-    auto* panel = registry ? registry->Get<RelicPanel>(PopupName) : nullptr;
-    if (!panel) return;
-    Bottom_panel* bar = root ? root->bottom_panel() : nullptr;
-    if (panel->gameObject().activeSelf()) {
-        if (root) root->active_bottom_panel = nullptr;
-        panel->gameObject().SetActive(false);
-        if (bar) bar->On_button_setting(Bottom_panel::UpgradeButton);
-        return;
-    }
-    if (root) {
-        if (GameObject* open = root->active_bottom_panel.Get()) open->SetActive(false);
-    }
-    panel->Show(SortOrder);
-    if (root) root->active_bottom_panel = &panel->gameObject();
-    if (bar) bar->On_button_setting(Bottom_panel::LibraryButton);
+    LibraryBar::TogglePop(PopupName, LibraryBarIndex, false);
 }
 
 void RelicPanel::Show(int sortOrder) {
@@ -96,30 +55,23 @@ void RelicPanel::Show(int sortOrder) {
 }
 
 void RelicPanel::_OnClickSkill() {
-    if (UIManager* root = UIManager::Instance()) root->OnClickSkillPanel();
+    LibraryBar::Skill();
 }
 
 void RelicPanel::_OnClickMate() {
-    if (UIManager* root = UIManager::Instance()) root->OnClickMatePanel();
+    LibraryBar::Mate();
 }
 
 void RelicPanel::_OnClickPuppy() {
-    if (UIManager* root = UIManager::Instance()) root->OnLibraryPanel();
-    if (Library_panel* library = Library()) library->OnClickMenuButton(0);
+    LibraryBar::LibraryTab(0);
 }
 
 void RelicPanel::_OnClickEquip() {
-    if (UIManager* root = UIManager::Instance()) root->OnLibraryPanel();
-    if (Library_panel* library = Library()) library->OnClickMenuButton(1);
+    LibraryBar::LibraryTab(1);
 }
 
 void RelicPanel::Update() {
-    MainCanvasRef* holder = MainCanvasRef::instance();
-    RectTransform* canvas = holder ? holder->canvasRect.Get() : nullptr;
     RectTransform* body = panelRect.Get();
-    if (!canvas || !body) return;
-    const float height = canvas->rect().height;
-    if (height == screensize) return;
-    screensize = height;
-    body->SetSizeWithCurrentAnchors(RectTransform::Axis::Vertical, height / 2.0f);
+    if (LibraryBar::FollowCanvasHeight(screensize, body))
+        body->SetSizeWithCurrentAnchors(RectTransform::Axis::Vertical, screensize / 2.0f);
 }

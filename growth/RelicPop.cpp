@@ -2,15 +2,14 @@
 
 #include <string>
 
-#include "battle/GameManager.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RichText.h"
+#include "growth/GrowthUi.h"
+#include "growth/LibraryBar.h"
 #include "growth/RelicItemResource.h"
 #include "growth/RelicLibraryPanel.h"
-#include "ui/Bottom_panel.h"
-#include "ui/PopupRef.h"
 #include "ui/PopupRegistry.h"
 #include "ui/TextMeshPro_OutlineObject.h"
 #include "ui/UIManager.h"
@@ -18,22 +17,12 @@
 
 namespace {
 constexpr const char* PopupName = "relicPop";
-constexpr const char* Unavailable = "Currently unavailable.";
-constexpr int SortOrder = 50;
 constexpr const char* GradeNames[] = {"All", "S", "A", "B", "C"};
 
 [[maybe_unused]] const bool registered = PopupRegistry::Register(PopupName, RelicPop::Template);
 
 Button& AddButton(const std::string& name, GameObject& parent, const std::string& label, const std::string& layoutKey) {
-    GameObject& object = GameObject::Create(name, &parent);
-    Image& face = object.AddComponent<Image>();
-    face.sprite = "popup_button";
-    UiLayout::Place(face.rectTransform(), layoutKey);
-    RichText& text = GameObject::Create("label", &object).AddComponent<RichText>();
-    text.raycastTarget = false;
-    text.text = label;
-    UiLayout::Stretch(text.rectTransform());
-    return object.AddComponent<Button>();
+    return GrowthUi::CaptionButton(name, parent, "popup_button", layoutKey, label);
 }
 }  // namespace
 
@@ -90,29 +79,7 @@ void RelicPop::Template(GameObject& root) {
 }
 
 void RelicPop::_OnClickRelic() {
-    UIManager* root = UIManager::Instance();
-    GameManager* manager = GameManager::Instance();
-    if (manager && !manager->IsNormalPlay()) {
-        if (root) root->SetVisibleSimpleNotice(Unavailable);
-        return;
-    }
-    UIManager::lastLibraryPanel = LibraryBarIndex;
-    PopupRef* registry = PopupRef::inst();
-    auto* pop = registry ? registry->Get<RelicPop>(PopupName) : nullptr;
-    if (!pop) return;
-    Bottom_panel* bar = root ? root->bottom_panel() : nullptr;
-    if (pop->gameObject().activeSelf()) {
-        if (root) root->active_bottom_panel = nullptr;
-        pop->Hide();
-        if (bar) bar->On_button_setting(Bottom_panel::UpgradeButton);
-        return;
-    }
-    if (root) {
-        if (GameObject* open = root->active_bottom_panel.Get()) open->SetActive(false);
-    }
-    pop->Show(SortOrder);
-    if (root) root->active_bottom_panel = &pop->gameObject();
-    if (bar) bar->On_button_setting(Bottom_panel::LibraryButton);
+    LibraryBar::TogglePop(PopupName, LibraryBarIndex, true);
 }
 
 void RelicPop::_OnClickDungeon() {
