@@ -22,13 +22,6 @@ const char* const TabLabels[CollectionPanel::TabCount] = {"Puppy", "Mate", "Equi
 
 [[maybe_unused]] const bool registered = PopupRegistry::Register(CollectionPanel::PopupName, CollectionPanel::Template);
 
-template <typename T>
-T& Widget(GameObject& parent, const std::string& name, const std::string& layoutKey) {
-    T& widget = GameObject::Create(name, &parent).AddComponent<T>();
-    UiLayout::Place(widget.rectTransform(), layoutKey);
-    return widget;
-}
-
 // One set entry: title, bonus, member cells and the raise button with its dot.
 void BuildEntry(GameObject& root) {
     root.name = "collectionObject";
@@ -36,24 +29,26 @@ void BuildEntry(GameObject& root) {
     background.sprite = "collection_entry";
     UiLayout::Place(background.rectTransform(), "CollectionPanel.entry");
     CollectionObject& entry = root.AddComponent<CollectionObject>();
-    entry.titleText = &Widget<RichText>(root, "titleText", "CollectionObject.titleText");
-    entry.abilityText = &Widget<RichText>(root, "abilityText", "CollectionObject.abilityText");
+    entry.titleText = &UiLayout::AddPlaced<RichText>(root, "titleText", "CollectionObject.titleText");
+    entry.abilityText = &UiLayout::AddPlaced<RichText>(root, "abilityText", "CollectionObject.abilityText");
     const std::optional<std::vector<float>> step = UiLayout::Values("CollectionObject.cellStep");
     const float cellStep = step && !step->empty() ? step->front() : 0.0f;
     for (int k = 0; k < CollectionPanel::MemberCells; ++k) {
-        Image& grade = Widget<Image>(root, "collectionUnitObject" + std::to_string(k), "CollectionObject.cell");
+        Image& grade =
+            UiLayout::AddPlaced<Image>(root, "collectionUnitObject" + std::to_string(k), "CollectionObject.cell");
         grade.rectTransform().anchoredPosition.x += cellStep * static_cast<float>(k);
         CollectionUnitObject& cell = grade.gameObject().AddComponent<CollectionUnitObject>();
         cell.gradeImage = &grade;
-        cell.itemImage = &Widget<Image>(grade.gameObject(), "itemImage", "CollectionUnitObject.itemImage");
-        cell.levelText = &Widget<RichText>(grade.gameObject(), "levelText", "CollectionUnitObject.levelText");
+        cell.itemImage = &UiLayout::AddPlaced<Image>(grade.gameObject(), "itemImage", "CollectionUnitObject.itemImage");
+        cell.levelText =
+            &UiLayout::AddPlaced<RichText>(grade.gameObject(), "levelText", "CollectionUnitObject.levelText");
         GameObject& cover = GameObject::Create("coverObject", &grade.gameObject());
         cover.AddComponent<Image>().color = Color::black().WithAlpha(0.5f);
         UiLayout::Stretch(RectTransform::Of(cover));
         cell.coverObject = &cover;
         entry.collectionUnitObjectList.emplace_back(&cell);
     }
-    Image& buttonImage = Widget<Image>(root, "upgradeButton", "CollectionObject.upgradeButton");
+    Image& buttonImage = UiLayout::AddPlaced<Image>(root, "upgradeButton", "CollectionObject.upgradeButton");
     Button& button = buttonImage.gameObject().AddComponent<Button>();
     TextMeshPro_OutlineObject::Create("label", buttonImage.gameObject()).SetTextTR("Upgrade");
     entry.buttonImage = &buttonImage;
@@ -80,7 +75,8 @@ void CollectionPanel::Template(GameObject& root) {
     const float tabStep = step && !step->empty() ? step->front() : 0.0f;
     const ObjectRef<CollectionPanel> self(&panel);
     for (int tab = 0; tab < TabCount; ++tab) {
-        Image& image = Widget<Image>(body, "menuButton" + std::to_string(tab), "CollectionPanel.menuButton");
+        Image& image =
+            UiLayout::AddPlaced<Image>(body, "menuButton" + std::to_string(tab), "CollectionPanel.menuButton");
         image.rectTransform().anchoredPosition.x += tabStep * static_cast<float>(tab);
         image.sprite = panel.menuButtonSpriteList[1];
         Button& button = image.gameObject().AddComponent<Button>();
@@ -91,7 +87,7 @@ void CollectionPanel::Template(GameObject& root) {
         panel.menuButtonImageList.emplace_back(&image);
     }
 
-    ScrollRect& list = Widget<ScrollRect>(body, "scrollView", "CollectionPanel.scrollView");
+    ScrollRect& list = UiLayout::AddPlaced<ScrollRect>(body, "scrollView", "CollectionPanel.scrollView");
     list.gameObject().AddComponent<RectMask2D>();
     GameObject& content = GameObject::Create("parent", &list.gameObject());
     UiLayout::Place(RectTransform::Of(content), "CollectionPanel.parent");
@@ -102,7 +98,7 @@ void CollectionPanel::Template(GameObject& root) {
     panel.parent = &content;
     panel.collectionObject = BuildEntry;
 
-    Image& closeImage = Widget<Image>(body, "closeButton", "CollectionPanel.closeButton");
+    Image& closeImage = UiLayout::AddPlaced<Image>(body, "closeButton", "CollectionPanel.closeButton");
     closeImage.sprite = "close_button";
     Button& close = closeImage.gameObject().AddComponent<Button>();
     close.onClick.AddListener([self] {

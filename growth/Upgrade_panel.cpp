@@ -21,13 +21,6 @@ const char* const RowIcons[Upgrade_object::UpgradeCount] = {
     "upgrade_attack", "upgrade_attack_speed", "upgrade_critical_damage", "upgrade_critical_percent",
     "upgrade_life",   "upgrade_attack_plus",  "upgrade_life_plus"};
 
-template <typename T>
-T& Widget(GameObject& parent, const std::string& name, const std::string& layoutKey) {
-    T& widget = GameObject::Create(name, &parent).AddComponent<T>();
-    UiLayout::Place(widget.rectTransform(), layoutKey);
-    return widget;
-}
-
 TextMeshPro_OutlineObject& Label(GameObject& parent, const std::string& name, const std::string& layoutKey) {
     TextMeshPro_OutlineObject& text = TextMeshPro_OutlineObject::Create(name, parent);
     UiLayout::Place(text.rectTransform(), layoutKey);
@@ -42,14 +35,14 @@ void BuildRow(Upgrade_panel& panel, GameObject& content, int index, float rowSte
     background.rectTransform().anchoredPosition.y -= rowStep * static_cast<float>(index);
     Upgrade_object& row = rowObject.AddComponent<Upgrade_object>();
     row.upgradeIndex = index;
-    Image& icon = Widget<Image>(rowObject, "upgradeImage", "Upgrade_object.upgradeImage");
+    Image& icon = UiLayout::AddPlaced<Image>(rowObject, "upgradeImage", "Upgrade_object.upgradeImage");
     icon.sprite = RowIcons[index];
     row.upgradeImage = &icon;
     row.upgradeNameText = &Label(rowObject, "upgradeNameText", "Upgrade_object.upgradeNameText");
     row.upgradeLevelText = &Label(rowObject, "upgradeLevelText", "Upgrade_object.upgradeLevelText");
     row.upgradeBeforeValueText = &Label(rowObject, "upgradeBeforeValueText", "Upgrade_object.upgradeBeforeValueText");
     row.upgradeAfterValueText = &Label(rowObject, "upgradeAfterValueText", "Upgrade_object.upgradeAfterValueText");
-    Image& buttonImage = Widget<Image>(rowObject, "upgradeButton", "Upgrade_object.upgradeButton");
+    Image& buttonImage = UiLayout::AddPlaced<Image>(rowObject, "upgradeButton", "Upgrade_object.upgradeButton");
     buttonImage.sprite = row.upgradeButtonImageList[0];
     Button& button = buttonImage.gameObject().AddComponent<Button>();
     const ObjectRef<Upgrade_object> self(&row);
@@ -98,8 +91,8 @@ void Upgrade_panel::Build(GameObject& home, GameObject& content) {
     UiLayout::Place(RectTransform::Of(selector), "Upgrade_panel.uu_buttons");
     const ObjectRef<Upgrade_panel> self(&panel);
     for (int idx = 0; idx < StepCount; ++idx) {
-        Image& image =
-            Widget<Image>(selector, "uu_button" + std::to_string(idx), "Upgrade_panel.uu_button" + std::to_string(idx));
+        Image& image = UiLayout::AddPlaced<Image>(selector, "uu_button" + std::to_string(idx),
+                                                  "Upgrade_panel.uu_button" + std::to_string(idx));
         image.sprite = panel.uu_onoff[0];
         Button& button = image.gameObject().AddComponent<Button>();
         button.onClick.AddListener([self, idx] {
