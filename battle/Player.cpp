@@ -79,12 +79,7 @@ void Player::MoveLifeBarUnderParty() {
 void Player::Update() {
     Main_Character* main = mainCharacter.Get();
     Sub_Character* second = subCharacterArray[1].Get();
-    for (const auto& sub : subCharacterArray) {
-        if (sub && main) {
-            sub->SetAttackMode(main->AttackMode());
-            sub->SetIsAlive(main->IsAlive());
-        }
-    }
+    SyncSubCharacters();
     float a = 0.0f;
     if (main) {
         const float x = main->gameObject().position().x;
@@ -320,29 +315,23 @@ void Player::PlayerInitWithFriend() {
               collectionHpPerValue) *
                  0.01f +
              1.0f;
-    const float buffStep = 0.25f * static_cast<float>(Data::pbData.newUserInfo.buffUpgrade);
-    const float ad = AdBuffCheck() ? 1.5f + buffStep : 1.0f;
+    const AdBuffRates buffs = CurrentAdBuffRates();
     // The reward rates start from the buff values, so the friend's passives are not added twice.
-    playerGoldIncrease = GameManager::AdBuffTimeLeft(0) > 0.0f ? 1.0f + 0.5f + buffStep : 1.0f;
-    playerExpIncrease = 1.0f;
-    if (GameManager::AdBuffTimeLeft(2) > 0.0f) playerExpIncrease += 0.5f + buffStep;
+    playerGoldIncrease = buffs.gold;
+    playerExpIncrease = buffs.exp;
     playerMoveSpeed = 5.0f;
     playerCoolDown = 1.0f;
     passiveManager.StatusBonusType(second->friendUnitIndex, 2, attackDamageRate, attackSpeed, criticalDamageRate,
                                    critacalPercent, hpRate, playerMoveSpeed, playerCoolDown, playerGoldIncrease,
                                    playerExpIncrease);
-    const auto& u = Data::pbData.newUserInfo;
-    const float totalBaseAttack = upgradeAttackDamage + 1.0f + static_cast<float>(u.userStatAttackDamage);
-    const float totalBaseCriticalDamage = upgradeCriticalDamage + 30.0f + static_cast<float>(u.userStatCriticalDamage);
+    const StatPoints points = StatPoints::Of(Data::pbData.newUserInfo);
     second->UpdateFriendTotalStatus(
-        attackDamageRate + ad * (friendMateTotalMountList[0] + equipmentTotalMountList[0][2]) * 0.01f,
-        criticalDamageRate + friendMateTotalMountList[2] * 0.01f, totalBaseAttack, totalBaseCriticalDamage);
-    playerAttackSpeed = attackSpeed + attackSpeed * collectionAttackSpeedPerValue * 0.01f;
-    attackDelay = 1.0f / playerAttackSpeed;
-    playerCriticalPercent = critacalPercent + collectionCriticalPercentPerValue;
+        attackDamageRate + buffs.attack * (friendMateTotalMountList[0] + equipmentTotalMountList[0][2]) * 0.01f,
+        criticalDamageRate + friendMateTotalMountList[2] * 0.01f, BaseAttack(points), BaseCriticalDamage(points));
+    SetAttackPace(attackSpeed, critacalPercent);
     passiveManager.IndividualStatusBonusType(second->friendUnitIndex, 2);
 
-    const double baseLife = static_cast<double>(upgradeHp + 50.0f + static_cast<float>(u.userStatLife));
+    const double baseLife = BaseLife(points);
     friendPlayerHp = (main->UnitLife + first->UnitLife + static_cast<double>(second->friendUnitLife)) * 0.01 *
                          baseLife * static_cast<double>(hpRate) +
                      baseLife;
@@ -350,9 +339,7 @@ void Player::PlayerInitWithFriend() {
                                std::nearbyint(second->friendTotalAttackDamage);
     friendPlayerCriticalDamage =
         main->TotalCriticalDamage() + first->TotalCriticalDamage() + second->friendTotalCriticalDamage;
-    playerCoolDown =
-        std::max(playerCoolDown - static_cast<float>(u.userStatCooldown) * STAT_COOLDOWN_INTERVAL, PLAYER_MIN_COOLDOWN);
-    playerMoveSpeed = (static_cast<float>(u.userStatMoveSpeed) * STAT_MOVESPEED_INTERVAL + 1.0f) * playerMoveSpeed;
+    ApplyPacePoints(points);
     currentPlayerHp = friendPlayerHp;
     rageBuffValue = RageBuffValue();
     friendPower = CombatPower(friendPlayerAttackDamage, friendPlayerCriticalDamage, friendPlayerHp);

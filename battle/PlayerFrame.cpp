@@ -70,7 +70,7 @@ void PlayerFrame::ChangeAttackRange() {
     }
 }
 
-void PlayerFrame::Update() {
+void PlayerFrame::SyncSubCharacters() {
     Main_Character* main = mainCharacter.Get();
     for (const auto& sub : subCharacterArray) {
         if (sub && main) {
@@ -78,6 +78,10 @@ void PlayerFrame::Update() {
             sub->SetIsAlive(main->IsAlive());
         }
     }
+}
+
+void PlayerFrame::Update() {
+    SyncSubCharacters();
     if (GameManager* manager = GameManager::Instance()) manager->MoveObjects(0.0f);
     const Sub_Character* second = subCharacterArray[1].Get();
     PassiveTick(second ? second->UnitIndex() : -1);
@@ -181,17 +185,7 @@ void PlayerFrame::SetMountDefault() {
 }
 
 void PlayerFrame::InitializePlayerUpgradeStatus() {
-    const auto& u = Data::pbData.newUserInfo;
-    upgradeAttackDamage = UPGRADE_ATTACK_INTERVAL * static_cast<float>(u.upgradeAttackDamage) +
-                          UPGRADE_ATTACK_PLUS_INTERVAL * static_cast<float>(u.upgradeAttackDamagePlus) +
-                          static_cast<float>(STAT_ATTACK_INTERVAL * u.userStatAttackDamage);
-    upgradeAttackSpeed = UPGRADE_ATTACKSPEED_INTERVAL * static_cast<float>(u.upgradeAttackSpeed);
-    upgradeCriticalDamage = UPGRADE_CRITICALDAMAGE_INTERVAL * static_cast<float>(u.upgradeCriticalDamage) +
-                            STAT_CRITICALDAMAGE_INTERVAL * static_cast<float>(u.userStatCriticalDamage);
-    upgradeCriticalPercent = UPGRADE_CRITICALPERCENT_INTERVAL * static_cast<float>(u.upgradeCriticalPercent);
-    upgradeHp = UPGRADE_HP_INTERVAL * static_cast<float>(u.upgradeLife) +
-                UPGRADE_HP_PLUS_INTERVAL * static_cast<float>(u.upgradeLifePlus) +
-                static_cast<float>(STAT_HP_INTERVAL * u.userStatLife);
+    SetUpgradeStatus(Data::pbData.newUserInfo);
 }
 
 void PlayerFrame::InitializePlayerMateStatus() {
@@ -205,15 +199,17 @@ void PlayerFrame::InitializePlayerMateStatus() {
         const MateData* row = At(db->mateDataList, mate->unitIndex);
         const UserMateData* record = At(Data::pbData.userMateList, mate->unitIndex);
         if (!row || !record || row->personality < 0 || row->personality > 2) continue;
-        float v = IsApplyBuddyValue(s) ? row->buddyValue : static_cast<float>(row->mountValue);
-        if (row->personality == 2) v *= 0.01f;
-        auto kind = static_cast<std::size_t>(row->personality);
-        mateMountList[kind] = v;
-        if (IsBuddy(s)) mateMountList[kind] *= 2.0f;
-        const float m = mateMountList[kind];
-        mateTotalMountList[kind][static_cast<std::size_t>(s)] =
-            m + row->mountPerLevel * (m * static_cast<float>(record->level)) * 0.01f;
+        SetMateMount(s, *row, static_cast<float>(record->level));
     }
+}
+
+void PlayerFrame::SetMateMount(int slotIndex, const MateData& row, float level) {
+    const auto kind = static_cast<std::size_t>(row.personality);
+    const float v = IsApplyBuddyValue(slotIndex) ? row.buddyValue : static_cast<float>(row.mountValue);
+    mateMountList[kind] = kind == 2 ? v * 0.01f : v;
+    if (IsBuddy(slotIndex)) mateMountList[kind] *= 2.0f;
+    const float m = mateMountList[kind];
+    mateTotalMountList[kind][static_cast<std::size_t>(slotIndex)] = m + row.mountPerLevel * (m * level) * 0.01f;
 }
 
 bool PlayerFrame::IsApplyBuddyValue(int slotIndex) {
@@ -360,10 +356,32 @@ void PlayerFrame::InitializeCollectionBuff() {
 }
 
 void PlayerFrame::PlayerInit() {
+    if (!CalculatePartyTotals(StatPoints::Of(Data::pbData.newUserInfo), CurrentAdBuffRates())) return;
+    const Character* main = SlotCharacter(0);
+    const Character* first = SlotCharacter(1);
+    const Character* second = SlotCharacter(2);
+    playerAttackDamage = std::nearbyint(main->TotalAttackDamage()) + std::nearbyint(first->TotalAttackDamage()) +
+                         std::nearbyint(second->TotalAttackDamage());
+    playerCriticalDamage = main->TotalCriticalDamage() + first->TotalCriticalDamage() + second->TotalCriticalDamage();
+    rageBuffValue = RageBuffValue();
+
+    power = static_cast<int64_t>(CombatPower(playerAttackDamage, playerCriticalDamage, playerHp));
+}
+
+PlayerFrame::AdBuffRates PlayerFrame::CurrentAdBuffRates() {
+    const float buffStep = 0.25f * static_cast<float>(Data::pbData.newUserInfo.buffUpgrade);
+    AdBuffRates rates;
+    if (AdBuffCheck()) rates.attack = 1.5f + buffStep;
+    if (GameManager::AdBuffTimeLeft(0) > 0.0f) rates.gold = 1.0f + 0.5f + buffStep;
+    if (GameManager::AdBuffTimeLeft(2) > 0.0f) rates.exp += 0.5f + buffStep;
+    return rates;
+}
+
+bool PlayerFrame::CalculatePartyTotals(const StatPoints& points, const AdBuffRates& buffs) {
     Main_Character* main = mainCharacter.Get();
     Sub_Character* first = subCharacterArray[0].Get();
     Sub_Character* second = subCharacterArray[1].Get();
-    if (!main || !first || !second) return;
+    if (!main || !first || !second) return false;
     if (mateTotalMountList.size() != 3 || equipmentTotalMountList.size() != 3) SetMountDefault();
 
     InitializePlayerUpgradeStatus();
@@ -373,7 +391,7 @@ void PlayerFrame::PlayerInit() {
     InitializeBuddyHpRecoveryTotalValue();
 
     float attackSpeed = upgradeAttackSpeed + 2.0f;
-    float critacalPercent = upgradeCriticalPercent;
+    float criticalPercent = upgradeCriticalPercent;
     attackDamageRate = (GetTotalAttackRetentionValue() + collectionAttackPerValue) * 0.01f + 1.0f;
     criticalDamageRate = (upgradeCriticalDamage + collectionCriticalDamagePerValue) * 0.01f + 1.0f;
     hpRate = (mateTotalMountList[1][0] + mateTotalMountList[1][1] + mateTotalMountList[1][2] +
@@ -381,58 +399,64 @@ void PlayerFrame::PlayerInit() {
               collectionHpPerValue) *
                  0.01f +
              1.0f;
-
-    const int buffUpgrade = Data::pbData.newUserInfo.buffUpgrade;
-    const float buffStep = 0.25f * static_cast<float>(buffUpgrade);
-    const float ad = AdBuffCheck() ? 1.5f + buffStep : 1.0f;
-    playerGoldIncrease = 1.0f;
-    playerExpIncrease = 1.0f;
-    if (GameManager::AdBuffTimeLeft(0) > 0.0f) playerGoldIncrease = 1.0f + 0.5f + buffStep;
-    if (GameManager::AdBuffTimeLeft(2) > 0.0f) playerExpIncrease += 0.5f + buffStep;
-
+    playerGoldIncrease = buffs.gold;
+    playerExpIncrease = buffs.exp;
     playerMoveSpeed = 5.0f;
     playerCoolDown = 1.0f;
 
     Character* slots[3] = {main, first, second};
     for (int s = 0; s < 3; ++s) {
         passiveManager.StatusBonusType(slots[s]->UnitIndex(), s, attackDamageRate, attackSpeed, criticalDamageRate,
-                                       critacalPercent, hpRate, playerMoveSpeed, playerCoolDown, playerGoldIncrease,
+                                       criticalPercent, hpRate, playerMoveSpeed, playerCoolDown, playerGoldIncrease,
                                        playerExpIncrease);
     }
 
-    const auto& u = Data::pbData.newUserInfo;
-    const float totalBaseAttack = upgradeAttackDamage + 1.0f + static_cast<float>(u.userStatAttackDamage);
-    const float totalBaseCriticalDamage = upgradeCriticalDamage + 30.0f + static_cast<float>(u.userStatCriticalDamage);
-
+    const float baseAttack = BaseAttack(points);
+    const float baseCriticalDamage = BaseCriticalDamage(points);
+    // The attack buff raises the main puppy's whole factor but only the mate and equipment part of the others'.
     main->UpdateTotalStatus(
-        ad * (attackDamageRate + (mateTotalMountList[0][0] + equipmentTotalMountList[0][0]) * 0.01f),
-        criticalDamageRate + mateTotalMountList[2][0] * 0.01f, totalBaseAttack, totalBaseCriticalDamage);
+        buffs.attack * (attackDamageRate + (mateTotalMountList[0][0] + equipmentTotalMountList[0][0]) * 0.01f),
+        criticalDamageRate + mateTotalMountList[2][0] * 0.01f, baseAttack, baseCriticalDamage);
     for (std::size_t s = 1; s < 3; ++s) {
         slots[s]->UpdateTotalStatus(
-            attackDamageRate + ad * (mateTotalMountList[0][s] + equipmentTotalMountList[0][s]) * 0.01f,
-            criticalDamageRate + mateTotalMountList[2][s] * 0.01f, totalBaseAttack, totalBaseCriticalDamage);
+            attackDamageRate + buffs.attack * (mateTotalMountList[0][s] + equipmentTotalMountList[0][s]) * 0.01f,
+            criticalDamageRate + mateTotalMountList[2][s] * 0.01f, baseAttack, baseCriticalDamage);
     }
 
-    playerAttackSpeed = attackSpeed + attackSpeed * collectionAttackSpeedPerValue * 0.01f;
-    attackDelay = 1.0f / playerAttackSpeed;
-    playerCriticalPercent = critacalPercent + collectionCriticalPercentPerValue;
+    SetAttackPace(attackSpeed, criticalPercent);
 
-    const double baseLife = static_cast<double>(upgradeHp + 50.0f + static_cast<float>(u.userStatLife));
+    const double baseLife = BaseLife(points);
     playerHp = (main->UnitLife + first->UnitLife + second->UnitLife) * 0.01 * baseLife * static_cast<double>(hpRate) +
                baseLife;
 
-    playerCoolDown =
-        std::max(playerCoolDown - static_cast<float>(u.userStatCooldown) * STAT_COOLDOWN_INTERVAL, PLAYER_MIN_COOLDOWN);
-    playerMoveSpeed = (static_cast<float>(u.userStatMoveSpeed) * STAT_MOVESPEED_INTERVAL + 1.0f) * playerMoveSpeed;
+    ApplyPacePoints(points);
 
     for (int s = 0; s < 3; ++s) passiveManager.IndividualStatusBonusType(slots[s]->UnitIndex(), s);
+    return true;
+}
 
-    playerAttackDamage = std::nearbyint(main->TotalAttackDamage()) + std::nearbyint(first->TotalAttackDamage()) +
-                         std::nearbyint(second->TotalAttackDamage());
-    playerCriticalDamage = main->TotalCriticalDamage() + first->TotalCriticalDamage() + second->TotalCriticalDamage();
-    rageBuffValue = RageBuffValue();
+float PlayerFrame::BaseAttack(const StatPoints& points) const {
+    return upgradeAttackDamage + 1.0f + static_cast<float>(points.attackDamage);
+}
 
-    power = static_cast<int64_t>(CombatPower(playerAttackDamage, playerCriticalDamage, playerHp));
+float PlayerFrame::BaseCriticalDamage(const StatPoints& points) const {
+    return upgradeCriticalDamage + 30.0f + static_cast<float>(points.criticalDamage);
+}
+
+double PlayerFrame::BaseLife(const StatPoints& points) const {
+    return static_cast<double>(upgradeHp + 50.0f + static_cast<float>(points.life));
+}
+
+void PlayerFrame::SetAttackPace(float attackSpeed, float criticalPercent) {
+    playerAttackSpeed = attackSpeed + attackSpeed * collectionAttackSpeedPerValue * 0.01f;
+    attackDelay = 1.0f / playerAttackSpeed;
+    playerCriticalPercent = criticalPercent + collectionCriticalPercentPerValue;
+}
+
+void PlayerFrame::ApplyPacePoints(const StatPoints& points) {
+    playerCoolDown =
+        std::max(playerCoolDown - static_cast<float>(points.cooldown) * STAT_COOLDOWN_INTERVAL, PLAYER_MIN_COOLDOWN);
+    playerMoveSpeed = (static_cast<float>(points.moveSpeed) * STAT_MOVESPEED_INTERVAL + 1.0f) * playerMoveSpeed;
 }
 
 SkillManager* PlayerFrame::SideSkillManager() const {

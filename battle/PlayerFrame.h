@@ -13,6 +13,7 @@
 #include "skills/PassiveManager.h"
 
 class Main_Character;
+struct MateData;
 class SkillManager;
 class Mate;
 class Sub_Character;
@@ -138,6 +139,55 @@ public:
     class Character* SlotCharacter(int slotIndex) const;
 
 protected:
+    // The stat points the totals read: the save's for the player's party, the PvP record's for the rival.
+    struct StatPoints {
+        int32_t attackDamage, criticalDamage, life, cooldown, moveSpeed;
+
+        template <typename Levels>
+        static StatPoints Of(const Levels& levels) {
+            return {levels.userStatAttackDamage, levels.userStatCriticalDamage, levels.userStatLife,
+                    levels.userStatCooldown, levels.userStatMoveSpeed};
+        }
+    };
+    // What the advertisement buffs multiply: the puppies' attack, the gold and the experience.
+    struct AdBuffRates {
+        float attack = 1.0f;
+        float gold = 1.0f;
+        float exp = 1.0f;
+    };
+
+    // Both sub puppies copy the main puppy's attack mode and alive flag.
+    void SyncSubCharacters();
+    // The upgrade work values from a record of upgrade levels and stat points (the save or the PvP record).
+    template <typename Levels>
+    void SetUpgradeStatus(const Levels& levels) {
+        upgradeAttackDamage = UPGRADE_ATTACK_INTERVAL * static_cast<float>(levels.upgradeAttackDamage) +
+                              UPGRADE_ATTACK_PLUS_INTERVAL * static_cast<float>(levels.upgradeAttackDamagePlus) +
+                              static_cast<float>(STAT_ATTACK_INTERVAL * levels.userStatAttackDamage);
+        upgradeAttackSpeed = UPGRADE_ATTACKSPEED_INTERVAL * static_cast<float>(levels.upgradeAttackSpeed);
+        upgradeCriticalDamage = UPGRADE_CRITICALDAMAGE_INTERVAL * static_cast<float>(levels.upgradeCriticalDamage) +
+                                STAT_CRITICALDAMAGE_INTERVAL * static_cast<float>(levels.userStatCriticalDamage);
+        upgradeCriticalPercent = UPGRADE_CRITICALPERCENT_INTERVAL * static_cast<float>(levels.upgradeCriticalPercent);
+        upgradeHp = UPGRADE_HP_INTERVAL * static_cast<float>(levels.upgradeLife) +
+                    UPGRADE_HP_PLUS_INTERVAL * static_cast<float>(levels.upgradeLifePlus) +
+                    static_cast<float>(STAT_HP_INTERVAL * levels.userStatLife);
+    }
+    // The player's advertisement buffs now, each raised by the save's buff upgrade.
+    AdBuffRates CurrentAdBuffRates();
+    // Slot s's mate bonus from its table row at a mate level: the buddy value when IsApplyBuddyValue, doubled for
+    // a buddy. The row's personality must be 0, 1 or 2.
+    void SetMateMount(int slotIndex, const MateData& row, float level);
+    // The totals of one recalculation up to the passives' individual bonus: the stat steps, the rates, each
+    // puppy's totals, attack speed, critical percent, life, cooldown and move speed. False, with nothing changed,
+    // without all three puppies.
+    bool CalculatePartyTotals(const StatPoints& points, const AdBuffRates& buffs);
+    float BaseAttack(const StatPoints& points) const;
+    float BaseCriticalDamage(const StatPoints& points) const;
+    double BaseLife(const StatPoints& points) const;
+    // playerAttackSpeed, attackDelay and playerCriticalPercent from the work values and the collection bonuses.
+    void SetAttackPace(float attackSpeed, float criticalPercent);
+    // The stat points shorten the cooldown (never below the minimum) and raise the move speed.
+    void ApplyPacePoints(const StatPoints& points);
     // The passive tick of one frame; slot2Unit is the unit passed for slot 2.
     void PassiveTick(int slot2Unit);
     // The scene's heal effects play once and a heal number shows value at the main puppy (unless low-spec).

@@ -4,11 +4,10 @@
 
 #include "growth/GrowthUi.h"
 #include "growth/PartyInfoObject.h"
+#include "ui/PopupPanel.h"
 #include "ui/PopupRef.h"
 #include "ui/PopupRegistry.h"
-#include "ui/UIManager.h"
 #include "ui/UiLayout.h"
-#include "ui/Uianimation_contorller.h"
 
 namespace {
 constexpr const char* PopupName = "presetPop";
@@ -16,11 +15,6 @@ constexpr int Presets = 5;
 constexpr float PanelScale = 1.5f;
 
 [[maybe_unused]] const bool registered = PopupRegistry::Register(PopupName, PresetPop::Template);
-
-Uianimation_contorller* Animations() {
-    UIManager* root = UIManager::Instance();
-    return root ? root->animation_contorller.Get() : nullptr;
-}
 }  // namespace
 
 PresetPop* PresetPop::Get() {
@@ -62,26 +56,15 @@ void PresetPop::InitializePanel(bool isCloseSelectPanel) {
 }
 
 void PresetPop::OnEnable() {
-    GameObject* panel = panelBG.Get();
-    if (!panel) return;
-    panel->SetActive(true);
-    if (Uianimation_contorller* animations = Animations())
-        animations->Play_Panel_animation(&RectTransform::Of(*panel), PanelScale);
+    PopupPanel::Open(panelBG.Get(), PanelScale);
 }
 
 void PresetPop::_OnClickCloseButton() {
-    GameObject* panel = panelBG.Get();
-    Uianimation_contorller* animations = Animations();
-    if (panel && animations) {
-        animations->Play_Panel_Exit_animation(&RectTransform::Of(*panel), PanelScale);
-    } else if (panel) {
-        panel->SetActive(false);
-    }
+    PopupPanel::Close(panelBG.Get(), PanelScale);
 }
 
 void PresetPop::Update() {
-    const GameObject* panel = panelBG.Get();
-    if (panel && !panel->activeInHierarchy() && gameObject().activeSelf() && state == PopupState::Show) {
+    if (PopupPanel::HasClosed(*this, panelBG.Get())) {
         Hide();
         return;
     }

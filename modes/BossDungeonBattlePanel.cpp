@@ -20,6 +20,7 @@
 #include "modes/DungeonKind.h"
 #include "modes/DungeonRewardPanel.h"
 #include "modes/DungeonRoutes.h"
+#include "modes/RewardCellList.h"
 #include "ui/AlarmRed.h"
 #include "ui/PopupRef.h"
 #include "ui/PopupRegistry.h"
@@ -64,11 +65,7 @@ void BossDungeonBattlePanel::OnAttach() {
 
 void BossDungeonBattlePanel::Template(GameObject& root) {
     using namespace GrowthUi;
-    BossDungeonBattlePanel& hud = root.AddComponent<BossDungeonBattlePanel>();
-    hud.isCanBack = false;
-    UiLayout::Place(hud.rectTransform(), "DungeonHud.panel");
-    hud.panelRect = &hud.rectTransform();
-    hud.titleText = &Label("titleText", root, "DungeonHud.title");
+    BossDungeonBattlePanel& hud = DungeonBattleHud::AddHud<BossDungeonBattlePanel>(root);
     hud.totalDamageText = &Label("totalDamageText", root, "DungeonHud.damage");
     hud.timerImage = &Picture("timerImage", root, "timer_gauge", "DungeonHud.timerGauge", false);
     Picture("expIcon", root, "reward_exp", "DungeonHud.expIcon", false);
@@ -133,16 +130,7 @@ void BossDungeonBattlePanel::UpdateBattlePanel() {
 }
 
 void BossDungeonBattlePanel::UpdateItemObjectList(const std::vector<ItemObjectInfo>& itemObjectInfoList) {
-    for (std::size_t i = 0; i < itemObjectList.size(); ++i) {
-        Item_Object* cell = itemObjectList[i].Get();
-        if (!cell) continue;
-        const bool shown = i < itemObjectInfoList.size();
-        cell->gameObject().SetActive(shown);
-        if (!shown) continue;
-        const ItemObjectInfo& item = itemObjectInfoList[i];
-        cell->InitializeObjectByReward(item.itemType, item.equipmentType, item.gradeIndex, item.itemIndex, item.value,
-                                       item.isNew, std::nullopt);
-    }
+    RewardCellList::Fill(itemObjectList, itemObjectInfoList);
 }
 
 void BossDungeonBattlePanel::SetVisibleExitPanel(int toggle) {

@@ -59,3 +59,9 @@ std::string DungeonBattleHud::BannerSkin() {
     const int language = PlayerPrefs::Instance().GetInt(LanguageManager::LanguageKey);
     return std::string(1, language == LanguageManager::ChineseTraditional ? 'T' : 'E');
 }
+
+SkeletonAnimator& DungeonBattleHud::AddEndBanner(GameObject& parent) {
+    SkeletonAnimator& banner = GameObject::Create("gameOverSpine", &parent).AddComponent<SkeletonAnimator>();
+    banner.SetSkeletonData("dungeon_banner");
+    return banner;
+}

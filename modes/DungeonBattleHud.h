@@ -7,6 +7,7 @@
 #include "engine/core/ObjectRef.h"
 #include "engine/ui/RectTransform.h"
 #include "growth/GrowthUi.h"
+#include "ui/UiLayout.h"
 
 // What the dungeon battle screens share: the one exit question of the UI root and a panel that keeps half the
 // canvas height.
@@ -24,23 +25,48 @@ public:
     // The bottom menu marks the dungeon tab.
     static void MarkDungeonTab();
 
+    // The HUD itself on root: placed at half the canvas, deaf to the back key, with its title text.
+    template <class Hud>
+    static Hud& AddHud(GameObject& root) {
+        Hud& hud = root.AddComponent<Hud>();
+        hud.isCanBack = false;
+        UiLayout::Place(hud.rectTransform(), "DungeonHud.panel");
+        hud.panelRect = &hud.rectTransform();
+        hud.titleText = &GrowthUi::Label("titleText", root, "DungeonHud.title");
+        return hud;
+    }
+
     // Under root: the exit button, which asks the exit question, and the end panel with its banner and the button
     // that leaves the finished run (the screen's SetVisibleExitPanel(1) and OnClickGameOverDungeon).
     template <class Hud>
     static void BuildEndControls(Hud& hud, GameObject& root) {
-        using namespace GrowthUi;
-        const ObjectRef<Hud> self(&hud);
-        hud.exitButton = &TapButton("exitButton", root, "exit_button", "DungeonHud.exit", [self] {
-                              if (Hud* live = self.Get()) live->SetVisibleExitPanel(1);
-                          }).gameObject();
-        GameObject& over = Node("gameOverPanel", root, "DungeonHud.gameOver");
+        BuildExitButton(hud, root);
+        GameObject& over = GrowthUi::Node("gameOverPanel", root, "DungeonHud.gameOver");
         hud.gameOverPanel = &over;
-        SkeletonAnimator& banner = GameObject::Create("gameOverSpine", &over).AddComponent<SkeletonAnimator>();
-        banner.SetSkeletonData("dungeon_banner");
-        hud.gameOverSpine = &banner;
-        hud.gameOverButton =
-            &TapButton("gameOverButton", root, "dungeon_pop_button_0", "DungeonHud.gameOverButton", [self] {
-                 if (Hud* live = self.Get()) live->OnClickGameOverDungeon();
+        hud.gameOverSpine = &AddEndBanner(over);
+        BuildGameOverButton(hud, root);
+    }
+
+    // Under root: the exit button, which asks the exit question (the screen's SetVisibleExitPanel(1)).
+    template <class Hud>
+    static void BuildExitButton(Hud& hud, GameObject& root) {
+        hud.exitButton =
+            &GrowthUi::TapButton("exitButton", root, "exit_button", "DungeonHud.exit", [self = ObjectRef<Hud>(&hud)] {
+                 if (Hud* live = self.Get()) live->SetVisibleExitPanel(1);
              }).gameObject();
     }
+
+    // Under root: the button that leaves the finished run (the screen's OnClickGameOverDungeon).
+    template <class Hud>
+    static void BuildGameOverButton(Hud& hud, GameObject& root) {
+        hud.gameOverButton =
+            &GrowthUi::TapButton("gameOverButton", root, "dungeon_pop_button_0", "DungeonHud.gameOverButton",
+                                 [self = ObjectRef<Hud>(&hud)] {
+                                     if (Hud* live = self.Get()) live->OnClickGameOverDungeon();
+                                 })
+                 .gameObject();
+    }
+
+    // The animated end banner "gameOverSpine" under parent.
+    static SkeletonAnimator& AddEndBanner(GameObject& parent);
 };

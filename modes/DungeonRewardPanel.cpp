@@ -10,6 +10,7 @@
 #include "modes/DungeonKind.h"
 #include "modes/DungeonRoutes.h"
 #include "modes/GoldDungeonInfoPanel.h"
+#include "modes/RewardCellList.h"
 #include "ui/Bottom_panel.h"
 #include "ui/PopupRef.h"
 #include "ui/PopupRegistry.h"
@@ -194,16 +195,7 @@ void DungeonRewardPanel::InitializeItemObjectList(const std::vector<ItemObjectIn
     }
     ShowLine(2, true);
     while (itemObjectList.size() < itemObjectInfoList.size()) CreateItemObject();
-    for (std::size_t k = 0; k < itemObjectList.size(); ++k) {
-        Item_Object* cell = itemObjectList[k].Get();
-        if (!cell) continue;
-        const bool shown = k < itemObjectInfoList.size();
-        cell->gameObject().SetActive(shown);
-        if (!shown) continue;
-        const ItemObjectInfo& item = itemObjectInfoList[k];
-        cell->InitializeObjectByReward(item.itemType, item.equipmentType, item.gradeIndex, item.itemIndex, item.value,
-                                       item.isNew, std::nullopt);
-    }
+    RewardCellList::Fill(itemObjectList, itemObjectInfoList);
 }
 
 void DungeonRewardPanel::CreateItemObject() {

@@ -53,11 +53,7 @@ GoldDungeonBattlePanel* GoldDungeonBattlePanel::Get() {
 
 void GoldDungeonBattlePanel::Template(GameObject& root) {
     using namespace GrowthUi;
-    GoldDungeonBattlePanel& hud = root.AddComponent<GoldDungeonBattlePanel>();
-    hud.isCanBack = false;
-    UiLayout::Place(hud.rectTransform(), "DungeonHud.panel");
-    hud.panelRect = &hud.rectTransform();
-    hud.titleText = &Label("titleText", root, "DungeonHud.title");
+    GoldDungeonBattlePanel& hud = DungeonBattleHud::AddHud<GoldDungeonBattlePanel>(root);
     hud.totalDamageText = &Label("totalDamageText", root, "DungeonHud.damage");
     hud.timerImage = &Picture("timerImage", root, "timer_icon", "DungeonHud.timerIcon", false);
     hud.timerText = &Label("timerText", root, "DungeonHud.timer");

@@ -20,6 +20,7 @@
 #include "modes/DungeonRewardPanel.h"
 #include "modes/DungeonRoutes.h"
 #include "modes/MysteryDungeonInfo.h"
+#include "modes/RewardCellList.h"
 #include "ui/AlarmRed.h"
 #include "ui/PopupRef.h"
 #include "ui/PopupRegistry.h"
@@ -54,11 +55,7 @@ void MysteryDungeonBattlePanel::OnAttach() {
 
 void MysteryDungeonBattlePanel::Template(GameObject& root) {
     using namespace GrowthUi;
-    MysteryDungeonBattlePanel& hud = root.AddComponent<MysteryDungeonBattlePanel>();
-    hud.isCanBack = false;
-    UiLayout::Place(hud.rectTransform(), "DungeonHud.panel");
-    hud.panelRect = &hud.rectTransform();
-    hud.titleText = &Label("titleText", root, "DungeonHud.title");
+    MysteryDungeonBattlePanel& hud = DungeonBattleHud::AddHud<MysteryDungeonBattlePanel>(root);
     GameObject& level = Node("stageLevel", root, "MysteryHud.stage");
     SkeletonAnimator& background = GameObject::Create("background", &level).AddComponent<SkeletonAnimator>();
     background.SetSkeletonData("mystery_stage_level");
@@ -75,18 +72,12 @@ void MysteryDungeonBattlePanel::Template(GameObject& root) {
     Picture("pieceIcon", root, "reward_mystery_piece", "DungeonHud.goldIcon", false);
     hud.totalMysteryPieceCountText = &Label("totalMysteryPieceCountText", root, "DungeonHud.gold");
     hud.parent = &Node("rewards", root, "DungeonHud.drops");
-    const ObjectRef<MysteryDungeonBattlePanel> self(&hud);
-    hud.exitButton = &TapButton("exitButton", root, "exit_button", "DungeonHud.exit", [self] {
-                          if (MysteryDungeonBattlePanel* live = self.Get()) live->SetVisibleExitPanel(1);
-                      }).gameObject();
-    SkeletonAnimator& banner = GameObject::Create("gameOverSpine", &root).AddComponent<SkeletonAnimator>();
+    DungeonBattleHud::BuildExitButton(hud, root);
+    // The mystery HUD has no end panel: its banner stands on the HUD itself.
+    SkeletonAnimator& banner = DungeonBattleHud::AddEndBanner(root);
     UiLayout::Place(RectTransform::Of(banner.gameObject()), "DungeonHud.gameOver");
-    banner.SetSkeletonData("dungeon_banner");
     hud.gameOverSpine = &banner;
-    hud.gameOverButton =
-        &TapButton("gameOverButton", root, "dungeon_pop_button_0", "DungeonHud.gameOverButton", [self] {
-             if (MysteryDungeonBattlePanel* live = self.Get()) live->OnClickGameOverDungeon();
-         }).gameObject();
+    DungeonBattleHud::BuildGameOverButton(hud, root);
     root.SetActive(false);
 }
 
@@ -230,16 +221,7 @@ void MysteryDungeonBattlePanel::UpdateItemObjectList() {
         CreateItemObject();
         if (itemObjectList.size() == before) return;
     }
-    for (std::size_t i = 0; i < itemObjectList.size(); ++i) {
-        Item_Object* cell = itemObjectList[i].Get();
-        if (!cell) continue;
-        const bool shown = i < itemObjectInfoList.size();
-        cell->gameObject().SetActive(shown);
-        if (!shown) continue;
-        const ItemObjectInfo& item = itemObjectInfoList[i];
-        cell->InitializeObjectByReward(item.itemType, item.equipmentType, item.gradeIndex, item.itemIndex, item.value,
-                                       item.isNew, std::nullopt);
-    }
+    RewardCellList::Fill(itemObjectList, itemObjectInfoList);
 }
 
 void MysteryDungeonBattlePanel::CreateItemObject() {

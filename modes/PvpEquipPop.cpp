@@ -4,11 +4,10 @@
 #include "modes/PvpItem.h"
 #include "modes/PvpManager.h"
 #include "modes/PvpPossessionBuffSlot.h"
+#include "ui/PopupPanel.h"
 #include "ui/PopupRef.h"
 #include "ui/PopupRegistry.h"
-#include "ui/UIManager.h"
 #include "ui/UiLayout.h"
-#include "ui/Uianimation_contorller.h"
 
 namespace {
 constexpr float PanelScale = 1.0f;
@@ -16,11 +15,6 @@ constexpr float PanelScale = 1.0f;
 constexpr int PossessionSlots = 4;
 
 [[maybe_unused]] const bool registered = PopupRegistry::Register(PvpEquipPop::PopupName, PvpEquipPop::Template);
-
-Uianimation_contorller* Animations() {
-    UIManager* root = UIManager::Instance();
-    return root ? root->animation_contorller.Get() : nullptr;
-}
 
 void SetActive(const ObjectRef<GameObject>& object, bool active) {
     if (GameObject* live = object.Get()) live->SetActive(active);
@@ -77,17 +71,12 @@ void PvpEquipPop::Template(GameObject& root) {
 }
 
 void PvpEquipPop::OnEnable() {
-    if (GameObject* panel = panelBG.Get()) {
-        panel->SetActive(true);
-        if (Uianimation_contorller* animations = Animations())
-            animations->Play_Panel_animation(&RectTransform::Of(*panel), PanelScale);
-    }
+    PopupPanel::Open(panelBG.Get(), PanelScale);
     InitializePossessionEquipPanel();
 }
 
 void PvpEquipPop::Update() {
-    const GameObject* panel = panelBG.Get();
-    if (panel && !panel->activeInHierarchy() && gameObject().activeSelf() && state == PopupState::Show) Hide();
+    if (PopupPanel::HasClosed(*this, panelBG.Get())) Hide();
 }
 
 void PvpEquipPop::InitializePossessionEquipPanel() {
@@ -150,11 +139,5 @@ void PvpEquipPop::_OnClickUnequip(int index) {
 }
 
 void PvpEquipPop::_OnClickCloseButton() {
-    GameObject* panel = panelBG.Get();
-    Uianimation_contorller* animations = Animations();
-    if (panel && animations) {
-        animations->Play_Panel_Exit_animation(&RectTransform::Of(*panel), PanelScale);
-    } else if (panel) {
-        panel->SetActive(false);
-    }
+    PopupPanel::Close(panelBG.Get(), PanelScale);
 }

@@ -6,21 +6,15 @@
 #include "growth/GrowthUi.h"
 #include "modes/PvpManager.h"
 #include "social/RankData.h"
+#include "ui/PopupPanel.h"
 #include "ui/PopupRegistry.h"
-#include "ui/UIManager.h"
 #include "ui/UiLayout.h"
-#include "ui/Uianimation_contorller.h"
 
 namespace {
 constexpr float PanelScale = 1.0f;
 constexpr const char* Titles[] = {"Win", "Lose", "Draw"};
 
 [[maybe_unused]] const bool registered = PopupRegistry::Register(PvpResultPop::PopupName, PvpResultPop::Template);
-
-Uianimation_contorller* Animations() {
-    UIManager* root = UIManager::Instance();
-    return root ? root->animation_contorller.Get() : nullptr;
-}
 
 std::string Colored(const char* color, const std::string& value) {
     return Formatter::Format("<color={0}>{1}</color>", {color, value});
@@ -106,26 +100,15 @@ void PvpResultPop::InitializePanel(int result, int beforeScore, int afterScore, 
 }
 
 void PvpResultPop::OnEnable() {
-    GameObject* panel = panelBG.Get();
-    if (!panel) return;
-    panel->SetActive(true);
-    if (Uianimation_contorller* animations = Animations())
-        animations->Play_Panel_animation(&RectTransform::Of(*panel), PanelScale);
+    PopupPanel::Open(panelBG.Get(), PanelScale);
 }
 
 void PvpResultPop::OnClickCloseButton() {
-    GameObject* panel = panelBG.Get();
-    Uianimation_contorller* animations = Animations();
-    if (panel && animations) {
-        animations->Play_Panel_Exit_animation(&RectTransform::Of(*panel), PanelScale);
-    } else if (panel) {
-        panel->SetActive(false);
-    }
+    PopupPanel::Close(panelBG.Get(), PanelScale);
 }
 
 void PvpResultPop::Update() {
-    const GameObject* panel = panelBG.Get();
-    if (!panel || panel->activeInHierarchy() || !gameObject().activeSelf() || state != PopupState::Show) return;
+    if (!PopupPanel::HasClosed(*this, panelBG.Get())) return;
     Hide();
     if (PvpManager* pvp = PvpManager::inst()) pvp->CloseGame();
 }

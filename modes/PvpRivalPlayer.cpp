@@ -54,13 +54,8 @@ void PvpRivalPlayer::SetRival(const PublicUserInfoData& rival) {
 }
 
 void PvpRivalPlayer::Update() {
-    Main_Character* main = mainCharacter.Get();
-    for (const auto& sub : subCharacterArray) {
-        if (sub && main) {
-            sub->SetAttackMode(main->AttackMode());
-            sub->SetIsAlive(main->IsAlive());
-        }
-    }
+    SyncSubCharacters();
+    const Main_Character* main = mainCharacter.Get();
     if (main && !main->AttackMode()) {
         Vector3 here = gameObject().position();
         here.x += playerMoveSpeed * Time::deltaTime();
@@ -102,17 +97,7 @@ void PvpRivalPlayer::InitializeSkeletonData() {
 }
 
 void PvpRivalPlayer::InitializePlayerUpgradeStatus() {
-    const PvpPlayerStatInfo& r = pvpPlayerStatInfo;
-    upgradeAttackDamage = UPGRADE_ATTACK_INTERVAL * static_cast<float>(r.upgradeAttackDamage) +
-                          UPGRADE_ATTACK_PLUS_INTERVAL * static_cast<float>(r.upgradeAttackDamagePlus) +
-                          static_cast<float>(STAT_ATTACK_INTERVAL * r.userStatAttackDamage);
-    upgradeAttackSpeed = UPGRADE_ATTACKSPEED_INTERVAL * static_cast<float>(r.upgradeAttackSpeed);
-    upgradeCriticalDamage = UPGRADE_CRITICALDAMAGE_INTERVAL * static_cast<float>(r.upgradeCriticalDamage) +
-                            STAT_CRITICALDAMAGE_INTERVAL * static_cast<float>(r.userStatCriticalDamage);
-    upgradeCriticalPercent = UPGRADE_CRITICALPERCENT_INTERVAL * static_cast<float>(r.upgradeCriticalPercent);
-    upgradeHp = UPGRADE_HP_INTERVAL * static_cast<float>(r.upgradeLife) +
-                UPGRADE_HP_PLUS_INTERVAL * static_cast<float>(r.upgradeLifePlus) +
-                static_cast<float>(STAT_HP_INTERVAL * r.userStatLife);
+    SetUpgradeStatus(pvpPlayerStatInfo);
 }
 
 void PvpRivalPlayer::InitializePlayerMateStatus() {
@@ -125,13 +110,8 @@ void PvpRivalPlayer::InitializePlayerMateStatus() {
         if (!mate || mate->unitIndex == -1) continue;
         const MateData* row = At(db->mateDataList, mate->unitIndex);
         if (!row || row->personality < 0 || row->personality > 2) continue;
-        const auto kind = static_cast<std::size_t>(row->personality);
-        float v = IsApplyBuddyValue(s) ? row->buddyValue : static_cast<float>(row->mountValue);
-        mateMountList[kind] = kind == 2 ? v * 0.01f : v;
-        if (IsBuddy(s)) mateMountList[kind] *= 2.0f;
-        const float m = mateMountList[kind];
         // Every rival mate counts as level 1.
-        mateTotalMountList[kind][static_cast<std::size_t>(s)] = m + row->mountPerLevel * m * 0.01f;
+        SetMateMount(s, *row, 1.0f);
     }
 }
 
@@ -201,62 +181,11 @@ void PvpRivalPlayer::InitializeCollectionBuff() {
 }
 
 void PvpRivalPlayer::PlayerInit() {
-    Main_Character* main = mainCharacter.Get();
-    Sub_Character* first = subCharacterArray[0].Get();
-    Sub_Character* second = subCharacterArray[1].Get();
-    if (!main || !first || !second) return;
-    if (mateTotalMountList.size() != 3 || equipmentTotalMountList.size() != 3) SetMountDefault();
-    const PvpPlayerStatInfo& r = pvpPlayerStatInfo;
-
-    InitializePlayerUpgradeStatus();
-    InitializePlayerMateStatus();
-    InitializePlayerEquipmentStatus();
-    InitializeCollectionBuff();
-    InitializeBuddyHpRecoveryTotalValue();
-
-    float attackSpeed = upgradeAttackSpeed + 2.0f;
-    float criticalPercent = upgradeCriticalPercent;
-    attackDamageRate = (GetTotalAttackRetentionValue() + collectionAttackPerValue) * 0.01f + 1.0f;
-    criticalDamageRate = (upgradeCriticalDamage + collectionCriticalDamagePerValue) * 0.01f + 1.0f;
-    hpRate = (mateTotalMountList[1][0] + mateTotalMountList[1][1] + mateTotalMountList[1][2] +
-              equipmentTotalMountList[1][0] + equipmentTotalMountList[1][1] + equipmentTotalMountList[1][2] +
-              collectionHpPerValue) *
-                 0.01f +
-             1.0f;
-    playerGoldIncrease = 1.0f;
-    playerExpIncrease = 1.0f;
-    playerMoveSpeed = 5.0f;
-    playerCoolDown = 1.0f;
-
-    Character* slots[3] = {main, first, second};
-    for (int s = 0; s < 3; ++s) {
-        passiveManager.StatusBonusType(slots[s]->UnitIndex(), s, attackDamageRate, attackSpeed, criticalDamageRate,
-                                       criticalPercent, hpRate, playerMoveSpeed, playerCoolDown, playerGoldIncrease,
-                                       playerExpIncrease);
-    }
-
-    const float baseAttack = upgradeAttackDamage + 1.0f + static_cast<float>(r.userStatAttackDamage);
-    const float baseCritical = upgradeCriticalDamage + 30.0f + static_cast<float>(r.userStatCriticalDamage);
-    for (std::size_t k = 0; k < 3; ++k) {
-        slots[k]->UpdateTotalStatus(
-            attackDamageRate + (mateTotalMountList[0][k] + equipmentTotalMountList[0][k]) * 0.01f,
-            criticalDamageRate + mateTotalMountList[2][k] * 0.01f, baseAttack, baseCritical);
-    }
-
-    playerAttackSpeed = attackSpeed + attackSpeed * collectionAttackSpeedPerValue * 0.01f;
-    attackDelay = 1.0f / playerAttackSpeed;
-    playerCriticalPercent = criticalPercent + collectionCriticalPercentPerValue;
-
-    const double baseLife = static_cast<double>(upgradeHp + 50.0f + static_cast<float>(r.userStatLife));
-    playerHp = (main->UnitLife + first->UnitLife + second->UnitLife) * 0.01 * baseLife * static_cast<double>(hpRate) +
-               baseLife;
-
-    playerCoolDown =
-        std::max(playerCoolDown - STAT_COOLDOWN_INTERVAL * static_cast<float>(r.userStatCooldown), PLAYER_MIN_COOLDOWN);
-    playerMoveSpeed = (STAT_MOVESPEED_INTERVAL * static_cast<float>(r.userStatMoveSpeed) + 1.0f) * playerMoveSpeed;
-
-    for (int s = 0; s < 3; ++s) passiveManager.IndividualStatusBonusType(slots[s]->UnitIndex(), s);
-
+    // No advertisement buff reaches the rival.
+    if (!CalculatePartyTotals(StatPoints::Of(pvpPlayerStatInfo), AdBuffRates{})) return;
+    const Character* main = SlotCharacter(0);
+    const Character* first = SlotCharacter(1);
+    const Character* second = SlotCharacter(2);
     playerAttackDamage =
         static_cast<double>(NearestEven(main->TotalAttackDamage()) + NearestEven(first->TotalAttackDamage()) +
                             NearestEven(second->TotalAttackDamage()));

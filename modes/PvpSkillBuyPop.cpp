@@ -4,22 +4,16 @@
 #include "growth/GrowthUi.h"
 #include "modes/PvpBuyLayout.h"
 #include "modes/PvpItemList.h"
+#include "ui/PopupPanel.h"
 #include "ui/PopupRef.h"
 #include "ui/PopupRegistry.h"
-#include "ui/UIManager.h"
 #include "ui/UiLayout.h"
-#include "ui/Uianimation_contorller.h"
 
 namespace {
 constexpr int PopupSortOrder = 50;
 constexpr float PanelScale = 1.0f;
 
 [[maybe_unused]] const bool registered = PopupRegistry::Register(PvpSkillBuyPop::PopupName, PvpSkillBuyPop::Template);
-
-Uianimation_contorller* Animations() {
-    UIManager* root = UIManager::Instance();
-    return root ? root->animation_contorller.Get() : nullptr;
-}
 }  // namespace
 
 PvpSkillBuyPop* PvpSkillBuyPop::Get() {
@@ -43,26 +37,15 @@ void PvpSkillBuyPop::Show(const PvpItem& product, PvpItemList* slot, const std::
 }
 
 void PvpSkillBuyPop::OnEnable() {
-    GameObject* panel = panelBG.Get();
-    if (!panel) return;
-    panel->SetActive(true);
-    if (Uianimation_contorller* animations = Animations())
-        animations->Play_Panel_animation(&RectTransform::Of(*panel), PanelScale);
+    PopupPanel::Open(panelBG.Get(), PanelScale);
 }
 
 void PvpSkillBuyPop::Update() {
-    const GameObject* panel = panelBG.Get();
-    if (panel && !panel->activeInHierarchy() && gameObject().activeSelf() && state == PopupState::Show) Hide();
+    if (PopupPanel::HasClosed(*this, panelBG.Get())) Hide();
 }
 
 void PvpSkillBuyPop::_OnClickCloseButton() {
-    GameObject* panel = panelBG.Get();
-    Uianimation_contorller* animations = Animations();
-    if (panel && animations) {
-        animations->Play_Panel_Exit_animation(&RectTransform::Of(*panel), PanelScale);
-    } else if (panel) {
-        panel->SetActive(false);
-    }
+    PopupPanel::Close(panelBG.Get(), PanelScale);
 }
 
 void PvpSkillBuyPop::_OnClickBuyButton() {

@@ -87,6 +87,19 @@ TEST_F(PvpRivalPlayerTest, StatValuesComeFromTheRecordNeverTheLocalSave) {
     EXPECT_DOUBLE_EQ(rival->mainCharacter->TotalAttackDamage(), main) << "the local puppy records play no part";
 }
 
+TEST_F(PvpRivalPlayerTest, ThePlayersRunningAdvertisementBuffsNeverReachTheRival) {
+    Rebuild(Generated());
+    const int64_t power = rival->power;
+    const float gold = rival->playerGoldIncrease;
+    const float exp = rival->playerExpIncrease;
+    manager->adBuffTimeArray = {60.0f, 60.0f, 60.0f};
+    Data::pbData.newUserInfo.buffUpgrade = 4;
+    Rebuild(Generated());
+    EXPECT_EQ(rival->power, power);
+    EXPECT_EQ(rival->playerGoldIncrease, gold);
+    EXPECT_EQ(rival->playerExpIncrease, exp);
+}
+
 TEST_F(PvpRivalPlayerTest, CooldownFloorAndNoAdvertisementBuff) {
     PvpPlayerStatInfo record = Generated();
     record.userStatCooldown = 100000;
