@@ -14,6 +14,7 @@
 #include "events/StartMissionPop.h"
 #include "shop/ADManager.h"
 #include "ui/AlarmRed.h"
+#include "ui/PopupPanel.h"
 #include "ui/PopupRef.h"
 #include "ui/PopupRegistry.h"
 #include "ui/UIManager.h"
@@ -123,13 +124,7 @@ void AdBuffPanel::Show(int sortOrder) {
 }
 
 void AdBuffPanel::_OnClickClose() {
-    Uianimation_contorller* animations = Animations();
-    GameObject* frame = backgroundImage.Get();
-    if (animations && frame) {
-        animations->Play_Panel_Exit_animation(&RectTransform::Of(*frame), 1);
-    } else if (frame) {
-        frame->SetActive(false);
-    }
+    PopupPanel::Close(backgroundImage.Get(), 1);
 }
 
 void AdBuffPanel::Update() {

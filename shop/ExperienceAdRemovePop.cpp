@@ -5,12 +5,10 @@
 #include "data/ItemObjectInfo.h"
 #include "data/LanguageManager.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/RectTransform.h"
+#include "ui/PopupPanel.h"
 #include "ui/PopupRegistry.h"
 #include "ui/Reward_instance_panel.h"
-#include "ui/UIManager.h"
 #include "ui/UiLayout.h"
-#include "ui/Uianimation_contorller.h"
 
 namespace {
 [[maybe_unused]] const bool registered =
@@ -20,11 +18,6 @@ constexpr const char* InfoText = "3 days without advertisements";
 
 // The reward pop-up's kind for a picture of its own.
 constexpr int32_t PictureItemType = 99;
-
-Uianimation_contorller* Animations() {
-    UIManager* root = UIManager::Instance();
-    return root ? root->animation_contorller.Get() : nullptr;
-}
 
 GameObject& Panel(GameObject& root, const std::string& name, ExperienceAdRemovePop& pop) {
     Image& frame = GameObject::Create(name, &root).AddComponent<Image>();
@@ -72,10 +65,7 @@ void ExperienceAdRemovePop::Show(int sortOrder) {
     GameObject* shown = ShownPanel();
     GameObject* other = shown == afterPanel.Get() ? beforePanel.Get() : afterPanel.Get();
     if (other) other->SetActive(false);
-    if (!shown) return;
-    shown->SetActive(true);
-    if (Uianimation_contorller* animations = Animations())
-        animations->Play_Panel_animation(&RectTransform::Of(*shown), PanelScale);
+    PopupPanel::Open(shown, PanelScale);
 }
 
 void ExperienceAdRemovePop::Update() {
@@ -85,13 +75,7 @@ void ExperienceAdRemovePop::Update() {
 }
 
 void ExperienceAdRemovePop::Close() {
-    GameObject* shown = ShownPanel();
-    if (!shown) return;
-    if (Uianimation_contorller* animations = Animations()) {
-        animations->Play_Panel_Exit_animation(&RectTransform::Of(*shown), PanelScale);
-    } else {
-        shown->SetActive(false);
-    }
+    PopupPanel::Close(ShownPanel(), PanelScale);
 }
 
 void ExperienceAdRemovePop::_OnClickGetButton() {

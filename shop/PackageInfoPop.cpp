@@ -4,10 +4,10 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RichText.h"
+#include "ui/PopupPanel.h"
 #include "ui/PopupRegistry.h"
 #include "ui/UIManager.h"
 #include "ui/UiLayout.h"
-#include "ui/Uianimation_contorller.h"
 
 namespace {
 [[maybe_unused]] const bool registered = PopupRegistry::Register("packageInfoPop", PackageInfoPop::Template);
@@ -19,10 +19,6 @@ RichText& Line(GameObject& parent, const std::string& name) {
     return text;
 }
 
-Uianimation_contorller* Animations() {
-    UIManager* root = UIManager::Instance();
-    return root ? root->animation_contorller.Get() : nullptr;
-}
 }  // namespace
 
 void PackageInfoPop::Template(GameObject& root) {
@@ -72,21 +68,11 @@ void PackageInfoPop::Initialize(const ProductData& data, const std::string& skel
 }
 
 void PackageInfoPop::OnEnable() {
-    if (GameObject* panel = panelBG.Get()) {
-        panel->SetActive(true);
-        if (Uianimation_contorller* animations = Animations())
-            animations->Play_Panel_animation(&RectTransform::Of(*panel), 1.0f);
-    }
+    PopupPanel::Open(panelBG.Get(), 1.0f);
 }
 
 void PackageInfoPop::OnClickCloseButton() {
-    GameObject* panel = panelBG.Get();
-    if (!panel) return;
-    if (Uianimation_contorller* animations = Animations()) {
-        animations->Play_Panel_Exit_animation(&RectTransform::Of(*panel), 1.0f);
-    } else {
-        panel->SetActive(false);
-    }
+    PopupPanel::Close(panelBG.Get(), 1.0f);
 }
 
 void PackageInfoPop::Update() {

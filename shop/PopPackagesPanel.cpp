@@ -17,13 +17,13 @@
 #include "shop/PackageObject.h"
 #include "ui/AlarmRed.h"
 #include "ui/Bottom_panel.h"
+#include "ui/PopupPanel.h"
 #include "ui/PopupRef.h"
 #include "ui/PopupRegistry.h"
 #include "ui/Reward_instance_panel.h"
 #include "ui/Top_panel.h"
 #include "ui/UIManager.h"
 #include "ui/UiLayout.h"
-#include "ui/Uianimation_contorller.h"
 
 namespace {
 [[maybe_unused]] const bool registered = PopupRegistry::Register("popPackagesPanel", PopPackagesPanel::Template);
@@ -40,27 +40,6 @@ constexpr std::array<const char*, 3> PickupEvents = {"pickup_paladin", "pickup_d
 
 NewUserInfo& User() {
     return Data::pbData.newUserInfo;
-}
-
-Uianimation_contorller* Animations() {
-    UIManager* root = UIManager::Instance();
-    return root ? root->animation_contorller.Get() : nullptr;
-}
-
-void OpenAnimation(GameObject* back, float scale) {
-    if (!back) return;
-    back->SetActive(true);
-    if (Uianimation_contorller* animations = Animations())
-        animations->Play_Panel_animation(&RectTransform::Of(*back), scale);
-}
-
-void ExitAnimation(GameObject* back) {
-    if (!back) return;
-    if (Uianimation_contorller* animations = Animations()) {
-        animations->Play_Panel_Exit_animation(&RectTransform::Of(*back), 1.0f);
-    } else {
-        back->SetActive(false);
-    }
 }
 
 void HideCarousel() {
@@ -161,7 +140,7 @@ void PackageOfferPage::GetReward() {
 }
 
 void PackageOfferPage::OnClickCloseButton() {
-    ExitAnimation(backImg.Get());
+    PopupPanel::Close(backImg.Get(), 1.0f);
     HideCarousel();
     isActive = false;
 }
@@ -175,7 +154,7 @@ void PackageOfferPage::OnEnable() {
         if (index >= 0 && static_cast<std::size_t>(index) < db->packageProductDataList.size())
             productData = db->packageProductDataList[static_cast<std::size_t>(index)];
     isActive = true;
-    OpenAnimation(backImg.Get(), 1.0f);
+    PopupPanel::Open(backImg.Get(), 1.0f);
     const IAPButton* store = iapButton.Get();
     if (const std::optional<StoreProduct> product = store ? IAPButton::FindProduct(store->productId) : std::nullopt)
         if (priceText) priceText->text = product->localizedPriceString;
@@ -199,7 +178,7 @@ void PackageOfferPage::Update() {
 
 void FirstTimePackagePop::OnEnable() {
     SetBlind();
-    OpenAnimation(backImg.Get(), 0.9f);
+    PopupPanel::Open(backImg.Get(), 0.9f);
 }
 
 void FirstTimePackagePop::SetBlind() {
@@ -222,7 +201,7 @@ void FirstTimePackagePop::Update() {
 }
 
 void FirstTimePackagePop::OnClickCloseButton() {
-    ExitAnimation(backImg.Get());
+    PopupPanel::Close(backImg.Get(), 1.0f);
     HideCarousel();
 }
 
@@ -300,7 +279,7 @@ void FirstTimePackagePop::OnClickGoShop() {
 // ---- Pickup ----
 
 void PickupPackagePop::OnEnable() {
-    OpenAnimation(backImg.Get(), 0.9f);
+    PopupPanel::Open(backImg.Get(), 0.9f);
     SetDateText();
     if (Image* background = gameObject().GetComponent<Image>()) background->color = Color(0, 0, 0, 0);
 }
@@ -336,7 +315,7 @@ void PickupPackagePop::_OnClickShop() {
 }
 
 void PickupPackagePop::OnClickCloseButton() {
-    ExitAnimation(backImg.Get());
+    PopupPanel::Close(backImg.Get(), 1.0f);
     HideCarousel();
 }
 

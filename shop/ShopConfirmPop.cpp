@@ -3,17 +3,11 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "ui/PopupPanel.h"
 #include "ui/TextMeshPro_OutlineObject.h"
-#include "ui/UIManager.h"
 #include "ui/UiLayout.h"
-#include "ui/Uianimation_contorller.h"
 
-namespace {
-Uianimation_contorller* Animations() {
-    UIManager* root = UIManager::Instance();
-    return root ? root->animation_contorller.Get() : nullptr;
-}
-}  // namespace
+namespace {}  // namespace
 
 GameObject& ShopConfirmPop::BuildPanel(ShopConfirmPop& pop, const std::string& layoutPrefix, const std::string& title) {
     UiLayout::Stretch(pop.rectTransform());
@@ -53,21 +47,11 @@ Button& ShopConfirmPop::AddButton(GameObject& parent, const std::string& name, c
 }
 
 void ShopConfirmPop::_OnClickCloseButton() {
-    GameObject* panel = panelBG.Get();
-    if (!panel) return;
-    if (Uianimation_contorller* animations = Animations()) {
-        animations->Play_Panel_Exit_animation(&RectTransform::Of(*panel), PanelScale);
-    } else {
-        panel->SetActive(false);
-    }
+    PopupPanel::Close(panelBG.Get(), PanelScale);
 }
 
 void ShopConfirmPop::OnEnable() {
-    GameObject* panel = panelBG.Get();
-    if (!panel) return;
-    panel->SetActive(true);
-    if (Uianimation_contorller* animations = Animations())
-        animations->Play_Panel_animation(&RectTransform::Of(*panel), PanelScale);
+    PopupPanel::Open(panelBG.Get(), PanelScale);
 }
 
 void ShopConfirmPop::Update() {
