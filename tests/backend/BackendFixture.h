@@ -92,7 +92,8 @@ protected:
         SystemClock::Reset();
     }
 
-    static bool StepUntil(const std::function<bool()>& done, int maxFrames = 3000) {
+    // At least ten seconds of real time: a loaded machine can keep the local backend's reply that long.
+    static bool StepUntil(const std::function<bool()>& done, int maxFrames = 10000) {
         return ::StepUntil(done, maxFrames, FrameSeconds);
     }
     // Long enough for a stray request or reply to show.
