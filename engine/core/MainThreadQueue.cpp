@@ -1,7 +1,8 @@
 #include "engine/core/MainThreadQueue.h"
 
 MainThreadQueue& MainThreadQueue::Instance() {
-    static MainThreadQueue instance;
+    // Never destroyed: a worker thread still finishing while the process exits can post to it.
+    static MainThreadQueue& instance = *new MainThreadQueue;
     return instance;
 }
 
