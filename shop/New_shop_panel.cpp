@@ -11,6 +11,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/RectMask2D.h"
 #include "engine/ui/ScrollRect.h"
+#include "growth/GrowthUi.h"
 #include "growth/New_summon_object.h"
 #include "growth/SummonBottomMenuList.h"
 #include "growth/SummonManager.h"
@@ -114,16 +115,7 @@ void BuildProbabilityPanel(New_shop_panel& shop, GameObject& root) {
 
 // A scrolling list whose content the grid layout fills.
 GameObject& AddList(const std::string& name, GameObject& page, const std::string& layoutKey) {
-    GameObject& view = Placed(name, page, layoutKey);
-    view.AddComponent<RectMask2D>();
-    ScrollRect& scroll = view.AddComponent<ScrollRect>();
-    GameObject& content = GameObject::Create("content", &view);
-    RectTransform& rect = RectTransform::Of(content);
-    rect.anchorMin = {0, 1};
-    rect.anchorMax = {1, 1};
-    rect.pivot = {0.5f, 1};
-    scroll.content = &rect;
-    return content;
+    return GrowthUi::ScrollGrid(name, page, layoutKey).content->gameObject();
 }
 
 // The active children of content in two columns from the top, row by row.

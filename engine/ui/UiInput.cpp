@@ -122,16 +122,7 @@ bool UiInput::TapButton(std::string_view path) {
 }
 
 Selectable* UiInput::FindClickable(std::string_view path, bool includeInactive) {
-    const bool anchored = !path.empty() && path.front() == '/';
-    if (anchored) path.remove_prefix(1);
-    const std::vector<std::string_view> names = SplitPath(path);
-    if (names.empty()) return nullptr;
-    for (Selectable* control : Object::FindObjectsOfType<Selectable>(includeInactive)) {
-        if (dynamic_cast<PointerClickHandler*>(control) && PathMatches(control->gameObject(), names, anchored)) {
-            return control;
-        }
-    }
-    return nullptr;
+    return FindClickables({std::string(path)}, includeInactive).front();
 }
 
 std::vector<Selectable*> UiInput::FindClickables(const std::vector<std::string>& paths, bool includeInactive) {
