@@ -43,7 +43,7 @@ protected:
         server->servertime = Now;
         store->pvpSeasonInfoList = {{Now.AddSeconds(-60), Now.AddSeconds(86400), PvpSeason::Pinata}};
         Data::pbData = FourHourSave();
-        Data::pbData.userPuppyInfoList.clear();
+        // Every puppy row has its record, level 0 unless owned, as the start-up makes them.
         for (const NewPuppyInfo& row : store->puppyInfoList)
             Data::pbData.userPuppyInfoList.emplace_back(row.index, 0, 0, 0, 0, std::vector<int32_t>{0, 0, 0});
         BuildMatchScene();
