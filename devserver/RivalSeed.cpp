@@ -22,11 +22,11 @@ const char* const Names[] = {"Biscuit",  "Maple",  "Pepper",  "Mochi",  "Waffle"
                              "Dumpling", "Hazel",  "Juniper", "Marble", "Olive",  "Pretzel", "Quill",  "Rusty",
                              "Sesame",   "Tater",  "Umber",   "Velvet", "Wasabi", "Yuzu"};
 
-// What wins a race grows with k: a first-day player's lone puppy (k 0 to 5), a second one (from 6), the full
-// party (from 10), skills from 6 on (one more every four rivals), attack and move speed with the level.
-constexpr int SecondUnitFrom = 6;
-constexpr int ThirdUnitFrom = 10;
-constexpr int FirstSkillFrom = 6;
+// What wins a race grows with k: a first-day player's lone puppy (k 0 to 7), a second one (from 8), the full
+// party (from 12), skills from 8 on (one more every four rivals), attack and move speed with the level.
+constexpr int SecondUnitFrom = 8;
+constexpr int ThirdUnitFrom = 12;
+constexpr int FirstSkillFrom = 8;
 constexpr int MangoFrom = 16;
 constexpr int DashFrom = 24;
 
@@ -82,7 +82,7 @@ Json StatInfo(int k) {
     info["upgradeAttackDamage"] = 15 * level;
     info["upgradeAttackDamagePlus"] = std::max(0, 20 * (k - 9));
     info["userStatAttackDamage"] = points;
-    info["upgradeAttackSpeed"] = 10 * level;
+    info["upgradeAttackSpeed"] = 6 * level;
     info["upgradeCriticalDamage"] = 14 * level;
     info["userStatCriticalDamage"] = points;
     info["upgradeCriticalPercent"] = 14 * level;
