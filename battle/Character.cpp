@@ -57,8 +57,9 @@ void Character::InstallHandlers() {
 void Character::OnAnimationStart(TrackEntry& entry) {
     entry.timeScale = 1.0f;
     if (entry.AnimationName() == "attack") {
-        const Player* player = Player::Instance();
-        if (player && player->playerAttackSpeed > 1.0f) entry.timeScale = player->playerAttackSpeed;
+        // Each side's puppies swing at their own party's pace: the PvP rival's at the rival's.
+        const PlayerFrame* party = TargetPlayer();
+        if (party && party->playerAttackSpeed > 1.0f) entry.timeScale = party->playerAttackSpeed;
     } else if (entry.AnimationName() == "death") {
         StageChanger::SetGameSpeed(StageChanger::ActiveBottomMenu() == 0 ? 0.5f : 1.0f);
     }
@@ -70,8 +71,7 @@ PlayerFrame* Character::TargetPlayer() const {
 }
 
 float Character::GetAttackDelay() {
-    const PlayerFrame* party = Player::Instance();
-    if (!party) party = TargetPlayer();
+    const PlayerFrame* party = TargetPlayer();
     return party ? party->attackDelay / attackSpeedRate : 0.0f;
 }
 

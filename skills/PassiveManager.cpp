@@ -17,6 +17,7 @@
 #include "engine/physics/LayerMask.h"
 #include "engine/physics/Physics2D.h"
 #include "engine/random/Random.h"
+#include "modes/PvpRivalPlayer.h"
 #include "skills/SkillManager.h"
 
 namespace {
@@ -86,6 +87,20 @@ double PassiveManager::MaxHp(bool friendRule) const {
     if (!owner) return 0.0;
     const Player* player = isPvpPlayer ? nullptr : dynamic_cast<const Player*>(owner);
     return friendRule && player && player->isWithFriend ? player->friendPlayerHp : owner->playerHp;
+}
+
+int PassiveManager::UnitLevel(int unitIndex, int slotIndex) const {
+    if (isPvpPlayer) {
+        // The rival's snapshot lists its puppies' levels by party slot.
+        const auto* rival = dynamic_cast<const PvpRivalPlayer*>(owner);
+        if (!rival || slotIndex < 0) return 0;
+        const std::vector<int32_t>& levels = rival->publicUserInfoData.puppyLevelList;
+        const auto at = static_cast<std::size_t>(slotIndex);
+        return at < levels.size() ? levels[at] : 0;
+    }
+    const auto& records = Data::pbData.userPuppyInfoList;
+    if (unitIndex < 0 || static_cast<std::size_t>(unitIndex) >= records.size()) return 0;
+    return records[static_cast<std::size_t>(unitIndex)].level;
 }
 
 void PassiveManager::Heal(float fraction) {
@@ -261,11 +276,7 @@ void PassiveManager::ActiveTypeAfterNormalAttack(int unitIndex, int slotIndex, N
             break;
         case 4: {
             if (!target) break;
-            int level = 0;
-            // The rival's snapshot carries no puppy levels: its unit 4 hits with level 0.
-            const auto& records = Data::pbData.userPuppyInfoList;
-            if (!isPvpPlayer && unitIndex >= 0 && static_cast<std::size_t>(unitIndex) < records.size())
-                level = records[static_cast<std::size_t>(unitIndex)].level;
+            const int level = UnitLevel(unitIndex, slotIndex);
             target->TakeDamage(static_cast<double>(level) * BySlot(s, 30.0f, 100.0f, 50.0f), -1, false);
             target->GetDebuff("Poop", Debuff::MOVE_SPEED, -1.0f, 10.0f, false);
             target->CallPassiveEffect(AttackPassive::Provoke);

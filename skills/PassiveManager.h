@@ -48,6 +48,9 @@ private:
     bool OthersAre(int slotIndex, int a, int b) const;
     // The party's max life; the friend's while the player plays with one, where a rule asks for that.
     double MaxHp(bool friendRule) const;
+    // The unit's level: the player's record of it, or on the rival side the snapshot's level of its party slot;
+    // 0 when neither has one.
+    int UnitLevel(int unitIndex, int slotIndex) const;
     void Heal(float fraction);
     int& Stack(int slotIndex) { return stackCountList[static_cast<std::size_t>(slotIndex)]; }
     void ReadyRandomSkillSlot();

@@ -69,21 +69,20 @@ bool Skills::IsCriticalAttack() {
 }
 
 int Skills::SkillLevel() const {
-    int level = 0;
-    const auto& records = Data::pbData.userSkillDataList;
-    if (skillListIndex >= 0 && static_cast<std::size_t>(skillListIndex) < records.size())
-        level = records[static_cast<std::size_t>(skillListIndex)].level;
-    if (!isPvpPlayer) return level;
-    const PvpRivalPlayer* rival = PvpRivalPlayer::Instance();
-    if (!rival || !rival->pvpPlayerStatInfo.skillIndexList) return level;
-    const auto& ids = *rival->pvpPlayerStatInfo.skillIndexList;
-    for (std::size_t i = 0; i < ids.size(); ++i) {
-        if (ids[i] != skillData.index) continue;
+    if (isPvpPlayer) {
+        // The rival's skills take their levels from its snapshot only; a skill it does not list has level 0.
+        const PvpRivalPlayer* rival = PvpRivalPlayer::Instance();
+        if (!rival || !rival->pvpPlayerStatInfo.skillIndexList) return 0;
+        const auto& ids = *rival->pvpPlayerStatInfo.skillIndexList;
         const auto& levels = rival->pvpPlayerStatInfo.skillLevelList;
-        // A snapshot that names the skill without its level gives level 0, never the player's own.
-        return levels && i < levels->size() ? (*levels)[i] : 0;
+        for (std::size_t i = 0; i < ids.size(); ++i) {
+            if (ids[i] == skillData.index) return levels && i < levels->size() ? (*levels)[i] : 0;
+        }
+        return 0;
     }
-    return level;
+    const auto& records = Data::pbData.userSkillDataList;
+    if (skillListIndex < 0 || static_cast<std::size_t>(skillListIndex) >= records.size()) return 0;
+    return records[static_cast<std::size_t>(skillListIndex)].level;
 }
 
 float Skills::GetDamageFactorValue() {

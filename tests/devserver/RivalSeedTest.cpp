@@ -86,6 +86,51 @@ TEST_F(RivalSeedTest, ANewDatabaseHoldsThirtyRivalsOverTheThreeTiers) {
     EXPECT_EQ(Board("ranking_sports").size(), 30u) << "a database with players is not seeded again";
 }
 
+// What wins a race, hits, grows with the score: the lowest is a first-day player's lone puppy without skills at
+// level 5, and every step up the board has at least the units, skills, skill levels, attack and move speed of the
+// one below, three levels more.
+TEST_F(RivalSeedTest, RivalsGrowStrongerInARaceWithTheirScore) {
+    const Json sports = Board("ranking_sports");
+    ASSERT_EQ(sports.size(), 30u);
+    Json ids = Json::array();
+    for (auto entry = sports.rbegin(); entry != sports.rend(); ++entry) ids.push_back((*entry)["uuid"]);
+    const Json profiles = Call("/api/friend/getPublicData", {{"validId", ValidId}, {"uuidList", ids.dump()}});
+    ASSERT_EQ(profiles.size(), 30u);
+    struct Race {
+        int level, units, skills, skillLevels, attackSpeed, moveSpeed;
+    };
+    const auto count = [](const Json& list) {
+        int n = 0;
+        for (const Json& id : list) n += id != -1 ? 1 : 0;
+        return n;
+    };
+    std::vector<Race> ladder;
+    for (const Json& element : profiles) {
+        const Json profile = Json::parse(element["data"].get<std::string>());
+        const Json& record = profile["playerStatInfo"];
+        int skillLevels = 0;
+        for (const Json& level : record["skillLevelList"]) skillLevels += level.get<int>();
+        ladder.push_back({profile["level"].get<int>(), count(record["puppyIndexList"]), count(record["skillIndexList"]),
+                          skillLevels, record["upgradeAttackSpeed"].get<int>(),
+                          record["userStatMoveSpeed"].get<int>()});
+    }
+    EXPECT_EQ(ladder.front().level, 5);
+    EXPECT_EQ(ladder.front().units, 1);
+    EXPECT_EQ(ladder.front().skills, 0);
+    EXPECT_EQ(ladder.back().units, 3);
+    EXPECT_EQ(ladder.back().skills, 5);
+    for (std::size_t k = 1; k < ladder.size(); ++k) {
+        const Race& below = ladder[k - 1];
+        const Race& r = ladder[k];
+        EXPECT_EQ(r.level, below.level + 3) << k;
+        EXPECT_GE(r.units, below.units) << k;
+        EXPECT_GE(r.skills, below.skills) << k;
+        EXPECT_GE(r.skillLevels, below.skillLevels) << k;
+        EXPECT_GT(r.attackSpeed, below.attackSpeed) << k;
+        EXPECT_GE(r.moveSpeed, below.moveSpeed) << k;
+    }
+}
+
 TEST_F(EmptyDatabaseTest, NoSeedStartsEmpty) {
     EXPECT_TRUE(
         Call(

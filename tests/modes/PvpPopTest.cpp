@@ -6,6 +6,7 @@
 
 #include "backend/QuorServerFriend.h"
 #include "backend/QuorServerRank.h"
+#include "devserver/RivalSeed.h"
 #include "engine/json/Json.h"
 #include "engine/random/Random.h"
 #include "modes/OpponentSlot.h"
@@ -17,6 +18,8 @@ namespace {
 // The lobby against the local backend, with the players each test puts on its leaderboard.
 class PvpPopTest : public DevServerFixture {
 protected:
+    explicit PvpPopTest(std::vector<std::string> serverArgs = {}) : DevServerFixture(std::move(serverArgs)) {}
+
     void SetUp() override {
         DevServerFixture::SetUp();
         Random::InitState(3);
@@ -49,6 +52,12 @@ protected:
         return std::all_of(pop.opponentSlotList.begin(), pop.opponentSlotList.end(),
                            [](const auto& card) { return card && card->publicUserInfoData.has_value(); });
     }
+};
+
+// The lobby against a new database's seeded rivals.
+class SeededPvpPopTest : public PvpPopTest {
+protected:
+    SeededPvpPopTest() : PvpPopTest({"--seed"}) {}
 };
 }  // namespace
 
@@ -127,4 +136,22 @@ TEST_F(PvpPopTest, StartNeedsATicketAndAChosenOpponent) {
         EXPECT_EQ(user.sportsTicket, c.tickets) << "nothing starts and nothing is spent";
         EXPECT_TRUE(pop.gameObject().activeSelf());
     }
+}
+
+// A new player's score of 0 ranks below every seed, so the lobby loads the twenty weakest and offers three of them.
+TEST_F(SeededPvpPopTest, ANewPlayerIsOfferedThreeOfTheTwentyWeakestRivals) {
+    SignIn("pvp-newcomer");
+    Data::pbData.newUserInfo.sportsScore = 0;
+    PvpPop& pop = OpenLobby();
+    ASSERT_TRUE(StepUntil([&pop] { return Filled(pop); }));
+    std::set<std::string> weakest;
+    for (int k = 0; k < 20; ++k) weakest.insert(RivalSeed::Nickname(k));
+    std::set<std::string> offered;
+    for (const auto& card : pop.opponentSlotList) {
+        const std::string name = card->publicUserInfoData->nickname.value_or("");
+        offered.insert(name);
+        EXPECT_TRUE(weakest.count(name)) << name;
+        EXPECT_LE(card->publicUserInfoData->level, RivalSeed::Level(19)) << name;
+    }
+    EXPECT_EQ(offered.size(), pop.opponentSlotList.size()) << "each card a different rival";
 }

@@ -109,3 +109,12 @@ TEST_F(PvpRivalPlayerTest, CooldownFloorAndNoAdvertisementBuff) {
     EXPECT_FALSE(rival->AdBuffCheck());
     EXPECT_EQ(rival->power, 58912) << "neither the cooldown points nor the buff level change the power";
 }
+
+// Each side swings at its own party's pace, so the rival's attack speed upgrades count in the race.
+TEST_F(PvpRivalPlayerTest, TheRivalAttacksAtItsOwnPace) {
+    Rebuild(Generated());
+    party->attackDelay = 0.25f;
+    EXPECT_FLOAT_EQ(rival->attackDelay, 1.0f / 2.1f);
+    EXPECT_FLOAT_EQ(rival->mainCharacter->GetAttackDelay(), rival->attackDelay);
+    EXPECT_FLOAT_EQ(party->mainCharacter->GetAttackDelay(), 0.25f);
+}

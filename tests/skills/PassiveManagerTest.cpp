@@ -8,6 +8,7 @@
 #include "data/NewPuppyInfo.h"
 #include "data/NewUserPuppyInfo.h"
 #include "engine/random/Random.h"
+#include "modes/PvpRivalPlayer.h"
 #include "tests/support/SkillSceneFixture.h"
 
 namespace {
@@ -180,6 +181,32 @@ TEST_F(PassiveManagerTest, AfterANormalHit) {
     passives->ActiveTypeAfterNormalAttack(Unit(103), 0, &target);
     ASSERT_NE(target.FindDebuff("Penguin"), nullptr);
     EXPECT_FLOAT_EQ(target.FindDebuff("Penguin")->value, 0.25f);
+}
+
+// On the rival's side unit 4 hits with the snapshot's level of the party slot it stands in, whatever the
+// player's own record of the unit says (7 here), and with 0 past the end of the snapshot's list.
+TEST_F(PassiveManagerTest, UnitFourOfTheRivalTakesItsSlotsLevelFromTheSnapshot) {
+    Data::pbData.userPuppyInfoList.clear();
+    const int four = Unit(4);
+    Data::pbData.userPuppyInfoList[static_cast<std::size_t>(four)].level = 7;
+    PvpRivalPlayer& rival = GameObject::Create("rival").AddComponent<PvpRivalPlayer>();
+    struct Case {
+        std::vector<int32_t> levels;
+        int slot;
+        double damage;
+    };
+    const Case cases[] = {
+        {{3, 5, 9}, 0, 90.0}, {{3, 5, 9}, 1, 500.0}, {{3, 5, 9}, 2, 450.0}, {{3}, 1, 0.0}, {{}, 0, 0.0},
+    };
+    for (const Case& c : cases) {
+        RecordingEnemy& target = AddEnemy(1.0f);
+        rival.publicUserInfoData.puppyLevelList = c.levels;
+        rival.passiveManager.ActiveTypeAfterNormalAttack(four, c.slot, &target);
+        ASSERT_EQ(target.hits.size(), 1u) << "slot " << c.slot;
+        EXPECT_DOUBLE_EQ(target.hits[0].damage, c.damage) << "slot " << c.slot << " of " << c.levels.size();
+        Object::Destroy(target.gameObject());
+        Step();
+    }
 }
 
 TEST_F(PassiveManagerTest, UnitSevenPaysGoldOnlyOnThePlayersSide) {

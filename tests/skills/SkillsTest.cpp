@@ -111,19 +111,35 @@ TEST_F(SkillsTest, TheSideChoosesTheMaskAndTheParty) {
     EXPECT_EQ(mine.targetSkillManager(), skills);
 }
 
-// The rival's snapshot gives the level of a skill it lists (0 when it lists no level); others keep the player's.
+// The rival's skills take their levels from its snapshot alone: a skill it does not list, or a snapshot without
+// a list or without levels, gives level 0, never the player's own level 2.
 TEST_F(SkillsTest, TheRivalsLevelsComeFromItsSnapshot) {
     BuildSkillScene();
     GameObject::Create("rival").AddComponent<PvpRivalPlayer>();
     ProbeSkill& a = BoundProbe(AddSkillRow(0, "Listed", 1, 1, 100, 10, 3, 2));
     ProbeSkill& b = BoundProbe(AddSkillRow(1, "Unlisted", 1, 1, 100, 10, 3, 2));
+    EXPECT_FLOAT_EQ(b.GetDamageFactorValue(), 120.0f) << "the player's side reads the player's record";
     a.isPvpPlayer = b.isPvpPlayer = true;
-    PvpRivalPlayer::Instance()->pvpPlayerStatInfo.skillIndexList = std::vector<int32_t>{5, 0};
-    PvpRivalPlayer::Instance()->pvpPlayerStatInfo.skillLevelList = std::vector<int32_t>{1, 7};
-    EXPECT_FLOAT_EQ(a.GetDamageFactorValue(), 170.0f);
-    EXPECT_FLOAT_EQ(b.GetDamageFactorValue(), 120.0f);
-    PvpRivalPlayer::Instance()->pvpPlayerStatInfo.skillLevelList.reset();
-    EXPECT_FLOAT_EQ(a.GetDamageFactorValue(), 100.0f);
+    using List = std::optional<std::vector<int32_t>>;
+    struct Case {
+        const char* what;
+        List ids, levels;
+        float listed, unlisted;
+    };
+    const Case cases[] = {
+        {"listed with a level", List{{5, 0}}, List{{1, 7}}, 170.0f, 100.0f},
+        {"listed without levels", List{{5, 0}}, std::nullopt, 100.0f, 100.0f},
+        {"listed past the levels", List{{5, 3, 0}}, List{{1, 7}}, 100.0f, 100.0f},
+        {"no skill list", std::nullopt, List{{7, 7}}, 100.0f, 100.0f},
+    };
+    for (const Case& c : cases) {
+        PvpRivalPlayer::Instance()->pvpPlayerStatInfo.skillIndexList = c.ids;
+        PvpRivalPlayer::Instance()->pvpPlayerStatInfo.skillLevelList = c.levels;
+        EXPECT_FLOAT_EQ(a.GetDamageFactorValue(), c.listed) << c.what;
+        EXPECT_FLOAT_EQ(b.GetDamageFactorValue(), c.unlisted) << c.what;
+    }
+    PvpRivalPlayer::ResetStatics();
+    EXPECT_FLOAT_EQ(b.GetDamageFactorValue(), 100.0f) << "no rival party";
 }
 
 TEST_F(SkillsTest, NamesFollowTheLanguagePreference) {
