@@ -51,6 +51,15 @@ public:
         }
         return boxes;
     }
+    // The item drawn for exactly path.
+    std::optional<Box> Item(const std::string& path) const {
+        for (const nlohmann::json& item : layout["items"]) {
+            if (item.value("path", "") != path) continue;
+            const auto& r = item["rect"];
+            return Box{r[0].get<double>(), r[1].get<double>(), r[2].get<double>(), r[3].get<double>()};
+        }
+        return std::nullopt;
+    }
     // All items under prefix in one rect; nullopt when none is drawn.
     std::optional<Box> Whole(const std::string& prefix) const {
         std::optional<Box> whole;
@@ -68,6 +77,8 @@ struct Mode {
     double shotAt;
     // The path start of the mode's targets, of which one at least must be fully on the screen.
     const char* target;
+    // The path start of the mode's screen, none of whose items may lie on the top bar.
+    const char* hud;
 };
 }  // namespace
 
@@ -83,6 +94,9 @@ TEST(ModeFieldRun, EachModeShowsItsPartyAndTargetsInTheField) {
     ASSERT_EQ(first.exitCode, 0) << first.out;
     ASSERT_TRUE(GameRun::EditSaves(folder.path, [](nlohmann::ordered_json& save) {
         GameRun::MoveTo(save, 6, 2);
+        // The party plays an easy stage meanwhile, so no stage defeat's cover takes a tap.
+        save["newUserInfo"]["userChapter"] = 1;
+        save["newUserInfo"]["userStage"] = 5;
         for (nlohmann::ordered_json& puppy : save["userPuppyInfoList"])
             puppy["level"] = std::max(puppy.value("level", 0), 1);
     }));
@@ -93,30 +107,35 @@ TEST(ModeFieldRun, EachModeShowsItsPartyAndTargetsInTheField) {
           {"dungeon_object_0/buttonImage", 22},
           {"goldDungeonInfoPanel/panel/startButton", 24}},
          34,
-         "GoldDungeonObject/"},
+         "GoldDungeonObject/",
+         "PopupRef/showCanvas/showRect/goldDungeonBattlePanel/"},
         {"boss",
          {{"bottom_panel/dungeonButton", 20},
           {"dungeon_object_1/buttonImage", 22},
           {"bossDungeonInfoPanel/panel/startButton", 24}},
          30,
-         "Boss_devil_dog/"},
+         "Boss_devil_dog/",
+         "PopupRef/showCanvas/showRect/bossDungeonBattlePanel/"},
         {"mystery",
          {{"bottom_panel/dungeonButton", 20},
           {"dungeon_object_2/buttonImage", 22},
           {"mysteryDungeonInfo/panel/startButton", 24}},
          29,
-         "Monster/"},
+         "Monster/",
+         "PopupRef/showCanvas/showRect/mysteryDungeonBattlePanel/"},
         {"mate-rescue",
          {{"bottom_panel/dungeonButton", 20},
           {"dungeon_object_3/buttonImage", 21},
           {"DungeonBuddyList0/btn", 22},
           {"detailRect/startBtn", 23}},
          28,
-         "MateRescueDungeonObject/"},
+         "MateRescueDungeonObject/",
+         "PopupRef/showCanvas/showRect/mateRescueBattlePanel/"},
         {"pvp",
          {{"bottom_panel/pvpButton", 20}, {"pvpPop/panelBG/opponentSlot0", 22}, {"pvpPop/panelBG/startButton", 23}},
          36,
-         "PvpPinata"},
+         "PvpPinata",
+         "CanvasRef_Sort_5/PvpHud/"},
     };
     const char* keep = getenv("MODE_FIELD_SHOTS");
     for (const Mode& mode : modes) {
@@ -145,6 +164,14 @@ TEST(ModeFieldRun, EachModeShowsItsPartyAndTargetsInTheField) {
         const std::vector<Box> targets = layout.Under(mode.target);
         EXPECT_TRUE(std::any_of(targets.begin(), targets.end(), [&](const Box& box) { return layout.OnScreen(box); }))
             << targets.size() << " targets drawn, none fully on the screen";
+
+        // The screen's rows, such as the gold screen's total damage, lie clear of the top bar's power figure.
+        const std::optional<Box> topBar = layout.Item("CanvasRef_Sort_5/Top_panel");
+        ASSERT_TRUE(topBar);
+        const std::vector<Box> hud = layout.Under(mode.hud);
+        EXPECT_FALSE(hud.empty()) << "the mode's screen is drawn";
+        EXPECT_TRUE(std::none_of(hud.begin(), hud.end(), [&](const Box& box) { return box.Overlaps(*topBar); }))
+            << "an item of the mode's screen lies on the top bar";
 
         if (std::string(mode.name) != "pvp") continue;
         const std::optional<Box> rival = layout.Whole("PvpRivalPlayer/main/");
