@@ -1,5 +1,9 @@
 #include "battle/BattleScene.h"
 
+#include <optional>
+#include <string>
+#include <vector>
+
 #include "battle/Boss_skill.h"
 #include "battle/CameraResolution.h"
 #include "battle/ClearPanel.h"
@@ -22,6 +26,7 @@
 #include "battle/TouchFX.h"
 #include "battle/camera.h"
 #include "engine/anim/SkeletonAnimator.h"
+#include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
 #include "engine/physics/BoxCollider2D.h"
@@ -32,11 +37,29 @@
 #include "ui/Game_panel.h"
 #include "ui/MainCanvasRef.h"
 #include "ui/ScreenBreakPanel.h"
+#include "ui/UiLayout.h"
 
 namespace {
 constexpr Vector3 PartyPosition{-1.35f, 0.0f, 0.0f};
-// The cameras look along +z at the field from in front of it.
-constexpr Vector3 CameraPosition{0.0f, 0.0f, -10.0f};
+
+// Where a camera stands and how much it shows: the layout table's "Camera.NAME" row (eye x, y, z, orthographic
+// size); without one, in front of the stage field.
+struct CameraPlacement {
+    Vector3 eye{0.0f, 0.0f, -10.0f};
+    float orthographicSize = 5.0f;
+};
+
+CameraPlacement PlacementOf(const std::string& name) {
+    CameraPlacement placement;
+    const std::optional<std::vector<float>> row = UiLayout::Values("Camera." + name);
+    if (row && row->size() == 4) {
+        placement.eye = {(*row)[0], (*row)[1], (*row)[2]};
+        placement.orthographicSize = (*row)[3];
+    } else if (row) {
+        Debug::LogError("layout row Camera." + name + " needs eye x, y, z and a size");
+    }
+    return placement;
+}
 
 SkeletonAnimator& AnimatedChild(GameObject& parent, const char* owner) {
     GameObject& body = GameObject::Create("skeleton", &parent);
@@ -122,17 +145,19 @@ void BattleScene::FillParty(PlayerFrame& party, bool isPvpPlayer) {
 }
 
 void BattleScene::BuildCameras(GameManager* manager) {
-    const auto Camera = [](const char* name, Vector3 at) -> GameObject& {
-        return GameObject::Instantiate([name, at](GameObject& object) {
+    const auto Camera = [](const std::string& name) -> GameObject& {
+        const CameraPlacement placement = PlacementOf(name);
+        return GameObject::Instantiate([name, placement](GameObject& object) {
             object.name = name;
-            object.SetPosition(at);
+            object.SetPosition(placement.eye);
             OrthoCamera& view = object.AddComponent<OrthoCamera>();
+            view.orthographicSize = placement.orthographicSize;
             object.AddComponent<CameraResolution>();
             object.AddComponent<camera>().cam = &view;
         });
     };
-    GameObject& stage = Camera("Main_camera", CameraPosition);
-    GameObject& contents = Camera("Contents_camera", CameraPosition);
+    GameObject& stage = Camera("Main_camera");
+    GameObject& contents = Camera("Contents_camera");
     contents.SetActive(false);
     if (manager) {
         manager->mainCamera = &stage;

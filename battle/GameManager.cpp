@@ -16,6 +16,7 @@
 #include "battle/Monster.h"
 #include "battle/MonsterLifeBarObject.h"
 #include "battle/ObjectpoolManager.h"
+#include "battle/OrthoCamera.h"
 #include "battle/Player.h"
 #include "battle/RunEffectBg.h"
 #include "battle/StageChanger.h"
@@ -631,6 +632,11 @@ void GameManager::SetActiveCamera(GameObject* cam) {
         SetShown(summonCamera, true);
         if (MainCanvasRef* holder = MainCanvasRef::instance()) holder->gameObject().SetActive(false);
     }
+}
+
+const OrthoCamera* GameManager::ContentsView() const {
+    const GameObject* object = contentsCamera.Get();
+    return object ? object->GetComponent<OrthoCamera>() : nullptr;
 }
 
 void GameManager::ForcePause(bool value) {

@@ -18,6 +18,7 @@ class IStageLoop;
 class Map;
 class MateRescueDungeonObject;
 class Monster;
+class OrthoCamera;
 class RunEffectBg;
 class SkillManager;
 class SummonManager;
@@ -119,6 +120,9 @@ public:
     void ChangeGameMode(int index);
     void MoveObjects(float speed);
     void SetActiveCamera(GameObject* cam);
+    // The view of the contents camera, through which the dungeon and PvP screens place what follows the field;
+    // nullptr without one.
+    const OrthoCamera* ContentsView() const;
     static void ForcePause(bool value);
     Canvas* mainCanvas() const;
     int MapIndex() const { return mapIndex; }

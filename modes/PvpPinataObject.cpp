@@ -1,11 +1,14 @@
 #include "modes/PvpPinataObject.h"
 
+#include "battle/GameManager.h"
 #include "battle/MonsterLifeBarObject.h"
+#include "battle/OrthoCamera.h"
 #include "data/DBManager.h"
 #include "engine/core/Time.h"
 #include "engine/text/Formatter.h"
 #include "modes/PvpManager.h"
 #include "ui/UIManager.h"
+#include "ui/UiLayout.h"
 
 namespace {
 constexpr int HitEffectSkill = 400;
@@ -13,6 +16,8 @@ constexpr std::size_t HitEffectEntry = 4;
 }  // namespace
 
 void PvpPinataObject::Awake() {
+    if (const auto above = UiLayout::Values("PvpPinataObject.lifeBarAbove"); above && above->size() == 1)
+        lifeBarAbove = above->front();
     if (SkeletonAnimator* body = skeleton.Get()) {
         body->onComplete.Add([this](TrackEntry& entry) {
             if (entry.AnimationName() == "damage" && !isDead && skeleton) skeleton->SetAnimation(0, "idle", true);
@@ -95,6 +100,13 @@ void PvpPinataObject::Update() {
 }
 
 void PvpPinataObject::FollowLifeBar() {
-    if (MonsterLifeBarObject* bar = lifeBarObject.Get(); bar && bar->gameObject().activeSelf())
-        bar->MoveLifeBar(&gameObject(), true);
+    MonsterLifeBarObject* bar = lifeBarObject.Get();
+    if (!bar || !bar->gameObject().activeSelf()) return;
+    bar->MoveLifeBar(&gameObject(), true);
+    // The bar is a canvas object: it goes where the race's camera shows the point above the pinata.
+    const GameManager* manager = GameManager::Instance();
+    const OrthoCamera* view = manager ? manager->ContentsView() : nullptr;
+    if (!view) return;
+    view->PlaceOnCanvas(RectTransform::Of(bar->gameObject()),
+                        gameObject().position() + Vector3{0.0f, lifeBarAbove, 0.0f});
 }

@@ -37,5 +37,7 @@ public:
 
 private:
     bool reported = false;
+    // World units between the pinata's point and its life bar, from the layout table.
+    float lifeBarAbove = 0.0f;
     void FollowLifeBar();
 };

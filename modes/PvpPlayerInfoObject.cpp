@@ -1,8 +1,11 @@
 #include "modes/PvpPlayerInfoObject.h"
 
 #include "backend/QuorServer.h"
+#include "battle/GameManager.h"
+#include "battle/OrthoCamera.h"
 #include "data/Data.h"
 #include "data/LanguageManager.h"
+#include "engine/ui/RectTransform.h"
 #include "modes/PvpRivalPlayer.h"
 
 void PvpPlayerInfoObject::SetTargetPlayer(PlayerFrame* target) {
@@ -26,6 +29,9 @@ void PvpPlayerInfoObject::SetTargetPlayer(PlayerFrame* target) {
 
 void PvpPlayerInfoObject::Update() {
     const PlayerFrame* target = targetPlayer.Get();
-    if (!target) return;
-    gameObject().SetPosition(target->gameObject().position() + Vector3{0.0f, Above, 0.0f});
+    const GameManager* manager = GameManager::Instance();
+    const OrthoCamera* view = manager ? manager->ContentsView() : nullptr;
+    if (!target || !view) return;
+    // The tag is a canvas object: it goes where the race's camera shows the point above the party.
+    view->PlaceOnCanvas(RectTransform::Of(gameObject()), target->gameObject().position() + Vector3{0.0f, Above, 0.0f});
 }

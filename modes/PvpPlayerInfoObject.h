@@ -9,7 +9,8 @@
 
 class PlayerFrame;
 
-// The floating name tag over one party of the PvP race: flag, name, level and "ME" or "RIVAL".
+// The floating name tag over one party of the PvP race: flag, name, level and "ME" or "RIVAL". It lives on the HUD
+// canvas and follows its party each frame through the contents camera.
 class PvpPlayerInfoObject final : public Behaviour {
 public:
     ObjectRef<Image> flagImage;
@@ -22,6 +23,7 @@ public:
     bool isPvpPlayer = false;
     float offsetPosY = 0.0f;
 
+    // World units between the party and its tag.
     static constexpr float Above = 2.0f;
 
     void SetTargetPlayer(PlayerFrame* target);

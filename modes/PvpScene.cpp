@@ -1,6 +1,7 @@
 #include "modes/PvpScene.h"
 
 #include <string>
+#include <string_view>
 
 #include "battle/BattleScene.h"
 #include "battle/MonsterLifeBarObject.h"
@@ -17,11 +18,13 @@
 #include "ui/Bottom_panel.h"
 #include "ui/CanvasRef_Sort_5.h"
 #include "ui/UIManager.h"
+#include "ui/UiLayout.h"
 
 namespace {
-// The two lanes of the race: the player's party runs at the PvP start height, the rival's just above it.
+// The two lanes of the race: the player's party runs at the PvP start height, the rival's a unit above it, so the
+// name tags 2 units above each party stay apart and in the contents camera's view.
 constexpr float PlayerLaneY = -9.5f;
-constexpr float RivalLaneY = -8.0f;
+constexpr float RivalLaneY = -8.5f;
 constexpr int RivalSkillSlots = 5;
 
 SkeletonAnimator& Animated(const std::string& name, GameObject* parent, const char* owner) {
@@ -52,13 +55,23 @@ PvpPinataObject& BuildPinata(int index, float laneY, const char* layer, GameObje
     return pinata;
 }
 
-PvpPlayerInfoObject& BuildNameTag(int index, GameObject* hud) {
-    GameObject& tag = GameObject::Create("PvpPlayerInfoObject" + std::to_string(index), hud);
+Text& TagText(const std::string& name, GameObject& tag, std::string_view layoutKey) {
+    Text& text = UiLayout::AddPlaced<Text>(tag, name, layoutKey);
+    text.raycastTarget = false;
+    if (const auto size = UiLayout::Values("PvpHud.tagFontSize"); size && size->size() == 1)
+        text.fontSize = static_cast<int>(size->front());
+    return text;
+}
+
+PvpPlayerInfoObject& BuildNameTag(int index, GameObject& hud) {
+    GameObject& tag = GrowthUi::Node("PvpPlayerInfoObject" + std::to_string(index), hud, "PvpHud.tag");
+    // A tag stands on the point above its party, clear of the heads of the lane above.
+    RectTransform::Of(tag).pivot = {0.5f, 0.0f};
     PvpPlayerInfoObject& info = tag.AddComponent<PvpPlayerInfoObject>();
     info.flagImage = &GrowthUi::Picture("flagImage", tag, info.flagSpriteList[0], "PvpHud.tagFlag", false);
-    info.nameText = &GameObject::Create("nameText", &tag).AddComponent<Text>();
-    info.levelText = &GameObject::Create("levelText", &tag).AddComponent<Text>();
-    info.targetText = &GameObject::Create("targetText", &tag).AddComponent<Text>();
+    info.targetText = &TagText("targetText", tag, "PvpHud.tagTarget");
+    info.nameText = &TagText("nameText", tag, "PvpHud.tagName");
+    info.levelText = &TagText("levelText", tag, "PvpHud.tagLevel");
     return info;
 }
 }  // namespace
@@ -123,6 +136,6 @@ void PvpScene::Build(PvpManager& pvp) {
         pvp.pvpPlayerSkillBgList.emplace_back(&frame);
         pvp.pvpPlayerSkillImageList.emplace_back(&Picture("icon", slot, "", "PvpHud.skillIcon", false));
     }
-    pvp.pvpPlayerInfoObjectList[0] = &BuildNameTag(0, &hud);
-    pvp.pvpPlayerInfoObjectList[1] = &BuildNameTag(1, &hud);
+    pvp.pvpPlayerInfoObjectList[0] = &BuildNameTag(0, hud);
+    pvp.pvpPlayerInfoObjectList[1] = &BuildNameTag(1, hud);
 }

@@ -1,0 +1,64 @@
+#pragma once
+#include <stdio.h>
+#include <sys/wait.h>
+
+#include <array>
+#include <nlohmann/json.hpp>
+#include <string>
+
+#include "data/LocalSave.h"
+#include "engine/io/DataPath.h"
+
+// The built game run as a separate process, and the saves it leaves in its data folder.
+namespace GameRun {
+struct Result {
+    int exitCode = -1;
+    std::string out;
+};
+
+// The game with args; its output and error together.
+inline Result Run(const std::string& args) {
+    Result result;
+    const std::string command = std::string(GAME_BINARY) + " " + args + " 2>&1";
+    FILE* pipe = popen(command.c_str(), "r");
+    if (!pipe) return result;
+    std::array<char, 4096> buffer{};
+    size_t n;
+    while ((n = fread(buffer.data(), 1, buffer.size(), pipe)) > 0) result.out.append(buffer.data(), n);
+    const int status = pclose(pipe);
+    result.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return result;
+}
+
+// Edits each saved player of the data folder (the public record's JSON), one save version ahead of the backend's
+// copy so the next start takes it.
+template <typename Edit>
+bool EditSaves(const std::string& dir, Edit edit) {
+    DataPath::Set(dir);
+    LocalSave::Dic saves;
+    const bool read = LocalSave::Read(LocalSave::publicFile, saves) == LocalSave::Outcome::Read && !saves.empty();
+    for (auto& [uuid, text] : saves) {
+        nlohmann::ordered_json save = nlohmann::ordered_json::parse(text);
+        save["version"] = save["version"].get<int>() + 100;
+        edit(save);
+        text = save.dump();
+    }
+    const bool written = read && LocalSave::Write(LocalSave::publicFile, saves);
+    DataPath::ResetForTests();
+    return written;
+}
+
+// Moves the saved player to chapter - stage, as both its stage and its best one.
+inline void MoveTo(nlohmann::ordered_json& save, int chapter, int stage) {
+    nlohmann::ordered_json& user = save["newUserInfo"];
+    user["bestChapter"] = user["userChapter"] = chapter;
+    user["bestStage"] = user["userStage"] = stage;
+}
+
+// Taps for the command line, each PATH@T.
+inline std::string Taps(const std::vector<std::pair<std::string, double>>& taps) {
+    std::string args;
+    for (const auto& [path, at] : taps) args += " --tap " + path + "@" + std::to_string(at);
+    return args;
+}
+}  // namespace GameRun
