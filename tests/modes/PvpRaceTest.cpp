@@ -4,6 +4,7 @@
 #include "devserver/RivalSeed.h"
 #include "engine/json/Json.h"
 #include "tests/modes/PvpFixture.h"
+#include "engine/ui/RectTransform.h"
 #include "ui/MainCanvasRef.h"
 
 namespace {
@@ -105,8 +106,9 @@ TEST_F(PvpRaceTest, TheFourHourPlayerBeatsTheWeakestRivalOfferedAndLosesToTheStr
     }
 }
 
-// The race shows its HUD in place of the top bar and the stage layout (the upgrade rows, the bottom bar), and every
-// other mode, the stage after the match among them, brings them back and hides the race HUD.
+// The race shows its HUD in place of the top bar and the stage layout (the upgrade rows, the bottom bar), its item
+// buttons clear of the skill row, and every other mode, the stage after the match among them, brings them back and
+// hides the race HUD.
 TEST_F(PvpRaceTest, TheRaceHudTakesThePlaceOfTheTopBarAndTheUpgradeScreen) {
     const MainCanvasRef* holder = MainCanvasRef::instance();
     ASSERT_TRUE(holder && holder->pvpPanel && holder->upgrade_panel && holder->bottom_panel);
@@ -119,6 +121,18 @@ TEST_F(PvpRaceTest, TheRaceHudTakesThePlaceOfTheTopBarAndTheUpgradeScreen) {
         EXPECT_EQ(holder->middleParent->activeInHierarchy(), !pvp) << when << ": the bottom-menu screens";
     };
     expectLayout(false, "before the race");
+    // The item buttons keep clear of the party's skill row, which stays for the race.
+    std::vector<const Image*> skillRow{holder->skillAutoButtonImage.Get()};
+    for (const auto& slot : holder->slotBackgroundImageList) skillRow.push_back(slot.Get());
+    for (const auto& item : pvp->pvpItemButtonList) {
+        const Rect at = RectTransform::Of(item->gameObject()).WorldRect();
+        for (const Image* skill : skillRow) {
+            ASSERT_TRUE(skill);
+            const Rect common = at.Intersect(skill->rectTransform().WorldRect());
+            EXPECT_TRUE(common.width <= 0.0f || common.height <= 0.0f)
+                << item->gameObject().name << " lies on " << skill->gameObject().name;
+        }
+    }
     rival->SetRival(Seeded(0));
     for (int mode : {0, 1, 2, 3, 4, 5}) {
         manager->ChangeGameMode(6);
