@@ -5,6 +5,7 @@
 #include "engine/json/Json.h"
 #include "tests/modes/PvpFixture.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/UiInput.h"
 #include "ui/MainCanvasRef.h"
 
 namespace {
@@ -134,6 +135,14 @@ TEST_F(PvpRaceTest, TheRaceHudTakesThePlaceOfTheTopBarAndTheUpgradeScreen) {
         }
     }
     rival->SetRival(Seeded(0));
+    // In the race a finger on an item button reaches it, nothing of the stage layout in front.
+    manager->ChangeGameMode(6);
+    pvp->pvpItemSlot->SetActive(true);
+    for (const auto& item : pvp->pvpItemButtonList) {
+        const GameObject* target = UiInput::TapTarget(item->rectTransform().WorldRect().center());
+        while (target && target != &item->gameObject()) target = target->parent();
+        EXPECT_TRUE(target) << item->gameObject().name << " is covered";
+    }
     for (int mode : {0, 1, 2, 3, 4, 5}) {
         manager->ChangeGameMode(6);
         expectLayout(true, "in the race");
