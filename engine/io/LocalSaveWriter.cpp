@@ -164,6 +164,11 @@ void LocalSaveWriter::Save(Source source, Done done, bool atOnce) {
     writer.retryAt.reset();
 }
 
+void LocalSaveWriter::Hurry() {
+    Writer& writer = TheWriter();
+    if (writer.pending) writer.pendingAtOnce = true;
+}
+
 void LocalSaveWriter::Pump() {
     Writer& writer = TheWriter();
     if (writer.inFlight) Land(writer, false);

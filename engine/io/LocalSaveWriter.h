@@ -32,13 +32,16 @@ public:
 
     // A save of what source gives when its write starts. atOnce (or a done) skips the wait between writes.
     static void Save(Source source, Done done = {}, bool atOnce = false);
+    // The pending write, if there is one, starts as soon as the one in flight has landed.
+    static void Hurry();
     // Takes a landed write and starts a due one; the frame loop calls it, and so does the writer when a write ends.
     static void Pump();
     // Starts what is pending at once and waits until everything has landed. False when a write failed: its state
     // then stays pending for the retry.
     static bool Flush();
-    // Drops what is pending (its dones do not run) after the write in flight has landed: for tests' resets only,
-    // after a Flush.
+    // As a process that ends at once: waits for the write in flight to land, drops what is pending, and runs no done
+    // of either. For tests and their resets (after a Flush); the writer thread ends too and a later save starts it
+    // again.
     static void Discard();
 
     // A write in flight that a done waits on, or one a done waits on that starts when it lands.
