@@ -190,7 +190,10 @@ bool LocalSaveWriter::Flush() {
 
 void LocalSaveWriter::Discard() {
     Writer& writer = TheWriter();
-    if (writer.inFlight) Land(writer, true);
+    if (writer.inFlight) {
+        writer.flightDones.clear();
+        Land(writer, true);
+    }
     writer.pending = nullptr;
     writer.pendingDones.clear();
     writer.pendingAtOnce = false;
