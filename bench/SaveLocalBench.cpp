@@ -16,8 +16,8 @@
 
 // The local save of a player well into the game, the same save as SaveRecordsBench's: SaveLocal's cost on the frame
 // (the call; the start of a write, where the records become text) and on the writer thread (both files encrypted,
-// written atomically and flushed to the disk), and LoadLocal (read, decrypt, parse the map and the record). The data folder is a fresh one under the temporary folder; point TMPDIR at
-// the disk to measure.
+// written atomically and flushed to the disk), and LoadLocal (read, decrypt, parse the map and the record). The data
+// folder is a fresh one under the temporary folder; point TMPDIR at the disk to measure.
 namespace {
 
 // A data folder holding nothing but this run's save, for the signed-in user "bench-user".

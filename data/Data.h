@@ -53,9 +53,9 @@ public:
     // SaveLocal for a state that cannot be had again (a grant, fetched mail, a coupon's items): its write starts
     // as soon as the one in flight has landed.
     static void SaveLocalAtOnce(Action done = {});
-    // Waits for the pending local save, then reads both local files into pbDic/prDic and sets pbDataLocal/prDataLocal from the signed-in user's
-    // entries, or to new records when there are none. A file that does not decrypt or read is set aside under
-    // another name and logged, and its side starts from a new record, so the backend copy wins.
+    // Waits for the pending local save, then reads both local files into pbDic/prDic and sets pbDataLocal/prDataLocal
+    // from the signed-in user's entries, or to new records when there are none. A file that does not decrypt or read is
+    // set aside under another name and logged, and its side starts from a new record, so the backend copy wins.
     static void LoadLocal(Action done = {});
     // Raises both versions and posts both records, then saves locally and posts the user level; next runs after
     // that full success. A failure is only logged: the versions stay raised and nothing is retried.

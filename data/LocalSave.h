@@ -21,8 +21,8 @@ public:
     // file then stands.
     static bool Write(std::string_view fileName, const Dic& dic);
 
-    // Waits for the pending save (LocalSaveWriter), then: Missing leaves dic alone; Read replaces it with the file's map. A file that does not decrypt or does not
-    // read as a map is Unreadable: it is set aside and dic is emptied.
+    // Waits for the pending save (LocalSaveWriter), then: Missing leaves dic alone; Read replaces it with the file's
+    // map. A file that does not decrypt or does not read as a map is Unreadable: it is set aside and dic is emptied.
     static Outcome Read(std::string_view fileName, Dic& dic);
 
     // Renames the file to "<file>.bad-<UTC ticks>" (with "-2", "-3"... when that name is taken) so that nothing

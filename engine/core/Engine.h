@@ -14,7 +14,8 @@ class Engine {
 public:
     static void Step(double seconds);
     // A clean world: every object destroyed (with its hooks) and freed, routines, scenes, registered builders,
-    // time, keys and application state back to the start, the pending local save written first. Tests call it in SetUp and TearDown.
+    // time, keys and application state back to the start, the pending local save written first. Tests call it in SetUp
+    // and TearDown.
     static void Reset();
     static bool InFrame();
 };

@@ -218,7 +218,8 @@ void LocalSaveWriter::SetClockForTests(std::function<Clock::time_point()> clock)
     TheWriter().clock = std::move(clock);
 }
 
-void LocalSaveWriter::SetFileWriterForTests(std::function<bool(const std::string& path, std::string_view bytes)> write) {
+void LocalSaveWriter::SetFileWriterForTests(
+    std::function<bool(const std::string& path, std::string_view bytes)> write) {
     Writer& writer = TheWriter();
     std::lock_guard lock(writer.handover.mutex);
     writer.handover.fileWriter = std::move(write);

@@ -15,7 +15,6 @@
 #include "engine/core/Application.h"
 #include "engine/core/Engine.h"
 #include "engine/io/LocalSaveWriter.h"
-
 #include "tests/data/FilledSave.h"
 #include "tests/data/LocalSaveFixture.h"
 

@@ -37,12 +37,14 @@ TEST(SaveText, RecordsAreWrittenStraightInTheTreesBytes) {
     const std::vector<std::pair<std::string, std::function<void()>>> cases = {
         {"mid-game public save", [] { ExpectSameText(MidGameSave()); }},
         {"filled public save", [] { ExpectSameText(FilledPublicData()); }},
-        {"new records", [] {
+        {"new records",
+         [] {
              ExpectSameText(PublicData{});
              ExpectSameText(PrivateData{});
          }},
         {"non-finite numbers, nulls and bad text", [] { ExpectSameText(OddValues()); }},
-        {"a file's map of user ids", [] {
+        {"a file's map of user ids",
+         [] {
              const std::map<std::string, std::string> files = {{"user-A", ToJson(MidGameSave())},
                                                                {"user-B", R"({"version":30})"}};
              ExpectSameText(files);

@@ -116,7 +116,8 @@ public:
     void Settle() {
         StepAWhile(5);
         ASSERT_TRUE(StepUntil([] {
-            return !IAPFunctions::IsRecording() && LocalSaveWriter::Idle() && MainThreadQueue::Instance().Pending() == 0;
+            return !IAPFunctions::IsRecording() && LocalSaveWriter::Idle() &&
+                   MainThreadQueue::Instance().Pending() == 0;
         }));
         StepAWhile(5);
     }
