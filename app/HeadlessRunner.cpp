@@ -14,6 +14,7 @@
 #include "engine/core/MainThreadQueue.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
+#include "engine/io/LocalSaveWriter.h"
 #include "engine/platform/AdService.h"
 #include "modes/DungeonEnds.h"
 #include "modes/PvpManager.h"
@@ -27,6 +28,7 @@ HeadlessRunner::HeadlessRunner(RunOptions options) : options(std::move(options))
     AddBusyCheck([] { return SceneManager::IsLoading(); });
     // An advertisement on screen holds the game as it would on a phone, until it has reported.
     AddBusyCheck([] { return AdService::ShowsInFlight() > 0; });
+    AddBusyCheck(LocalSaveWriter::HasAwaitedWrite);
 }
 
 void HeadlessRunner::AddBusyCheck(std::function<bool()> check) {
@@ -162,9 +164,9 @@ int HeadlessRunner::Run() {
         if (hooks.afterFrame) hooks.afterFrame();
     }
     if (hooks.atStop) hooks.atStop();
-    // Quitting saves locally (the start-up's manager does it) once saving is allowed.
+    // Quitting saves locally (the start-up's manager does it) once saving is allowed, and waits until it landed.
     Application::RaiseQuit();
-    if (Data::allowSave) PlayLog::Event("save written");
+    if (Data::allowSave && LocalSaveWriter::Flush()) PlayLog::Event("save written");
     ReportSkills();
     PlayLog::Event("stopped");
     return 0;

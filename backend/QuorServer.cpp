@@ -664,7 +664,8 @@ void QuorServer::GetMail(Callback Success, Callback Fail) {
             }
             std::vector<MailData>& kept = Data::pbData.newUserInfo.mailDataList;
             for (MailData& mail : *mails) kept.push_back(std::move(mail));
-            Data::SaveLocal();
+            // The backend hands out a mail once: it is written at once.
+            Data::SaveLocalAtOnce();
             Call(Success, reply);
         },
         Fail);
