@@ -80,6 +80,13 @@ Button& HeldButton(GameObject& parent, const std::string& name) {
 
 GameObject* Holder(Component* child) {
     if (!child) return nullptr;
+// A button drawn as the sprite of its name, placed by its own row; its picture is what a tap hits.
+Button& PlacedButton(GameObject& parent, const std::string& name) {
+    Image& image = UiLayout::AddPlaced<Image>(parent, name, "Game_panel." + name);
+    image.sprite = name;
+    return image.gameObject().AddComponent<Button>();
+}
+
     return child->gameObject().parent();
 }
 
@@ -155,8 +162,8 @@ void Game_panel::Template(GameObject& root) {
     hud.PlaytimeButton = &HeldButton(shortcuts, "PlaytimeButton");
     Button& roulette = HeldButton(shortcuts, "rulletEventIcon");
     hud.rulletEventIcon = &roulette.rectTransform();
-    hud.vipButton = &UiLayout::AddPlaced<Button>(shortcuts, "vipButton", "Game_panel.vipButton");
-    hud.openEventButton = &UiLayout::AddPlaced<Button>(shortcuts, "openEventButton", "Game_panel.openEventButton");
+    hud.vipButton = &PlacedButton(shortcuts, "vipButton");
+    hud.openEventButton = &PlacedButton(shortcuts, "openEventButton");
     hud.passAlarm = &GameObject::Create("passAlarm", &hud.passButton->gameObject()).AddComponent<Image>();
     UiLayout::Place(hud.passAlarm->rectTransform(), "AlarmRed.redDot");
     hud.passButtonSkelUI = &hud.passAlarm->gameObject().AddComponent<SkeletonAnimator>();
@@ -170,9 +177,7 @@ void Game_panel::Template(GameObject& root) {
     x2.sprite = hud.x2ButtonSprite[0];
     hud.x2ButtonText = &CTmp::Create("x2ButtonText", x2.gameObject());
 
-    GameObject& buff = GameObject::Create("adBuffIcon", &root);
-    UiLayout::Place(RectTransform::Of(buff), "Game_panel.adBuffIcon");
-    buff.AddComponent<Button>();
+    GameObject& buff = PlacedButton(root, "adBuffIcon").gameObject();
     hud.adBuffIcon = &buff;
     hud.adBuffAlarm = &GameObject::Create("adBuffAlarm", &buff);
     for (int i = 0; i < 3; ++i) {
@@ -210,10 +215,9 @@ void Game_panel::Template(GameObject& root) {
     GameObject& removeAd = GameObject::Create("removeAdPanel", &root);
     UiLayout::Place(RectTransform::Of(removeAd), "Game_panel.removeAdPanel");
     hud.removeAdPanel = &RectTransform::Of(removeAd);
-    hud.removeAdTimer = &UiLayout::AddPlaced<Button>(removeAd, "removeAdTimer", "Game_panel.removeAdTimer");
+    hud.removeAdTimer = &PlacedButton(removeAd, "removeAdTimer");
     hud.removeAdTimerText = &TextMeshPro_OutlineObject::Create("removeAdTimerText", hud.removeAdTimer->gameObject());
-    hud.experienceRemoveAdButton =
-        &UiLayout::AddPlaced<Button>(removeAd, "experienceRemoveAdButton", "Game_panel.experienceRemoveAdButton");
+    hud.experienceRemoveAdButton = &PlacedButton(removeAd, "experienceRemoveAdButton");
 
     // Everything that progress opens starts hidden; the first unlock check shows what is open.
     for (Component* held : std::initializer_list<Component*>{
@@ -445,7 +449,8 @@ void Game_panel::CheckSystemUnlocked(int /*currentChapter*/, int /*currentStage*
     const float x = CheckPackageOffers();
     if (Unlocked(UnlockContentType::OperationEvent))
         SetHolder(rulletEventIcon.Get(), EventSettings::GetBool("rullet_s_puppy"));
-    if (RectTransform* panel = removeAdPanel.Get()) panel->anchoredPosition = {x, -53.0f};
+    // Sideways only: its height is the layout row's, below our top bar, whose figures lie where it would.
+    if (RectTransform* panel = removeAdPanel.Get()) panel->anchoredPosition.x = x;
     Data::SaveLocal();
 
     SetHolder(passButton.Get(), ValidPass(false));
