@@ -20,6 +20,8 @@
 #include "engine/physics/LayerMask.h"
 #include "engine/physics/Physics2D.h"
 #include "engine/text/Formatter.h"
+#include "engine/ui/RectMask2D.h"
+#include "engine/ui/ScrollRect.h"
 #include "engine/ui/UiInput.h"
 #include "growth/CollectionPanel.h"
 #include "guide/UnlockData.h"
@@ -78,8 +80,6 @@ Button& HeldButton(GameObject& parent, const std::string& name) {
     return button;
 }
 
-GameObject* Holder(Component* child) {
-    if (!child) return nullptr;
 // A button drawn as the sprite of its name, placed by its own row; its picture is what a tap hits.
 Button& PlacedButton(GameObject& parent, const std::string& name) {
     Image& image = UiLayout::AddPlaced<Image>(parent, name, "Game_panel." + name);
@@ -87,6 +87,8 @@ Button& PlacedButton(GameObject& parent, const std::string& name) {
     return image.gameObject().AddComponent<Button>();
 }
 
+GameObject* Holder(Component* child) {
+    if (!child) return nullptr;
     return child->gameObject().parent();
 }
 
@@ -195,8 +197,14 @@ void Game_panel::Template(GameObject& root) {
         effect->gameObject().SetActive(false);
     }
 
-    GameObject& lines = GameObject::Create("unlockLineAlign", &root);
+    // The unlock lines stack in a box of their own that scrolls once they outgrow it.
+    GameObject& linesView = GameObject::Create("unlockLineView", &root);
+    UiLayout::Place(RectTransform::Of(linesView), "Game_panel.unlockLineView");
+    linesView.AddComponent<RectMask2D>();
+    GameObject& lines = GameObject::Create("unlockLineAlign", &linesView);
     UiLayout::Place(RectTransform::Of(lines), "Game_panel.unlockLineAlign");
+    RectTransform::Of(lines).pivot = {0.5f, 1.0f};
+    linesView.AddComponent<ScrollRect>().content = &RectTransform::Of(lines);
     hud.unlockLineAlign = &RectTransform::Of(lines);
     hud.unlocklineprefab = UnlockLine::Template;
 
