@@ -103,7 +103,8 @@ TEST_F(LayoutWalkTest, ControlsOffTheScreenSpritesOverTextsAndCuttingMasksFail) 
     MakeText("caption", frame, 0, -20, 200, 80, "Gold");
 
     EXPECT_THAT(Walk(), UnorderedElementsAre(
-                            LayoutFault{"test screen", "control outside the screen", "Screen/offScreen", ""},
+                            LayoutFault{"test screen", "control outside the screen", "Screen/offScreen",
+                                        "at -200,1700 300x120"},
                             LayoutFault{"test screen", "a sprite in front covers the text", "Screen/title",
                                         "Screen/badge"},
                             LayoutFault{"test screen", "a mask cuts the text", "Screen/frame/caption",

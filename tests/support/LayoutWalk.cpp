@@ -1,6 +1,7 @@
 #include "tests/support/LayoutWalk.h"
 
 #include <algorithm>
+#include <cmath>
 #include <optional>
 #include <utility>
 
@@ -100,6 +101,12 @@ void ForEachActive(const GameObject& object, Visit& visit) {
     for (const GameObject* child : object.children()) ForEachActive(*child, visit);
 }
 
+// A rect in window pixels as "left,top widthxheight".
+std::string Where(const PixelRect& rect) {
+    auto whole = [](float value) { return std::to_string(static_cast<int>(std::lround(value))); };
+    return "at " + whole(rect.left) + "," + whole(rect.top) + " " + whole(rect.width) + "x" + whole(rect.height);
+}
+
 std::string TextOf(const DrawCommand& command) {
     std::string text;
     for (const RichText::Run& run : command.runs) text += run.text;
@@ -150,10 +157,11 @@ void LayoutWalk::CheckControls(std::string_view screen, const GameObject& root,
             if (!control->isActiveAndEnabled()) continue;
             const PixelRect area = ToPixels(control->rectTransform().WorldRect());
             if (!Inside(area, screenArea) && !InScrollContent(object)) {
-                fault("control outside the screen", object, "");
+                fault("control outside the screen", object, Where(area));
                 continue;
             }
-            if (!control->IsInteractable()) continue;
+            // A backdrop over the whole screen takes the taps that miss the panels in front of it.
+            if (!control->IsInteractable() || Inside(screenArea, area)) continue;
             PixelRect reachable = area.Intersect(screenArea);
             for (const GameObject* mask : MasksOver(object)) {
                 reachable = reachable.Intersect(ToPixels(mask->GetComponent<RectTransform>()->WorldRect()));
@@ -196,6 +204,13 @@ void LayoutWalk::CheckTexts(std::string_view screen, const GameObject& root, con
         if (shown.width <= 0.0f || shown.height <= 0.0f) continue;
         texts.push_back({i, &command, fit->glyphs, shown, fit->fits});
     }
+    // An outline drawn as a copy under its text is the text.
+    std::erase_if(texts, [&](const DrawnText& copy) {
+        return std::any_of(texts.begin(), texts.end(), [&](const DrawnText& text) {
+            return text.index > copy.index && text.command->rect == copy.command->rect &&
+                   TextOf(*text.command) == TextOf(*copy.command);
+        });
+    });
 
     for (std::size_t a = 0; a < texts.size(); ++a) {
         const DrawnText& text = texts[a];
@@ -212,8 +227,6 @@ void LayoutWalk::CheckTexts(std::string_view screen, const GameObject& root, con
             const DrawnText& other = texts[b];
             const GameObject& otherSource = *other.command->source;
             if (b == a || &otherSource == &source || !Overlap(text.shown, other.shown)) continue;
-            // An outline drawn as a copy under the text.
-            if (text.command->rect == other.command->rect && TextOf(*text.command) == TextOf(*other.command)) continue;
             const bool ours = IsUnder(otherSource, root);
             // A pair of the screen's own texts is told once; another screen's text only when it lies in front.
             if (ours ? b < a : other.index < text.index) continue;

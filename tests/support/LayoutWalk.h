@@ -26,7 +26,8 @@ std::ostream& operator<<(std::ostream& out, const LayoutFault& fault);
 // The rules every screen's layout keeps, checked on the objects under a screen's root as the current frame draws
 // them (DrawListBuilder) and as taps reach them (UiInput::TapTarget):
 //   - an interactable button or toggle takes a tap at its centre and just inside each corner, unless what takes it
-//     is its child or parent or a cover the game puts there on purpose;
+//     is its child or parent or a cover the game puts there on purpose (a backdrop over the whole screen is reached
+//     wherever nothing lies in front of it);
 //   - a text's glyphs overlap no other text and no sprite drawn in front that is not its ancestor or child; they fit
 //     its rect at the renderer's smallest size; no mask cuts them (a scroll view's viewport may, it scrolls);
 //   - an active control lies inside the screen, unless it sits in a scroll view's content.
