@@ -35,6 +35,7 @@
 #include "guide/Blind.h"
 #include "guide/UnlockData.h"
 #include "tests/support/LayoutWalk.h"
+#include "shop/New_shop_panel.h"
 #include "ui/CanvasRef_Sort_0.h"
 #include "ui/CanvasRef_Sort_5.h"
 #include "ui/Game_panel.h"
@@ -224,6 +225,21 @@ TEST_F(ScreenLayoutTest, TheHudEveryPopupAndEveryMenuPanelKeepTheLayoutRules) {
     std::string report;
     for (const LayoutFault& fault : faults) report += "\n" + fault.ToString();
     EXPECT_TRUE(faults.empty()) << faults.size() << " layout faults:" << report;
+}
+
+// The shop opens on its summon tab; its other tabs hold the package, bone and meat lists.
+TEST_F(ScreenLayoutTest, EveryShopTabKeepsTheLayoutRules) {
+    Build(27, 8);
+    MainCanvasRef* holder = MainCanvasRef::instance();
+    ASSERT_TRUE(holder->SetPanelVisible("new_shop_Panel", 1));
+    GameObject* shop = holder->GetPanel("new_shop_Panel");
+    New_shop_panel* panel = shop->GetComponent<New_shop_panel>();
+    ASSERT_NE(panel, nullptr);
+    for (int menu = 0; menu < New_shop_panel::MenuCount; ++menu) {
+        panel->On_Click_menu(menu, false);
+        StepSeconds(1.0);
+        EXPECT_EQ(Faults("shop tab " + std::to_string(menu), *shop), "");
+    }
 }
 
 TEST_F(ScreenLayoutTest, TheBulkLevelUpResultStacksItsRowsInAListThatScrolls) {
