@@ -536,11 +536,14 @@ std::optional<SdlRenderer::TextFit> SdlRenderer::FitText(const DrawCommand& comm
         Debug::LogError(std::string("SdlRenderer: no SDL_ttf: ") + TTF_GetError());
         return std::nullopt;
     }
-    // Fonts stay open between calls: a layout check measures every text of many frames.
+    // Fonts stay open between calls: a layout check measures every text of many frames. The table of the last
+    // call may be gone, so the fonts are kept by the font's path.
     static State measuring;
-    if (measuring.table && measuring.table->fontPath() != table.fontPath()) {
+    static std::string measuredFont;
+    if (measuredFont != table.fontPath()) {
         measuring.CloseFonts();
         measuring.fontFailed = false;
+        measuredFont = table.fontPath();
     }
     measuring.table = &table;
     int pixels = 0, width = 0, height = 0;
