@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "app/Scenes.h"
+#include "backend/QuorServer.h"
 #include "backend/ServerManager.h"
 #include "battle/GameManager.h"
 #include "battle/Player.h"
@@ -93,6 +94,9 @@ protected:
         NewUserInfo& user = Data::pbData.newUserInfo;
         user.userChapter = user.bestChapter = chapter;
         user.userStage = user.bestStage = stage;
+        // Names and levels as long as a player's often are, where the screens show them.
+        QuorServer::userNickname = user.nickname.value_or("");
+        user.userLevel = 19;
         // The package offers the HUD shows once were shown long ago.
         user.isShowFirstPurchase = user.isShowHardPack = user.isShowSuperPack = user.isShowMatePack = true;
         for (const auto& complete : {&UserCollectionData::SetDefault, &UserAccessoryData::SetDefault,
@@ -132,6 +136,7 @@ protected:
         Data::Reset();
         ExcelReader::ResetForTests();
         Resources::ResetForTests();
+        QuorServer::ResetForTests();
     }
 
     static bool ReadTables() {
