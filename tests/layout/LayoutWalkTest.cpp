@@ -60,12 +60,12 @@ TEST_F(LayoutWalkTest, ACoveredButtonOverlappingTextsAndATextTooLongForItsBoxFai
     MakeText("second", *screen, 300, 620, 400, 80, "Lv.19");
     MakeText("long", *screen, 100, 900, 60, 20, "A text far too long for the little box it was given");
 
-    EXPECT_THAT(Walk(), UnorderedElementsAre(
-                            LayoutFault{"test screen", "a tap does not reach the control", "Screen/coveredButton",
-                                        "Screen/cover"},
-                            LayoutFault{"test screen", "texts overlap", "Screen/first", "Screen/second"},
-                            LayoutFault{"test screen", "the text does not fit its rect", "Screen/long",
-                                        "\"A text far too long for the little box it was given\""}));
+    EXPECT_THAT(Walk(),
+                UnorderedElementsAre(LayoutFault{"test screen", "a tap does not reach the control",
+                                                 "Screen/coveredButton", "Screen/cover"},
+                                     LayoutFault{"test screen", "texts overlap", "Screen/first", "Screen/second"},
+                                     LayoutFault{"test screen", "the text does not fit its rect", "Screen/long",
+                                                 "\"A text far too long for the little box it was given\""}));
 }
 
 TEST_F(LayoutWalkTest, LabelsCoversScrolledRowsAndOutlineCopiesPass) {
@@ -102,12 +102,11 @@ TEST_F(LayoutWalkTest, ControlsOffTheScreenSpritesOverTextsAndCuttingMasksFail) 
     frame.AddComponent<RectMask2D>();
     MakeText("caption", frame, 0, -20, 200, 80, "Gold");
 
-    EXPECT_THAT(Walk(), UnorderedElementsAre(
-                            LayoutFault{"test screen", "control outside the screen", "Screen/offScreen",
-                                        "at -200,1700 300x120"},
-                            LayoutFault{"test screen", "a sprite in front covers the text", "Screen/title",
-                                        "Screen/badge"},
-                            LayoutFault{"test screen", "a mask cuts the text", "Screen/frame/caption",
-                                        "Screen/frame"}));
+    EXPECT_THAT(
+        Walk(),
+        UnorderedElementsAre(
+            LayoutFault{"test screen", "control outside the screen", "Screen/offScreen", "at -200,1700 300x120"},
+            LayoutFault{"test screen", "a sprite in front covers the text", "Screen/title", "Screen/badge"},
+            LayoutFault{"test screen", "a mask cuts the text", "Screen/frame/caption", "Screen/frame"}));
 }
 }  // namespace

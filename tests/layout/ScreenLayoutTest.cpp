@@ -35,8 +35,8 @@
 #include "engine/ui/UiInput.h"
 #include "guide/Blind.h"
 #include "guide/UnlockData.h"
-#include "tests/support/LayoutWalk.h"
 #include "shop/New_shop_panel.h"
+#include "tests/support/LayoutWalk.h"
 #include "ui/CanvasRef_Sort_0.h"
 #include "ui/CanvasRef_Sort_5.h"
 #include "ui/Game_panel.h"
@@ -44,8 +44,8 @@
 #include "ui/MenuPanelRegistry.h"
 #include "ui/PopupRef.h"
 #include "ui/PopupRegistry.h"
-#include "ui/ReinforceResultPanel.h"
 #include "ui/Popups.h"
+#include "ui/ReinforceResultPanel.h"
 #include "ui/UIManager.h"
 #include "ui/UiLayout.h"
 
@@ -100,9 +100,8 @@ protected:
         // The package offers the HUD shows once were shown long ago.
         user.isShowFirstPurchase = user.isShowHardPack = user.isShowSuperPack = user.isShowMatePack = true;
         for (const auto& complete : {&UserCollectionData::SetDefault, &UserAccessoryData::SetDefault,
-                                     &UserArmorData::SetDefault, &UserWeaponData::SetDefault,
-                                     &UserMateData::SetDefault, &UserSkillData::SetDefault,
-                                     &NewUserPuppyInfo::SetDefault}) {
+                                     &UserArmorData::SetDefault, &UserWeaponData::SetDefault, &UserMateData::SetDefault,
+                                     &UserSkillData::SetDefault, &NewUserPuppyInfo::SetDefault}) {
             complete({});
         }
         DataBackend::Install(&backend);

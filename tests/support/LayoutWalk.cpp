@@ -218,7 +218,8 @@ void LayoutWalk::CheckTexts(std::string_view screen, const GameObject& root, con
         if (!IsUnder(source, root)) continue;
         if (!text.fits) fault("the text does not fit its rect", source, "\"" + TextOf(*text.command) + "\"");
         for (const GameObject* mask : MasksOver(source)) {
-            if (!Inside(text.glyphs, ToPixels(mask->GetComponent<RectTransform>()->WorldRect())) && !IsScrollViewport(*mask)) {
+            if (!Inside(text.glyphs, ToPixels(mask->GetComponent<RectTransform>()->WorldRect())) &&
+                !IsScrollViewport(*mask)) {
                 fault("a mask cuts the text", source, Path(mask));
                 break;
             }
