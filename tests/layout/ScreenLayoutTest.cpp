@@ -30,13 +30,12 @@
 #include "engine/io/Resources.h"
 #include "engine/random/Random.h"
 #include "engine/render/RenderTable.h"
-#include "engine/ui/Image.h"
 #include "engine/ui/Screen.h"
 #include "engine/ui/UiInput.h"
-#include "guide/Blind.h"
 #include "guide/UnlockData.h"
 #include "shop/New_shop_panel.h"
 #include "tests/support/LayoutWalk.h"
+#include "tests/support/LockCovers.h"
 #include "ui/CanvasRef_Sort_0.h"
 #include "ui/CanvasRef_Sort_5.h"
 #include "ui/Game_panel.h"
@@ -63,15 +62,6 @@ public:
     void SaveErrorReport(const std::string&, Callback, Callback) override {}
     std::string UserNickname() const override { return "walker"; }
 };
-
-// Lock covers take the taps meant for what they lock.
-bool IsLockCover(const GameObject& blocker) {
-    for (const GameObject* at = &blocker; at; at = at->parent()) {
-        if (at->GetComponent<Blind>()) return true;
-    }
-    const Image* image = blocker.GetComponent<Image>();
-    return image && (image->sprite.ends_with("lock_cover") || image->sprite == "item_slot_locked");
-}
 
 // The game scene as the game builds it on the game's own tables, for a player past the last unlock row who owns
 // everything.

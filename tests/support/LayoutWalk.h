@@ -31,7 +31,10 @@ std::ostream& operator<<(std::ostream& out, const LayoutFault& fault);
 //   - a text's glyphs overlap no other text and no sprite drawn in front that is not its ancestor or child; they fit
 //     its rect at the renderer's smallest size; no mask cuts them (a scroll view's viewport may, it scrolls);
 //   - an active control lies inside the screen, unless it sits in a scroll view's content.
-// Points and texts a scroll view's viewport hides are left out: scrolling brings them in.
+// Points and texts a scroll view's viewport hides are left out: scrolling brings them in. A test program links the
+// layout_walk library (tests/support); the game's lock covers are in LockCovers.h:
+//
+//     EXPECT_THAT(LayoutWalk(RenderTable::Shared(), IsLockCover).Check("dungeon HUD", hud), testing::IsEmpty());
 class LayoutWalk {
 public:
     // Whether a tap's blocker is a cover put over the control on purpose (a lock cover).
