@@ -33,6 +33,8 @@
 #include "engine/ui/Screen.h"
 #include "engine/ui/UiInput.h"
 #include "guide/UnlockData.h"
+#include "modes/DungeonBuddyList.h"
+#include "modes/RelationshipBar.h"
 #include "shop/New_shop_panel.h"
 #include "tests/support/LayoutWalk.h"
 #include "tests/support/LockCovers.h"
@@ -234,6 +236,22 @@ TEST_F(ScreenLayoutTest, EveryShopTabKeepsTheLayoutRules) {
         StepSeconds(1.0);
         EXPECT_EQ(Faults("shop tab " + std::to_string(menu), *shop), "");
     }
+}
+
+TEST_F(ScreenLayoutTest, MateRescueRowsThatCannotBeEnteredStillShowTheirNames) {
+    Build(27, 8);
+    // Every mate at the top relationship level: no row can be entered.
+    for (UserMateData& mate : Data::pbData.userMateList) mate.relationShipLevel = RelationshipBar::MaxLevel;
+    Popups* pop = PopupRef::inst()->GetPopup("dungeonBuddyPop");
+    ASSERT_NE(pop, nullptr);
+    pop->Show(50);
+    StepSeconds(1.0);
+    int covered = 0;
+    for (const DungeonBuddyList* row : Object::FindObjectsOfType<DungeonBuddyList>()) {
+        if (row->gameObject().activeInHierarchy() && row->blind && row->blind->activeSelf()) ++covered;
+    }
+    EXPECT_GT(covered, 0);
+    EXPECT_EQ(Faults("dungeonBuddyPop", pop->gameObject()), "");
 }
 
 TEST_F(ScreenLayoutTest, TheBulkLevelUpResultStacksItsRowsInAListThatScrolls) {
