@@ -13,11 +13,13 @@
 // and the router answers 400 with the fault.
 class ApiCall {
 public:
-    // What the request's headers claim: the session token and the operator key, either possibly empty.
+    // What the request's headers claim: the session token, the operator key, the peer's secret and a platform
+    // sign-in's ticket, each possibly empty.
     struct Credentials {
         std::string session;
         std::string operatorKey;
         std::string peerSecret;
+        std::string federationTicket;
     };
 
     ApiCall(const Form& form, ServerContext& context, Credentials credentials = {})
@@ -49,6 +51,8 @@ public:
     bool IsOperator() const;
     // Refuses with 401 unless the call carries the secret this server handed its socket peer.
     void CheckPeer();
+    // The ticket of a platform sign-in the call carries; empty when none.
+    const std::string& FederationTicket() const { return credentials.federationTicket; }
     // The field read as JSON by the game's bounded reader: a text nested too deep is refused before it is built.
     std::optional<nlohmann::ordered_json> JsonField(std::string_view name);
     // The field must hold this server's package id.

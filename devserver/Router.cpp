@@ -4,6 +4,7 @@
 
 #include <iostream>
 
+#include "devserver/FederationTickets.h"
 #include "devserver/Sessions.h"
 #include "devserver/SocketPeer.h"
 #include "devserver/TestHooks.h"
@@ -16,7 +17,7 @@ void Answer(httplib::Response& response, int status, const std::string& body) {
 
 ApiCall::Credentials CredentialsOf(const httplib::Request& request) {
     return {request.get_header_value(Sessions::Header), request.get_header_value(Sessions::OperatorHeader),
-            request.get_header_value(SocketPeer::SecretHeader)};
+            request.get_header_value(SocketPeer::SecretHeader), request.get_header_value(FederationTickets::Header)};
 }
 
 void Run(const std::string& path, const Router::Handler& handler, const Form& form, ServerContext& context,

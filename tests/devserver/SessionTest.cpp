@@ -103,7 +103,7 @@ struct DevServerSession : DevServerTest {
         if (!db) return -1;
         int64_t rows = 0;
         for (const char* table :
-             {"item_logs", "login_logs", "error_logs", "custom_logs", "coupon_uses", "federation_checks", "whitelist",
+             {"item_logs", "login_logs", "error_logs", "custom_logs", "coupon_uses", "federation_tickets", "whitelist",
               "purchases", "subscriptions", "mails", "mail_deliveries"}) {
             const auto count = db->Query(std::string("SELECT COUNT(*) FROM ") + table);
             rows += count && !count->empty() ? Database::Integer(count->front()[0]) : -1000;
