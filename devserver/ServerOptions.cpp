@@ -10,6 +10,7 @@ std::optional<ServerOptions> ServerOptions::Parse(const std::vector<std::string>
         const char* set = environment ? environment(name) : nullptr;
         if (set && *set) value = set;
     };
+    fromEnvironment(DbVariable, options.dbPath);
     fromEnvironment(OperatorKeyVariable, options.operatorKey);
     fromEnvironment(ReceiptKeyVariable, options.receiptKey);
     fromEnvironment(TestHookKeyVariable, options.testHookKey);
@@ -90,7 +91,7 @@ const char* ServerOptions::Usage() {
            "[--socket-peer FILE | --no-socket] [--socket-ping-interval MS] [--socket-ping-timeout MS]\n"
            "       [--receipt-key KEY] [--catalog FILE] [--test-mode] [--no-seed]\n"
            "  --port N      port on 127.0.0.1 (0 or absent: a free port)\n"
-           "  --db FILE     the SQLite database (default devserver.db)\n"
+           "  --db FILE     the SQLite database (default: $DEVSERVER_DB, else devserver.db)\n"
            "  --valid-id ID the only package id accepted as validId (default com.puppyidle.game)\n"
            "  --tables FILE the workbook served for the table download (default: the built tables.xlsx)\n"
            "  --operator-key KEY  the key operator calls (notices, bans and removals of other players) carry in\n"

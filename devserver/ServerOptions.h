@@ -6,9 +6,9 @@
 
 // The command line: devserver [--port N] [--db FILE] [--valid-id ID] [--tables FILE] [--operator-key KEY]
 // [--socket-peer FILE | --no-socket] [--socket-ping-interval MS] [--socket-ping-timeout MS] [--receipt-key KEY]
-// [--catalog FILE] [--test-mode] [--no-seed]. Without --operator-key or --receipt-key, the key comes from the
-// environment (OperatorKeyVariable, ReceiptKeyVariable), which keeps it out of the process list; the test-hook key
-// comes only from TestHookKeyVariable.
+// [--catalog FILE] [--test-mode] [--no-seed]. Without --db, --operator-key or --receipt-key, the value comes from
+// the environment (DbVariable, OperatorKeyVariable, ReceiptKeyVariable), which keeps it out of the process list;
+// the test-hook key comes only from TestHookKeyVariable.
 struct ServerOptions {
     int port = 0;  // 0: any free port
     std::string dbPath = "devserver.db";
@@ -41,6 +41,7 @@ struct ServerOptions {
     static constexpr const char* DefaultSocketPeer = "";
 #endif
 
+    static constexpr const char* DbVariable = "DEVSERVER_DB";
     static constexpr const char* OperatorKeyVariable = "DEVSERVER_OPERATOR_KEY";
     static constexpr const char* ReceiptKeyVariable = "DEVSERVER_RECEIPT_KEY";
     static constexpr const char* TestHookKeyVariable = "DEVSERVER_TEST_HOOK_KEY";
