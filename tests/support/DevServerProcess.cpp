@@ -47,6 +47,11 @@ const std::string& DevServerProcess::TestHookKey() {
     return key;
 }
 
+namespace {
+// Made before main, while no other thread can be reading the environment.
+const bool keyMadeAtStart = !DevServerProcess::TestHookKey().empty();
+}  // namespace
+
 DevServerProcess::DevServerProcess(std::vector<std::string> extraArgs, bool testMode, bool socket)
     : extraArgs(std::move(extraArgs)), testMode(testMode), socket(socket) {
     TestHookKey();
