@@ -26,11 +26,11 @@ void FastBackendClock::BeforeServerTime(std::function<void()> proceed) {
         proceed();
         return;
     }
-    http.PostForm(backendUrl + "/test/clock", {{"time", std::to_string(game.Ticks())}},
-                  [proceed](const HttpResponse& response) {
-                      if (!response.IsSuccess())
-                          Debug::LogWarning("FastBackendClock: the backend's clock did not move");
-                      proceed();
-                  },
-                  HttpClient::DefaultTimeoutSeconds, headers);
+    http.PostForm(
+        backendUrl + "/test/clock", {{"time", std::to_string(game.Ticks())}},
+        [proceed](const HttpResponse& response) {
+            if (!response.IsSuccess()) Debug::LogWarning("FastBackendClock: the backend's clock did not move");
+            proceed();
+        },
+        HttpClient::DefaultTimeoutSeconds, headers);
 }

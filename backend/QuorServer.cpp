@@ -383,9 +383,10 @@ void QuorServer::LoginToken(Callback Success, Callback Refused, Callback Fail) {
         return;
     }
     // The backend takes a platform login only with the ticket of a sign-in it has just checked.
-    Federation::SignInForLogin(
-        [id = token.id, Success, Refused, Fail] { LoginToServer(id, "", FederationType::Google, Success, Refused, Fail); },
-        [Refused] { Call(Refused, NoPlatformSignIn); });
+    auto login = [id = token.id, Success, Refused, Fail] {
+        LoginToServer(id, "", FederationType::Google, Success, Refused, Fail);
+    };
+    Federation::SignInForLogin(std::move(login), [Refused] { Call(Refused, NoPlatformSignIn); });
 }
 
 void QuorServer::MakeID(const std::string& userId, const std::string& userPw, Callback Success, Callback Fail) {

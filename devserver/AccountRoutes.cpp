@@ -24,8 +24,8 @@ constexpr const char* TakenRefusal = "that platform id is in use by another acco
 
 // Spends the call's ticket; true when it was a live one of this platform id. failed: the database failed.
 bool IsVerified(ApiCall& call, const std::string& type, const std::string& id, bool& failed) {
-    const FederationTickets::Check check = FederationTickets::Spend(call.context.db, call.FederationTicket(), type,
-                                                                    id, call.context.clock.Now().Ticks());
+    const FederationTickets::Check check =
+        FederationTickets::Spend(call.context.db, call.FederationTicket(), type, id, call.context.clock.Now().Ticks());
     failed = check == FederationTickets::Check::Failed;
     return check == FederationTickets::Check::Match;
 }

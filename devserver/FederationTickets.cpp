@@ -26,8 +26,8 @@ FederationTickets::Check FederationTickets::Spend(Database& db, const std::strin
     if (ticket.empty()) return Check::NoMatch;
     // A ticket is 256 random bits: looking its hash up tells a guesser nothing.
     const std::string hash = Secrets::Sha256(ticket);
-    const auto rows = db.Query("SELECT login_type, login_id, end_ticks FROM federation_tickets WHERE ticket_hash = ?",
-                               {hash});
+    const auto rows =
+        db.Query("SELECT login_type, login_id, end_ticks FROM federation_tickets WHERE ticket_hash = ?", {hash});
     if (!rows) return Check::Failed;
     if (rows->empty()) return Check::NoMatch;
     if (!db.Exec("DELETE FROM federation_tickets WHERE ticket_hash = ?", {hash})) return Check::Failed;

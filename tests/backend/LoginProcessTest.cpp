@@ -344,9 +344,8 @@ TEST_F(LoginProcess, AGoogleTokenLogsInWithAFreshlyCheckedSignIn) {
     manager->login_type = "google";
 
     // The ticket went with that login: the same login again, unchecked, is refused.
-    const Outcome again = Run([](Outcome& o) {
-        QuorServer::LoginToServer("g-42", "", FederationType::Google, o.Success(), o.Fail());
-    });
+    const Outcome again =
+        Run([](Outcome& o) { QuorServer::LoginToServer("g-42", "", FederationType::Google, o.Success(), o.Fail()); });
     EXPECT_TRUE(again.successes.empty());
 
     struct Case {
@@ -371,8 +370,11 @@ TEST_F(LoginProcess, AGoogleTokenLogsInWithAFreshlyCheckedSignIn) {
         EXPECT_EQ(manager->isSuccess, c.signsIn);
         EXPECT_EQ(Shown(loading->Login_panel_object), !c.signsIn);
         EXPECT_FALSE(BoxShown()) << "a refusal, not a network trouble";
-        if (c.signsIn) EXPECT_EQ(QuorServer::userUUID, uuid);
-        if (!c.signsIn) EXPECT_FALSE(SignIn::IsAuthenticated()) << "the panel's Google button can sign in afresh";
+        if (c.signsIn) {
+            EXPECT_EQ(QuorServer::userUUID, uuid);
+        } else {
+            EXPECT_FALSE(SignIn::IsAuthenticated()) << "the panel's Google button can sign in afresh";
+        }
     }
 }
 }  // namespace

@@ -116,13 +116,15 @@ TEST_F(PurchaseTest, ASubscriptionIsValidWhileItRuns) {
     };
     EXPECT_EQ(valid("subscriptionpuppyclub"), "false");
     Call("/api/purchase/recordPurchase", Purchase(uuid, Receipt("sub-1", "club_1"), "club_1"));
-    EXPECT_EQ(Call("/api/purchase/recordSubscription", Subscription(uuid, Receipt("sub-1", "club_1"))).value("result", ""),
-              "success");
+    EXPECT_EQ(
+        Call("/api/purchase/recordSubscription", Subscription(uuid, Receipt("sub-1", "club_1"))).value("result", ""),
+        "success");
     EXPECT_EQ(valid("subscriptionpuppyclub"), "true");
     EXPECT_EQ(valid("othermodel"), "false");
     // Recorded again, the same transaction neither adds a row nor moves the term.
-    EXPECT_EQ(Call("/api/purchase/recordSubscription", Subscription(uuid, Receipt("sub-1", "club_1"))).value("result", ""),
-              "success");
+    EXPECT_EQ(
+        Call("/api/purchase/recordSubscription", Subscription(uuid, Receipt("sub-1", "club_1"))).value("result", ""),
+        "success");
     EXPECT_EQ(Count("SELECT COUNT(*) FROM subscriptions"), 1);
     ASSERT_TRUE(server.SetClock("01/30/2030 23:59:00"));
     EXPECT_EQ(valid("subscriptionpuppyclub"), "true");

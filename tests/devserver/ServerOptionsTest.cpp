@@ -57,8 +57,8 @@ TEST(ServerOptions, PathAndKeysComeFromTheEnvironmentUnlessAnOptionGivesThem) {
     EXPECT_EQ(fromEnvironment->receiptKey, "receipt");
     EXPECT_EQ(fromEnvironment->testHookKey, "hooks");
 
-    const auto fromOptions = ServerOptions::Parse(
-        {"--db", "given.db", "--operator-key", "op2", "--receipt-key", "rk2"}, error, lookup);
+    const auto fromOptions =
+        ServerOptions::Parse({"--db", "given.db", "--operator-key", "op2", "--receipt-key", "rk2"}, error, lookup);
     ASSERT_TRUE(fromOptions) << error;
     EXPECT_EQ(fromOptions->dbPath, "given.db");
     EXPECT_EQ(fromOptions->operatorKey, "op2");

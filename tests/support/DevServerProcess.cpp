@@ -80,8 +80,7 @@ void DevServerProcess::Start(int wantedPort) {
     for (const std::string& arg : extraArgs)
         if (arg != "--seed") args.push_back(arg);
     std::vector<std::string> lines;
-    if (!process.StartReading(args, 2, lines, startError,
-                              {std::string(TestHookKeyVariable) + "=" + TestHookKey()}))
+    if (!process.StartReading(args, 2, lines, startError, {std::string(TestHookKeyVariable) + "=" + TestHookKey()}))
         return;
     const std::string& line = lines[0];
     constexpr std::string_view SocketOn = "socket on ";
