@@ -4,6 +4,7 @@
 
 #include <iostream>
 
+#include "devserver/FederationTickets.h"
 #include "devserver/Sessions.h"
 #include "devserver/SocketPeer.h"
 #include "devserver/TestHooks.h"
@@ -16,12 +17,14 @@ void Answer(httplib::Response& response, int status, const std::string& body) {
 
 ApiCall::Credentials CredentialsOf(const httplib::Request& request) {
     return {request.get_header_value(Sessions::Header), request.get_header_value(Sessions::OperatorHeader),
-            request.get_header_value(SocketPeer::SecretHeader)};
+            request.get_header_value(SocketPeer::SecretHeader), request.get_header_value(FederationTickets::Header),
+            request.get_header_value(TestHooks::KeyHeader)};
 }
 
 void Run(const std::string& path, const Router::Handler& handler, const Form& form, ServerContext& context,
          ApiCall::Credentials credentials, IdField id, httplib::Response& response) {
     ApiCall call(form, context, std::move(credentials));
+    if (path.rfind(TestHooks::PathPrefix, 0) == 0) call.CheckTestHook();
     if (id == IdField::ValidId) call.CheckValidId("validId");
     if (id == IdField::Id) call.CheckValidId("id");
     if (call.Ok()) handler(call);

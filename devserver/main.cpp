@@ -33,15 +33,13 @@ void Respond(httplib::Response& response, int status, const char* error) {
 
 int main(int argc, char** argv) {
     std::string error;
+    // Keys and the database path may come from the environment, which keeps them out of the process list.
     std::optional<ServerOptions> options = ServerOptions::Parse(std::vector<std::string>(argv + 1, argv + argc), error,
-                                                                getenv(ServerOptions::OperatorKeyVariable));
+                                                                [](const char* name) { return getenv(name); });
     if (!options) {
         std::cerr << "devserver: " << error << "\n" << ServerOptions::Usage();
         return 2;
     }
-    // The receipt key may come from the environment, which keeps it out of the process list.
-    if (const char* key = getenv(ServerOptions::ReceiptKeyVariable); key && options->receiptKey.empty())
-        options->receiptKey = key;
 
     // SIGTERM and SIGINT are taken by a waiting thread; every other thread starts with them blocked.
     sigset_t stopSignals;
@@ -73,7 +71,7 @@ int main(int argc, char** argv) {
     }
     // The peer's secret and address are set once it runs.
     ServerContext context{*db, clock,   options->validId,    Secrets::NewKey(16), options->operatorKey,
-                          {},  nullptr, options->receiptKey, std::move(*catalog)};
+                          {},  nullptr, options->receiptKey, std::move(*catalog), options->testHookKey};
     httplib::Server server;
     server.new_task_queue = [] { return new httplib::ThreadPool(WorkerThreads); };
     server.set_tcp_nodelay(true);
