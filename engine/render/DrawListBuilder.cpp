@@ -6,6 +6,7 @@
 #include "engine/anim/FrameAnimator.h"
 #include "engine/anim/SkeletonAnimator.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/ObjectPath.h"
 #include "engine/core/Scene.h"
 #include "engine/core/World.h"
 #include "engine/ui/Button.h"
@@ -356,7 +357,5 @@ DrawList DrawListBuilder::Build(const RenderTable& table, const std::vector<Worl
 }
 
 std::string DrawListBuilder::PathOf(const GameObject& object) {
-    std::string path = object.name;
-    for (const GameObject* above = object.parent(); above; above = above->parent()) path = above->name + "/" + path;
-    return path;
+    return ObjectPath::Of(object);
 }

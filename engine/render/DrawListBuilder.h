@@ -28,6 +28,6 @@ public:
 
     // The table's default camera with its view fitted to the screen.
     static WorldView DefaultView(const RenderTable& table);
-    // The names from the root down to object, joined by '/'.
+    // The names from the root down to object, joined by '/', same-named siblings told apart (ObjectPath).
     static std::string PathOf(const GameObject& object);
 };
