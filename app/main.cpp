@@ -59,7 +59,7 @@ int main(int argc, char** argv) {
     display.Attach(runner);
 
     Scenes::Register();
-    if (options->headless || options->autoplay) {
+    if (options->Autoplays()) {
         GameObject& player = GameObject::Create("ScriptedPlayer");
         Object::DontDestroyOnLoad(player);
         player.AddComponent<ScriptedPlayer>();
