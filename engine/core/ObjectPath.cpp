@@ -6,20 +6,22 @@
 #include "engine/core/Scene.h"
 
 namespace {
-// The objects sharing a parent with object (itself among them), in child order.
-std::vector<GameObject*> Siblings(const GameObject& object) {
-    if (const GameObject* parent = object.parent()) return parent->children();
-    return object.scene().GetRootGameObjects();
-}
-
-// The object's place among its siblings of the same name, or nullopt when no sibling shares it.
+// The object's place among its siblings (children of its parent, or roots of its scene) of the same name, in child
+// order; nullopt when no sibling shares its name.
 std::optional<int> PlaceOf(const GameObject& object) {
     int place = 0;
     int named = 0;
-    for (const GameObject* sibling : Siblings(object)) {
-        if (sibling->name != object.name) continue;
-        if (sibling == &object) place = named;
-        ++named;
+    auto count = [&](const std::vector<GameObject*>& siblings) {
+        for (const GameObject* sibling : siblings) {
+            if (sibling->name != object.name) continue;
+            if (sibling == &object) place = named;
+            ++named;
+        }
+    };
+    if (const GameObject* parent = object.parent()) {
+        count(parent->children());
+    } else {
+        count(object.scene().GetRootGameObjects());
     }
     return named > 1 ? std::optional<int>(place) : std::nullopt;
 }
