@@ -134,6 +134,35 @@ TEST(HeadlessRun, TheBottomMenuOpensTheSkillScreen) {
         << "closed, the screen takes no tap" << run.out;
 }
 
+// Without the scripted player a run stays on the first start-up screen until taps act: the README's tap file logs
+// a new guest in and reaches the game scene, where a path picks the third of the HUD's five skill slots.
+TEST(HeadlessRun, WithoutAutoplayOnlyTheTapsAct) {
+    DevServerProcess devserver;
+    ASSERT_TRUE(devserver.Running()) << devserver.StartError();
+    const TempFolder folder("puppyidle-run");
+    const std::string args =
+        "--headless --fast --no-autoplay --data-dir " + folder.path + " --backend " + devserver.BaseUrl();
+
+    const std::string layout = folder.path + "/layout.json";
+    const RunResult waiting = RunGame(args + " --seconds 20 --layout-out " + layout);
+    EXPECT_EQ(waiting.exitCode, 0) << waiting.out;
+    EXPECT_NE(waiting.out.find("scene LoadingScene"), std::string::npos) << waiting.out;
+    EXPECT_EQ(waiting.out.find("scene GameScene"), std::string::npos) << waiting.out;
+    EXPECT_EQ(waiting.out.find("tapped"), std::string::npos) << "nobody taps\n" << waiting.out;
+    EXPECT_NE(FileText(layout).find("\"LoadingManager/Login_panel/GuestButton\""), std::string::npos)
+        << "the login choice waits on screen";
+
+    const RunResult played = RunGame(args + " --seconds 30 --taps " + std::string(GAME_CONTENT_DIR) +
+                                     "/../docs/guest-login.taps --tap skillPanel/slot[2]@25");
+    EXPECT_EQ(played.exitCode, 0) << played.out;
+    const size_t game = played.out.find("scene GameScene");
+    ASSERT_NE(game, std::string::npos) << played.out;
+    for (const char* tap : {"tapped Login_panel/GuestButton", "tapped Guest_login_panel/StartButton",
+                            "tapped TermsPanel/AllAgreeButton"})
+        EXPECT_LT(played.out.find(tap), game) << tap << "\n" << played.out;
+    EXPECT_NE(played.out.find("[25.00] tapped skillPanel/slot[2]", game), std::string::npos) << played.out;
+}
+
 // The data folder's path is the key of the save files. A normal run and one whose workbook download cannot be
 // written (a folder in its place, with the tables served by download) show, log and report only file names.
 TEST(HeadlessRun, NoOutputLogOrErrorReportNamesTheDataFolder) {
