@@ -23,6 +23,8 @@ public:
                       std::string& error, const std::vector<std::string>& environment = {});
     void Kill();
     bool Running() const { return pid > 0; }
+    // The running child's process id, or -1.
+    pid_t Pid() const { return pid; }
 
 private:
     pid_t pid = -1;

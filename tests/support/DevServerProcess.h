@@ -34,6 +34,8 @@ public:
     // "http://127.0.0.1:PORT", no trailing slash.
     const std::string& BaseUrl() const { return baseUrl; }
     int Port() const { return port; }
+    // The server's process id, for tests that watch its memory or its children.
+    pid_t Pid() const { return process.Pid(); }
     const std::string& DbPath() const { return dbPath; }
     // "http://127.0.0.1:PORT/chat" when started with its socket; empty otherwise.
     const std::string& SocketUrl() const { return socketUrl; }
