@@ -1,9 +1,7 @@
-#include <dirent.h>
 #include <signal.h>
 
 #include <atomic>
 #include <chrono>
-#include <fstream>
 #include <functional>
 #include <memory>
 #include <mutex>
@@ -76,25 +74,6 @@ json DeepArray(int depth) {
     json deep = json::array();
     for (int i = 1; i < depth; ++i) deep = json::array({std::move(deep)});
     return deep;
-}
-
-// The peer's first child process of the server, found by its parent.
-pid_t PeerOf(pid_t server) {
-    DIR* proc = opendir("/proc");
-    pid_t found = -1;
-    while (dirent* entry = proc ? readdir(proc) : nullptr) {
-        const pid_t pid = std::atoi(entry->d_name);
-        if (pid <= 0) continue;
-        std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
-        std::string text((std::istreambuf_iterator<char>(stat)), {});
-        const size_t close = text.rfind(')');
-        if (close == std::string::npos || text.find("(node)") == std::string::npos) continue;
-        char state = 0;
-        pid_t parent = 0;
-        if (sscanf(text.c_str() + close + 1, " %c %d", &state, &parent) == 2 && parent == server) found = pid;
-    }
-    if (proc) closedir(proc);
-    return found;
 }
 }  // namespace
 
@@ -196,11 +175,11 @@ TEST_F(ChatPeerRestart, AKilledPeerIsStartedAgainAndItsLinksJoinAgain) {
     ASSERT_TRUE(Within(5s, [&] { return link.joins == 1; }));
 
     for (int kill = 1; kill <= 2; ++kill) {
-        const pid_t node = PeerOf(server.Pid());
+        const pid_t node = server.SocketPeerPid();
         ASSERT_GT(node, 0);
         ASSERT_EQ(::kill(node, SIGKILL), 0);
         ASSERT_TRUE(Within(10s, [&] { return link.joins == kill + 1; })) << "joined again after kill " << kill;
-        EXPECT_NE(PeerOf(server.Pid()), node);
+        EXPECT_NE(server.SocketPeerPid(), node);
     }
     ASSERT_TRUE(Within(5s, [&] {
         link.client->Emit("publicchat", json::array({Record("still here").dump()}));
