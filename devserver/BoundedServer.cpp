@@ -105,7 +105,9 @@ void SendNow(int fd, const std::string& bytes) {
 }
 
 std::string Refusal(int status, const std::string& error) {
-    const std::string body = nlohmann::json{{"error", error}}.dump();
+    // The path in the text is the client's and may be no UTF-8.
+    const std::string body =
+        nlohmann::json{{"error", error}}.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
     return "HTTP/1.1 " + std::to_string(status) + " " + Reason(status) +
            "\r\nContent-Type: application/json\r\nConnection: close\r\nContent-Length: " + std::to_string(body.size()) +
            "\r\n\r\n" + body;

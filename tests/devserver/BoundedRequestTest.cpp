@@ -136,6 +136,11 @@ TEST_F(DevServerBounds, BodiesAreTakenUpToTheirRoutesCapAndRefusedPastIt) {
         ASSERT_TRUE(answer) << each.path << " with " << each.body.size() << " bytes";
         EXPECT_EQ(answer->status, each.status) << each.path << " with " << each.body.size() << ": " << answer->body;
     }
+    // The refusal names the path as it came, bytes that are no UTF-8 included.
+    RawLink raw(server.Port());
+    ASSERT_TRUE(raw.Send("POST /api/\xff\xfe HTTP/1.1\r\nContent-Length: 99999999\r\n\r\n"));
+    for (int tries = 0; tries < 100 && raw.Received().empty(); ++tries) std::this_thread::sleep_for(20ms);
+    EXPECT_EQ(raw.Received().rfind("HTTP/1.1 413", 0), 0u) << raw.Received();
     EXPECT_EQ(Login("bounded").value("uuid", ""), uuid) << "the server goes on";
 }
 
