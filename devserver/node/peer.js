@@ -41,6 +41,8 @@ const SecretHeader = 'x-peer-secret';
 
 // Longest texts of a chat record and of a link's own identity, well above what the game sends.
 const Bounds = { chat: 1000, toUUID: 64, rank: 16, uuid: 64, nickname: 64 };
+// A message longer than this closes its link: a chat record of the game's is a few kilobytes at most.
+const MaxMessageBytes = 64 * 1024;
 // The test hooks' event record keeps only the latest events, within both bounds.
 const MaxReceived = 1000;
 const MaxReceivedBytes = 16 * 1024 * 1024;
@@ -265,7 +267,13 @@ function relay(chat, socket, event, payload) {
 }
 
 function attach(server) {
-  io = new Server(server, { transports: ['websocket'], pingInterval, pingTimeout, serveClient: false });
+  io = new Server(server, {
+    transports: ['websocket'],
+    pingInterval,
+    pingTimeout,
+    serveClient: false,
+    maxHttpBufferSize: MaxMessageBytes,
+  });
   const chat = io.of('/chat');
   // The player is known before the join is answered, so nothing a link sends comes before it.
   chat.use(async (socket, next) => {

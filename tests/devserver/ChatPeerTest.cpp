@@ -29,11 +29,12 @@ bool Within(std::chrono::milliseconds wait, const std::function<bool()>& done) {
 
 // A link to the peer's chat that counts its joins and drops and keeps the public chat it is sent.
 struct ChatLink {
-    std::unique_ptr<SocketIoClient> client;
     std::atomic<int> joins{0};
     std::atomic<int> drops{0};
     std::mutex mutex;
     std::vector<json> heard;
+    // Last, so it is gone before what its handlers write to.
+    std::unique_ptr<SocketIoClient> client;
 
     // Without a backend the peer takes the player the link's "userinfo" names; with one, the auth's token.
     ChatLink(const std::string& url, const std::string& uuid, std::function<json()> auth = nullptr) {
@@ -110,7 +111,7 @@ TEST(ChatPeer, RecordsNotAsTheGameSendsThemAreDroppedAndTheLinksStay) {
         noChat,
         json::array({Record("x")}),
         Record(std::string(1001, 'c')),
-        Record(std::string(500'000, 'c')).dump(),
+        Record(std::string(50'000, 'c')).dump(),
     };
     for (const json& record : bad) sender.client->Emit("publicchat", json::array({record}));
     // A push of a name the library refuses to send: its failure is the hook's, not the peer's.
@@ -145,14 +146,14 @@ TEST(ChatPeer, MemoryStaysFlatThroughAHundredMegabytesOfChat) {
     ProcessMemory::ResetPeak(peer.Pid());
 
     constexpr int64_t Total = 100 * 1024 * 1024;
-    const std::string overBound = Record(std::string(400'000, 'o')).dump();
+    const std::string overBound = Record(std::string(50'000, 'o')).dump();
     const std::string relayed = Record(std::string(1000, 'r')).dump();
     int64_t sent = 0;
     int relays = 0;
     while (sent < Total) {
-        for (int i = 0; i < 10; ++i) sender.client->Emit("publicchat", json::array({overBound}));
+        for (int i = 0; i < 80; ++i) sender.client->Emit("publicchat", json::array({overBound}));
         for (int i = 0; i < 100; ++i) sender.client->Emit("publicchat", json::array({relayed}));
-        sent += 10 * static_cast<int64_t>(overBound.size()) + 100 * static_cast<int64_t>(relayed.size());
+        sent += 80 * static_cast<int64_t>(overBound.size()) + 100 * static_cast<int64_t>(relayed.size());
         relays += 100;
         // Paced by what comes back, so the peer holds no backlog of its own making.
         ASSERT_TRUE(Within(10s, [&] { return static_cast<int>(listener.Heard().size()) >= relays; }));
