@@ -216,6 +216,11 @@ BoundedServer::~BoundedServer() {
     close(wakeFd);
 }
 
+bool BoundedServer::Listen() {
+    if (svr_sock_ != INVALID_SOCKET) ::listen(svr_sock_, static_cast<int>(limits.maxLinks));
+    return listen_after_bind();
+}
+
 bool BoundedServer::process_and_close_socket(socket_t sock) {
     fcntl(sock, F_SETFL, fcntl(sock, F_GETFL) | O_NONBLOCK);
     if (stopping || open >= limits.maxLinks) {

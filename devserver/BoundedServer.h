@@ -39,6 +39,10 @@ public:
     explicit BoundedServer(Limits limits);
     ~BoundedServer() override;
 
+    // Serves, once bound, until stop(). The library's accept queue is a handful of links, so a burst of new ones
+    // would wait seconds for the kernel's retries; it is widened to the links served first.
+    bool Listen();
+
 private:
     struct Link;
     class Gate;

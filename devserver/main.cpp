@@ -134,7 +134,7 @@ int main(int argc, char** argv) {
     }
 
     std::cout << "listening on " << address << "\n" << socketLine << std::endl;
-    const bool served = server.listen_after_bind();
+    const bool served = server.Listen();
     // When the server ended on its own, the stopper still waits for its signal.
     pthread_kill(stopper.native_handle(), SIGTERM);
     stopper.join();
