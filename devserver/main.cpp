@@ -10,6 +10,7 @@
 #include <thread>
 
 #include "devserver/AccountRoutes.h"
+#include "devserver/BoundedServer.h"
 #include "devserver/Database.h"
 #include "devserver/RivalSeed.h"
 #include "devserver/Router.h"
@@ -72,10 +73,12 @@ int main(int argc, char** argv) {
     // The peer's secret and address are set once it runs.
     ServerContext context{*db, clock,   options->validId,    Secrets::NewKey(16), options->operatorKey,
                           {},  nullptr, options->receiptKey, std::move(*catalog), options->testHookKey};
-    httplib::Server server;
-    server.new_task_queue = [] { return new httplib::ThreadPool(WorkerThreads); };
+    BoundedServer::Limits limits;
+    limits.workers = WorkerThreads;
+    limits.bodyCap = Router::BodyCap;
+    BoundedServer server(limits);
     server.set_tcp_nodelay(true);
-    server.set_payload_max_length(Router::MaxBodyBytes);
+    server.set_payload_max_length(Router::LargeBodyBytes);
     server.set_exception_handler([](const httplib::Request&, httplib::Response& response, std::exception_ptr) {
         Respond(response, 500, "internal error");
     });
@@ -129,7 +132,7 @@ int main(int argc, char** argv) {
     }
 
     std::cout << "listening on " << address << "\n" << socketLine << std::endl;
-    const bool served = server.listen_after_bind();
+    const bool served = server.Listen();
     // When the server ended on its own, the stopper still waits for its signal.
     pthread_kill(stopper.native_handle(), SIGTERM);
     stopper.join();

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <signal.h>
 #include <stdlib.h>
 #include <sys/wait.h>
 
@@ -46,6 +47,33 @@ TEST(HeadlessRun, FastRunStopsAfterItsGameSecondsAndUsesTheDataFolder) {
     EXPECT_EQ(run.exitCode, 0) << run.out;
     EXPECT_NE(run.out.find("[0.00] started"), std::string::npos) << run.out;
     EXPECT_NE(run.out.find("[600.00] stopped"), std::string::npos) << run.out;
+}
+
+// The backend starts its chat peer again when it dies, on the same address, so the running game links again.
+TEST(HeadlessRun, TheGameLinksAgainAfterTheChatPeerIsKilled) {
+    DevServerProcess devserver({}, true, true);
+    ASSERT_TRUE(devserver.Running()) << devserver.StartError();
+    const TempFolder folder("puppyidle-run");
+    const std::string command = std::string(GAME_BINARY) + " --headless --seconds 20 --data-dir " + folder.path +
+                                " --backend " + devserver.BaseUrl() + " --socket " + devserver.SocketUrl() + " 2>&1";
+    FILE* pipe = popen(command.c_str(), "r");
+    ASSERT_TRUE(pipe);
+    std::string out;
+    std::array<char, 4096> line{};
+    bool killed = false;
+    while (std::fgets(line.data(), line.size(), pipe)) {
+        out += line.data();
+        if (killed || out.find("] socket connected") == std::string::npos) continue;
+        const pid_t peer = devserver.SocketPeerPid();
+        ASSERT_GT(peer, 0) << out;
+        killed = kill(peer, SIGKILL) == 0;
+    }
+    pclose(pipe);
+    ASSERT_TRUE(killed) << out;
+    const size_t first = out.find("] socket connected");
+    const size_t dropped = out.find("] socket disconnected", first);
+    ASSERT_NE(dropped, std::string::npos) << out;
+    EXPECT_NE(out.find("] socket connected", dropped), std::string::npos) << out;
 }
 
 TEST(HeadlessRun, BadOptionExitsWithUsage) {

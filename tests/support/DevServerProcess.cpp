@@ -7,7 +7,10 @@
 #include <cctype>
 #include <charconv>
 #include <chrono>
+#include <cstdio>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <mutex>
 #include <random>
 
@@ -101,6 +104,25 @@ void DevServerProcess::Start(int wantedPort) {
     }
     port = number;
     baseUrl = "http://127.0.0.1:" + std::to_string(port);
+}
+
+pid_t DevServerProcess::SocketPeerPid() const {
+    std::error_code ignored;
+    for (const auto& entry : std::filesystem::directory_iterator("/proc", ignored)) {
+        const std::string name = entry.path().filename().string();
+        if (!std::all_of(name.begin(), name.end(), [](char c) { return std::isdigit(static_cast<unsigned char>(c)); }))
+            continue;
+        std::ifstream stat(entry.path() / "stat");
+        const std::string text((std::istreambuf_iterator<char>(stat)), {});
+        // "pid (comm) state ppid ...": the name may hold spaces, so the fields are read after its last ')'.
+        const size_t close = text.rfind(')');
+        char state = 0;
+        pid_t parent = 0;
+        if (close != std::string::npos && text.find("(node)") != std::string::npos &&
+            std::sscanf(text.c_str() + close + 1, " %c %d", &state, &parent) == 2 && parent == Pid())
+            return std::atoi(name.c_str());
+    }
+    return -1;
 }
 
 bool DevServerProcess::Restart() {

@@ -38,6 +38,10 @@ public:
     // "http://127.0.0.1:PORT", no trailing slash.
     const std::string& BaseUrl() const { return baseUrl; }
     int Port() const { return port; }
+    // The server's process id, for tests that watch its memory or its children.
+    pid_t Pid() const { return process.Pid(); }
+    // The process id of its chat socket's peer (Node, its child), or -1 while none runs.
+    pid_t SocketPeerPid() const;
     const std::string& DbPath() const { return dbPath; }
     // "http://127.0.0.1:PORT/chat" when started with its socket; empty otherwise.
     const std::string& SocketUrl() const { return socketUrl; }
