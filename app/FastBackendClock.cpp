@@ -1,7 +1,13 @@
 #include "app/FastBackendClock.h"
 
+#include <cstdlib>
+
 #include "backend/ServerManager.h"
 #include "engine/core/Debug.h"
+
+FastBackendClock::FastBackendClock(std::string backendUrl) : backendUrl(std::move(backendUrl)) {
+    if (const char* key = std::getenv(TestHookKeyVariable); key && *key) headers = {{TestHookHeader, key}};
+}
 
 void FastBackendClock::Install() {
     ServerManager::beforeServerTimeRequest = [this](ServerManager::Action proceed) {
@@ -20,10 +26,11 @@ void FastBackendClock::BeforeServerTime(std::function<void()> proceed) {
         proceed();
         return;
     }
-    http.PostForm(backendUrl + "/test/clock", {{"time", std::to_string(game.Ticks())}},
-                  [proceed](const HttpResponse& response) {
-                      if (!response.IsSuccess())
-                          Debug::LogWarning("FastBackendClock: the backend's clock did not move");
-                      proceed();
-                  });
+    http.PostForm(
+        backendUrl + "/test/clock", {{"time", std::to_string(game.Ticks())}},
+        [proceed](const HttpResponse& response) {
+            if (!response.IsSuccess()) Debug::LogWarning("FastBackendClock: the backend's clock did not move");
+            proceed();
+        },
+        HttpClient::DefaultTimeoutSeconds, headers);
 }

@@ -4,6 +4,7 @@
 #include <chrono>
 #include <thread>
 
+#include "app/OutsideWork.h"
 #include "app/PlayLog.h"
 #include "app/UnlockReport.h"
 #include "backend/QuorServerSocket.h"
@@ -11,10 +12,9 @@
 #include "data/Data.h"
 #include "engine/core/Application.h"
 #include "engine/core/Engine.h"
-#include "engine/core/MainThreadQueue.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
-#include "engine/platform/AdService.h"
+#include "engine/io/LocalSaveWriter.h"
 #include "modes/DungeonEnds.h"
 #include "modes/PvpManager.h"
 #include "shop/ADManager.h"
@@ -23,21 +23,7 @@
 #include "skills/SkillManager.h"
 #include "social/RankData.h"
 
-HeadlessRunner::HeadlessRunner(RunOptions options) : options(std::move(options)), taps(this->options.taps) {
-    AddBusyCheck([] { return SceneManager::IsLoading(); });
-    // An advertisement on screen holds the game as it would on a phone, until it has reported.
-    AddBusyCheck([] { return AdService::ShowsInFlight() > 0; });
-}
-
-void HeadlessRunner::AddBusyCheck(std::function<bool()> check) {
-    busyChecks.push_back(std::move(check));
-}
-
-bool HeadlessRunner::Busy() const {
-    for (const auto& check : busyChecks)
-        if (check()) return true;
-    return false;
-}
+HeadlessRunner::HeadlessRunner(RunOptions options) : options(std::move(options)), taps(this->options.taps) {}
 
 void HeadlessRunner::ReportScene() {
     const std::string& name = SceneManager::GetActiveScene().name();
@@ -118,32 +104,17 @@ void HeadlessRunner::ReportAds() {
     PlayLog::Event("ad " + ToString(ADManager::lastGranted) + " granted");
 }
 
-std::chrono::steady_clock::time_point HeadlessRunner::WaitForFrameOrReply(
-    std::chrono::steady_clock::time_point frameDue) {
-    using Clock = std::chrono::steady_clock;
-    constexpr auto Slice = std::chrono::microseconds(250);
-    // A reply waiting on the main thread ends the wait: holding the frame longer would only delay its handling.
-    while (MainThreadQueue::Instance().Pending() == 0) {
-        const auto now = Clock::now();
-        if (now >= frameDue) return frameDue;
-        std::this_thread::sleep_until(std::min(frameDue, now + Slice));
-    }
-    return Clock::now();
-}
-
 int HeadlessRunner::Run() {
     using Clock = std::chrono::steady_clock;
     auto next = Clock::now();
     const auto frame = std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(FrameSeconds));
     while (!Application::IsQuitRequested()) {
         if (options.seconds && frames * FrameSeconds >= *options.seconds - 1e-9) break;
-        if (!options.fast) {
+        if (options.fast) {
+            OutsideWork::WaitOut();
+        } else {
             next += frame;
             std::this_thread::sleep_until(next);
-        } else if (Busy()) {
-            next = WaitForFrameOrReply(next + frame);
-        } else {
-            next = Clock::now();
         }
         taps.DeliverDue();
         if (hooks.beforeFrame) hooks.beforeFrame();
@@ -162,9 +133,9 @@ int HeadlessRunner::Run() {
         if (hooks.afterFrame) hooks.afterFrame();
     }
     if (hooks.atStop) hooks.atStop();
-    // Quitting saves locally (the start-up's manager does it) once saving is allowed.
+    // Quitting saves locally (the start-up's manager does it) once saving is allowed, and waits until it landed.
     Application::RaiseQuit();
-    if (Data::allowSave) PlayLog::Event("save written");
+    if (Data::allowSave && LocalSaveWriter::Flush()) PlayLog::Event("save written");
     ReportSkills();
     PlayLog::Event("stopped");
     return 0;

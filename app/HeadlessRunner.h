@@ -9,9 +9,9 @@
 #include "app/RunOptions.h"
 #include "app/ScriptedTaps.h"
 
-// Steps the engine at a fixed 1/60 s per frame. Real-time pacing by default; with fast, as quickly as possible
-// except while something waits on the world outside (a backend request, a scene load), so those waits take as
-// long as they would on a phone.
+// Steps the engine at a fixed 1/60 s per frame. Real-time pacing by default; with fast, as quickly as possible,
+// and while work outside the frame loop is in flight (OutsideWork) no frame runs and no game time passes: only
+// the replies are handed over, so the frames a run plays never depend on how long the world outside takes.
 class HeadlessRunner {
 public:
     static constexpr double FrameSeconds = 1.0 / 60.0;
@@ -28,8 +28,6 @@ public:
         std::function<void()> atStop;
     };
 
-    // Something outside the frame loop is in flight: the fast runner steps in real time while any says so.
-    void AddBusyCheck(std::function<bool()> check);
     void SetFrameHooks(FrameHooks frameHooks) { hooks = std::move(frameHooks); }
 
     // Runs until the seconds are up or the game quits; returns the process exit code.
@@ -38,10 +36,6 @@ public:
     int64_t Frames() const { return frames; }
 
 private:
-    bool Busy() const;
-    // Fast runs while busy: sleeps until the frame is due in real time, or less when a reply comes to wait for the
-    // frame loop; returns when the frame starts.
-    static std::chrono::steady_clock::time_point WaitForFrameOrReply(std::chrono::steady_clock::time_point frameDue);
     void ReportScene();
     // One line each time the party reaches another stage, with the gold and level it has.
     void ReportStage();
@@ -67,7 +61,6 @@ private:
 
     RunOptions options;
     ScriptedTaps taps;
-    std::vector<std::function<bool()>> busyChecks;
     FrameHooks hooks;
     std::string lastScene;
     int shopLists = 0;

@@ -75,6 +75,8 @@ std::optional<RunOptions> RunOptions::Parse(const std::vector<std::string>& args
             options.headless = false;
         } else if (arg == "--autoplay") {
             options.autoplay = true;
+        } else if (arg == "--no-autoplay") {
+            options.noAutoplay = true;
         } else if (arg == "--screenshot") {
             const std::string* file = value();
             if (!file || file->empty()) return fail("--screenshot needs a file");
@@ -133,12 +135,14 @@ std::optional<RunOptions> RunOptions::Parse(const std::vector<std::string>& args
     }
     if (!options.screenshot.empty() && !options.seconds) return fail("--screenshot needs --seconds");
     if (!options.clicks.empty() && options.headless) return fail("--click needs --window");
+    if (options.noAutoplay && options.autoplay) return fail("--no-autoplay and --autoplay exclude each other");
+    if (options.noAutoplay && !options.headless) return fail("--no-autoplay is for headless runs");
     return options;
 }
 
 const char* RunOptions::Usage() {
-    return "usage: puppyidle [--headless | --window] [--autoplay] [--data-dir DIR] [--seconds S] [--fast]\n"
-           "                 [--backend URL] [--socket URL] [--size WxH] [--screenshot FILE.png] [--layout-out "
+    return "usage: puppyidle [--headless | --window] [--autoplay | --no-autoplay] [--data-dir DIR] [--seconds S]\n"
+           "                 [--fast] [--backend URL] [--socket URL] [--size WxH] [--screenshot FILE.png] [--layout-out "
            "FILE.json]\n"
            "                 [--click X,Y@SECONDS]... [--tap PATH@SECONDS]... [--taps FILE] [--setting KEY=VALUE]...";
 }

@@ -24,8 +24,10 @@ struct RunOptions {
 
     // False with --window: the game runs in a desktop window.
     bool headless = true;
-    // The scripted new player taps through the start in a window too; headless runs always have it.
+    // The scripted new player taps through the start in a window too; headless runs have it unless noAutoplay.
     bool autoplay = false;
+    // A headless run without the scripted player: only the taps act, and the start-up waits for them.
+    bool noAutoplay = false;
     std::string dataDir;
     // Unscaled game time from launch after which the run stops; none runs until the game quits.
     std::optional<double> seconds;
@@ -49,6 +51,8 @@ struct RunOptions {
     // From --setting KEY=VALUE, in the order given: they override the settings file for the run.
     std::vector<std::pair<std::string, std::string>> settings;
 
+    // Whether the scripted new player plays.
+    bool Autoplays() const { return autoplay || (headless && !noAutoplay); }
     // Whether the run draws at all: in a window or for a screenshot or layout.
     bool Draws() const { return !headless || !screenshot.empty() || !layoutOut.empty(); }
 

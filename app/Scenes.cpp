@@ -60,8 +60,10 @@ Image& AddImage(const std::string& name, GameObject& parent, const std::string& 
     return image;
 }
 
+// A button of the start-up screens, placed by its row "LoadingScreen.<name>" so no two lie on one another.
 Button& AddButton(const std::string& name, GameObject& parent, std::function<void()> onClick) {
     GameObject& object = AddImage(name, parent, "button").gameObject();
+    UiLayout::Place(RectTransform::Of(object), "LoadingScreen." + name);
     Button& button = object.AddComponent<Button>();
     button.onClick.AddListener(std::move(onClick));
     return button;

@@ -6,6 +6,7 @@
 #include "app/ScriptedTaps.h"
 #include "data/Data.h"
 #include "data/SummonData.h"
+#include "engine/core/ComponentCast.h"
 #include "engine/core/Time.h"
 #include "growth/New_summon_object.h"
 #include "growth/SummonPanel.h"
@@ -114,12 +115,13 @@ void ScriptedPlayer::PlaySummons() {
         return;
     }
     // The upgrade hint a summon leaves asks to open the library: later, the library round levels what can be.
-    if (const auto* hint = dynamic_cast<const UpgradeTutorialPop*>(Popups::GetCurrentPopup()); hint && hint->isOpen) {
+    Popups* current = Popups::GetCurrentPopup();
+    if (const auto* hint = current ? ComponentCast<UpgradeTutorialPop>(current) : nullptr; hint && hint->isOpen) {
         TapPath("upgradeTutorialPop/panelBG/laterButton");
         return;
     }
     // Rewards and other pop-ups close on their own or through their own players.
-    if (Popups::GetCurrentPopup()) return;
+    if (current) return;
     const int kind = SummonKindToPlay();
     GameObject* shopObject = holder->new_shop_Panel();
     const bool open = shopObject && shopObject->activeInHierarchy();

@@ -4,6 +4,7 @@
 
 #include "app/PlayLog.h"
 #include "battle/OrthoCamera.h"
+#include "data/LanguageManager.h"
 #include "engine/audio/AudioService.h"
 #include "engine/audio/SdlAudioBackend.h"
 #include "engine/core/Debug.h"
@@ -37,6 +38,7 @@ std::vector<WorldView> SceneViews(const RenderTable& table) {
 }  // namespace
 
 WindowRunner::WindowRunner(RunOptions options) : options(std::move(options)) {
+    DrawListBuilder::SetTranslator([](const std::string& key) { return LanguageManager::TranslateSingleWord(key); });
     pending = this->options.clicks;
     std::stable_sort(pending.begin(), pending.end(),
                      [](const RunOptions::Click& a, const RunOptions::Click& b) { return a.seconds < b.seconds; });

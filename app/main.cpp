@@ -10,15 +10,12 @@
 #include "app/Scenes.h"
 #include "app/ScriptedPlayer.h"
 #include "app/WindowRunner.h"
-#include "backend/QuorServer.h"
-#include "data/ExcelReader.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
 #include "engine/core/SceneManager.h"
 #include "engine/io/AtomicFile.h"
 #include "engine/io/DataPath.h"
 #include "engine/io/Settings.h"
-#include "engine/net/HttpClient.h"
 #if GAME_DEV_TOOLS
 #include "data/dev/DevTools.h"
 #endif
@@ -50,10 +47,6 @@ int main(int argc, char** argv) {
     }
 
     HeadlessRunner runner(*options);
-    // Every request and workbook conversion takes the time it would on a phone, whoever waits on it.
-    runner.AddBusyCheck([] {
-        return !QuorServer::processingList.empty() || HttpClient::AllInFlight() > 0 || ExcelReader::IsConverting();
-    });
 
 #if GAME_DEV_TOOLS
     DevTools::Install();
@@ -66,7 +59,7 @@ int main(int argc, char** argv) {
     display.Attach(runner);
 
     Scenes::Register();
-    if (options->headless || options->autoplay) {
+    if (options->Autoplays()) {
         GameObject& player = GameObject::Create("ScriptedPlayer");
         Object::DontDestroyOnLoad(player);
         player.AddComponent<ScriptedPlayer>();

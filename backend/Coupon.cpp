@@ -8,6 +8,7 @@
 #include "backend/BackendMailFunc.h"
 #include "backend/QuorServer.h"
 #include "backend/ReplyJson.h"
+#include "data/Data.h"
 #include "data/ItemObjectInfo.h"
 #include "data/MailItem.h"
 #include "engine/core/Debug.h"
@@ -82,6 +83,8 @@ void Coupon::OnUseCouponReply(const std::string& reply) {
         BackendMailFunc::GetRewardItem(item);
         entries.push_back(MailList::MakeItemObject(item));
     }
+    // A coupon is used up on the backend: its items are written at once.
+    if (!entries.empty()) Data::SaveLocalAtOnce();
     if (Top_panel* top = Top_panel::Instance()) top->UserGoodsSetting();
     if (entries.empty()) return;
     if (Reward_instance_panel* rewards = Reward_instance_panel::Instance()) rewards->InitializePanel(entries);

@@ -92,6 +92,29 @@ void Federation::GetTokens(std::function<void(const std::string&)> Success, std:
         });
 }
 
+void Federation::SignInForLogin(std::function<void()> Success, std::function<void()> Fail) {
+    InitGpgs();
+    auto refused = [Fail] {
+        SignIn::SignOut();
+        if (Fail) Fail();
+    };
+    auto check = [Success, refused] {
+        GetTokens(
+            [Success](const std::string&) {
+                if (Success) Success();
+            },
+            refused);
+    };
+    if (SignIn::IsAuthenticated()) return check();
+    SignIn::Authenticate([check, refused](bool signedIn) {
+        if (!signedIn) {
+            Debug::Log("Login failed for some reason");
+            return refused();
+        }
+        check();
+    });
+}
+
 Routine Federation::ChangeCustomToFederation(std::function<void()> funcCallback) {
     InitGpgs();
     if (!SignIn::IsAuthenticated()) {

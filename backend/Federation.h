@@ -22,6 +22,10 @@ public:
     static Routine WaitUntilGpgsInit();
     // The backend's id for the signed-in platform player; Fail at once when no one is signed in.
     static void GetTokens(std::function<void(const std::string&)> Success, std::function<void()> Fail);
+    // For the automatic login of a Google account: signs in on the platform when no one is, and has the backend
+    // check its token, which gives the ticket the login must carry. Fail when either is refused; the platform is
+    // then signed out, so that the login panel's Google button signs in afresh.
+    static void SignInForLogin(std::function<void()> Success, std::function<void()> Fail);
     // Turns the signed-in account into a Google account; funcCallback runs once the backend linked it.
     static Routine ChangeCustomToFederation(std::function<void()> funcCallback);
 

@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "backend/EventSettings.h"
+#include "backend/Federation.h"
 #include "backend/Notice.h"
 #include "backend/QuorLoginToken.h"
 #include "backend/QuorServerSocket.h"
@@ -35,6 +36,7 @@ using Action = QuorServer::Action;
 
 constexpr const char* TokenNotExist = "token not exist";
 constexpr const char* TokenExpired = "token expired";
+constexpr const char* NoPlatformSignIn = "the platform sign-in was not checked";
 constexpr const char* UnreadableReply = "the backend's reply could not be read";
 constexpr const char* NoClient = "the backend client is not running";
 const TimeSpan TokenLifetime = TimeSpan::FromDays(7);
@@ -125,7 +127,8 @@ bool QuorServer::IsProcessing(const std::string& uri) {
     return std::find(processingList.begin(), processingList.end(), uri) != processingList.end();
 }
 
-Routine QuorServer::POST(std::string uri, Form form, Callback Success, Callback Fail, bool isWaiting) {
+Routine QuorServer::POST(std::string uri, Form form, Callback Success, Callback Fail, bool isWaiting,
+                         HttpClient::Headers headers) {
     if (IsProcessing(uri)) {
         if (!isWaiting) co_return;
         // Waiting routines are asked in start order, and the first to find the path free takes it at once.
@@ -137,9 +140,11 @@ Routine QuorServer::POST(std::string uri, Form form, Callback Success, Callback 
     InFlight inFlight(uri);
     // Shared with the transport's callback, which may outlive this routine when it is stopped.
     auto reply = std::make_shared<std::optional<HttpResponse>>();
+    HttpClient::Headers sent = SessionHeaders();
+    sent.insert(sent.end(), headers.begin(), headers.end());
     http->PostForm(
         serverUrl() + uri, std::move(form), [reply](const HttpResponse& response) { *reply = response; },
-        TimeoutSeconds(), SessionHeaders());
+        TimeoutSeconds(), std::move(sent));
     RoutineWait answered = WaitUntil([answer = reply.get()] { return answer->has_value(); });
     co_await answered;
     const HttpResponse& response = **reply;
@@ -178,6 +183,12 @@ HttpClient::Headers QuorServer::SessionHeaders() {
     return {{SessionHeader, sessionToken}};
 }
 
+HttpClient::Headers QuorServer::TakeFederationTicket(const std::string& id) {
+    const FederationTicket taken = std::exchange(federationTicket, {});
+    if (taken.ticket.empty() || taken.id != id) return {};
+    return {{FederationTicketHeader, taken.ticket}};
+}
+
 QuorServer* QuorServer::Running(const std::string& uri, const Callback& Fail) {
     QuorServer* server = inst();
     if (server && server->http && server->gameObject().activeInHierarchy()) return server;
@@ -187,9 +198,11 @@ QuorServer* QuorServer::Running(const std::string& uri, const Callback& Fail) {
     return nullptr;
 }
 
-void QuorServer::Post(const std::string& uri, Form form, Callback Success, Callback Fail, bool isWaiting) {
+void QuorServer::Post(const std::string& uri, Form form, Callback Success, Callback Fail, bool isWaiting,
+                      HttpClient::Headers headers) {
     if (QuorServer* server = Running(uri, Fail)) {
-        server->StartCoroutine(server->POST(uri, std::move(form), std::move(Success), std::move(Fail), isWaiting));
+        server->StartCoroutine(
+            server->POST(uri, std::move(form), std::move(Success), std::move(Fail), isWaiting, std::move(headers)));
     }
 }
 
@@ -321,6 +334,7 @@ void QuorServer::LoginToServer(const std::string& userId, const std::string& use
 
 void QuorServer::LoginToServer(const std::string& userId, const std::string& userPw, FederationType loginType,
                                Callback Success, Callback Refused, Callback Fail) {
+    const bool platform = loginType != FederationType::Guest && loginType != FederationType::None;
     Post(
         ServerManager::isCustomLoginMode ? customlogin : login,
         {{"validId", ValidId()},
@@ -332,7 +346,7 @@ void QuorServer::LoginToServer(const std::string& userId, const std::string& use
             const bool refused = json && ReplyJson::Has(*json, "fail");
             OnLoginReply(reply, userId, userPw, loginType, Success, refused ? Refused : Fail);
         },
-        Fail);
+        Fail, false, platform ? TakeFederationTicket(userId) : HttpClient::Headers{});
 }
 
 void QuorServer::LoginToken(Callback Success, Callback Fail) {
@@ -363,8 +377,16 @@ void QuorServer::LoginToken(Callback Success, Callback Refused, Callback Fail) {
     }
     token.expriedTime = ServerManager::ServerTime() + TokenLifetime;
     WriteToken(token);
-    LoginToServer(token.id, token.pw, FederationConvert(token.logintype), std::move(Success), std::move(Refused),
-                  std::move(Fail));
+    const FederationType type = FederationConvert(token.logintype);
+    if (type != FederationType::Google || !token.pw.empty()) {
+        LoginToServer(token.id, token.pw, type, std::move(Success), std::move(Refused), std::move(Fail));
+        return;
+    }
+    // The backend takes a platform login only with the ticket of a sign-in it has just checked.
+    auto login = [id = token.id, Success, Refused, Fail] {
+        LoginToServer(id, "", FederationType::Google, Success, Refused, Fail);
+    };
+    Federation::SignInForLogin(std::move(login), [Refused] { Call(Refused, NoPlatformSignIn); });
 }
 
 void QuorServer::MakeID(const std::string& userId, const std::string& userPw, Callback Success, Callback Fail) {
@@ -372,9 +394,7 @@ void QuorServer::MakeID(const std::string& userId, const std::string& userPw, Ca
          std::move(Success), std::move(Fail));
 }
 
-namespace {
-// The handlers of a sign-in token check: the verified id, or the reply's "fail" text.
-std::pair<Callback, Callback> TokenCheckHandlers(Callback Success, Callback Fail) {
+std::pair<Callback, Callback> QuorServer::TokenCheckHandlers(Callback Success, Callback Fail) {
     Callback onReply = [Success, Fail](const std::string& reply) {
         Debug::Log("Success");
         const auto json = ReplyJson::Parse(reply);
@@ -383,7 +403,11 @@ std::pair<Callback, Callback> TokenCheckHandlers(Callback Success, Callback Fail
         } else if (ReplyJson::Has(*json, "fail")) {
             Call(Fail, ReplyJson::Text(*json, "fail"));
         } else {
-            Call(Success, ReplyJson::Text(*json, "result"));
+            const std::string id = ReplyJson::Text(*json, "result");
+            const std::string ticket = ReplyJson::Text(*json, "ticket");
+            // It goes into a header as it came, so only plain token characters are taken.
+            federationTicket = IsSessionToken(ticket) ? FederationTicket{id, ticket} : FederationTicket{};
+            Call(Success, id);
         }
     };
     Callback onError = [Fail](const std::string& error) {
@@ -392,7 +416,6 @@ std::pair<Callback, Callback> TokenCheckHandlers(Callback Success, Callback Fail
     };
     return {std::move(onReply), std::move(onError)};
 }
-}  // namespace
 
 void QuorServer::GpgsTokenCheck(const std::string& token, Callback Success, Callback Fail) {
     auto [onReply, onError] = TokenCheckHandlers(std::move(Success), std::move(Fail));
@@ -450,7 +473,7 @@ void QuorServer::SetUserLevel(Callback Success, Callback Fail) {
 void QuorServer::ChangnFederation(const std::string& id, FederationType type, Callback Success, Callback Fail) {
     Post(changnFederation,
          {{"validId", ValidId()}, {"userUUID", userUUID}, {"logintype", FederationConvert(type)}, {"id", id}},
-         std::move(Success), std::move(Fail), true);
+         std::move(Success), std::move(Fail), true, TakeFederationTicket(id));
 }
 
 void QuorServer::CheckBanPeriod(Callback Success, Callback Fail) {
@@ -664,7 +687,8 @@ void QuorServer::GetMail(Callback Success, Callback Fail) {
             }
             std::vector<MailData>& kept = Data::pbData.newUserInfo.mailDataList;
             for (MailData& mail : *mails) kept.push_back(std::move(mail));
-            Data::SaveLocal();
+            // The backend hands out a mail once: it is written at once.
+            Data::SaveLocalAtOnce();
             Call(Success, reply);
         },
         Fail);
@@ -802,4 +826,5 @@ void QuorServer::ResetForTests() {
     serverAction.Clear();
     processingList.clear();
     sessionToken.clear();
+    federationTicket = {};
 }

@@ -4,6 +4,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "backend/FederationType.h"
@@ -50,6 +51,9 @@ public:
     // When the login reply carries a session token, every later request sends it in this header; a backend that
     // hands out none gets no such header.
     static constexpr const char* SessionHeader = "X-Session-Token";
+    // A sign-in token check that succeeds may hand out a one-time ticket for its verified id; the platform login
+    // or account link of that id that follows sends it in this header. A backend that hands out none gets none.
+    static constexpr const char* FederationTicketHeader = "X-Federation-Ticket";
 
     static inline const std::string certificate = "/certi";
     static inline const std::string serverstate = "/api/server/serverstate";
@@ -103,7 +107,9 @@ public:
     // routine (isWaiting false) or waits a frame at a time until it is free; then the path joins processingList
     // and the request goes out. On a later frame the handler gets the body (status below 400) or the error text;
     // the path leaves processingList after the handler returned, or threw (logged, nothing else runs).
-    Routine POST(std::string uri, Form form, Callback Success, Callback Fail, bool isWaiting);
+    // headers go out beside the session's.
+    Routine POST(std::string uri, Form form, Callback Success, Callback Fail, bool isWaiting,
+                 HttpClient::Headers headers = {});
     // A GET without processingList or waiting.
     Routine GET(std::string uri, Callback Success, Callback Fail);
 
@@ -126,13 +132,15 @@ public:
                               Callback Success, Callback Refused, Callback Fail);
     // Logs in from the token file. A missing file, or one that cannot be decrypted or read (then deleted), fails
     // with "token not exist"; an expired one is deleted and fails with "token expired"; otherwise its validity
-    // moves to 7 days past the server time before the login.
+    // moves to 7 days past the server time before the login. A Google token (no password) first signs in on the
+    // platform for a checked ticket; without one it fails as a refused login.
     static void LoginToken(Callback Success, Callback Fail);
     // The same, where Refused gets what only a new sign-in mends (no usable token, or the backend refused the
     // login) and Fail a call that got no usable reply.
     static void LoginToken(Callback Success, Callback Refused, Callback Fail);
     static void MakeID(const std::string& userId, const std::string& userPw, Callback Success, Callback Fail);
-    // Success with the reply's "result" (the verified id); a reply with "fail" goes to Fail with its text.
+    // Success with the reply's "result" (the verified id); a reply with "fail" goes to Fail with its text. The
+    // reply's ticket, if any, is kept for the next platform login or account link of that id.
     static void GpgsTokenCheck(const std::string& token, Callback Success, Callback Fail);
     static void AppleTokenCheck(const std::string& token, Callback Success, Callback Fail);
     static void CheckNIck(const std::string& nick, Callback Success, Callback Fail);
@@ -222,7 +230,8 @@ public:
     static void ResetForTests();
 
 private:
-    static void Post(const std::string& uri, Form form, Callback Success, Callback Fail, bool isWaiting = false);
+    static void Post(const std::string& uri, Form form, Callback Success, Callback Fail, bool isWaiting = false,
+                     HttpClient::Headers headers = {});
     static void Get(const std::string& uri, Callback Success, Callback Fail);
     static void PostMail(const std::string& uri, const MailDataQuorServer& mail, Callback Success, Callback Fail);
     static QuorServer* Running(const std::string& uri, const Callback& Fail);
@@ -238,6 +247,17 @@ private:
     static inline std::string sessionToken;
     friend class QuorServerSocket;
     static HttpClient::Headers SessionHeaders();
+    // The ticket of the latest sign-in token check and the id it verified; in memory only, sent once.
+    struct FederationTicket {
+        std::string id;
+        std::string ticket;
+    };
+    static inline FederationTicket federationTicket;
+    // The handlers of a sign-in token check: the verified id (its ticket kept), or the reply's "fail" text.
+    static std::pair<Callback, Callback> TokenCheckHandlers(Callback Success, Callback Fail);
+    // The ticket header for a platform login or link of id, when the kept ticket is of that id; the ticket is
+    // spent either way.
+    static HttpClient::Headers TakeFederationTicket(const std::string& id);
 
     std::unique_ptr<HttpClient> http;
     QuorItemLogSink itemLogSink;

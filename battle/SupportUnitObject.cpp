@@ -10,6 +10,7 @@
 #include "ui/ItemSprites.h"
 #include "ui/Pubilc_popup_panel.h"
 #include "ui/UIManager.h"
+#include "ui/UiLayout.h"
 #include "ui/Uianimation_contorller.h"
 
 namespace {
@@ -40,13 +41,23 @@ void SetSprite(const ObjectRef<Image>& image, const std::string& sprite) {
 
 void SupportUnitObject::Template(GameObject& root) {
     SupportUnitObject& card = root.AddComponent<SupportUnitObject>();
-    card.titleText = &TextMeshPro_OutlineObject::Create("titleText", root);
-    card.puppyLevelText = &TextMeshPro_OutlineObject::Create("puppyLevelText", root);
-    card.mateLevelText = &TextMeshPro_OutlineObject::Create("mateLevelText", root);
-    card.puppyImage = &GameObject::Create("puppyImage", &root).AddComponent<Image>();
-    card.mateImage = &GameObject::Create("mateImage", &root).AddComponent<Image>();
-    card.selectButton = &GameObject::Create("selectButton", &root).AddComponent<Button>();
-    card.selectRevokeButton = &GameObject::Create("selectRevokeButton", &root).AddComponent<Button>();
+    auto text = [&root](const std::string& name) -> TextMeshPro_OutlineObject& {
+        TextMeshPro_OutlineObject& made = TextMeshPro_OutlineObject::Create(name, root);
+        UiLayout::Place(made.rectTransform(), "SupportUnitObject." + name);
+        return made;
+    };
+    card.titleText = &text("titleText");
+    card.puppyLevelText = &text("puppyLevelText");
+    card.mateLevelText = &text("mateLevelText");
+    card.puppyImage = &UiLayout::AddPlaced<Image>(root, "puppyImage", "SupportUnitObject.puppyImage");
+    card.mateImage = &UiLayout::AddPlaced<Image>(root, "mateImage", "SupportUnitObject.mateImage");
+    // The whole card picks its party, through an invisible face over it; the revoke button sits in front.
+    Image& face = UiLayout::AddPlaced<Image>(root, "selectButton", "SupportUnitObject.selectButton");
+    face.color = face.color.WithAlpha(0.0f);
+    card.selectButton = &face.gameObject().AddComponent<Button>();
+    Image& revoke = UiLayout::AddPlaced<Image>(root, "selectRevokeButton", "SupportUnitObject.selectRevokeButton");
+    revoke.sprite = "popup_button_red";
+    card.selectRevokeButton = &revoke.gameObject().AddComponent<Button>();
 }
 
 void SupportUnitObject::Start() {

@@ -1,18 +1,15 @@
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
-#include <chrono>
 #include <ctime>
 #include <filesystem>
 #include <string>
-#include <thread>
 
 #include "app/FastBackendClock.h"
+#include "app/OutsideWork.h"
 #include "app/Scenes.h"
 #include "app/ScriptedPlayer.h"
-#include "backend/QuorServer.h"
 #include "data/Data.h"
-#include "data/ExcelReader.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -20,7 +17,6 @@
 #include "engine/core/SceneManager.h"
 #include "engine/io/DataPath.h"
 #include "engine/io/Settings.h"
-#include "engine/net/HttpClient.h"
 #include "tests/support/DevServerProcess.h"
 
 // Half an hour of game time of the whole game scene as a fast headless run plays it: a new player starts the game
@@ -31,23 +27,11 @@ namespace {
 constexpr double FrameSeconds = 1.0 / 60.0;
 constexpr int HalfHourFrames = 30 * 60 * 60;
 
-// Steps as the fast runner does until done holds: in real time while a request or a scene load is in flight.
+// Steps as the fast runner does (outside work waited out between frames) until the game scene shows.
 bool StartUp(double maxGameSeconds) {
-    auto busy = [] {
-        return SceneManager::IsLoading() || !QuorServer::processingList.empty() || HttpClient::AllInFlight() > 0 ||
-               ExcelReader::IsConverting();
-    };
-    auto next = std::chrono::steady_clock::now();
-    const auto frame =
-        std::chrono::duration_cast<std::chrono::steady_clock::duration>(std::chrono::duration<double>(FrameSeconds));
     for (double t = 0; t < maxGameSeconds; t += FrameSeconds) {
-        if (SceneManager::GetActiveScene().name() == Scenes::Game && !busy()) return true;
-        if (busy()) {
-            next += frame;
-            std::this_thread::sleep_until(next);
-        } else {
-            next = std::chrono::steady_clock::now();
-        }
+        OutsideWork::WaitOut();
+        if (SceneManager::GetActiveScene().name() == Scenes::Game) return true;
         Engine::Step(FrameSeconds);
     }
     return false;
@@ -86,7 +70,10 @@ void BM_GameSceneHalfHour(benchmark::State& state) {
         }
         const double processorAtStart = ProcessorSeconds();
         state.ResumeTiming();
-        for (int frame = 0; frame < HalfHourFrames; ++frame) Engine::Step(FrameSeconds);
+        for (int frame = 0; frame < HalfHourFrames; ++frame) {
+            OutsideWork::WaitOut();
+            Engine::Step(FrameSeconds);
+        }
         state.PauseTiming();
         state.counters["processor_s"] = ProcessorSeconds() - processorAtStart;
         state.counters["stage"] = Data::pbData.newUserInfo.userChapter * 100 + Data::pbData.newUserInfo.userStage;

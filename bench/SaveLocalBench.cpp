@@ -11,12 +11,13 @@
 #include "data/LocalSave.h"
 #include "engine/crypto/Crypt.h"
 #include "engine/io/DataPath.h"
+#include "engine/io/LocalSaveWriter.h"
 #include "engine/json/Json.h"
 
-// The local save of a player well into the game, the same save as SaveRecordsBench's: SaveLocal (both records
-// serialized, encrypted and written atomically, each file flushed to the disk) and LoadLocal (read, decrypt,
-// parse the map and the record). The data folder is a fresh one under the temporary folder; point TMPDIR at
-// the disk to measure.
+// The local save of a player well into the game, the same save as SaveRecordsBench's: SaveLocal's cost on the frame
+// (the call; the start of a write, where the records become text) and on the writer thread (both files encrypted,
+// written atomically and flushed to the disk), and LoadLocal (read, decrypt, parse the map and the record). The data
+// folder is a fresh one under the temporary folder; point TMPDIR at the disk to measure.
 namespace {
 
 // A data folder holding nothing but this run's save, for the signed-in user "bench-user".
@@ -49,13 +50,41 @@ private:
     std::filesystem::path folder;
 };
 
-void BM_SaveLocal(benchmark::State& state) {
+// What a save costs the frame that calls it: the versions raised and the write asked for, folded into the pending
+// one.
+void BM_SaveLocalCall(benchmark::State& state) {
     SaveFolder folder;
     for (auto _ : state) Data::SaveLocal();
+}
+BENCHMARK(BM_SaveLocalCall);
+
+// What a write costs the frame that starts it: both records and both files' maps become text, handed to the writer.
+void BM_SaveLocalWriteStart(benchmark::State& state) {
+    SaveFolder folder;
+    for (auto _ : state) {
+        state.PauseTiming();
+        LocalSaveWriter::Flush();
+        Data::SaveLocalAtOnce();
+        state.ResumeTiming();
+        LocalSaveWriter::Pump();
+    }
+}
+BENCHMARK(BM_SaveLocalWriteStart)->Unit(benchmark::kMillisecond);
+
+// What a write costs the writer thread: both files encrypted, written atomically and flushed to the disk.
+void BM_SaveLocalWrite(benchmark::State& state) {
+    SaveFolder folder;
+    for (auto _ : state) {
+        state.PauseTiming();
+        Data::SaveLocalAtOnce();
+        LocalSaveWriter::Pump();
+        state.ResumeTiming();
+        LocalSaveWriter::Flush();
+    }
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * folder.FileBytes()));
     state.counters["file_bytes"] = static_cast<double>(folder.FileBytes());
 }
-BENCHMARK(BM_SaveLocal)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SaveLocalWrite)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // SaveLocal's work without the files: how much of it the disk takes.
 void BM_SaveLocalSerializeAndEncrypt(benchmark::State& state) {

@@ -5,6 +5,7 @@
 #include "bench/MidGameSave.h"
 #include "data/PublicData.h"
 #include "engine/json/Json.h"
+#include "engine/json/JsonWriter.h"
 
 // Writing and reading the public save of a player well into the game.
 namespace {
@@ -21,6 +22,16 @@ void BM_WriteSave(benchmark::State& state) {
     state.counters["save_bytes"] = static_cast<double>(bytes);
 }
 BENCHMARK(BM_WriteSave);
+
+// The same text through a tree of values, as the save was written before it went straight from the records.
+void BM_WriteSaveThroughTree(benchmark::State& state) {
+    const PublicData save = MidGameSave();
+    for (auto _ : state) {
+        std::string text = JsonWriter::Write(ToJsonNode(save));
+        benchmark::DoNotOptimize(text);
+    }
+}
+BENCHMARK(BM_WriteSaveThroughTree);
 
 void BM_ReadSave(benchmark::State& state) {
     const std::string text = ToJson(MidGameSave());

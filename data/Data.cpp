@@ -8,6 +8,8 @@
 #include "data/DateText.h"
 #include "data/LocalSave.h"
 #include "data/ServerSave.h"
+#include "engine/io/DataPath.h"
+#include "engine/io/LocalSaveWriter.h"
 #include "engine/json/Json.h"
 
 PublicData Data::pbData;
@@ -39,16 +41,38 @@ void Call(const Data::Action& action) {
     if (action) action();
 }
 
-// The first save of a user id keeps the record's version; every later one raises it.
+// The first save of a user id keeps the record's version; every later one raises it. The version is fixed here, at
+// the call; the record's text is taken when the write starts.
 template <class Record>
-void Store(std::map<std::string, std::string>& dic, const std::string& uid, Record& record) {
-    const auto found = dic.find(uid);
-    if (found == dic.end()) {
-        dic.emplace(uid, ToJson(record));
+void RaiseVersion(std::map<std::string, std::string>& dic, const std::string& uid, Record& record) {
+    if (dic.contains(uid)) {
+        ++record.version;
         return;
     }
-    ++record.version;
-    found->second = ToJson(record);
+    dic.emplace(uid, ToJson(record));
+}
+
+// The user whose records the pending write holds: the one signed in at the last call.
+std::string savingUser;
+
+// Runs when the write starts: the live records become the two files' text, public first.
+LocalSaveWriter::Write LocalWrite() {
+    Data::pbDic[savingUser] = ToJson(Data::pbData);
+    Data::prDic[savingUser] = ToJson(Data::prData);
+    LocalSaveWriter::Write write;
+    write.key = DataPath::Get();
+    write.files.push_back({LocalSave::PathOf(LocalSave::publicFile), ToJson(Data::pbDic)});
+    write.files.push_back({LocalSave::PathOf(LocalSave::privateFile), ToJson(Data::prDic)});
+    return write;
+}
+
+void QueueLocalSave(Data::Action done, bool atOnce) {
+    if (!Data::allowSave) return;
+    const std::string uid = UserId();
+    RaiseVersion(Data::pbDic, uid, Data::pbData);
+    RaiseVersion(Data::prDic, uid, Data::prData);
+    savingUser = uid;
+    LocalSaveWriter::Save(LocalWrite, std::move(done), atOnce);
 }
 
 // The user's record from one local file; a new record when the file or the entry is missing or unreadable.
@@ -105,16 +129,16 @@ void FailLoad(const std::string& what, const Data::Action& fail) {
 }  // namespace
 
 void Data::SaveLocal(Action done) {
-    if (!allowSave) return;
-    const std::string uid = UserId();
-    Store(pbDic, uid, pbData);
-    Store(prDic, uid, prData);
-    LocalSave::Write(LocalSave::publicFile, pbDic);
-    LocalSave::Write(LocalSave::privateFile, prDic);
-    Call(done);
+    QueueLocalSave(std::move(done), false);
+}
+
+void Data::SaveLocalAtOnce(Action done) {
+    QueueLocalSave(std::move(done), true);
 }
 
 void Data::LoadLocal(Action done) {
+    // The files read back what was saved last.
+    LocalSaveWriter::Flush();
     const std::string uid = UserId();
     pbDataLocal = Restore<PublicData>(LocalSave::publicFile, pbDic, uid);
     prDataLocal = Restore<PrivateData>(LocalSave::privateFile, prDic, uid);
@@ -228,6 +252,8 @@ std::string Data::DateString(DateTime value) {
 }
 
 void Data::Reset() {
+    LocalSaveWriter::Flush();
+    LocalSaveWriter::Discard();
     pbData = PublicData();
     prData = PrivateData();
     pbDic.clear();

@@ -45,11 +45,17 @@ public:
     static Action restartStageHook;
 
     // Writes both local files (public first); the first save of a user id keeps the versions, later ones raise
-    // both by one. Nothing happens before allowSave, and done is then not called.
+    // both by one, here at the call. The write itself runs off the frame (LocalSaveWriter): calls close together
+    // fold into one write of the newest records, and done runs on the main thread once a write holding this
+    // call's state is on disk; never when the write failed (it is retried). Nothing happens before allowSave,
+    // and done is then not called.
     static void SaveLocal(Action done = {});
-    // Reads both local files into pbDic/prDic and sets pbDataLocal/prDataLocal from the signed-in user's
-    // entries, or to new records when there are none. A file that does not decrypt or read is set aside under
-    // another name and logged, and its side starts from a new record, so the backend copy wins.
+    // SaveLocal for a state that cannot be had again (a grant, fetched mail, a coupon's items): its write starts
+    // as soon as the one in flight has landed.
+    static void SaveLocalAtOnce(Action done = {});
+    // Waits for the pending local save, then reads both local files into pbDic/prDic and sets pbDataLocal/prDataLocal
+    // from the signed-in user's entries, or to new records when there are none. A file that does not decrypt or read is
+    // set aside under another name and logged, and its side starts from a new record, so the backend copy wins.
     static void LoadLocal(Action done = {});
     // Raises both versions and posts both records, then saves locally and posts the user level; next runs after
     // that full success. A failure is only logged: the versions stay raised and nothing is retried.
@@ -70,7 +76,8 @@ public:
     static DateTime DateParse(const std::string& text);
     static std::string DateString(DateTime value);
 
-    // Back to a new player's records and empty maps, saving not allowed, the log hook removed (for tests).
+    // Back to a new player's records and empty maps, saving not allowed, the log hook removed (for tests); what
+    // was saved lands first.
     static void Reset();
 
 private:

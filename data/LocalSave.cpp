@@ -8,6 +8,7 @@
 #include "engine/crypto/Crypt.h"
 #include "engine/io/AtomicFile.h"
 #include "engine/io/DataPath.h"
+#include "engine/io/LocalSaveWriter.h"
 #include "engine/json/Json.h"
 #include "engine/time/DateTime.h"
 
@@ -27,6 +28,8 @@ bool LocalSave::Write(std::string_view fileName, const Dic& dic) {
 }
 
 LocalSave::Outcome LocalSave::Read(std::string_view fileName, Dic& dic) {
+    // What was saved last, not what the disk held before the pending write.
+    LocalSaveWriter::Flush();
     const std::string path = PathOf(fileName);
     std::error_code error;
     if (!std::filesystem::exists(path, error)) return Outcome::Missing;

@@ -16,12 +16,13 @@ public:
 
     enum class Outcome { Missing, Read, Unreadable };
 
-    // Replaces the file's whole content with the encrypted JSON of dic, atomically. False when the write failed
-    // (logged); the old file then stands.
+    // Replaces the file's whole content with the encrypted JSON of dic, atomically, at once and on the calling
+    // thread (Data.SaveLocal goes through LocalSaveWriter instead). False when the write failed (logged); the old
+    // file then stands.
     static bool Write(std::string_view fileName, const Dic& dic);
 
-    // Missing leaves dic alone; Read replaces it with the file's map. A file that does not decrypt or does not
-    // read as a map is Unreadable: it is set aside and dic is emptied.
+    // Waits for the pending save (LocalSaveWriter), then: Missing leaves dic alone; Read replaces it with the file's
+    // map. A file that does not decrypt or does not read as a map is Unreadable: it is set aside and dic is emptied.
     static Outcome Read(std::string_view fileName, Dic& dic);
 
     // Renames the file to "<file>.bad-<UTC ticks>" (with "-2", "-3"... when that name is taken) so that nothing

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "devserver/Database.h"
+#include "devserver/FederationTickets.h"
 #include "devserver/Router.h"
 #include "devserver/Secrets.h"
 #include "devserver/ServerClock.h"
@@ -13,18 +14,20 @@
 namespace {
 // Accounts of these types sign in with an id and a password.
 constexpr std::array<std::string_view, 2> PasswordTypes = {"guest", "none"};
-// Accounts of these types sign in with the id of a platform sign-in whose token this server has checked.
+// Accounts of these types sign in with the id of a platform sign-in whose token this server has just checked: the
+// call carries the one-time ticket of that check.
 constexpr std::array<std::string_view, 3> PlatformTypes = {"google", "apple", "facebook"};
 // Account linking treats any reply containing "ok" as done, so no refusal may hold those letters.
 constexpr const char* UnverifiedRefusal = "this platform sign-in was not verified";
 constexpr const char* TokenRefusal = "the sign-in is not valid";
 constexpr const char* TakenRefusal = "that platform id is in use by another account";
 
-// The platform id whose token check succeeded; a platform login or link needs one.
-bool IsVerified(Database& db, const std::string& type, const std::string& id, bool& failed) {
-    const auto rows = db.Query("SELECT 1 FROM federation_checks WHERE login_type = ? AND login_id = ?", {type, id});
-    failed = !rows;
-    return rows && !rows->empty();
+// Spends the call's ticket; true when it was a live one of this platform id. failed: the database failed.
+bool IsVerified(ApiCall& call, const std::string& type, const std::string& id, bool& failed) {
+    const FederationTickets::Check check =
+        FederationTickets::Spend(call.context.db, call.FederationTicket(), type, id, call.context.clock.Now().Ticks());
+    failed = check == FederationTickets::Check::Failed;
+    return check == FederationTickets::Check::Match;
 }
 
 bool IsOneOf(std::string_view text, const auto& names) {
@@ -47,15 +50,17 @@ void Login(ApiCall& call) {
     if (!call.Ok()) return;
     Database& db = call.context.db;
     const bool platform = IsOneOf(type, PlatformTypes);
-    if (platform) {
-        bool failed = false;
-        if (!IsVerified(db, type, userId, failed))
-            return failed ? call.DatabaseError() : call.Reply({{"fail", UnverifiedRefusal}});
-    }
 
     nlohmann::ordered_json reply;
     const int64_t now = call.context.clock.Now().Ticks();
     const bool done = db.Transaction([&] {
+        if (platform) {
+            bool failed = false;
+            if (!IsVerified(call, type, userId, failed)) {
+                reply = {{"fail", UnverifiedRefusal}};
+                return !failed;
+            }
+        }
         const auto rows =
             db.Query("SELECT uuid, salt, password_hash, nickname FROM users WHERE login_type = ? AND login_id = ?",
                      {type, userId});
@@ -124,28 +129,29 @@ void SetUserLevel(ApiCall& call) {
     call.Reply({{"result", "ok"}});
 }
 
-// The platform's sign-in token, as the sign-in of the device gives it: known tokens name their platform id.
+// The platform's sign-in token, as the sign-in of the device gives it: known tokens name their platform id, which
+// the reply carries with a one-time ticket for the login or link that follows.
 void GpgsCheck(ApiCall& call) {
     const std::string token = call.NonEmpty("token");
     if (!call.Ok()) return;
     Database& db = call.context.db;
     std::string platformId;
+    std::optional<std::string> ticket;
     const bool done = db.Transaction([&] {
         const auto rows =
             db.Query("SELECT platform_id FROM signin_tokens WHERE platform = 'google' AND token = ?", {token});
         if (!rows) return false;
         if (rows->empty()) return true;
         platformId = Database::Text(rows->front()[0]);
-        return db.Exec(
-            "INSERT OR REPLACE INTO federation_checks (login_type, login_id, checked_ticks) VALUES ('google', ?, ?)",
-            {platformId, call.context.clock.Now().Ticks()});
+        ticket = FederationTickets::Issue(db, "google", platformId, call.context.clock.Now().Ticks());
+        return ticket.has_value();
     });
     if (!done) return call.DatabaseError();
     if (platformId.empty()) return call.Reply({{"fail", TokenRefusal}});
-    call.Reply({{"result", platformId}});
+    call.Reply({{"result", platformId}, {"ticket", *ticket}});
 }
 
-// Turns the account into a platform account of a checked platform id that no other account holds.
+// Turns the account into a platform account of a just checked platform id that no other account holds.
 void ChangeFederation(ApiCall& call) {
     const std::string uuid = call.Player("userUUID");
     const std::string type = LoginType(call, "logintype");
@@ -156,7 +162,7 @@ void ChangeFederation(ApiCall& call) {
     const char* refusal = nullptr;
     const bool done = db.Transaction([&] {
         bool failed = false;
-        if (!IsVerified(db, type, id, failed)) {
+        if (!IsVerified(call, type, id, failed)) {
             refusal = UnverifiedRefusal;
             return !failed;
         }
@@ -247,9 +253,7 @@ bool AccountRoutes::Prepare(Database& db) {
     return db.Exec(
                "CREATE TABLE IF NOT EXISTS signin_tokens (token TEXT PRIMARY KEY, platform TEXT NOT NULL, "
                "platform_id TEXT NOT NULL)") &&
-           db.Exec(
-               "CREATE TABLE IF NOT EXISTS federation_checks (login_type TEXT NOT NULL, login_id TEXT NOT NULL, "
-               "checked_ticks INTEGER NOT NULL, PRIMARY KEY (login_type, login_id))");
+           FederationTickets::Prepare(db);
 }
 
 void AccountRoutes::RegisterTestHooks(Router& router) {

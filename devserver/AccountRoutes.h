@@ -4,11 +4,12 @@ class Database;
 class Router;
 
 // Sign-in, nicknames, level, bans, the white list and account removal under "/api/user/" and
-// "/api/whitelist/validwhite". A platform login or account link is accepted only for a platform id whose sign-in
-// token passed "/api/user/gpgscheck"; the tokens this server knows are the ones "/test/signin" registered.
+// "/api/whitelist/validwhite". A platform login or account link is accepted only with the one-time ticket that
+// "/api/user/gpgscheck" handed out for that platform id (FederationTickets); the sign-in tokens this server knows
+// are the ones "/test/signin" registered.
 class AccountRoutes {
 public:
-    // The tables of sign-in tokens and of checked platform ids.
+    // The tables of sign-in tokens and of platform tickets.
     static bool Prepare(Database& db);
     static void Register(Router& router);
     // POST /test/signin (token, id, platform: "google" unless given): the platform id a sign-in token stands for.

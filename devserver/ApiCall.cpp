@@ -116,12 +116,21 @@ void ApiCall::CheckOperator() {
 }
 
 void ApiCall::CheckPeer() {
-    if (Ok() && (context.peerSecret.empty() || !Secrets::SameText(credentials.peerSecret, context.peerSecret)))
+    if (Ok() && !Carries(credentials.peerSecret, context.peerSecret))
         Fault("the call does not come from the socket peer", Unauthorized);
 }
 
+void ApiCall::CheckTestHook() {
+    if (Ok() && !Carries(credentials.testHookKey, context.testHookKey))
+        Fault("the call does not carry the test-hook key", Unauthorized);
+}
+
 bool ApiCall::IsOperator() const {
-    return !context.operatorKey.empty() && Secrets::SameText(credentials.operatorKey, context.operatorKey);
+    return Carries(credentials.operatorKey, context.operatorKey);
+}
+
+bool ApiCall::Carries(const std::string& sent, const std::string& key) {
+    return !key.empty() && Secrets::SameText(sent, key);
 }
 
 std::optional<nlohmann::ordered_json> ApiCall::JsonField(std::string_view name) {

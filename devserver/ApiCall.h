@@ -13,11 +13,14 @@
 // and the router answers 400 with the fault.
 class ApiCall {
 public:
-    // What the request's headers claim: the session token and the operator key, either possibly empty.
+    // What the request's headers claim: the session token, the operator key, the peer's secret, a platform
+    // sign-in's ticket and the test-hook key, each possibly empty.
     struct Credentials {
         std::string session;
         std::string operatorKey;
         std::string peerSecret;
+        std::string federationTicket;
+        std::string testHookKey;
     };
 
     ApiCall(const Form& form, ServerContext& context, Credentials credentials = {})
@@ -49,6 +52,10 @@ public:
     bool IsOperator() const;
     // Refuses with 401 unless the call carries the secret this server handed its socket peer.
     void CheckPeer();
+    // Refuses with 401 unless the call carries this server's test-hook key; a server without one refuses always.
+    void CheckTestHook();
+    // The ticket of a platform sign-in the call carries; empty when none.
+    const std::string& FederationTicket() const { return credentials.federationTicket; }
     // The field read as JSON by the game's bounded reader: a text nested too deep is refused before it is built.
     std::optional<nlohmann::ordered_json> JsonField(std::string_view name);
     // The field must hold this server's package id.
@@ -80,4 +87,6 @@ private:
     std::string body;
 
     const std::string* Field(std::string_view name);
+    // The server's key is set and the header sent it; compared in constant time.
+    static bool Carries(const std::string& sent, const std::string& key);
 };

@@ -7,6 +7,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <chrono>
 
 namespace {
@@ -89,6 +90,14 @@ bool ChildProcess::StartReading(const std::vector<std::string>& args, int count,
         Kill();
         return false;
     }
+    return true;
+}
+
+bool ChildProcess::WaitForExit() {
+    if (pid <= 0) return false;
+    while (waitpid(pid, nullptr, 0) < 0 && errno == EINTR) {
+    }
+    pid = -1;
     return true;
 }
 

@@ -22,7 +22,11 @@ public:
     bool StartReading(const std::vector<std::string>& args, int count, std::vector<std::string>& lines,
                       std::string& error, const std::vector<std::string>& environment = {});
     void Kill();
+    // Blocks until the child exits, whatever ends it, and reaps it; false when none runs.
+    bool WaitForExit();
     bool Running() const { return pid > 0; }
+    // The running child's process id, or -1.
+    pid_t Pid() const { return pid; }
 
 private:
     pid_t pid = -1;

@@ -30,17 +30,22 @@ std::optional<std::string> Decode(std::string_view text) {
 }
 }  // namespace
 
-std::optional<Form> Form::Parse(std::string_view body) {
+std::optional<Form> Form::Parse(std::string_view body, std::string* error) {
+    const auto refuse = [error](const char* reason) {
+        if (error) *error = reason;
+        return std::nullopt;
+    };
     Form form;
     while (!body.empty()) {
         const size_t end = body.find('&');
         const std::string_view piece = body.substr(0, end);
         body = end == std::string_view::npos ? std::string_view() : body.substr(end + 1);
         if (piece.empty()) continue;
+        if (form.fields.size() == MaxFields) return refuse("more fields than any call sends");
         const size_t equals = piece.find('=');
         auto name = Decode(piece.substr(0, equals));
         auto value = Decode(equals == std::string_view::npos ? std::string_view() : piece.substr(equals + 1));
-        if (!name || !value) return std::nullopt;
+        if (!name || !value) return refuse("a broken percent escape");
         form.fields.emplace_back(std::move(*name), std::move(*value));
     }
     return form;

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -11,8 +12,12 @@ class Form {
 public:
     using Field = std::pair<std::string, std::string>;
 
-    // nullopt when a percent escape is broken; empty pieces between "&" are skipped.
-    static std::optional<Form> Parse(std::string_view body);
+    // The most fields a call of the game sends.
+    static constexpr size_t MaxFields = 9;
+
+    // nullopt, with the reason in *error when given, when a percent escape is broken or the form has more than
+    // MaxFields fields; empty pieces between "&" are skipped. Reading stops at the first field too many.
+    static std::optional<Form> Parse(std::string_view body, std::string* error = nullptr);
 
     const std::vector<Field>& Fields() const { return fields; }
     // The first field of that name.

@@ -76,7 +76,9 @@ void Record(ApiCall& call, bool white) {
     call.Reply({{"result", "success"}});
 }
 
-// As a purchase, with "modelname"; the subscription runs from now.
+// As a purchase, with "modelname"; the subscription runs from now. Only a receipt of the catalog's subscription
+// product counts, and only as the purchase its player recorded first (the game records every purchase, the club
+// included, before it grants it).
 void RecordSubscription(ApiCall& call) {
     const std::string uuid = call.Player("uuid");
     const std::string receipt = call.NonEmpty("reciept");
@@ -86,17 +88,25 @@ void RecordSubscription(ApiCall& call) {
     call.Text("type");
     call.Text("value");
     const std::string modelname = call.NonEmpty("modelname");
+    if (call.Ok() && !call.context.catalog.IsStoreIdOf(PurchaseRoutes::SubscriptionProduct, productId))
+        call.Fault("the product " + productId + " is no subscription");
     if (!call.Ok()) return;
     const std::string transaction = TransactionId(call, receipt, productId);
     if (!call.Ok()) return;
     Database& db = call.context.db;
     const DateTime now = call.context.clock.Now();
-    bool otherPlayers = false;
+    const char* refusal = nullptr;
     const bool done = db.Transaction([&] {
+        const auto bought = db.Query("SELECT uuid FROM purchases WHERE transaction_id = ?", {transaction});
+        if (!bought) return false;
+        if (bought->empty() || Database::Text(bought->front()[0]) != uuid) {
+            refusal = "the transaction is no purchase of this player's";
+            return true;
+        }
         const auto rows = db.Query("SELECT uuid FROM subscriptions WHERE transaction_id = ?", {transaction});
         if (!rows) return false;
         if (!rows->empty()) {
-            otherPlayers = Database::Text(rows->front()[0]) != uuid;
+            if (Database::Text(rows->front()[0]) != uuid) refusal = "the transaction is another player's";
             return true;
         }
         return db.Exec(
@@ -106,7 +116,7 @@ void RecordSubscription(ApiCall& call) {
              (now + TimeSpan::FromDays(PurchaseRoutes::SubscriptionDays)).Ticks()});
     });
     if (!done) return call.DatabaseError();
-    if (otherPlayers) return call.Fault("the transaction is another player's");
+    if (refusal) return call.Fault(refusal);
     call.Reply({{"result", "success"}});
 }
 

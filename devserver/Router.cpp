@@ -2,13 +2,38 @@
 
 #include <httplib.h>
 
+#include <algorithm>
+#include <charconv>
 #include <iostream>
 
+#include "devserver/FederationTickets.h"
 #include "devserver/Sessions.h"
 #include "devserver/SocketPeer.h"
 #include "devserver/TestHooks.h"
 
 namespace {
+constexpr std::string_view LargeBodyPaths[] = {"/api/user/saveuserdata", "/test/reply"};
+// The fields that carry a JSON record, a list or a report's text: only their body's cap bounds them.
+constexpr std::string_view LongFields[] = {"data", "errorjson", "uuidList", "error", "body", "payload"};
+
+// The fault of a field too long for what it carries, or empty; checked before any route reads the form.
+std::string OverlongField(const Form& form) {
+    for (const auto& [name, value] : form.Fields()) {
+        if (name.size() > Router::NameBytes) return "a field name is too long";
+        const bool isLong = std::find(std::begin(LongFields), std::end(LongFields), name) != std::end(LongFields);
+        if (!isLong && value.size() > Router::FieldBytes) return "field " + name + " is too long";
+    }
+    return {};
+}
+
+// What the Content-Length header says, or 0.
+size_t DeclaredLength(const httplib::Request& request) {
+    const std::string text = request.get_header_value("Content-Length");
+    size_t length = 0;
+    std::from_chars(text.data(), text.data() + text.size(), length);
+    return length;
+}
+
 void Answer(httplib::Response& response, int status, const std::string& body) {
     response.status = status;
     response.set_content(body, "application/json");
@@ -16,12 +41,14 @@ void Answer(httplib::Response& response, int status, const std::string& body) {
 
 ApiCall::Credentials CredentialsOf(const httplib::Request& request) {
     return {request.get_header_value(Sessions::Header), request.get_header_value(Sessions::OperatorHeader),
-            request.get_header_value(SocketPeer::SecretHeader)};
+            request.get_header_value(SocketPeer::SecretHeader), request.get_header_value(FederationTickets::Header),
+            request.get_header_value(TestHooks::KeyHeader)};
 }
 
 void Run(const std::string& path, const Router::Handler& handler, const Form& form, ServerContext& context,
          ApiCall::Credentials credentials, IdField id, httplib::Response& response) {
     ApiCall call(form, context, std::move(credentials));
+    if (path.rfind(TestHooks::PathPrefix, 0) == 0) call.CheckTestHook();
     if (id == IdField::ValidId) call.CheckValidId("validId");
     if (id == IdField::Id) call.CheckValidId("id");
     if (call.Ok()) handler(call);
@@ -37,19 +64,32 @@ void Run(const std::string& path, const Router::Handler& handler, const Form& fo
 }
 }  // namespace
 
+size_t Router::BodyCap(std::string_view path) {
+    const bool large =
+        std::find(std::begin(LargeBodyPaths), std::end(LargeBodyPaths), path) != std::end(LargeBodyPaths);
+    return large ? LargeBodyBytes : BodyBytes;
+}
+
 void Router::Post(const std::string& path, Handler handler, IdField id) {
     // Read through a content reader: the library's own read refuses form bodies over 8 KB, and saves are larger.
     server.Post(
         path, [this, path, handler = std::move(handler), id](
                   const httplib::Request& request, httplib::Response& response, const httplib::ContentReader& reader) {
+            const size_t cap = BodyCap(path);
             std::string body;
+            body.reserve(std::min(DeclaredLength(request), cap));
             const bool whole = reader([&](const char* data, size_t length) {
                 body.append(data, length);
-                return body.size() <= MaxBodyBytes;
+                return body.size() <= cap;
             });
             if (!whole) return Answer(response, 413, ApiCall::Dump({{"error", "body too large or cut short"}}));
-            const std::optional<Form> form = Form::Parse(body);
-            if (!form) return Answer(response, 400, ApiCall::Dump({{"error", "malformed form"}}));
+            std::string error;
+            const std::optional<Form> form = Form::Parse(body, &error);
+            if (!form) return Answer(response, 400, ApiCall::Dump({{"error", "malformed form: " + error}}));
+            // The body is no longer needed; the form holds its own copy.
+            std::string().swap(body);
+            if (const std::string fault = OverlongField(*form); !fault.empty())
+                return Answer(response, 400, ApiCall::Dump({{"error", fault}}));
             if (hooks && hooks->Intercept(path, *form, request.has_header(Sessions::Header), response)) return;
             Run(path, handler, *form, context, CredentialsOf(request), id, response);
         });

@@ -2,6 +2,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "devserver/ApiCall.h"
 
@@ -20,7 +21,17 @@ public:
     using Handler = std::function<void(ApiCall&)>;
     // The bytes of the file named by the rest of the path, or nothing for 404.
     using FileHandler = std::function<std::optional<std::string>(ServerContext&, const std::string& name)>;
-    static constexpr size_t MaxBodyBytes = 32 * 1024 * 1024;
+    // A save record, or a canned reply standing in for one, is the largest body the game sends: a whole save
+    // encoded is well under this. Every other call fits the small cap.
+    static constexpr size_t LargeBodyBytes = 2 * 1024 * 1024;
+    static constexpr size_t BodyBytes = 64 * 1024;
+    // A field that carries a record or a report may fill its body; names, ids, nicknames, tokens and receipts are
+    // far shorter than these.
+    static constexpr size_t FieldBytes = 4096;
+    static constexpr size_t NameBytes = 64;
+
+    // The largest body taken on a path; a longer one is refused with 413 before it is read.
+    static size_t BodyCap(std::string_view path);
 
     Router(httplib::Server& server, ServerContext& context, TestHooks* hooks)
         : server(server), context(context), hooks(hooks) {}

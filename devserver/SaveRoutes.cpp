@@ -7,6 +7,7 @@
 #include "devserver/Database.h"
 #include "devserver/Router.h"
 #include "devserver/ServerClock.h"
+#include "engine/json/JsonReader.h"
 
 namespace {
 // The game's two save records; a name outside them is a fault of the client.
@@ -19,18 +20,23 @@ std::string Collection(ApiCall& call) {
     return name;
 }
 
-// Stored as text and handed back byte for byte; read here only to refuse what the game could not read back.
+// Stored as text and handed back byte for byte; checked here only to refuse what the game could not read back,
+// without the tree a large record would cost.
 void Save(ApiCall& call) {
     const std::string collection = Collection(call);
     const std::string uuid = call.Player("userUUID");
-    const std::string data = call.Text("data");
-    const std::optional<nlohmann::ordered_json> record = call.JsonField("data");
-    if (call.Ok() && !record->is_object()) call.Fault("data is not a JSON object");
+    // Read in place: a copy would double what the record costs.
+    const std::string* data = call.form.Find("data");
+    if (!data) call.Fault("missing field data");
     if (!call.Ok()) return;
+    std::string error;
+    const auto kind = JsonReader::Check(*data, &error);
+    if (!kind) return call.Fault("field data is not readable JSON: " + error);
+    if (*kind != nlohmann::ordered_json::value_t::object) return call.Fault("data is not a JSON object");
     if (!call.context.db.Exec("INSERT INTO saves (uuid, collection, data, saved_ticks) VALUES (?, ?, ?, ?) "
                               "ON CONFLICT (uuid, collection) DO UPDATE SET data = excluded.data, "
                               "saved_ticks = excluded.saved_ticks",
-                              {uuid, collection, data, call.context.clock.Now().Ticks()}))
+                              {uuid, collection, *data, call.context.clock.Now().Ticks()}))
         return call.DatabaseError();
     call.Reply({{"result", "ok"}});
 }

@@ -24,4 +24,6 @@ struct ServerContext {
     std::string receiptKey;
     // The products purchase records may name.
     StoreCatalog catalog;
+    // What every /test/ route must carry; empty: none is answered.
+    std::string testHookKey;
 };

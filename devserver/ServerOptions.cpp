@@ -3,9 +3,17 @@
 #include <charconv>
 
 std::optional<ServerOptions> ServerOptions::Parse(const std::vector<std::string>& args, std::string& error,
-                                                  const char* environmentKey) {
+                                                  const Environment& environment) {
     ServerOptions options;
-    if (environmentKey) options.operatorKey = environmentKey;
+    // The environment's values first, so that an option given overrides them.
+    const auto fromEnvironment = [&](const char* name, std::string& value) {
+        const char* set = environment ? environment(name) : nullptr;
+        if (set && *set) value = set;
+    };
+    fromEnvironment(DbVariable, options.dbPath);
+    fromEnvironment(OperatorKeyVariable, options.operatorKey);
+    fromEnvironment(ReceiptKeyVariable, options.receiptKey);
+    fromEnvironment(TestHookKeyVariable, options.testHookKey);
     for (size_t i = 0; i < args.size(); ++i) {
         const std::string& arg = args[i];
         if (arg == "--test-mode") {
@@ -67,6 +75,14 @@ std::optional<ServerOptions> ServerOptions::Parse(const std::vector<std::string>
             options.validId = value;
         }
     }
+    if (options.testMode && options.testHookKey.empty()) {
+        error = std::string("--test-mode needs a test-hook key in $") + TestHookKeyVariable;
+        return std::nullopt;
+    }
+    if (!options.testHookKey.empty() && options.testHookKey == options.operatorKey) {
+        error = "the test-hook key must not be the operator key";
+        return std::nullopt;
+    }
     return options;
 }
 
@@ -75,7 +91,7 @@ const char* ServerOptions::Usage() {
            "[--socket-peer FILE | --no-socket] [--socket-ping-interval MS] [--socket-ping-timeout MS]\n"
            "       [--receipt-key KEY] [--catalog FILE] [--test-mode] [--no-seed]\n"
            "  --port N      port on 127.0.0.1 (0 or absent: a free port)\n"
-           "  --db FILE     the SQLite database (default devserver.db)\n"
+           "  --db FILE     the SQLite database (default: $DEVSERVER_DB, else devserver.db)\n"
            "  --valid-id ID the only package id accepted as validId (default com.puppyidle.game)\n"
            "  --tables FILE the workbook served for the table download (default: the built tables.xlsx)\n"
            "  --operator-key KEY  the key operator calls (notices, bans and removals of other players) carry in\n"
@@ -87,6 +103,7 @@ const char* ServerOptions::Usage() {
            "  --receipt-key KEY  the key store receipts are signed with (the game's store.receiptKey); without\n"
            "                it every purchase record is refused; default: $DEVSERVER_RECEIPT_KEY\n"
            "  --catalog FILE the store catalog (default: the built store/StoreCatalog.json)\n"
-           "  --test-mode   enable the /test/ hooks (delays, forced replies, request log, clock, socket pushes)\n"
+           "  --test-mode   enable the /test/ hooks (delays, forced replies, request log, clock, socket pushes);\n"
+           "                each call must carry the key of $DEVSERVER_TEST_HOOK_KEY in the X-Test-Hook-Key header\n"
            "  --no-seed     a new database starts empty, without the 30 seeded PvP rivals\n";
 }

@@ -1,12 +1,14 @@
 #pragma once
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
 
 // The command line: devserver [--port N] [--db FILE] [--valid-id ID] [--tables FILE] [--operator-key KEY]
 // [--socket-peer FILE | --no-socket] [--socket-ping-interval MS] [--socket-ping-timeout MS] [--receipt-key KEY]
-// [--catalog FILE] [--test-mode] [--no-seed]. Without --operator-key, the key comes from the environment variable
-// OperatorKeyVariable.
+// [--catalog FILE] [--test-mode] [--no-seed]. Without --db, --operator-key or --receipt-key, the value comes from
+// the environment (DbVariable, OperatorKeyVariable, ReceiptKeyVariable), which keeps it out of the process list;
+// the test-hook key comes only from TestHookKeyVariable.
 struct ServerOptions {
     int port = 0;  // 0: any free port
     std::string dbPath = "devserver.db";
@@ -14,6 +16,8 @@ struct ServerOptions {
     // The workbook served for the table download; empty: "tables.xlsx" of the built-in resources.
     std::string tablesPath;
     bool testMode = false;
+    // What every /test/ route must carry; --test-mode needs one, other than the operator key.
+    std::string testHookKey;
     // A new database starts with the seeded PvP rivals.
     bool seed = true;
     // What operator calls carry in their header; empty: operator calls are refused.
@@ -37,13 +41,16 @@ struct ServerOptions {
     static constexpr const char* DefaultSocketPeer = "";
 #endif
 
+    static constexpr const char* DbVariable = "DEVSERVER_DB";
     static constexpr const char* OperatorKeyVariable = "DEVSERVER_OPERATOR_KEY";
-    // The receipt key when --receipt-key is not given.
     static constexpr const char* ReceiptKeyVariable = "DEVSERVER_RECEIPT_KEY";
+    static constexpr const char* TestHookKeyVariable = "DEVSERVER_TEST_HOOK_KEY";
+
+    // A variable's value, or null when it is not set.
+    using Environment = std::function<const char*(const char* name)>;
 
     // nullopt with the reason in error when an option is unknown or its value is missing or bad.
-    // environmentKey is the value of OperatorKeyVariable, or null when it is not set.
     static std::optional<ServerOptions> Parse(const std::vector<std::string>& args, std::string& error,
-                                              const char* environmentKey = nullptr);
+                                              const Environment& environment = {});
     static const char* Usage();
 };

@@ -1,8 +1,12 @@
 #include "devserver/SocketPeer.h"
 
 #include <httplib.h>
+#include <signal.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <filesystem>
+#include <iostream>
 #include <nlohmann/json.hpp>
 
 namespace {
@@ -22,11 +26,59 @@ std::unique_ptr<SocketPeer> SocketPeer::Start(const Launch& launch, std::string&
         error = "the socket peer's packages are missing (scripts/setup installs them)";
         return nullptr;
     }
-    auto peer = std::make_unique<SocketPeer>();
+    auto peer = std::make_unique<SocketPeer>(launch);
+    std::promise<std::string> started;
+    std::future<std::string> outcome = started.get_future();
+    peer->keeper = std::thread(&SocketPeer::Keep, peer.get(), std::move(started));
+    error = outcome.get();
+    if (error.empty()) return peer;
+    peer->keeper.join();
+    return nullptr;
+}
+
+SocketPeer::~SocketPeer() {
+    {
+        std::lock_guard lock(mutex);
+        stopping = true;
+        if (running > 0) kill(running, SIGKILL);
+    }
+    changed.notify_all();
+    if (keeper.joinable()) keeper.join();
+}
+
+void SocketPeer::Keep(std::promise<std::string> started) {
+    std::string error;
+    if (!Spawn(0, error)) {
+        started.set_value(error);
+        return;
+    }
+    started.set_value("");
+    std::chrono::milliseconds pause = FirstRetry;
+    while (true) {
+        const auto since = std::chrono::steady_clock::now();
+        process.WaitForExit();
+        std::unique_lock lock(mutex);
+        running = -1;
+        if (stopping) return;
+        if (std::chrono::steady_clock::now() - since >= SteadyRun) pause = FirstRetry;
+        bool back = false;
+        while (!back) {
+            std::cerr << "devserver: the socket peer stopped; it starts again in " << pause.count() << " ms\n";
+            if (changed.wait_for(lock, pause, [this] { return stopping; })) return;
+            pause = std::min(pause * 2, std::chrono::milliseconds(LastRetry));
+            lock.unlock();
+            back = Spawn(port, error);
+            lock.lock();
+            if (!back && !stopping) std::cerr << "devserver: the socket peer did not start again: " << error << "\n";
+        }
+    }
+}
+
+bool SocketPeer::Spawn(int wantedPort, std::string& error) {
     std::vector<std::string> args = {"node",
                                      launch.script,
                                      "--port",
-                                     "0",
+                                     std::to_string(wantedPort),
                                      "--backend",
                                      launch.backendUrl,
                                      "--ping-interval",
@@ -35,23 +87,29 @@ std::unique_ptr<SocketPeer> SocketPeer::Start(const Launch& launch, std::string&
                                      std::to_string(launch.pingTimeoutMs)};
     if (launch.testHooks) args.push_back("--test-hooks");
     std::string line;
-    if (!peer->process.Start(args, line, error, {std::string(SecretVariable) + "=" + launch.secret})) {
+    if (!process.Start(args, line, error, {std::string(SecretVariable) + "=" + launch.secret})) {
         error = "Node did not start the socket peer (" + error + ")";
-        return nullptr;
+        return false;
     }
-    if (line.rfind(AnnouncePrefix, 0) != 0) {
+    const int reported =
+        line.rfind(AnnouncePrefix, 0) == 0 ? std::atoi(line.substr(std::string(AnnouncePrefix).size()).c_str()) : 0;
+    if (reported <= 0 || reported > 65535 || (wantedPort != 0 && reported != wantedPort)) {
+        process.Kill();
         error = "the socket peer did not report its address (got \"" + line + "\")";
-        return nullptr;
+        return false;
     }
-    const std::string rest = line.substr(std::string(AnnouncePrefix).size());
-    peer->port = std::atoi(rest.c_str());
-    if (peer->port <= 0 || peer->port > 65535) {
-        error = "the socket peer did not report its address (got \"" + line + "\")";
-        return nullptr;
+    if (wantedPort == 0) {
+        port = reported;
+        url = line.substr(std::string("socket on ").size());
     }
-    peer->url = line.substr(std::string("socket on ").size());
-    peer->secret = launch.secret;
-    return peer;
+    std::lock_guard lock(mutex);
+    if (stopping) {
+        process.Kill();
+        error = "the server is stopping";
+        return false;
+    }
+    running = process.Pid();
+    return true;
 }
 
 std::optional<std::set<std::string>> SocketPeer::LinkedPlayers() const {
@@ -73,7 +131,7 @@ std::optional<SocketPeer::Reply> SocketPeer::Call(const std::string& path, const
     httplib::Client client("127.0.0.1", port);
     client.set_connection_timeout(ConnectSeconds);
     client.set_read_timeout(ReadSeconds);
-    const httplib::Headers headers = {{SecretHeader, secret}};
+    const httplib::Headers headers = {{SecretHeader, launch.secret}};
     const auto result =
         jsonBody.empty() ? client.Get(path, headers) : client.Post(path, headers, jsonBody, "application/json");
     if (!result) return std::nullopt;

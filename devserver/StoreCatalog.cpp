@@ -5,10 +5,21 @@
 
 #include "engine/io/AtomicFile.h"
 
-bool StoreCatalog::Sells(const std::string& storeId) const {
-    return !storeId.empty() && std::any_of(products.begin(), products.end(), [&](const Product& product) {
-        return product.ios == storeId || product.android == storeId;
+namespace {
+// A product of the catalog that the store sells under storeId, and that is named id unless id is null.
+bool AnySells(const std::vector<StoreCatalog::Product>& products, const std::string* id, const std::string& storeId) {
+    return !storeId.empty() && std::any_of(products.begin(), products.end(), [&](const StoreCatalog::Product& product) {
+        return (!id || product.id == *id) && (product.ios == storeId || product.android == storeId);
     });
+}
+}  // namespace
+
+bool StoreCatalog::Sells(const std::string& storeId) const {
+    return AnySells(products, nullptr, storeId);
+}
+
+bool StoreCatalog::IsStoreIdOf(const std::string& id, const std::string& storeId) const {
+    return AnySells(products, &id, storeId);
 }
 
 std::optional<StoreCatalog> StoreCatalog::Load(const std::string& path, std::string& error) {

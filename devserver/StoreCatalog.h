@@ -15,6 +15,8 @@ struct StoreCatalog {
 
     // A store id (either platform's) of a catalog product.
     bool Sells(const std::string& storeId) const;
+    // A store id (either platform's) of the catalog product named id.
+    bool IsStoreIdOf(const std::string& id, const std::string& storeId) const;
 
     // nullopt with the reason in error when the file does not read as a catalog.
     static std::optional<StoreCatalog> Load(const std::string& path, std::string& error);

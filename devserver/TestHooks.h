@@ -16,9 +16,12 @@ class Router;
 class ServerClock;
 
 // The /test/ hooks of --test-mode: per-path delay, forced status and canned reply, a log of the requests
-// received, and the clock. Hooks stay in force until /test/reset.
+// received, and the clock. Hooks stay in force until /test/reset. The router answers a /test/ path only to a
+// call that carries the test-hook key in KeyHeader.
 class TestHooks {
 public:
+    static constexpr const char* PathPrefix = "/test/";
+    static constexpr const char* KeyHeader = "X-Test-Hook-Key";
     // The log keeps the most recent requests only, so a long local run does not grow without end.
     static constexpr size_t MaxLoggedRequests = 1000;
 

@@ -10,6 +10,7 @@
 #include <thread>
 
 #include "devserver/AccountRoutes.h"
+#include "devserver/BoundedServer.h"
 #include "devserver/Database.h"
 #include "devserver/RivalSeed.h"
 #include "devserver/Router.h"
@@ -33,15 +34,13 @@ void Respond(httplib::Response& response, int status, const char* error) {
 
 int main(int argc, char** argv) {
     std::string error;
+    // Keys and the database path may come from the environment, which keeps them out of the process list.
     std::optional<ServerOptions> options = ServerOptions::Parse(std::vector<std::string>(argv + 1, argv + argc), error,
-                                                                getenv(ServerOptions::OperatorKeyVariable));
+                                                                [](const char* name) { return getenv(name); });
     if (!options) {
         std::cerr << "devserver: " << error << "\n" << ServerOptions::Usage();
         return 2;
     }
-    // The receipt key may come from the environment, which keeps it out of the process list.
-    if (const char* key = getenv(ServerOptions::ReceiptKeyVariable); key && options->receiptKey.empty())
-        options->receiptKey = key;
 
     // SIGTERM and SIGINT are taken by a waiting thread; every other thread starts with them blocked.
     sigset_t stopSignals;
@@ -73,11 +72,13 @@ int main(int argc, char** argv) {
     }
     // The peer's secret and address are set once it runs.
     ServerContext context{*db, clock,   options->validId,    Secrets::NewKey(16), options->operatorKey,
-                          {},  nullptr, options->receiptKey, std::move(*catalog)};
-    httplib::Server server;
-    server.new_task_queue = [] { return new httplib::ThreadPool(WorkerThreads); };
+                          {},  nullptr, options->receiptKey, std::move(*catalog), options->testHookKey};
+    BoundedServer::Limits limits;
+    limits.workers = WorkerThreads;
+    limits.bodyCap = Router::BodyCap;
+    BoundedServer server(limits);
     server.set_tcp_nodelay(true);
-    server.set_payload_max_length(Router::MaxBodyBytes);
+    server.set_payload_max_length(Router::LargeBodyBytes);
     server.set_exception_handler([](const httplib::Request&, httplib::Response& response, std::exception_ptr) {
         Respond(response, 500, "internal error");
     });
@@ -131,7 +132,7 @@ int main(int argc, char** argv) {
     }
 
     std::cout << "listening on " << address << "\n" << socketLine << std::endl;
-    const bool served = server.listen_after_bind();
+    const bool served = server.Listen();
     // When the server ended on its own, the stopper still waits for its signal.
     pthread_kill(stopper.native_handle(), SIGTERM);
     stopper.join();

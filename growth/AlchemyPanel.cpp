@@ -13,6 +13,7 @@
 #include "engine/core/Time.h"
 #include "engine/random/Random.h"
 #include "engine/text/Formatter.h"
+#include "engine/ui/ScrollRect.h"
 #include "events/StartMissionPop.h"
 #include "growth/AlchemyObject.h"
 #include "growth/AlchemyPuppySlot.h"
@@ -131,6 +132,8 @@ void AlchemyPanel::Template(GameObject& root) {
     RectTransform& rowRect = RectTransform::Of(row);
     UiLayout::Place(rowRect, "AlchemyPanel.row");
     panel.alchemyObjectLayout = &rowRect;
+    // The row of cards slides sideways through the panel, which is its view.
+    root.AddComponent<ScrollRect>().content = &rowRect;
     for (int slot = 0; slot < SlotCount; ++slot)
         panel.alchemyObjectList.emplace_back(&AlchemyObject::Create(row, slot));
     panel.alchemyTutoTarget = &panel.alchemyObjectList[0]->gameObject();

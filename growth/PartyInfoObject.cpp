@@ -132,6 +132,8 @@ void SlotObject::ChangeImage(int index) {
 
 void SlotObject::SetInteractable(bool interactable) {
     if (Button* live = button.Get()) live->interactable = interactable;
+    // The cover shows the slot is closed to changes; the empty slot's button under it is closed too.
+    if (Button* empty = emptyButton.Get()) empty->interactable = interactable;
     if (GameObject* cover = coverImage.Get()) cover->SetActive(!interactable);
 }
 

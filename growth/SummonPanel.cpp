@@ -86,6 +86,11 @@ void SummonPanel::SetSummonPageImmediatley(int index) {
     lastSummonPageIndex = index;
     if (GameObject* page = shop->summon_object_transform_list[static_cast<std::size_t>(index)].Get())
         page->SetAsLastSibling();
+    // The pages lie on one another: only the one in front shows and takes taps.
+    for (int i = 0; i < count; ++i) {
+        if (GameObject* page = shop->summon_object_transform_list[static_cast<std::size_t>(i)].Get())
+            page->SetActive(i == index);
+    }
     PositionBsMiddle(index);
 }
 

@@ -59,6 +59,7 @@ void UnlockLine::Template(GameObject& root) {
     root.name = "unlockLine";
     UnlockLine& line = root.AddComponent<UnlockLine>();
     UiLayout::Place(line.rectTransform(), "UnlockLine.line");
+    line.rectTransform().pivot = {0.5f, 1.0f};
     Button& button = root.AddComponent<Button>();
     root.AddComponent<Image>().sprite = "unlock_line";
     line.unlocknoticeTxt = &CTmp::Create("unlocknoticeTxt", root);
@@ -99,6 +100,8 @@ void UnlockLine::StackShownLines() const {
         rect.anchoredPosition.y = top;
         top -= rect.sizeDelta.y;
     }
+    // The container is the content of the HUD's line box, as tall as its lines.
+    RectTransform::Of(*container).sizeDelta.y = -top;
 }
 
 void UnlockLine::CloseAtOpen(UnlockContentType type) {

@@ -14,6 +14,8 @@ void DungeonBuddyList::Template(GameObject& root) {
     root.name = "DungeonBuddyList";
     DungeonBuddyList& row = root.AddComponent<DungeonBuddyList>();
     Picture("background", root, "buddy_row_bg", "MateRescue.fill", false);
+    // Under the row's pictures and texts, so a row that cannot be entered still shows whom it holds.
+    row.blind = &Picture("blind", root, "buddy_row_blind", "MateRescue.fill", false).gameObject();
     for (int g = 0; g < 4; ++g) row.gradeImgList.push_back(ItemSprites::Grade(g));
     row.gradeImg = &Picture("gradeImg", root, ItemSprites::Grade(0), "DungeonBuddyList.grade", false);
     row.puppyImg = &Picture("puppyImg", root, ItemSprites::Puppy(0), "DungeonBuddyList.puppy", false);
@@ -21,7 +23,6 @@ void DungeonBuddyList::Template(GameObject& root) {
     row.nameTxt = &Label("nameTxt", root, "DungeonBuddyList.name");
     row.relationshipBar.Build(root, "DungeonBuddyList");
     row.relationTxt = &Label("relationTxt", root, "DungeonBuddyList.relation");
-    row.blind = &Picture("blind", root, "buddy_row_blind", "MateRescue.fill", false).gameObject();
     row.btnSpr = {"button_disabled", "button_green"};
     ObjectRef<DungeonBuddyList> self = &row;
     row.btn = &GrowthUi::TapButton("btn", root, row.btnSpr[1], "DungeonBuddyList.button", [self] {

@@ -47,7 +47,7 @@ void Dungeon_panel::Template(GameObject& root) {
         panel.trList.emplace_back(label.text.Get());
         panel.topBtns.emplace_back(&top);
     }
-    panel.topBtnsImg = &Picture("topBtnsImg", root, "tab_highlight", "Dungeon_panel.topBtn0", false);
+    panel.topBtnsImg = &Picture("topBtnsImg", root, "tab_highlight", "Dungeon_panel.topHighlight", false);
     GameObject& list = Node("listPanel", root, "Dungeon_panel.view");
     panel.listPanel = &list;
     panel.showViews.emplace_back(&list);
@@ -101,8 +101,8 @@ void Dungeon_panel::InitializePanel() {
 void Dungeon_panel::_OnClickTopBtn(int index) {
     if (index < 0 || index >= static_cast<int>(topBtns.size())) return;
     if (Image* highlight = topBtnsImg.Get(); highlight && topBtns[static_cast<std::size_t>(index)])
-        highlight->rectTransform().anchoredPosition =
-            topBtns[static_cast<std::size_t>(index)]->rectTransform().anchoredPosition;
+        highlight->rectTransform().anchoredPosition.x =
+            topBtns[static_cast<std::size_t>(index)]->rectTransform().anchoredPosition.x;
     for (std::size_t i = 0; i < showViews.size(); ++i) {
         if (GameObject* view = showViews[i].Get()) view->SetActive(static_cast<int>(i) == index);
     }

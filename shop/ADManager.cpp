@@ -11,6 +11,7 @@
 #include "engine/core/ObjectRef.h"
 #include "engine/core/RoutineWait.h"
 #include "engine/core/World.h"
+#include "engine/io/LocalSaveWriter.h"
 #include "engine/platform/AdService.h"
 #include "engine/text/Formatter.h"
 #include "events/DailyQuestPanel.h"
@@ -221,6 +222,8 @@ void ADManager::HandOver() {
     std::function<void()> reward = std::move(rewardAction);
     rewardAction = {};
     if (reward) reward();
+    // An ad's pay cannot be had again: what the reward saved is written at once.
+    LocalSaveWriter::Hurry();
     ++grants;
     lastGranted = requested;
     // A grant without an advertisement (removals) used none: the queue stays at three.

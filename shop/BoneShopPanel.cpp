@@ -44,7 +44,9 @@ Button& AddButton(const std::string& name, GameObject& parent, const std::string
 GameObject& AddBubble(const std::string& name, GameObject& parent, const char* text) {
     GameObject& bubble = Placed(name, parent, "BoneShopPanel.speechBubble");
     bubble.AddComponent<Image>().sprite = "speech_bubble";
-    TextMeshPro_OutlineObject::Create("text", bubble).SetTextTR(text);
+    TextMeshPro_OutlineObject& label = TextMeshPro_OutlineObject::Create("text", bubble);
+    UiLayout::Place(label.rectTransform(), "BoneShopPanel.speechText");
+    label.SetTextTR(text);
     return bubble;
 }
 

@@ -176,10 +176,11 @@ bool IAPFunctions::AlreadyGranted(const Store::Purchase& purchase) {
 }
 
 void IAPFunctions::Begin(Record record) {
-    const std::string& transaction = record.purchase.transactionId;
+    const std::string transaction = record.purchase.transactionId;
     if (AlreadyGranted(record.purchase)) {
         Report(record.purchase, "already granted");
-        Store::Finish(transaction);
+        // The version in memory may be ahead of the disk: finished once a save at or above it has landed.
+        Data::SaveLocalAtOnce([transaction] { Store::Finish(transaction); });
         return Next();
     }
     // A second report of the open transaction waits too, and then finds it granted.
@@ -233,12 +234,12 @@ void IAPFunctions::Accept(Record record) {
     FirstPurchaseBookkeeping();
     if (open->success) open->success();
     Data::allowSave = true;
-    Data::SaveLocal();
+    // The store forgets a finished transaction: it is told once the save holding the grant is on disk.
+    Data::SaveLocalAtOnce([transaction = purchase.transactionId] { Store::Finish(transaction); });
     if (Data::pbData.version != version)
         Debug::LogError("IAPFunctions: the grant of " + purchase.transactionId + " was saved in version " +
                         std::to_string(Data::pbData.version) + ", not " + std::to_string(version));
     Report(purchase, "granted");
-    Store::Finish(purchase.transactionId);
     HidePending();
     open.reset();
     NextLater();

@@ -11,9 +11,10 @@
 
 // Between the store and the game: a purchase source sets the pending product and its grant action before the store
 // dialog; a store completion is recorded on the backend and granted only once the record is accepted. Each
-// transaction is granted once: the grant and its one local save are journaled (PurchaseJournal), and only then is
-// the store told to finish it, so a transaction reported twice, re-delivered after a restart or cut off by a crash
-// is granted exactly once. A completion that arrives while a record is open waits its turn. Main thread only.
+// transaction is granted once: the grant and its one local save are journaled (PurchaseJournal), and the store is
+// told to finish it only once that save is on disk, so a transaction reported twice, re-delivered after a restart or
+// cut off by a crash is granted exactly once. A completion that arrives while a record is open waits its turn. Main
+// thread only.
 class IAPFunctions : public Singletone<IAPFunctions>, public Store::Listener {
 public:
     using Action = std::function<void()>;

@@ -20,6 +20,8 @@
 #include "engine/physics/LayerMask.h"
 #include "engine/physics/Physics2D.h"
 #include "engine/text/Formatter.h"
+#include "engine/ui/RectMask2D.h"
+#include "engine/ui/ScrollRect.h"
 #include "engine/ui/UiInput.h"
 #include "growth/CollectionPanel.h"
 #include "guide/UnlockData.h"
@@ -76,6 +78,13 @@ Button& HeldButton(GameObject& parent, const std::string& name) {
     Button& button = object.AddComponent<Button>();
     UiLayout::Stretch(button.rectTransform());
     return button;
+}
+
+// A button drawn as the sprite of its name, placed by its own row; its picture is what a tap hits.
+Button& PlacedButton(GameObject& parent, const std::string& name) {
+    Image& image = UiLayout::AddPlaced<Image>(parent, name, "Game_panel." + name);
+    image.sprite = name;
+    return image.gameObject().AddComponent<Button>();
 }
 
 GameObject* Holder(Component* child) {
@@ -155,8 +164,8 @@ void Game_panel::Template(GameObject& root) {
     hud.PlaytimeButton = &HeldButton(shortcuts, "PlaytimeButton");
     Button& roulette = HeldButton(shortcuts, "rulletEventIcon");
     hud.rulletEventIcon = &roulette.rectTransform();
-    hud.vipButton = &UiLayout::AddPlaced<Button>(shortcuts, "vipButton", "Game_panel.vipButton");
-    hud.openEventButton = &UiLayout::AddPlaced<Button>(shortcuts, "openEventButton", "Game_panel.openEventButton");
+    hud.vipButton = &PlacedButton(shortcuts, "vipButton");
+    hud.openEventButton = &PlacedButton(shortcuts, "openEventButton");
     hud.passAlarm = &GameObject::Create("passAlarm", &hud.passButton->gameObject()).AddComponent<Image>();
     UiLayout::Place(hud.passAlarm->rectTransform(), "AlarmRed.redDot");
     hud.passButtonSkelUI = &hud.passAlarm->gameObject().AddComponent<SkeletonAnimator>();
@@ -170,9 +179,7 @@ void Game_panel::Template(GameObject& root) {
     x2.sprite = hud.x2ButtonSprite[0];
     hud.x2ButtonText = &CTmp::Create("x2ButtonText", x2.gameObject());
 
-    GameObject& buff = GameObject::Create("adBuffIcon", &root);
-    UiLayout::Place(RectTransform::Of(buff), "Game_panel.adBuffIcon");
-    buff.AddComponent<Button>();
+    GameObject& buff = PlacedButton(root, "adBuffIcon").gameObject();
     hud.adBuffIcon = &buff;
     hud.adBuffAlarm = &GameObject::Create("adBuffAlarm", &buff);
     for (int i = 0; i < 3; ++i) {
@@ -190,8 +197,14 @@ void Game_panel::Template(GameObject& root) {
         effect->gameObject().SetActive(false);
     }
 
-    GameObject& lines = GameObject::Create("unlockLineAlign", &root);
+    // The unlock lines stack in a box of their own that scrolls once they outgrow it.
+    GameObject& linesView = GameObject::Create("unlockLineView", &root);
+    UiLayout::Place(RectTransform::Of(linesView), "Game_panel.unlockLineView");
+    linesView.AddComponent<RectMask2D>();
+    GameObject& lines = GameObject::Create("unlockLineAlign", &linesView);
     UiLayout::Place(RectTransform::Of(lines), "Game_panel.unlockLineAlign");
+    RectTransform::Of(lines).pivot = {0.5f, 1.0f};
+    linesView.AddComponent<ScrollRect>().content = &RectTransform::Of(lines);
     hud.unlockLineAlign = &RectTransform::Of(lines);
     hud.unlocklineprefab = UnlockLine::Template;
 
@@ -210,10 +223,9 @@ void Game_panel::Template(GameObject& root) {
     GameObject& removeAd = GameObject::Create("removeAdPanel", &root);
     UiLayout::Place(RectTransform::Of(removeAd), "Game_panel.removeAdPanel");
     hud.removeAdPanel = &RectTransform::Of(removeAd);
-    hud.removeAdTimer = &UiLayout::AddPlaced<Button>(removeAd, "removeAdTimer", "Game_panel.removeAdTimer");
+    hud.removeAdTimer = &PlacedButton(removeAd, "removeAdTimer");
     hud.removeAdTimerText = &TextMeshPro_OutlineObject::Create("removeAdTimerText", hud.removeAdTimer->gameObject());
-    hud.experienceRemoveAdButton =
-        &UiLayout::AddPlaced<Button>(removeAd, "experienceRemoveAdButton", "Game_panel.experienceRemoveAdButton");
+    hud.experienceRemoveAdButton = &PlacedButton(removeAd, "experienceRemoveAdButton");
 
     // Everything that progress opens starts hidden; the first unlock check shows what is open.
     for (Component* held : std::initializer_list<Component*>{
@@ -445,7 +457,8 @@ void Game_panel::CheckSystemUnlocked(int /*currentChapter*/, int /*currentStage*
     const float x = CheckPackageOffers();
     if (Unlocked(UnlockContentType::OperationEvent))
         SetHolder(rulletEventIcon.Get(), EventSettings::GetBool("rullet_s_puppy"));
-    if (RectTransform* panel = removeAdPanel.Get()) panel->anchoredPosition = {x, -53.0f};
+    // Sideways only: its height is the layout row's, below our top bar, whose figures lie where it would.
+    if (RectTransform* panel = removeAdPanel.Get()) panel->anchoredPosition.x = x;
     Data::SaveLocal();
 
     SetHolder(passButton.Get(), ValidPass(false));

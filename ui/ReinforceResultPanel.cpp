@@ -3,6 +3,8 @@
 #include <utility>
 
 #include "engine/ui/Image.h"
+#include "engine/ui/RectMask2D.h"
+#include "engine/ui/ScrollRect.h"
 #include "ui/AlarmRed.h"
 #include "ui/UiLayout.h"
 
@@ -13,8 +15,14 @@ void ReinforceResultPanel::Template(GameObject& root) {
     root.AddComponent<Image>().color = Color::black().WithAlpha(0.5f);
     GameObject& title = TextMeshPro_OutlineObject::Create("titleText", root).gameObject();
     UiLayout::Place(RectTransform::Of(title), "ReinforceResultPanel.titleText");
-    GameObject& list = GameObject::Create("parent", &root);
-    UiLayout::Place(RectTransform::Of(list), "ReinforceResultPanel.parent");
+    // The rows stack downward from the top of a list that scrolls once they outgrow it.
+    GameObject& view = GameObject::Create("scrollView", &root);
+    UiLayout::Place(RectTransform::Of(view), "ReinforceResultPanel.parent");
+    view.AddComponent<RectMask2D>();
+    GameObject& list = GameObject::Create("parent", &view);
+    UiLayout::Place(RectTransform::Of(list), "ReinforceResultPanel.content");
+    RectTransform::Of(list).pivot = {0.5f, 1.0f};
+    view.AddComponent<ScrollRect>().content = &RectTransform::Of(list);
     GameObject& close = GameObject::Create("button", &root);
     Image& closeImage = close.AddComponent<Image>();
     UiLayout::Place(closeImage.rectTransform(), "ReinforceResultPanel.button");
@@ -80,6 +88,13 @@ void ReinforceResultPanel::CreateReinforceResultObject() {
     RectTransform& rect = RectTransform::Of(made);
     rect.anchoredPosition = {0.0f, 0.0f};
     rect.localScale = Vector3(1.0f, 1.0f, 1.0f);
+    // Below the rows before it, each on a rect of its own.
+    const float step = UiLayout::Values("ReinforceResultPanel.rowStep").value_or(std::vector<float>{0.0f}).front();
+    const float row = static_cast<float>(reinforceResultObjectList.size());
+    rect.anchorMin = rect.anchorMax = {0.5f, 1.0f};
+    rect.pivot = {0.5f, 1.0f};
+    rect.anchoredPosition = {0.0f, -row * step};
+    RectTransform::Of(*list).sizeDelta.y = (row + 1.0f) * step;
     // A new row waits hidden for its turn in the reveal.
     made.SetActive(false);
     if (auto* row = made.GetComponent<ReinforceResultObject>()) reinforceResultObjectList.emplace_back(row);

@@ -2,6 +2,7 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/World.h"
+#include "engine/io/LocalSaveWriter.h"
 
 namespace {
 bool quitRequested = false;
@@ -17,6 +18,8 @@ void Raise(void (Behaviour::*hook)(bool), bool value) {
 
 void Application::RaisePause(bool paused) {
     Raise(&Behaviour::OnApplicationPause, paused);
+    // A paused app may be ended without another word.
+    if (paused) LocalSaveWriter::Flush();
 }
 
 void Application::RaiseFocus(bool focused) {
@@ -27,6 +30,7 @@ void Application::RaiseQuit() {
     World::Get().ForEachBehaviour([](Behaviour& behaviour) {
         if (behaviour.isActiveAndEnabled() && !behaviour.IsDestroyed()) behaviour.OnApplicationQuit();
     });
+    LocalSaveWriter::Flush();
 }
 
 void Application::Quit() {

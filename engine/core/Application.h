@@ -1,7 +1,8 @@
 #pragma once
 
 // Application events raised by tests and the runner in place of the phone's system: each reaches the hook of
-// every active and enabled behaviour, in creation order.
+// every active and enabled behaviour, in creation order. A pause and a quit then wait until the local save has
+// landed (LocalSaveWriter::Flush).
 class Application {
 public:
     static void RaisePause(bool paused);

@@ -1,20 +1,30 @@
 #pragma once
+#include <cstddef>
+#include <limits>
 #include <typeinfo>
 #include <unordered_map>
 
 #include "engine/core/Component.h"
 
-// dynamic_cast from a component to T, remembering per concrete type whether the cast can succeed: a lookup finds
-// its few matches among many components without walking every other class's bases.
+// dynamic_cast from a component to T, remembering per concrete type whether the cast succeeds and where T sits in
+// it: after a class's first cast its casts are a table lookup, without walking the class's bases (and comparing
+// their names) each time. The offset of T in an object of one concrete class is the same in every such object.
 template <typename T>
 T* ComponentCast(Component* component) {
-    thread_local std::unordered_map<const std::type_info*, bool> castable;
+    constexpr std::ptrdiff_t NotCastable = std::numeric_limits<std::ptrdiff_t>::min();
+    thread_local std::unordered_map<const std::type_info*, std::ptrdiff_t> offsets;
     const std::type_info* type = &typeid(*component);
-    auto [entry, fresh] = castable.try_emplace(type, false);
+    auto [entry, fresh] = offsets.try_emplace(type, NotCastable);
     if (fresh) {
         T* cast = dynamic_cast<T*>(component);
-        entry->second = cast != nullptr;
+        if (cast) entry->second = reinterpret_cast<char*>(cast) - reinterpret_cast<char*>(component);
         return cast;
     }
-    return entry->second ? dynamic_cast<T*>(component) : nullptr;
+    if (entry->second == NotCastable) return nullptr;
+    return reinterpret_cast<T*>(reinterpret_cast<char*>(component) + entry->second);
+}
+
+template <typename T>
+const T* ComponentCast(const Component* component) {
+    return ComponentCast<T>(const_cast<Component*>(component));
 }

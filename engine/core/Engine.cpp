@@ -10,6 +10,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
+#include "engine/io/LocalSaveWriter.h"
 
 void Engine::Step(double seconds) {
     World& world = World::Get();
@@ -21,6 +22,7 @@ void Engine::Step(double seconds) {
     Time::Advance(seconds);
     Input::BeginFrame();
     MainThreadQueue::Instance().Drain();
+    LocalSaveWriter::Pump();
     SceneManager::AdvanceLoads();
     world.RunStarts();
     world.RunUpdates();
@@ -32,6 +34,9 @@ void Engine::Step(double seconds) {
 }
 
 void Engine::Reset() {
+    // What the last test saved lands before its world goes.
+    LocalSaveWriter::Flush();
+    LocalSaveWriter::Discard();
     World::Get().Reset();
     RoutineScheduler::Instance().Clear();
     SceneManager::Reset();

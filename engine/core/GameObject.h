@@ -178,7 +178,11 @@ std::vector<T*> Object::FindObjectsOfType(bool includeInactive) {
         // Creation order is instance id order.
         for (typename T::Listed* each : InstanceList<typename T::Listed>::All()) {
             if (each->IsDestroyed() || (!includeInactive && !each->gameObject().activeInHierarchy())) continue;
-            if (T* match = ComponentCast<T>(each)) found.push_back(match);
+            if constexpr (std::is_same_v<T, typename T::Listed>) {
+                found.push_back(each);
+            } else if (T* match = ComponentCast<T>(each)) {
+                found.push_back(match);
+            }
         }
     } else {
         ForEachComponent(includeInactive, [&found](Component& component) {

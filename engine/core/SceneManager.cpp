@@ -5,6 +5,7 @@
 
 #include "engine/core/Debug.h"
 #include "engine/core/World.h"
+#include "engine/io/LocalSaveWriter.h"
 
 namespace {
 // Where progress stops while the scene waits for activation.
@@ -32,6 +33,8 @@ const SceneManager::Builder* FindBuilder(const std::string& name) {
 
 void Open(const std::string& name, const SceneManager::Builder& builder) {
     Scene& scene = World::Get().OpenScene(name);
+    // What the old scene saved, up to its objects' last hooks, lands before the new one is built.
+    LocalSaveWriter::Flush();
     if (builder) builder(scene);
 }
 }  // namespace

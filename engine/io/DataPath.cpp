@@ -9,6 +9,7 @@
 #include <system_error>
 
 #include "engine/core/Debug.h"
+#include "engine/io/LocalSaveWriter.h"
 
 namespace fs = std::filesystem;
 
@@ -67,6 +68,8 @@ std::string DataPath::Get() {
 }
 
 void DataPath::Set(const std::string& folder) {
+    // A pending save belongs to the old folder.
+    LocalSaveWriter::Flush();
     State& state = Shared();
     std::lock_guard lock(state.mutex);
     state.override = folder;
@@ -74,6 +77,7 @@ void DataPath::Set(const std::string& folder) {
 }
 
 void DataPath::ResetForTests() {
+    LocalSaveWriter::Flush();
     State& state = Shared();
     std::lock_guard lock(state.mutex);
     state.override.clear();

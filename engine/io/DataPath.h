@@ -9,7 +9,8 @@ public:
     // The chosen folder, created the first time it is asked for.
     static std::string Get();
 
-    // From the command line; wins over the environment. An empty text clears it.
+    // From the command line; wins over the environment. An empty text clears it. Both this and the reset first
+    // write what the local save writer holds, to the old folder.
     static void Set(const std::string& folder);
 
     static void ResetForTests();

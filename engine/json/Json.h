@@ -19,9 +19,12 @@ nlohmann::ordered_json ToJsonNode(const T& value) {
     return JsonValue<T>::Write(value);
 }
 
+// The same text as JsonWriter gives for ToJsonNode's tree, written straight from the value.
 template <class T>
 std::string ToJson(const T& value) {
-    return JsonWriter::Write(ToJsonNode(value));
+    std::string out;
+    JsonValue<T>::Append(out, value);
+    return out;
 }
 
 // Reads into a freshly constructed T, so every default of its constructor stands where the JSON is silent,

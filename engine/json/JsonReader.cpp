@@ -27,6 +27,57 @@ std::string Printable(std::string_view text) {
     return out;
 }
 
+std::string ParseErrorText(const Json::exception& problem) {
+    std::string_view what = problem.what();
+    if (const std::size_t end = what.find("] "); what.starts_with("[json.exception.") && end != what.npos) {
+        what.remove_prefix(end + 2);
+    }
+    return Printable(what);
+}
+
+// Follows the parser's events with the builder's rules and keeps only the depth and the root's type.
+class KindCheck final : public nlohmann::json_sax<Json> {
+public:
+    explicit KindCheck(int maxDepth) : maxDepth(maxDepth) {}
+
+    bool null() override { return Value(Json::value_t::null); }
+    bool boolean(bool) override { return Value(Json::value_t::boolean); }
+    bool number_integer(number_integer_t) override { return Value(Json::value_t::number_integer); }
+    bool number_unsigned(number_unsigned_t) override { return Value(Json::value_t::number_unsigned); }
+    bool number_float(number_float_t, const string_t&) override { return Value(Json::value_t::number_float); }
+    bool string(string_t&) override { return Value(Json::value_t::string); }
+    bool binary(binary_t&) override { return Value(Json::value_t::binary); }
+    bool start_object(std::size_t) override { return Open(Json::value_t::object); }
+    bool key(string_t&) override { return true; }
+    bool end_object() override { return --depth, true; }
+    bool start_array(std::size_t) override { return Open(Json::value_t::array); }
+    bool end_array() override { return --depth, true; }
+    bool parse_error(std::size_t, const std::string&, const Json::exception& problem) override {
+        error = ParseErrorText(problem);
+        return false;
+    }
+
+    std::optional<Json::value_t> kind;
+    std::string error;
+
+private:
+    bool Value(Json::value_t type) {
+        if (!kind) kind = type;
+        return true;
+    }
+    bool Open(Json::value_t type) {
+        if (depth >= maxDepth) {
+            error = "JSON nested deeper than " + std::to_string(maxDepth) + " levels";
+            return false;
+        }
+        ++depth;
+        return Value(type);
+    }
+
+    int maxDepth;
+    int depth = 0;
+};
+
 // Builds the tree from the parser's events without recursion; refuses to open a level beyond the limit.
 class TreeBuilder final : public nlohmann::json_sax<Json> {
 public:
@@ -56,11 +107,7 @@ public:
     }
 
     bool parse_error(std::size_t, const std::string&, const Json::exception& problem) override {
-        std::string_view what = problem.what();
-        if (const std::size_t end = what.find("] "); what.starts_with("[json.exception.") && end != what.npos) {
-            what.remove_prefix(end + 2);
-        }
-        error = Printable(what);
+        error = ParseErrorText(problem);
         return false;
     }
 
@@ -144,4 +191,19 @@ std::optional<Json> JsonReader::Parse(std::string_view text, std::string* error,
         return std::nullopt;
     }
     return std::move(builder.root);
+}
+
+std::optional<Json::value_t> JsonReader::Check(std::string_view text, std::string* error, int maxDepth) {
+    KindCheck check(maxDepth);
+    bool ok = false;
+    try {
+        ok = Json::sax_parse(text.begin(), text.end(), &check);
+    } catch (const std::exception& problem) {
+        check.error = std::string("JSON could not be read: ") + problem.what();
+    }
+    if (!ok) {
+        if (error) *error = check.error.empty() ? "invalid JSON" : check.error;
+        return std::nullopt;
+    }
+    return check.kind;
 }

@@ -16,4 +16,8 @@ public:
 
     static std::optional<nlohmann::ordered_json> Parse(std::string_view text, std::string* error = nullptr,
                                                        int maxDepth = DefaultMaxDepth);
+    // The type of the text's value, for a text Parse would take, without building the tree: a large text is
+    // checked in the memory of its nesting only. nullopt, with the reason in *error, for a text Parse refuses.
+    static std::optional<nlohmann::ordered_json::value_t> Check(std::string_view text, std::string* error = nullptr,
+                                                                int maxDepth = DefaultMaxDepth);
 };

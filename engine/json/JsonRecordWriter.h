@@ -4,6 +4,8 @@
 #include <string_view>
 #include <utility>
 
+#include "engine/json/JsonWriter.h"
+
 template <class T>
 struct JsonValue;
 
@@ -26,4 +28,30 @@ public:
 
 private:
     nlohmann::ordered_json node = nlohmann::ordered_json::object();
+};
+
+// Writes each member that a record's Visit names straight into the text, in that order; End closes the object.
+class JsonRecordTextWriter {
+public:
+    explicit JsonRecordTextWriter(std::string& out) : out(out) { out += '{'; }
+
+    template <class T>
+    void operator()(std::string_view name, const T& member) {
+        if (!first) out += ',';
+        first = false;
+        JsonWriter::AppendString(out, name);
+        out += ':';
+        JsonValue<T>::Append(out, member);
+    }
+
+    template <class T>
+    void ReadOnly(std::string_view name, const T& value) {
+        (*this)(name, value);
+    }
+
+    void End() { out += '}'; }
+
+private:
+    std::string& out;
+    bool first = true;
 };

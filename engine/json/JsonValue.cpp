@@ -16,9 +16,13 @@ constexpr const char* NaNText = "NaN";
 constexpr const char* InfinityText = "Infinity";
 constexpr const char* NegativeInfinityText = "-Infinity";
 
-Json NonFinite(double value) {
+const char* NonFiniteText(double value) {
     if (std::isnan(value)) return NaNText;
     return value > 0 ? InfinityText : NegativeInfinityText;
+}
+
+Json NonFinite(double value) {
+    return NonFiniteText(value);
 }
 
 // A value as shown in an error text: its JSON, cut short at a character boundary when long.
@@ -86,6 +90,11 @@ Json JsonValue<double>::Write(double value) {
     return value;
 }
 
+void JsonValue<double>::Append(std::string& out, double value) {
+    if (!std::isfinite(value)) return JsonWriter::AppendString(out, NonFiniteText(value));
+    JsonWriter::AppendDouble(out, value);
+}
+
 bool JsonValue<double>::Read(const Json& node, double& out, JsonReadContext& context) {
     return JsonValueRead::Floating(node, out, "double", context);
 }
@@ -93,6 +102,10 @@ bool JsonValue<double>::Read(const Json& node, double& out, JsonReadContext& con
 Json JsonValue<float>::Write(float value) {
     if (!std::isfinite(value)) return NonFinite(value);
     return JsonNumber::FloatToDouble(value);
+}
+
+void JsonValue<float>::Append(std::string& out, float value) {
+    JsonValue<double>::Append(out, std::isfinite(value) ? JsonNumber::FloatToDouble(value) : value);
 }
 
 bool JsonValue<float>::Read(const Json& node, float& out, JsonReadContext& context) {
@@ -117,6 +130,10 @@ bool JsonValue<std::string>::Read(const Json& node, std::string& out, JsonReadCo
 
 Json JsonValue<DateTime>::Write(const DateTime& value) {
     return value.ToInvariantString();
+}
+
+void JsonValue<DateTime>::Append(std::string& out, const DateTime& value) {
+    JsonWriter::AppendString(out, value.ToInvariantString());
 }
 
 bool JsonValue<DateTime>::Read(const Json& node, DateTime& out, JsonReadContext& context) {

@@ -1,5 +1,6 @@
 #pragma once
 #include <concepts>
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <nlohmann/json.hpp>
@@ -12,9 +13,11 @@
 #include "engine/json/JsonReadContext.h"
 #include "engine/json/JsonRecordReader.h"
 #include "engine/json/JsonRecordWriter.h"
+#include "engine/json/JsonWriter.h"
 #include "engine/time/DateTime.h"
 
-// The JSON form of one member type: Write makes its node, Read overwrites a value from a node and returns
+// The JSON form of one member type: Write makes its node, Append writes the same JSON text straight (the bytes
+// JsonWriter gives for Write's node, without the node), Read overwrites a value from a node and returns
 // false (with the reason in the context) on a node of the wrong kind or out of range. Null is accepted only by
 // strings (-> empty) and by the nullable types std::optional and std::unique_ptr (-> empty).
 template <class T>
@@ -44,12 +47,20 @@ public:
 template <>
 struct JsonValue<bool> {
     static nlohmann::ordered_json Write(bool value) { return value; }
+    static void Append(std::string& out, bool value) { out += value ? "true" : "false"; }
     static bool Read(const nlohmann::ordered_json& node, bool& out, JsonReadContext& context);
 };
 
 template <class T>
 requires(std::integral<T> && !std::same_as<T, bool>) struct JsonValue<T> {
     static nlohmann::ordered_json Write(T value) { return value; }
+    static void Append(std::string& out, T value) {
+        if constexpr (std::is_signed_v<T>) {
+            JsonWriter::AppendInteger(out, static_cast<std::int64_t>(value));
+        } else {
+            JsonWriter::AppendInteger(out, static_cast<std::uint64_t>(value));
+        }
+    }
     static bool Read(const nlohmann::ordered_json& node, T& out, JsonReadContext& context) {
         using Json = nlohmann::ordered_json;
         if (const auto* value = node.get_ptr<const Json::number_unsigned_t*>()) {
@@ -71,6 +82,7 @@ requires(std::integral<T> && !std::same_as<T, bool>) struct JsonValue<T> {
 template <>
 struct JsonValue<double> {
     static nlohmann::ordered_json Write(double value);
+    static void Append(std::string& out, double value);
     static bool Read(const nlohmann::ordered_json& node, double& out, JsonReadContext& context);
 };
 
@@ -78,6 +90,7 @@ struct JsonValue<double> {
 template <>
 struct JsonValue<float> {
     static nlohmann::ordered_json Write(float value);
+    static void Append(std::string& out, float value);
     static bool Read(const nlohmann::ordered_json& node, float& out, JsonReadContext& context);
 };
 
@@ -85,6 +98,7 @@ struct JsonValue<float> {
 template <>
 struct JsonValue<std::string> {
     static nlohmann::ordered_json Write(const std::string& value) { return value; }
+    static void Append(std::string& out, const std::string& value) { JsonWriter::AppendString(out, value); }
     static bool Read(const nlohmann::ordered_json& node, std::string& out, JsonReadContext& context);
 };
 
@@ -92,6 +106,7 @@ struct JsonValue<std::string> {
 template <>
 struct JsonValue<DateTime> {
     static nlohmann::ordered_json Write(const DateTime& value);
+    static void Append(std::string& out, const DateTime& value);
     static bool Read(const nlohmann::ordered_json& node, DateTime& out, JsonReadContext& context);
 };
 
@@ -102,6 +117,9 @@ struct JsonValue<T> {
     using Underlying = std::underlying_type_t<T>;
     static nlohmann::ordered_json Write(T value) {
         return JsonValue<Underlying>::Write(static_cast<Underlying>(value));
+    }
+    static void Append(std::string& out, T value) {
+        JsonValue<Underlying>::Append(out, static_cast<Underlying>(value));
     }
     static bool Read(const nlohmann::ordered_json& node, T& out, JsonReadContext& context) {
         Underlying raw{};
@@ -117,6 +135,10 @@ struct JsonValue<std::optional<T>> {
     static nlohmann::ordered_json Write(const std::optional<T>& value) {
         return value ? JsonValue<T>::Write(*value) : nlohmann::ordered_json(nullptr);
     }
+    static void Append(std::string& out, const std::optional<T>& value) {
+        if (value) return JsonValue<T>::Append(out, *value);
+        out += "null";
+    }
     static bool Read(const nlohmann::ordered_json& node, std::optional<T>& out, JsonReadContext& context) {
         if (node.is_null()) {
             out.reset();
@@ -131,6 +153,10 @@ template <class T>
 struct JsonValue<std::unique_ptr<T>> {
     static nlohmann::ordered_json Write(const std::unique_ptr<T>& value) {
         return value ? JsonValue<T>::Write(*value) : nlohmann::ordered_json(nullptr);
+    }
+    static void Append(std::string& out, const std::unique_ptr<T>& value) {
+        if (value) return JsonValue<T>::Append(out, *value);
+        out += "null";
     }
     static bool Read(const nlohmann::ordered_json& node, std::unique_ptr<T>& out, JsonReadContext& context) {
         if (node.is_null()) {
@@ -151,6 +177,14 @@ struct JsonValue<std::vector<T, Allocator>> {
         elements.reserve(list.size());
         for (const auto& element : list) elements.push_back(JsonValue<T>::Write(element));
         return node;
+    }
+    static void Append(std::string& out, const std::vector<T, Allocator>& list) {
+        out += '[';
+        for (std::size_t i = 0; i < list.size(); ++i) {
+            if (i > 0) out += ',';
+            JsonValue<T>::Append(out, list[i]);
+        }
+        out += ']';
     }
     static bool Read(const nlohmann::ordered_json& node, std::vector<T, Allocator>& out, JsonReadContext& context) {
         const auto* elements = node.get_ptr<const nlohmann::ordered_json::array_t*>();
@@ -182,6 +216,18 @@ struct JsonMapValue {
         // A map's keys are unique already, so they go straight to the end.
         for (const auto& [key, value] : map) members.emplace_back(key, JsonValue<Mapped>::Write(value));
         return node;
+    }
+    static void Append(std::string& out, const Map& map) {
+        out += '{';
+        bool first = true;
+        for (const auto& [key, value] : map) {
+            if (!first) out += ',';
+            first = false;
+            JsonWriter::AppendString(out, key);
+            out += ':';
+            JsonValue<Mapped>::Append(out, value);
+        }
+        out += '}';
     }
     static bool Read(const nlohmann::ordered_json& node, Map& out, JsonReadContext& context) {
         const auto* members = node.get_ptr<const nlohmann::ordered_json::object_t*>();
@@ -227,6 +273,11 @@ struct JsonValue<T> {
         JsonRecordWriter writer;
         const_cast<T&>(record).Visit(writer);
         return writer.Take();
+    }
+    static void Append(std::string& out, const T& record) {
+        JsonRecordTextWriter writer(out);
+        const_cast<T&>(record).Visit(writer);
+        writer.End();
     }
     static bool Read(const nlohmann::ordered_json& node, T& record, JsonReadContext& context) {
         if (!node.is_object()) return JsonValueRead::Mismatch(node, "an object", context);

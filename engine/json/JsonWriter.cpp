@@ -36,13 +36,22 @@ std::size_t Utf8SequenceLength(std::string_view text, std::size_t i) {
     return length;
 }
 
-void AppendInteger(std::string& out, auto value) {
+template <class Integer>
+void AppendDigits(std::string& out, Integer value) {
     char buffer[24];
     const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
     out.append(buffer, result.ptr);
 }
 
 }  // namespace
+
+void JsonWriter::AppendInteger(std::string& out, std::int64_t value) {
+    AppendDigits(out, value);
+}
+
+void JsonWriter::AppendInteger(std::string& out, std::uint64_t value) {
+    AppendDigits(out, value);
+}
 
 std::string JsonWriter::Write(const Json& value) {
     std::string out;
@@ -83,10 +92,10 @@ void JsonWriter::Append(std::string& out, const Json& value) {
             out += *value.get_ptr<const Json::boolean_t*>() ? "true" : "false";
             break;
         case Json::value_t::number_integer:
-            AppendInteger(out, *value.get_ptr<const Json::number_integer_t*>());
+            AppendDigits(out, *value.get_ptr<const Json::number_integer_t*>());
             break;
         case Json::value_t::number_unsigned:
-            AppendInteger(out, *value.get_ptr<const Json::number_unsigned_t*>());
+            AppendDigits(out, *value.get_ptr<const Json::number_unsigned_t*>());
             break;
         case Json::value_t::number_float:
             AppendDouble(out, *value.get_ptr<const Json::number_float_t*>());
@@ -98,7 +107,7 @@ void JsonWriter::Append(std::string& out, const Json& value) {
             for (const std::uint8_t b : *value.get_ptr<const Json::binary_t*>()) {
                 if (!first) out += ',';
                 first = false;
-                AppendInteger(out, static_cast<unsigned>(b));
+                AppendDigits(out, static_cast<unsigned>(b));
             }
             out += ']';
             break;

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <string_view>
@@ -19,6 +20,8 @@ public:
     static std::string Write(const nlohmann::ordered_json& value);
     static void Append(std::string& out, const nlohmann::ordered_json& value);
 
+    static void AppendInteger(std::string& out, std::int64_t value);
+    static void AppendInteger(std::string& out, std::uint64_t value);
     static void AppendDouble(std::string& out, double value);
     static void AppendString(std::string& out, std::string_view text);
 };

@@ -214,6 +214,8 @@ struct SocketIoClient::Impl {
     std::chrono::milliseconds pingWindow{0};
     std::size_t maxPayload = DefaultMaxPayload;
     std::atomic<bool> joined{false};
+    // Set once the first attempt joined or failed (or the client stopped): later retries run in the background.
+    std::atomic<bool> firstAttemptOver{false};
     // Set by Connect before the thread starts; the thread object itself is the caller's alone.
     std::atomic<bool> started{false};
 
@@ -226,6 +228,7 @@ struct SocketIoClient::Impl {
         const std::optional<Address> read = ReadUrl(url, problem);
         if (!read) {
             Debug::LogError("socket: the address " + problem);
+            firstAttemptOver = true;
             return;
         }
         address = *read;
@@ -308,6 +311,7 @@ struct SocketIoClient::Impl {
                 state = State::Joined;
                 attempts = 0;
                 joined = true;
+                firstAttemptOver = true;
                 Debug::Log("socket: joined " + address.nsp);
                 if (onConnected) onConnected();
                 return;
@@ -391,6 +395,7 @@ struct SocketIoClient::Impl {
         link.reset();
         ++generation;
         joined = false;
+        firstAttemptOver = true;
         // One warning per outage: the retries that follow it are only logged.
         if (attempts == 0) {
             Debug::LogWarning("socket: " + reason);
@@ -413,6 +418,7 @@ struct SocketIoClient::Impl {
     void Stop() {
         state = State::Stopped;
         joined = false;
+        firstAttemptOver = true;
         Close();
         retryTimer.cancel();
         link.reset();
@@ -457,4 +463,8 @@ void SocketIoClient::Emit(const std::string& event, nlohmann::json args) {
 
 bool SocketIoClient::IsConnected() const {
     return impl->joined;
+}
+
+bool SocketIoClient::IsConnecting() const {
+    return impl->started && !impl->firstAttemptOver;
 }

@@ -46,6 +46,8 @@ public:
     // Sends "event" with the given arguments (a JSON array) while joined; dropped otherwise.
     void Emit(const std::string& event, nlohmann::json args);
     bool IsConnected() const;
+    // Connect was called and its first attempt has neither joined nor failed yet.
+    bool IsConnecting() const;
 
     // The wait before reconnection attempt number attempt (0 for the first retry): delay × 2^attempt, moved by
     // up to factor of itself up or down by the draw, capped at max.

@@ -1,13 +1,17 @@
 #include "engine/render/DrawListBuilder.h"
 
 #include <algorithm>
+#include <functional>
+#include <unordered_map>
 #include <optional>
 
 #include "engine/anim/FrameAnimator.h"
 #include "engine/anim/SkeletonAnimator.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/ObjectPath.h"
 #include "engine/core/Scene.h"
 #include "engine/core/World.h"
+#include "engine/io/Resources.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
@@ -110,6 +114,26 @@ struct Inherited {
     float alpha = 1.0f;
     std::optional<PixelRect> clip;
 };
+
+std::function<std::string(const std::string&)>& Translator() {
+    static std::function<std::string(const std::string&)> translate;
+    return translate;
+}
+
+std::string Translated(const std::string& key) {
+    const auto& translate = Translator();
+    return translate ? translate(key) : key;
+}
+
+// Whether the sprite has a picture of its own (content/sprites/NAME.png) that the renderer draws instead of the
+// placeholder; asked once per sprite name.
+bool HasArt(const std::string& sprite) {
+    if (sprite.empty()) return false;
+    static std::unordered_map<std::string, bool> known;
+    auto [entry, fresh] = known.try_emplace(sprite, false);
+    if (fresh) entry->second = Resources::Load("sprites/" + sprite + ".png").has_value();
+    return entry->second;
+}
 
 class Builder {
 public:
@@ -247,8 +271,11 @@ private:
             if (nested && nested->overrideSorting) return;
         }
         const Inherited here = Apply(state, object);
-        if (const RectTransform* rect = object.GetComponent<RectTransform>()) Draw(object, *rect, here);
+        const RectTransform* rect = object.GetComponent<RectTransform>();
+        if (rect) Draw(object, *rect, here);
         for (const GameObject* child : object.children()) WalkCanvas(*child, layerRoot, here);
+        // In front of the placeholder's own icons, so it reads over them.
+        if (rect) AddCaption(object, ToPixels(rect->WorldRect()), here);
     }
 
     void Draw(const GameObject& object, const RectTransform& rect, const Inherited& state) {
@@ -276,6 +303,36 @@ private:
                 list.commands.push_back(std::move(command));
             }
         }
+    }
+
+    // A placeholder that a caption row names and that holds no text shows its caption, translated, over itself.
+    void AddCaption(const GameObject& object, const PixelRect& area, const Inherited& state) {
+        const std::string* caption = table.CaptionOf(object.name);
+        if (!caption || area.width <= 0.0f || area.height <= 0.0f) return;
+        const Image* image = object.GetComponent<Image>();
+        if (!image || !image->enabled() || HasArt(image->sprite) || ShowsText(object)) return;
+        const RenderTable::CaptionStyle& style = table.captionStyle();
+        DrawCommand command = Base(DrawCommand::Type::Text, area, state, style.color, object);
+        command.runs = {{Translated(*caption), command.color}};
+        command.fontPixels = area.height * style.size;
+        command.outlineColor = style.outlineColor.WithAlpha(style.outlineColor.a * command.color.a);
+        command.outlinePixels = style.outlineWidth * command.fontPixels;
+        AddText(std::move(command), list.commands);
+    }
+
+    // Whether the object or an active object under it shows a text of its own.
+    static bool ShowsText(const GameObject& object) {
+        if (object.IsDestroyed() || !object.activeInHierarchy()) return false;
+        for (const Text* text : object.GetComponents<Text>()) {
+            if (text->enabled() && !text->text.empty()) return true;
+        }
+        for (const RichText* text : object.GetComponents<RichText>()) {
+            if (text->enabled() && !text->text.empty()) return true;
+        }
+        for (const GameObject* child : object.children()) {
+            if (ShowsText(*child)) return true;
+        }
+        return false;
     }
 
     static DrawCommand Base(DrawCommand::Type type, const PixelRect& area, const Inherited& state, Color color,
@@ -321,6 +378,10 @@ private:
 };
 }  // namespace
 
+void DrawListBuilder::SetTranslator(std::function<std::string(const std::string&)> translate) {
+    Translator() = std::move(translate);
+}
+
 WorldView DrawListBuilder::DefaultView(const RenderTable& table) {
     const RenderTable::DefaultCamera& camera = table.camera();
     WorldView view;
@@ -356,7 +417,5 @@ DrawList DrawListBuilder::Build(const RenderTable& table, const std::vector<Worl
 }
 
 std::string DrawListBuilder::PathOf(const GameObject& object) {
-    std::string path = object.name;
-    for (const GameObject* above = object.parent(); above; above = above->parent()) path = above->name + "/" + path;
-    return path;
+    return ObjectPath::Of(object);
 }

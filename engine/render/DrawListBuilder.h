@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -20,14 +21,19 @@ class GameObject;
 //      skeletons with a rect and no image as the kind the table gives them, if it gives one. Canvas groups multiply the
 //      alpha, rect masks clip, a disabled canvas hides everything under it; a graphic outside every canvas is not
 //      drawn.
+//      An image without art whose name a caption row of the table names, and under which no text shows, gets that
+//      caption as a text over it, after its children, translated by the translator when one is set.
 // What draws fully transparent is left out.
 class DrawListBuilder {
 public:
     // views: the scene's cameras; with none, the table's default camera.
     static DrawList Build(const RenderTable& table, const std::vector<WorldView>& views);
 
+    // How captions reach the player's language: an English key in, the text to show out; none shows the keys.
+    static void SetTranslator(std::function<std::string(const std::string&)> translate);
+
     // The table's default camera with its view fitted to the screen.
     static WorldView DefaultView(const RenderTable& table);
-    // The names from the root down to object, joined by '/'.
+    // The names from the root down to object, joined by '/', same-named siblings told apart (ObjectPath).
     static std::string PathOf(const GameObject& object);
 };

@@ -177,9 +177,28 @@ RenderTable RenderTable::Parse(std::string_view text, std::vector<std::string>& 
                 if (problem.empty() && *unit <= 0.0f) problem = "has a world text unit of 0 or below";
                 if (problem.empty()) table.worldText = *unit;
             }
+        } else if (type == "caption") {
+            if (row.Count(3)) {
+                if (cells[1].empty())
+                    problem = "has an empty pattern";
+                else if (cells[2].empty())
+                    problem = "has an empty caption";
+                else
+                    table.captions.push_back({std::string(cells[1]), std::string(cells[2])});
+            }
+        } else if (type == "captionstyle") {
+            if (row.Count(5)) {
+                const std::optional<float> size = row.NumberAt(1, "caption size");
+                const std::optional<Color> color = row.ColorAt(2);
+                const std::optional<Color> outline = row.ColorAt(3);
+                const std::optional<float> width = row.NumberAt(4, "outline width");
+                if (problem.empty() && (*size <= 0.0f || *size > 1.0f)) problem = "has a caption size outside 0 to 1";
+                if (problem.empty() && *width < 0.0f) problem = "has a negative outline width";
+                if (problem.empty()) table.style = {*size, *color, *outline, *width};
+            }
         } else {
             problem = "starts with \"" + std::string(type) +
-                      "\", expected kind, match, image, camera, clear, font or worldtext";
+                      "\", expected kind, match, image, camera, clear, font, worldtext, caption or captionstyle";
         }
         if (!problem.empty()) errors.push_back("line " + std::to_string(lineNumber) + ": row " + problem);
     }
@@ -231,6 +250,13 @@ const PlaceholderKind* RenderTable::KindOf(const ObjectFacts& facts) const {
                 break;
         }
         if (fits) return FindKind(match.kind);
+    }
+    return nullptr;
+}
+
+const std::string* RenderTable::CaptionOf(std::string_view name) const {
+    for (const Caption& caption : captions) {
+        if (Fits(caption.pattern, name)) return &caption.text;
     }
     return nullptr;
 }

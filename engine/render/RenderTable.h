@@ -45,6 +45,9 @@ struct ObjectFacts {
 //   clear   the colour of the screen where no camera draws
 //   font    the path of the TrueType font texts are drawn with
 //   worldtext  the world size of one unit of a text outside every canvas (its rect and font size)
+//   caption the name pattern of placeholders that show a caption, and the caption (an English text key)
+//   captionstyle  the caption's font size as a part of its rect's height, its colour, its outline's colour and
+//           the outline's width as a part of the font size
 // Patterns compare without regard to case; '*' stands for any run of characters. The first match row that fits
 // wins. Empty lines and lines starting with '#' are skipped. A bad row is refused with a message naming its line;
 // the other rows still count.
@@ -84,6 +87,22 @@ public:
     // 0 when the table names none: texts outside canvases are not drawn.
     float worldTextUnit() const { return worldText; }
 
+    // A placeholder without art and without a text of its own shows a short caption, so buttons tell what they do.
+    struct Caption {
+        std::string pattern;
+        std::string text;
+    };
+    struct CaptionStyle {
+        float size = 0.3f;
+        Color color = Color::white();
+        Color outlineColor = Color::black();
+        // A part of the font size.
+        float outlineWidth = 0.0f;
+    };
+    // The caption of the first caption row whose pattern fits the object's name, or nullptr.
+    const std::string* CaptionOf(std::string_view name) const;
+    const CaptionStyle& captionStyle() const { return style; }
+
     // Whether text fits pattern, without regard to case, '*' standing for any run of characters.
     static bool Fits(std::string_view pattern, std::string_view text);
 
@@ -95,4 +114,6 @@ private:
     Color clear = Color::black();
     std::string font;
     float worldText = 0.0f;
+    std::vector<Caption> captions;
+    CaptionStyle style;
 };

@@ -393,25 +393,35 @@ struct SdlRenderer::State {
         return true;
     }
 
+    static int WantedPixels(const DrawCommand& command) {
+        return std::clamp(static_cast<int>(std::lround(command.fontPixels)), SmallestTextPixels, LargestTextPixels);
+    }
+
+    // Shrinks the lines to fit the command's rect, as an auto-sized text does; false when the font is missing.
+    bool Fit(const DrawCommand& command, const std::vector<std::vector<Piece>>& lines, int& pixels, int& width,
+             int& height) {
+        pixels = WantedPixels(command);
+        if (!Measure(lines, pixels, width, height)) return false;
+        for (int tries = 0; tries < 4 && pixels > SmallestTextPixels; ++tries) {
+            const float scale =
+                std::min(command.rect.width / std::max(width, 1), command.rect.height / std::max(height, 1));
+            if (scale >= 1.0f) break;
+            pixels = std::max(SmallestTextPixels, std::min(pixels - 1, static_cast<int>(pixels * scale)));
+            if (!Measure(lines, pixels, width, height)) return false;
+        }
+        return true;
+    }
+
     TextBlock* Text(const DrawCommand& command) {
-        const int wanted =
-            std::clamp(static_cast<int>(std::lround(command.fontPixels)), SmallestTextPixels, LargestTextPixels);
+        const int wanted = WantedPixels(command);
         const std::string key = TextKey(command, wanted);
         if (const auto found = texts.find(key); found != texts.end()) {
             found->second.usedInFrame = frame;
             return &found->second;
         }
         const std::vector<std::vector<Piece>> lines = Lines(command);
-        int pixels = wanted, width = 0, height = 0;
-        if (!Measure(lines, pixels, width, height)) return nullptr;
-        // Shrink to fit the rect, as an auto-sized text does.
-        for (int tries = 0; tries < 4 && pixels > SmallestTextPixels; ++tries) {
-            const float scale =
-                std::min(command.rect.width / std::max(width, 1), command.rect.height / std::max(height, 1));
-            if (scale >= 1.0f) break;
-            pixels = std::max(SmallestTextPixels, std::min(pixels - 1, static_cast<int>(pixels * scale)));
-            if (!Measure(lines, pixels, width, height)) return nullptr;
-        }
+        int pixels = 0, width = 0, height = 0;
+        if (!Fit(command, lines, pixels, width, height)) return nullptr;
         const int outline =
             command.outlineColor.a > 0.0f ? static_cast<int>(std::lround(command.outlinePixels * pixels / wanted)) : 0;
         TTF_Font* font = Font(pixels, 0);
@@ -519,6 +529,33 @@ void SdlRenderer::Draw(const DrawList& list) {
     }
     SDL_RenderSetClipRect(renderer, nullptr);
     s.DropUnusedTexts();
+}
+
+std::optional<SdlRenderer::TextFit> SdlRenderer::FitText(const DrawCommand& command, const RenderTable& table) {
+    if (!TTF_WasInit() && TTF_Init() != 0) {
+        Debug::LogError(std::string("SdlRenderer: no SDL_ttf: ") + TTF_GetError());
+        return std::nullopt;
+    }
+    // Fonts stay open between calls: a layout check measures every text of many frames. The table of the last
+    // call may be gone, so the fonts are kept by the font's path.
+    static State measuring;
+    static std::string measuredFont;
+    if (measuredFont != table.fontPath()) {
+        measuring.CloseFonts();
+        measuring.fontFailed = false;
+        measuredFont = table.fontPath();
+    }
+    measuring.table = &table;
+    int pixels = 0, width = 0, height = 0;
+    if (!measuring.Fit(command, State::Lines(command), pixels, width, height)) return std::nullopt;
+    const PixelRect& r = command.rect;
+    TextFit fit;
+    fit.pixels = pixels;
+    fit.glyphs = {r.left + (r.width - static_cast<float>(width)) * 0.5f,
+                  r.top + (r.height - static_cast<float>(height)) * 0.5f, static_cast<float>(width),
+                  static_cast<float>(height)};
+    fit.fits = static_cast<float>(width) <= r.width && static_cast<float>(height) <= r.height;
+    return fit;
 }
 
 bool SdlRenderer::SaveScreenshot(const DrawList& list, const RenderTable& table, const std::string& path,

@@ -1,5 +1,6 @@
 #pragma once
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "engine/render/RenderTable.h"
@@ -21,6 +22,16 @@ public:
 
     // Clears to the list's clear colour and draws every command; the caller presents.
     void Draw(const DrawList& list) override;
+
+    // Where a text command's glyphs land once shrunk to fit its rect, as Draw places them (outline left out).
+    struct TextFit {
+        int pixels = 0;
+        PixelRect glyphs;
+        // False when even the smallest size overflows the rect.
+        bool fits = true;
+    };
+    // Measures with the table's font; nullopt when the font cannot be opened. Needs no display; main thread only.
+    static std::optional<TextFit> FitText(const DrawCommand& command, const RenderTable& table);
 
     // Draws list off-screen at its size and saves it as a PNG (written whole or not at all); false with the
     // reason in *error. Needs no display.

@@ -12,6 +12,7 @@ public:
     UiEvent<> onPointerUp;
 
     bool OnPointerClick() override;
+    PointerClickHandler* ClickHandler() override { return this; }
     // False, with nothing run, when the button would refuse a click.
     bool OnPointerDown();
     // Runs for a press that was taken, even when the button went inactive since.

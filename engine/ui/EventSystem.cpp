@@ -29,17 +29,17 @@ struct Traits {
 Traits TraitsOf(const GameObject& object) {
     Traits traits;
     object.ForEachLiveComponent([&traits](const Component& component) {
-        if (const auto* canvas = dynamic_cast<const Canvas*>(&component)) {
+        if (const auto* canvas = ComponentCast<Canvas>(&component)) {
             if (!canvas->enabled()) traits.disabledCanvas = true;
             if (!traits.overridingCanvas && canvas->overrideSorting) traits.overridingCanvas = true;
-        } else if (const auto* group = dynamic_cast<const CanvasGroup*>(&component)) {
+        } else if (const auto* group = ComponentCast<CanvasGroup>(&component)) {
             if (group->enabled() && !group->blocksRaycasts) traits.nonBlockingGroup = true;
-        } else if (const auto* mask = dynamic_cast<const RectMask2D*>(&component)) {
+        } else if (const auto* mask = ComponentCast<RectMask2D>(&component)) {
             if (mask->enabled()) traits.enabledMask = true;
-        } else if (const auto* graphic = dynamic_cast<const Graphic*>(&component)) {
+        } else if (const auto* graphic = ComponentCast<Graphic>(&component)) {
             if (graphic->enabled() && graphic->raycastTarget) traits.raycastGraphic = true;
         } else if (!traits.rect) {
-            traits.rect = dynamic_cast<const RectTransform*>(&component);
+            traits.rect = ComponentCast<RectTransform>(&component);
         }
     });
     return traits;

@@ -24,6 +24,7 @@ public:
     void SetGroup(ToggleGroup* newGroup);
 
     bool OnPointerClick() override;
+    PointerClickHandler* ClickHandler() override { return this; }
     void OnDestroy() override;
 
 private:

@@ -1,15 +1,18 @@
 #include "engine/ui/UiInput.h"
 
 #include <cstdint>
+#include <typeinfo>
 #include <string>
 #include <vector>
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/ObjectPath.h"
 #include "engine/core/ObjectRef.h"
 #include "engine/core/Time.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/ClickableIndex.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/PointerClickHandler.h"
 #include "engine/ui/Selectable.h"
@@ -30,46 +33,34 @@ void Press(Vector2 screenPoint) {
     pointer.touchFrame = Time::frameCount() + 1;
 }
 
-PointerClickHandler* ClickHandlerOn(const GameObject& object) {
-    for (Behaviour* behaviour : object.GetComponents<Behaviour>()) {
-        auto* handler = dynamic_cast<PointerClickHandler*>(behaviour);
-        if (handler && behaviour->isActiveAndEnabled()) return handler;
-    }
-    return nullptr;
+// The first active and enabled control of the object that takes clicks.
+Selectable* ClickableOn(const GameObject& object) {
+    Selectable* found = nullptr;
+    object.ForEachLiveComponent([&found](const Component& component) {
+        if (found) return;
+        auto* control = const_cast<Selectable*>(ComponentCast<Selectable>(&component));
+        if (control && control->ClickHandler() && control->isActiveAndEnabled()) found = control;
+    });
+    return found;
 }
 
-std::vector<std::string_view> SplitPath(std::string_view path) {
-    std::vector<std::string_view> names;
-    while (!path.empty()) {
-        const std::size_t slash = path.find('/');
-        names.push_back(path.substr(0, slash));
-        if (slash == std::string_view::npos) break;
-        path.remove_prefix(slash + 1);
-    }
-    return names;
-}
-
-bool PathMatches(const GameObject& object, const std::vector<std::string_view>& names, bool anchored) {
-    const GameObject* at = &object;
-    for (auto it = names.rbegin(); it != names.rend(); ++it) {
-        if (!at || at->name != *it) return false;
-        at = at->parent();
-    }
-    return !anchored || at == nullptr;
+// Button is final: its class is known by its type alone.
+Button* AsButton(Selectable& control) {
+    return typeid(control) == typeid(Button) ? static_cast<Button*>(&control) : nullptr;
 }
 
 // A button gets its press and release around the click; other controls only the click.
-bool Deliver(PointerClickHandler& handler) {
-    auto* button = dynamic_cast<Button*>(&handler);
-    if (!button) return handler.OnPointerClick();
+bool Deliver(Selectable& control) {
+    Button* button = AsButton(control);
+    if (!button) return control.ClickHandler()->OnPointerClick();
     if (!button->OnPointerDown()) return false;
     button->OnPointerUp();
     return button->OnPointerClick();
 }
 
-bool BeginHold(PointerClickHandler* handler) {
+bool BeginHold(Selectable* control) {
     UiInput::Release();
-    auto* button = dynamic_cast<Button*>(handler);
+    Button* button = control ? AsButton(*control) : nullptr;
     if (!button || !button->OnPointerDown()) return false;
     held = button;
     return true;
@@ -79,21 +70,21 @@ bool BeginHold(PointerClickHandler* handler) {
 bool UiInput::Tap(Vector2 screenPoint) {
     Press(screenPoint);
     GameObject* target = TapTarget(screenPoint);
-    PointerClickHandler* handler = target ? ClickHandlerOn(*target) : nullptr;
-    return handler && Deliver(*handler);
+    Selectable* control = target ? ClickableOn(*target) : nullptr;
+    return control && Deliver(*control);
 }
 
 bool UiInput::Hold(Vector2 screenPoint) {
     Press(screenPoint);
     GameObject* target = TapTarget(screenPoint);
-    return BeginHold(target ? ClickHandlerOn(*target) : nullptr);
+    return BeginHold(target ? ClickableOn(*target) : nullptr);
 }
 
 bool UiInput::HoldButton(std::string_view path) {
     Selectable* control = FindClickable(path);
     if (!control) return false;
     Press(control->rectTransform().WorldRect().center());
-    return BeginHold(dynamic_cast<PointerClickHandler*>(control));
+    return BeginHold(control);
 }
 
 bool UiInput::Release() {
@@ -109,7 +100,7 @@ GameObject* UiInput::TapTarget(Vector2 screenPoint) {
     const std::vector<GameObject*> hits = EventSystem::RaycastAll(screenPoint);
     if (hits.empty()) return nullptr;
     for (GameObject* at = hits.front(); at; at = at->parent()) {
-        if (ClickHandlerOn(*at)) return at;
+        if (ClickableOn(*at)) return at;
     }
     return hits.front();
 }
@@ -118,7 +109,7 @@ bool UiInput::TapButton(std::string_view path) {
     Selectable* control = FindClickable(path);
     if (!control) return false;
     Press(control->rectTransform().WorldRect().center());
-    return Deliver(dynamic_cast<PointerClickHandler&>(*control));
+    return Deliver(*control);
 }
 
 Selectable* UiInput::FindClickable(std::string_view path, bool includeInactive) {
@@ -126,28 +117,30 @@ Selectable* UiInput::FindClickable(std::string_view path, bool includeInactive) 
 }
 
 std::vector<Selectable*> UiInput::FindClickables(const std::vector<std::string>& paths, bool includeInactive) {
-    struct Wanted {
-        std::vector<std::string_view> names;
-        bool anchored = false;
-    };
-    std::vector<Wanted> wanted;
+    std::vector<Selectable*> found;
+    found.reserve(paths.size());
     for (std::string_view path : paths) {
         const bool anchored = !path.empty() && path.front() == '/';
         if (anchored) path.remove_prefix(1);
-        wanted.push_back({SplitPath(path), anchored});
-    }
-    std::vector<Selectable*> found(paths.size(), nullptr);
-    std::size_t missing = paths.size();
-    for (Selectable* control : Object::FindObjectsOfType<Selectable>(includeInactive)) {
-        if (missing == 0) break;
-        if (!dynamic_cast<PointerClickHandler*>(control)) continue;
-        for (std::size_t i = 0; i < wanted.size(); ++i) {
-            if (found[i] || wanted[i].names.empty()) continue;
-            if (PathMatches(control->gameObject(), wanted[i].names, wanted[i].anchored)) {
-                found[i] = control;
-                --missing;
+        const std::vector<ObjectPath::Part> parts = ObjectPath::Split(path);
+        Selectable* match = nullptr;
+        // The earliest made control filed under name whose path fits, if it was made before match.
+        auto look = [&](std::string_view name) {
+            for (Selectable* control : ClickableIndex::Named(name)) {
+                if (match && control->GetInstanceID() > match->GetInstanceID()) return;
+                if (control->IsDestroyed() || (!includeInactive && !control->gameObject().activeInHierarchy()))
+                    continue;
+                if (!ObjectPath::EndsWith(control->gameObject(), parts, anchored)) continue;
+                match = control;
+                return;
             }
+        };
+        if (!parts.empty()) {
+            look(parts.back().name);
+            // An object whose own name holds the brackets.
+            if (parts.back().place) look(parts.back().whole);
         }
+        found.push_back(match);
     }
     return found;
 }

@@ -31,11 +31,12 @@ public:
     // Clicks the control found by FindClickable at the centre of its rect, without hit-testing, so a control hidden
     // behind another one still gets it. False when there is none or it refused the click.
     static bool TapButton(std::string_view path);
-    // The earliest created active click handler whose object's name path ends with path: names separated by '/',
-    // each the parent of the next ("Panel/OkButton"); a leading '/' anchors the first name at a root object.
-    // includeInactive also finds handlers on inactive objects.
+    // The earliest created active click handler whose object's path ends with path (ObjectPath): names separated by
+    // '/', each the parent of the next ("Panel/OkButton"), a place among same-named siblings where one is given
+    // ("skillPanel/slot[2]"); a leading '/' anchors the first name at a root object. includeInactive also finds
+    // handlers on inactive objects. Reads only the controls of the path's last name (ClickableIndex).
     static Selectable* FindClickable(std::string_view path, bool includeInactive = false);
-    // FindClickable for each path, with one pass over the scene: entry i is the control of paths[i] or null.
+    // FindClickable for each path: entry i is the control of paths[i] or null.
     static std::vector<Selectable*> FindClickables(const std::vector<std::string>& paths, bool includeInactive = false);
 
     // A press that lasts: the button a Tap at the point (or TapButton of the path) would reach gets its press now

@@ -14,6 +14,7 @@
 #include "engine/text/Formatter.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectMask2D.h"
+#include "growth/LibraryBar.h"
 #include "growth/RelicPanel.h"
 #include "skills/SkillManager.h"
 #include "skills/Skills.h"
@@ -588,13 +589,12 @@ void Skill_select_panel::_OnClickMate() {
     if (UIManager* root = UIManager::Instance()) root->OnClickMatePanel();
 }
 
-// The library's tabs come with the library screen; until then its button opens it as it is.
 void Skill_select_panel::_OnClickPuppy() {
-    if (UIManager* root = UIManager::Instance()) root->OnLibraryPanel();
+    LibraryBar::LibraryTab(0);
 }
 
 void Skill_select_panel::_OnClickEquip() {
-    if (UIManager* root = UIManager::Instance()) root->OnLibraryPanel();
+    LibraryBar::LibraryTab(1);
 }
 
 void Skill_select_panel::_OnClickRelic() {

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <signal.h>
 #include <stdlib.h>
 #include <sys/wait.h>
 
@@ -46,6 +47,33 @@ TEST(HeadlessRun, FastRunStopsAfterItsGameSecondsAndUsesTheDataFolder) {
     EXPECT_EQ(run.exitCode, 0) << run.out;
     EXPECT_NE(run.out.find("[0.00] started"), std::string::npos) << run.out;
     EXPECT_NE(run.out.find("[600.00] stopped"), std::string::npos) << run.out;
+}
+
+// The backend starts its chat peer again when it dies, on the same address, so the running game links again.
+TEST(HeadlessRun, TheGameLinksAgainAfterTheChatPeerIsKilled) {
+    DevServerProcess devserver({}, true, true);
+    ASSERT_TRUE(devserver.Running()) << devserver.StartError();
+    const TempFolder folder("puppyidle-run");
+    const std::string command = std::string(GAME_BINARY) + " --headless --seconds 20 --data-dir " + folder.path +
+                                " --backend " + devserver.BaseUrl() + " --socket " + devserver.SocketUrl() + " 2>&1";
+    FILE* pipe = popen(command.c_str(), "r");
+    ASSERT_TRUE(pipe);
+    std::string out;
+    std::array<char, 4096> line{};
+    bool killed = false;
+    while (std::fgets(line.data(), line.size(), pipe)) {
+        out += line.data();
+        if (killed || out.find("] socket connected") == std::string::npos) continue;
+        const pid_t peer = devserver.SocketPeerPid();
+        ASSERT_GT(peer, 0) << out;
+        killed = kill(peer, SIGKILL) == 0;
+    }
+    pclose(pipe);
+    ASSERT_TRUE(killed) << out;
+    const size_t first = out.find("] socket connected");
+    const size_t dropped = out.find("] socket disconnected", first);
+    ASSERT_NE(dropped, std::string::npos) << out;
+    EXPECT_NE(out.find("] socket connected", dropped), std::string::npos) << out;
 }
 
 TEST(HeadlessRun, BadOptionExitsWithUsage) {
@@ -132,6 +160,35 @@ TEST(HeadlessRun, TheBottomMenuOpensTheSkillScreen) {
     EXPECT_GE(opened, 1) << run.out;
     EXPECT_NE(run.out.find("[158.00] error: tap skill_select_panel/exitButton at 158.00"), std::string::npos)
         << "closed, the screen takes no tap" << run.out;
+}
+
+// Without the scripted player a run stays on the first start-up screen until taps act: the README's tap file logs
+// a new guest in and reaches the game scene, where a path picks the third of the HUD's five skill slots.
+TEST(HeadlessRun, WithoutAutoplayOnlyTheTapsAct) {
+    DevServerProcess devserver;
+    ASSERT_TRUE(devserver.Running()) << devserver.StartError();
+    const TempFolder folder("puppyidle-run");
+    const std::string args =
+        "--headless --fast --no-autoplay --data-dir " + folder.path + " --backend " + devserver.BaseUrl();
+
+    const std::string layout = folder.path + "/layout.json";
+    const RunResult waiting = RunGame(args + " --seconds 20 --layout-out " + layout);
+    EXPECT_EQ(waiting.exitCode, 0) << waiting.out;
+    EXPECT_NE(waiting.out.find("scene LoadingScene"), std::string::npos) << waiting.out;
+    EXPECT_EQ(waiting.out.find("scene GameScene"), std::string::npos) << waiting.out;
+    EXPECT_EQ(waiting.out.find("tapped"), std::string::npos) << "nobody taps\n" << waiting.out;
+    EXPECT_NE(FileText(layout).find("\"LoadingManager/Login_panel/GuestButton\""), std::string::npos)
+        << "the login choice waits on screen";
+
+    const RunResult played = RunGame(args + " --seconds 30 --taps " + std::string(GAME_CONTENT_DIR) +
+                                     "/../docs/guest-login.taps --tap skillPanel/slot[2]@25");
+    EXPECT_EQ(played.exitCode, 0) << played.out;
+    const size_t game = played.out.find("scene GameScene");
+    ASSERT_NE(game, std::string::npos) << played.out;
+    for (const char* tap : {"tapped Login_panel/GuestButton", "tapped Guest_login_panel/StartButton",
+                            "tapped TermsPanel/AllAgreeButton"})
+        EXPECT_LT(played.out.find(tap), game) << tap << "\n" << played.out;
+    EXPECT_NE(played.out.find("[25.00] tapped skillPanel/slot[2]", game), std::string::npos) << played.out;
 }
 
 // The data folder's path is the key of the save files. A normal run and one whose workbook download cannot be

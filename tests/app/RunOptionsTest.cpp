@@ -25,6 +25,31 @@ TEST(RunOptions, ReadsEachOptionAndRefusesBadOnes) {
     for (const auto& args : bad) EXPECT_FALSE(RunOptions::Parse(args, &error)) << args[0];
 }
 
+// Headless runs have the scripted new player unless told otherwise; a window has it only when asked.
+TEST(RunOptions, TheScriptedPlayerPlaysHeadlessUnlessNoAutoplay) {
+    struct Case {
+        std::vector<std::string> args;
+        bool autoplays;
+    };
+    const Case cases[] = {
+        {{}, true},
+        {{"--no-autoplay"}, false},
+        {{"--headless", "--no-autoplay", "--tap", "Login_panel/GuestButton@3"}, false},
+        {{"--window"}, false},
+        {{"--window", "--autoplay"}, true},
+    };
+    std::string error;
+    for (const Case& each : cases) {
+        const auto options = RunOptions::Parse(each.args, &error);
+        ASSERT_TRUE(options) << error;
+        EXPECT_EQ(options->Autoplays(), each.autoplays) << testing::PrintToString(each.args);
+    }
+    EXPECT_FALSE(RunOptions::Parse({"--no-autoplay", "--autoplay"}, &error));
+    EXPECT_NE(error.find("exclude each other"), std::string::npos) << error;
+    EXPECT_FALSE(RunOptions::Parse({"--window", "--no-autoplay"}, &error));
+    EXPECT_NE(error.find("--no-autoplay is for headless runs"), std::string::npos) << error;
+}
+
 TEST(RunOptions, ReadsTheWindowOptions) {
     std::string error;
     auto options =

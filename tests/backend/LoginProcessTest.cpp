@@ -322,9 +322,59 @@ TEST_F(LoginProcess, ConversionLinksTheGuestAccountToGoogle) {
     EXPECT_EQ(token->logintype, "google");
     EXPECT_TRUE(Soon(manager->servertime.AddDays(7), token->expriedTime));
 
+    // The next start: no one is signed in on the platform until the automatic login asks.
+    SignIn::SignOut();
+    const int asked = SignIn::AuthenticateCount();
     manager->isSuccess = false;
     manager->LoginProcess();
     ASSERT_TRUE(WaitSignedIn());
     EXPECT_EQ(QuorServer::userUUID, uuid) << "the same account, now by Google";
+    EXPECT_EQ(SignIn::AuthenticateCount(), asked + 1);
+}
+
+// The backend takes a Google login only with the ticket of a sign-in it has just checked: each automatic start
+// signs in on the platform first; without a sign-in, the login panel shows as for any refused login.
+TEST_F(LoginProcess, AGoogleTokenLogsInWithAFreshlyCheckedSignIn) {
+    PrepareSession();
+    ASSERT_TRUE(devserver.Post("/test/signin", {{"token", "device-id-token"}, {"id", "g-42"}}));
+    SignIn::SetToken("device-id-token");
+    manager->On_google_login_button();
+    ASSERT_TRUE(WaitSignedIn());
+    const std::string uuid = QuorServer::userUUID;
+    manager->login_type = "google";
+
+    // The ticket went with that login: the same login again, unchecked, is refused.
+    const Outcome again =
+        Run([](Outcome& o) { QuorServer::LoginToServer("g-42", "", FederationType::Google, o.Success(), o.Fail()); });
+    EXPECT_TRUE(again.successes.empty());
+
+    struct Case {
+        const char* what;
+        std::optional<std::string> platformToken;
+        bool signsIn;
+    };
+    const Case cases[] = {
+        {"the next start", "device-id-token", true},
+        {"a platform that does not sign in", std::nullopt, false},
+        {"a sign-in the backend does not know", "forged", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        SignIn::SignOut();
+        SignIn::SetToken(c.platformToken);
+        manager->isSuccess = false;
+        loading->Login_panel_close();
+        manager->LoginProcess();
+        ASSERT_TRUE(StepUntil([this] { return manager->isSuccess || Shown(loading->Login_panel_object); }));
+        StepAWhile();
+        EXPECT_EQ(manager->isSuccess, c.signsIn);
+        EXPECT_EQ(Shown(loading->Login_panel_object), !c.signsIn);
+        EXPECT_FALSE(BoxShown()) << "a refusal, not a network trouble";
+        if (c.signsIn) {
+            EXPECT_EQ(QuorServer::userUUID, uuid);
+        } else {
+            EXPECT_FALSE(SignIn::IsAuthenticated()) << "the panel's Google button can sign in afresh";
+        }
+    }
 }
 }  // namespace

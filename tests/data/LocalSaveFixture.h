@@ -13,6 +13,7 @@
 #include "engine/core/Debug.h"
 #include "engine/io/AtomicFile.h"
 #include "engine/io/DataPath.h"
+#include "engine/io/LocalSaveWriter.h"
 #include "tests/data/DataFixture.h"
 
 // The local files in a fresh data folder, the signed-in user "user-A", saving allowed, and every warning and
@@ -49,12 +50,15 @@ protected:
 
     std::string PathOf(std::string_view fileName) const { return folder.string() + std::string(fileName); }
 
+    // The file as it stands once the pending save has landed.
     std::optional<std::string> FileText(std::string_view fileName) const {
+        LocalSaveWriter::Flush();
         return AtomicFile::ReadAll(PathOf(fileName));
     }
 
     // The names in the folder that start with prefix.
     std::vector<std::string> FilesStartingWith(const std::string& prefix) const {
+        LocalSaveWriter::Flush();
         std::vector<std::string> names;
         for (const auto& entry : std::filesystem::directory_iterator(folder)) {
             const std::string name = entry.path().filename().string();

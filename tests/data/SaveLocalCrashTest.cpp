@@ -5,11 +5,16 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdint>
+#include <cstring>
 #include <filesystem>
 #include <random>
 #include <string>
 
+#include "engine/core/Application.h"
+#include "engine/core/Engine.h"
+#include "engine/io/LocalSaveWriter.h"
 #include "tests/data/FilledSave.h"
 #include "tests/data/LocalSaveFixture.h"
 
@@ -21,59 +26,98 @@ protected:
 
     struct Child {
         pid_t pid = -1;
-        int reports = -1;  // one byte when ready, then one after each save; non-blocking
+        int reports = -1;  // the gold of each state whose save is on disk, as int64; non-blocking
+        std::string partial;
+        int64_t lastGold = -1;
     };
 
-    // Loads what the last child left, then saves forever, reporting down the pipe.
-    [[noreturn]] static void SaveForever(int out) {
+    static void Report(int out, int64_t gold) { (void)!::write(out, &gold, sizeof gold); }
+
+    // Loads what the last child left, then plays as the game saves: a save after every change, folded by the
+    // writer, with a done on one at a time. The gold of a save goes down the pipe only from its done. After
+    // quitAfter of them it quits as the game does (the quit waits for the save) and reports the last gold.
+    [[noreturn]] static void SaveUntilQuit(int out, int quitAfter) {
         ::prctl(PR_SET_PDEATHSIG, SIGKILL);
         Data::LoadLocal();
         Data::pbData = *Data::pbDataLocal;
         Data::prData = *Data::prDataLocal;
-        const char ready = 'r', saved = 's';
-        (void)!::write(out, &ready, 1);
+        Report(out, -1);
+        bool awaiting = false;
+        int saved = 0;
         for (;;) {
+            const int64_t gold = ++Data::pbData.newUserInfo.gold;
+            if (awaiting) {
+                Data::SaveLocal();
+            } else {
+                awaiting = true;
+                Data::SaveLocal([&, gold] {
+                    Report(out, gold);
+                    awaiting = false;
+                    ++saved;
+                });
+            }
+            Engine::Step(1.0 / 60.0);
+            if (saved < quitAfter) continue;
             ++Data::pbData.newUserInfo.gold;
             Data::SaveLocal();
-            (void)!::write(out, &saved, 1);
+            Application::RaiseQuit();
+            Report(out, Data::pbData.newUserInfo.gold);
+            ::_exit(0);
         }
     }
 
-    static Child Start() {
+    static Child Start(int quitAfter) {
+        // The child must not inherit a writer thread it does not have.
+        LocalSaveWriter::Flush();
+        LocalSaveWriter::Discard();
         int pipeEnds[2];
         if (::pipe(pipeEnds) != 0) return {};
         const pid_t pid = ::fork();
         if (pid == 0) {
             ::close(pipeEnds[0]);
-            SaveForever(pipeEnds[1]);
+            SaveUntilQuit(pipeEnds[1], quitAfter);
         }
         ::close(pipeEnds[1]);
-        char ready = 0;
-        if (pid < 0 || ::read(pipeEnds[0], &ready, 1) != 1) {
+        int64_t ready = 0;
+        if (pid < 0 || ::read(pipeEnds[0], &ready, sizeof ready) != sizeof ready) {
             ::close(pipeEnds[0]);
             return {};
         }
         ::fcntl(pipeEnds[0], F_SETFL, O_NONBLOCK);
-        return {pid, pipeEnds[0]};
+        Child child;
+        child.pid = pid;
+        child.reports = pipeEnds[0];
+        return child;
     }
 
-    // One turn of the waiting loop; the number of turns, not a clock, decides when the child dies.
-    static int Turn(const Child& child) {
+    // One turn of the waiting loop; the number of turns, not a clock, decides when the child dies. How many saves
+    // the child reported.
+    static int Turn(Child& child) {
         char bytes[256];
         const ssize_t got = ::read(child.reports, bytes, sizeof bytes);
-        return got > 0 ? static_cast<int>(got) : 0;
+        if (got > 0) child.partial.append(bytes, static_cast<std::size_t>(got));
+        int reports = 0;
+        for (; child.partial.size() >= sizeof(int64_t); ++reports) {
+            std::memcpy(&child.lastGold, child.partial.data(), sizeof(int64_t));
+            child.partial.erase(0, sizeof(int64_t));
+        }
+        return reports;
     }
 
-    static void Kill(Child& child) {
-        ::kill(child.pid, SIGKILL);
-        int status = 0;
-        ::waitpid(child.pid, &status, 0);
+    // True when the child was still running.
+    static bool Kill(Child& child) {
+        const bool running = ::kill(child.pid, SIGKILL) == 0 && ::waitpid(child.pid, nullptr, WNOHANG) == 0;
+        ::waitpid(child.pid, nullptr, 0);
+        // What it reported before it died.
+        while (Turn(child) > 0) {
+        }
         ::close(child.reports);
+        return running;
     }
 
     // Waiting turns per save on this machine, so the kills spread over a few saves.
     static int64_t TurnsPerSave() {
-        Child child = Start();
+        Child child = Start(CalibrationSaves * 10);
         if (child.pid < 0) return 0;
         int64_t turns = 0;
         for (int saves = 0; saves < CalibrationSaves; ++turns) saves += Turn(child);
@@ -89,8 +133,10 @@ protected:
     }
 };
 
-// Every file a killed save leaves behind loads as a record, never through the unreadable-file path: the gold
-// only grows, the private file is at most one save behind the public one, and the other user's entry stays.
+// Every file a killed save leaves behind loads as a record, never through the unreadable-file path, and holds at
+// least the last state whose done ran (or that the quit reported): the gold never goes back behind it, the
+// private file is never ahead of the public one nor older than the last load, and the other user's entry stays.
+// Some children are killed in their quit's wait for the save.
 TEST_F(SaveLocalCrash, FilesLeftByAKilledSaveAlwaysLoad) {
     Data::pbData = FilledPublicData();
     Data::pbData.version = 0;
@@ -102,15 +148,17 @@ TEST_F(SaveLocalCrash, FilesLeftByAKilledSaveAlwaysLoad) {
 
     std::mt19937 random(1103);
     std::uniform_int_distribution<int64_t> turnsBeforeKill(0, 3 * turnsPerSave);
+    std::uniform_int_distribution<int> savesBeforeQuit(1, 3);
     int64_t gold = -1;
     int32_t versionLead = 0;
-    int leftInsideAWrite = 0;
+    int32_t privateVersion = 0;
+    int leftInsideAWrite = 0, quits = 0;
     for (int kill = 0; kill < Kills && !HasFailure(); ++kill) {
         SCOPED_TRACE("kill " + std::to_string(kill));
-        Child child = Start();
+        Child child = Start(savesBeforeQuit(random));
         ASSERT_GT(child.pid, 0);
         for (int64_t turn = turnsBeforeKill(random); turn > 0; --turn) Turn(child);
-        Kill(child);
+        if (!Kill(child)) ++quits;
         leftInsideAWrite += RemoveTemporaries();
 
         logged.clear();
@@ -120,13 +168,17 @@ TEST_F(SaveLocalCrash, FilesLeftByAKilledSaveAlwaysLoad) {
         EXPECT_TRUE(logged.empty()) << logged.front().second;
         EXPECT_TRUE(FilesStartingWith("pbdata.bad").empty() && FilesStartingWith("prdata.bad").empty());
         EXPECT_EQ(Data::pbDic.count("user-B"), 1u);
-        EXPECT_GE(Data::pbDataLocal->newUserInfo.gold, gold);
+        EXPECT_GE(Data::pbDataLocal->newUserInfo.gold, std::max(gold, child.lastGold));
         const int32_t lead = Data::pbDataLocal->version - Data::prDataLocal->version;
-        EXPECT_TRUE(lead == versionLead || lead == versionLead + 1) << lead;
+        EXPECT_GE(lead, versionLead);
+        EXPECT_GE(Data::prDataLocal->version, privateVersion);
         gold = Data::pbDataLocal->newUserInfo.gold;
         versionLead = lead;
+        privateVersion = Data::prDataLocal->version;
     }
     EXPECT_GT(gold, Kills / 10) << "the children got saves done";
     EXPECT_GT(leftInsideAWrite, 0) << "some kills landed inside a write";
+    EXPECT_GT(quits, 0) << "some children quit before the kill";
+    EXPECT_LT(quits, Kills / 2) << "most kills landed before the quit or inside its wait";
 }
 }  // namespace

@@ -1,5 +1,6 @@
 #include <string>
 
+#include "devserver/Router.h"
 #include "tests/devserver/DevServerTest.h"
 
 namespace {
@@ -56,8 +57,10 @@ struct DevServerDeepJson : DevServerTest {
 };
 }  // namespace
 
-// One such request used to take the server down with a stack overflow; now it is a bad request like any other.
+// One such request used to take the server down with a stack overflow; now it is a bad request like any other,
+// or, past its route's body cap, refused unread.
 TEST_F(DevServerDeepJson, NestingPastTheReadersBoundIsRefusedAndTheServerGoesOn) {
+    const std::string withinCap(15'000, '[');
     const std::string unclosed(600'000, '[');
     const std::string closed = std::string(100'000, '[') + std::string(100'000, ']');
     const std::string objects = [] {
@@ -66,11 +69,13 @@ TEST_F(DevServerDeepJson, NestingPastTheReadersBoundIsRefusedAndTheServerGoesOn)
         return text + "1" + std::string(100'000, '}');
     }();
     for (const Route& route : Routes()) {
-        for (const std::string* deep : {&unclosed, &closed, &objects}) {
-            SCOPED_TRACE(std::string(route.path) + " with " + deep->substr(0, 8));
+        for (const std::string* deep : {&withinCap, &unclosed, &closed, &objects}) {
+            SCOPED_TRACE(std::string(route.path) + " with " + deep->substr(0, 8) + " of " +
+                         std::to_string(deep->size()));
             DevServerProcess::Fields fields = route.fields;
             fields.emplace_back(route.jsonField, *deep);
-            const nlohmann::json reply = CallWith(Credentials(), route.path, fields, 400);
+            const bool overCap = DevServerProcess::EncodeForm(fields).size() > Router::BodyCap(route.path);
+            const nlohmann::json reply = CallWith(Credentials(), route.path, fields, overCap ? 413 : 400);
             EXPECT_TRUE(reply.contains("error")) << reply;
         }
         DevServerProcess::Fields fields = route.fields;

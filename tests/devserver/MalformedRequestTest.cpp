@@ -47,7 +47,7 @@ struct DevServerMalformedRequest : DevServerTest {
     void ExpectHandled(const char* path, const std::string& body) {
         const auto reply = server.PostBody(path, body, Session(uuid));
         ASSERT_TRUE(reply) << path << " gave no answer to " << testing::PrintToString(body.substr(0, 200));
-        EXPECT_TRUE(reply->status == 200 || reply->status == 400 || reply->status == 401)
+        EXPECT_TRUE(reply->status == 200 || reply->status == 400 || reply->status == 401 || reply->status == 413)
             << path << " answered " << reply->status << " to " << testing::PrintToString(body.substr(0, 200));
     }
 };

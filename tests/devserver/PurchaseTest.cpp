@@ -40,6 +40,13 @@ struct PurchaseTest : DevServerTest {
                 {"price", "1.99"},    {"currency", "USD"}, {"type", ""},         {"value", ""}};
     }
 
+    DevServerProcess::Fields Subscription(const std::string& uuid, const std::string& receipt,
+                                          const std::string& product = "club_1") const {
+        DevServerProcess::Fields fields = Purchase(uuid, receipt, product);
+        fields.emplace_back("modelname", "subscriptionpuppyclub");
+        return fields;
+    }
+
     int64_t Count(const std::string& sql) {
         std::string error;
         auto db = Database::Open(server.DbPath(), error);
@@ -99,7 +106,7 @@ TEST_F(PurchaseTest, TheWhitePathIsForWhiteListedPlayersOnly) {
     EXPECT_EQ(Count("SELECT COUNT(*) FROM purchases WHERE white = 1"), 1);
 }
 
-// The subscription check says "true" from the record until its term runs out, for that model only.
+// The club as the game buys it: the purchase record first, then the subscription record of the same receipt.
 TEST_F(PurchaseTest, ASubscriptionIsValidWhileItRuns) {
     ASSERT_TRUE(server.SetClock("01/01/2030 00:00:00"));
     const std::string uuid = Guest("subscriber");
@@ -108,18 +115,49 @@ TEST_F(PurchaseTest, ASubscriptionIsValidWhileItRuns) {
             .value("result", "");
     };
     EXPECT_EQ(valid("subscriptionpuppyclub"), "false");
-    auto fields = Purchase(uuid, Receipt("sub-1", "club_1"), "club_1");
-    fields.emplace_back("modelname", "subscriptionpuppyclub");
-    EXPECT_EQ(Call("/api/purchase/recordSubscription", fields).value("result", ""), "success");
+    Call("/api/purchase/recordPurchase", Purchase(uuid, Receipt("sub-1", "club_1"), "club_1"));
+    EXPECT_EQ(
+        Call("/api/purchase/recordSubscription", Subscription(uuid, Receipt("sub-1", "club_1"))).value("result", ""),
+        "success");
     EXPECT_EQ(valid("subscriptionpuppyclub"), "true");
     EXPECT_EQ(valid("othermodel"), "false");
     // Recorded again, the same transaction neither adds a row nor moves the term.
-    EXPECT_EQ(Call("/api/purchase/recordSubscription", fields).value("result", ""), "success");
+    EXPECT_EQ(
+        Call("/api/purchase/recordSubscription", Subscription(uuid, Receipt("sub-1", "club_1"))).value("result", ""),
+        "success");
     EXPECT_EQ(Count("SELECT COUNT(*) FROM subscriptions"), 1);
     ASSERT_TRUE(server.SetClock("01/30/2030 23:59:00"));
     EXPECT_EQ(valid("subscriptionpuppyclub"), "true");
     ASSERT_TRUE(server.SetClock("01/31/2030 00:01:00"));
     EXPECT_EQ(valid("subscriptionpuppyclub"), "false");
+}
+
+// Only the subscriber's own club purchase turns the club on: a package's receipt, a club receipt never recorded
+// as a purchase and another player's club purchase are refused, and nothing is written.
+TEST_F(PurchaseTest, ASubscriptionIsOnlyItsPlayersClubPurchase) {
+    const std::string player = Guest("player");
+    const std::string other = Guest("other");
+    Call("/api/purchase/recordPurchase", Purchase(player, Receipt("pack-of-player")));
+    Call("/api/purchase/recordPurchase", Purchase(other, Receipt("club-of-other", "club_1"), "club_1"));
+    struct Case {
+        const char* what;
+        std::string receipt;
+        std::string product;
+    };
+    const Case cases[] = {
+        {"the player's own package", Receipt("pack-of-player"), "pack_1"},
+        {"a club receipt never recorded as a purchase", Receipt("club-unrecorded", "club_1"), "club_1"},
+        {"another player's club purchase", Receipt("club-of-other", "club_1"), "club_1"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Call("/api/purchase/recordSubscription", Subscription(player, c.receipt, c.product), 400);
+        EXPECT_EQ(Count("SELECT COUNT(*) FROM subscriptions"), 0);
+    }
+    EXPECT_EQ(Call("/api/purchase/validSubscription",
+                   {{"validId", ValidId}, {"uuid", player}, {"modelname", "subscriptionpuppyclub"}})
+                  .value("result", ""),
+              "false");
 }
 
 // Without a receipt key nothing can be checked, so nothing is recorded.

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -35,4 +36,33 @@ TEST(ServerOptions, SocketPingValuesAreMillisecondsInTheirRange) {
         EXPECT_EQ(options->socketPingIntervalMs, c.interval);
         EXPECT_EQ(options->socketPingTimeoutMs, c.timeout);
     }
+}
+
+// The database path and the keys come from the environment, which no process list shows; an option given on the
+// command line still wins.
+TEST(ServerOptions, PathAndKeysComeFromTheEnvironmentUnlessAnOptionGivesThem) {
+    const std::map<std::string, std::string> environment = {{"DEVSERVER_DB", "/home/u/.local/share/mine.backend.db"},
+                                                            {"DEVSERVER_OPERATOR_KEY", "operator"},
+                                                            {"DEVSERVER_RECEIPT_KEY", "receipt"},
+                                                            {"DEVSERVER_TEST_HOOK_KEY", "hooks"}};
+    const ServerOptions::Environment lookup = [&](const char* name) {
+        const auto found = environment.find(name);
+        return found == environment.end() ? nullptr : found->second.c_str();
+    };
+    std::string error;
+    const auto fromEnvironment = ServerOptions::Parse({"--test-mode"}, error, lookup);
+    ASSERT_TRUE(fromEnvironment) << error;
+    EXPECT_EQ(fromEnvironment->dbPath, "/home/u/.local/share/mine.backend.db");
+    EXPECT_EQ(fromEnvironment->operatorKey, "operator");
+    EXPECT_EQ(fromEnvironment->receiptKey, "receipt");
+    EXPECT_EQ(fromEnvironment->testHookKey, "hooks");
+
+    const auto fromOptions =
+        ServerOptions::Parse({"--db", "given.db", "--operator-key", "op2", "--receipt-key", "rk2"}, error, lookup);
+    ASSERT_TRUE(fromOptions) << error;
+    EXPECT_EQ(fromOptions->dbPath, "given.db");
+    EXPECT_EQ(fromOptions->operatorKey, "op2");
+    EXPECT_EQ(fromOptions->receiptKey, "rk2");
+
+    EXPECT_EQ(ServerOptions::Parse({}, error)->dbPath, "devserver.db") << "the default without either";
 }

@@ -10,8 +10,9 @@ namespace {
 constexpr const char* OperatorKey = "session-test-operator-key";
 constexpr const char* Record = R"({"version":5,"gold":120})";
 constexpr const char* ReceiptKey = "session-test-receipt-key";
-// A product of the built store catalog.
+// A package and the club of the built store catalog.
 constexpr const char* Product = "com.puppyidle.package.1";
+constexpr const char* Club = "com.puppyidle.subscription";
 
 // Two players, A and B; B has a save, a public profile and an unused coupon.
 struct DevServerSession : DevServerTest {
@@ -33,14 +34,14 @@ struct DevServerSession : DevServerTest {
     }
 
     // A purchase of B's with a receipt the store signed.
-    DevServerProcess::Fields Purchase(const std::string& transaction) const {
+    DevServerProcess::Fields Purchase(const std::string& transaction, const std::string& product = Product) const {
         const std::string receipt =
             nlohmann::json{{"store", "local"},
                            {"transactionId", transaction},
-                           {"productId", Product},
-                           {"signature", HmacSha256::Hex(ReceiptKey, transaction + ":" + Product)}}
+                           {"productId", product},
+                           {"signature", HmacSha256::Hex(ReceiptKey, transaction + ":" + product)}}
                 .dump();
-        return {{"validId", ValidId}, {"uuid", b},         {"reciept", receipt}, {"productId", Product},
+        return {{"validId", ValidId}, {"uuid", b},         {"reciept", receipt}, {"productId", product},
                 {"price", "1.99"},    {"currency", "USD"}, {"type", ""},         {"value", ""}};
     }
 
@@ -73,9 +74,11 @@ struct DevServerSession : DevServerTest {
             {"/api/coupon/usecoupon", {{"validId", ValidId}, {"uuid", b}, {"coupon", "1NPUPPYWELCOME01"}}},
             {"/api/purchase/validSubscription", {{"validId", ValidId}, {"uuid", b}, {"modelname", "club"}}},
             {"/api/purchase/recordPurchase", Purchase("t-b1")},
+            // The club, recorded as the game does: its purchase first.
+            {"/api/purchase/recordPurchase", Purchase("t-b2", Club)},
             {"/api/purchase/recordSubscription",
              [&] {
-                 auto fields = Purchase("t-b2");
+                 auto fields = Purchase("t-b2", Club);
                  fields.emplace_back("modelname", "club");
                  return fields;
              }()},
@@ -100,7 +103,7 @@ struct DevServerSession : DevServerTest {
         if (!db) return -1;
         int64_t rows = 0;
         for (const char* table :
-             {"item_logs", "login_logs", "error_logs", "custom_logs", "coupon_uses", "federation_checks", "whitelist",
+             {"item_logs", "login_logs", "error_logs", "custom_logs", "coupon_uses", "federation_tickets", "whitelist",
               "purchases", "subscriptions", "mails", "mail_deliveries"}) {
             const auto count = db->Query(std::string("SELECT COUNT(*) FROM ") + table);
             rows += count && !count->empty() ? Database::Integer(count->front()[0]) : -1000;

@@ -25,9 +25,10 @@ bool Eventually(const std::function<bool()>& done) {
 // A player's chat link, joined with his session token; it notes every event named.
 struct Link {
     std::string uuid;
-    std::unique_ptr<SocketIoClient> client;
     std::mutex mutex;
     std::vector<json> seen;
+    // Last, so it is gone before what its handlers write to.
+    std::unique_ptr<SocketIoClient> client;
 
     size_t Count(const std::string& event) {
         std::lock_guard lock(mutex);

@@ -2,6 +2,7 @@
 
 #include <thread>
 
+#include "devserver/ServerOptions.h"
 #include "tests/devserver/DevServerTest.h"
 
 using DevServerHooks = DevServerTest;
@@ -92,4 +93,68 @@ TEST(DevServerHooksOff, WithoutTestModeTheHooksDoNotExist) {
         EXPECT_EQ(server.Post(path, {{"time", "0"}})->status, 404) << path;
     EXPECT_EQ(server.Get("/test/requests")->status, 404);
     EXPECT_FALSE(server.Requests());
+}
+
+// Every /test/ route answers only the test-hook key: not a call without it, with another key or with the operator
+// key; and the operator's routes do not take the test-hook key. A hook refused changes nothing.
+TEST(DevServerHookKey, EveryHookNeedsItsOwnKeyAndTheOperatorsRoutesRefuseIt) {
+    constexpr const char* OperatorKey = "hook-test-operator-key";
+    DevServerProcess server({"--operator-key", OperatorKey});
+    ASSERT_TRUE(server.Running()) << server.StartError();
+    httplib::Client client("127.0.0.1", server.Port());
+    const std::pair<const char*, const char*> posts[] = {
+        {"/test/delay", "path=/api/server/servertime&seconds=30"},
+        {"/test/status", "path=/api/server/servertime&code=503"},
+        {"/test/reply", "path=/api/server/servertime&body=x"},
+        {"/test/reset", ""},
+        {"/test/clock", "time=01/01/2090 00:00:00"},
+        {"/test/signin", "token=t&id=g-1"},
+        {"/test/socket/push", "event=refreshPackage"},
+        {"/test/socket/restart", "downMs=0"},
+        {"/test/socket/freeze", ""},
+        {"/test/shoppack", "ios=a&android=b&show=true&sale=true"},
+    };
+    const char* gets[] = {"/test/clock", "/test/requests", "/test/socket/events"};
+    const httplib::Headers refusedKeys[] = {
+        {},
+        {{DevServerProcess::TestHookHeader, "not-the-key"}},
+        {{DevServerProcess::TestHookHeader, OperatorKey}},
+        {{DevServerTest::OperatorHeader, DevServerProcess::TestHookKey()}},
+    };
+    for (const httplib::Headers& headers : refusedKeys) {
+        for (const auto& [path, body] : posts) {
+            const auto reply = client.Post(path, headers, body, "application/x-www-form-urlencoded");
+            ASSERT_TRUE(reply) << path;
+            EXPECT_EQ(reply->status, 401) << path;
+        }
+        for (const char* path : gets) {
+            const auto reply = client.Get(path, headers);
+            ASSERT_TRUE(reply) << path;
+            EXPECT_EQ(reply->status, 401) << path;
+        }
+    }
+    const auto time = client.Get("/api/server/servertime");
+    ASSERT_TRUE(time);
+    EXPECT_EQ(time->status, 200) << "no refused hook held or replaced the route";
+    EXPECT_EQ(time->body.find("2090"), std::string::npos) << "the clock did not move: " << time->body;
+
+    const DevServerProcess::Fields notice = {
+        {"validId", DevServerTest::ValidId},
+        {"data", R"({"noticeType":1,"title":"t","contents":"c","postingDate":"07/01/2025 00:00:00"})"}};
+    for (const DevServerProcess::Headers& headers :
+         {DevServerProcess::Headers{{DevServerTest::OperatorHeader, DevServerProcess::TestHookKey()}},
+          DevServerProcess::Headers{{DevServerProcess::TestHookHeader, DevServerProcess::TestHookKey()}}})
+        EXPECT_EQ(server.Post("/api/notice/addNotice", notice, headers)->status, 401);
+    EXPECT_EQ(server.Post("/api/notice/addNotice", notice, {{DevServerTest::OperatorHeader, OperatorKey}})->status,
+              200);
+}
+
+// A test mode without a key of its own would answer no hook, and one that is the operator key would let a hook's
+// holder act as the operator: the server does not start.
+TEST(DevServerHookKey, TestModeNeedsAKeyOtherThanTheOperators) {
+    DevServerProcess sameKey({"--operator-key", DevServerProcess::TestHookKey()});
+    EXPECT_FALSE(sameKey.Running());
+    std::string error;
+    EXPECT_FALSE(ServerOptions::Parse({"--test-mode"}, error)) << "no key";
+    EXPECT_NE(error.find(ServerOptions::TestHookKeyVariable), std::string::npos) << error;
 }

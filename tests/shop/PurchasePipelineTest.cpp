@@ -1,11 +1,16 @@
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <thread>
+
 #include "data/CurrentUserId.h"
 #include "data/DBManager.h"
 #include "data/PurchaseJournal.h"
 #include "devserver/Database.h"
 #include "engine/core/MainThreadQueue.h"
 #include "engine/core/Object.h"
+#include "engine/io/AtomicFile.h"
+#include "engine/io/LocalSaveWriter.h"
 #include "engine/platform/Store.h"
 #include "shop/IAPFunctions.h"
 #include "shop/PackageObject.h"
@@ -33,6 +38,7 @@ void PrintTo(const Case& c, std::ostream* out) {
 class PurchasePipelineTest : public DevServerFixture, public testing::WithParamInterface<Case> {
 public:
     PurchasePipelineTest() : DevServerFixture({"--receipt-key", ReceiptKey}) {}
+    using BackendFixture::StepAWhile;
     using BackendFixture::StepUntil;
     using DevServerFixture::devserver;
 
@@ -42,6 +48,10 @@ public:
         Store::ResetForTests();
         IAPFunctions::ResetForTests();
         PackageObject::ResetForTests();
+        LocalSaveWriter::SetFileWriterForTests([](const std::string& path, std::string_view bytes) {
+            while (savesHeld) std::this_thread::yield();
+            return AtomicFile::Write(path, bytes);
+        });
         SignIn("buyer");
         Data::allowSave = true;
         Data::SaveLocal();
@@ -59,10 +69,12 @@ public:
         StartGame();
     }
     void TearDown() override {
+        savesHeld = false;
         Store::ResetForTests();
         IAPFunctions::ResetForTests();
         PackageObject::ResetForTests();
         DevServerFixture::TearDown();
+        LocalSaveWriter::SetFileWriterForTests({});
     }
 
     // The game scene's pipeline: it initialises the store, which re-delivers what is unfinished.
@@ -71,9 +83,11 @@ public:
         ASSERT_TRUE(StepUntil([] { return Store::IsInitialized(); }));
     }
 
-    // The game ends at once, without another frame, and starts again on its local save.
+    // The game ends at once, without another frame, and starts again on its local save: what the save writer had
+    // not started is lost with it, and no done of the write in flight runs.
     void Restart() {
         Object::Destroy(iap->gameObject());
+        LocalSaveWriter::Discard();
         MainThreadQueue::Instance().Clear();
         Store::ResetForTests();
         IAPFunctions::ResetForTests();
@@ -98,11 +112,13 @@ public:
     static const ProductData& Row(int card) { return DBManager::Instance()->packageProductDataList.at(card); }
     static int Granted(int card) { return Data::pbData.newUserInfo.packagePurchaseList.at(card); }
 
-    // Until no record is open and nothing waits.
+    // Until no record is open, no save is pending and nothing waits.
     void Settle() {
         StepAWhile(5);
-        ASSERT_TRUE(
-            StepUntil([] { return !IAPFunctions::IsRecording() && MainThreadQueue::Instance().Pending() == 0; }));
+        ASSERT_TRUE(StepUntil([] {
+            return !IAPFunctions::IsRecording() && LocalSaveWriter::Idle() &&
+                   MainThreadQueue::Instance().Pending() == 0;
+        }));
         StepAWhile(5);
     }
 
@@ -119,6 +135,9 @@ public:
                 if (name == "type") types.push_back(value);
         return types;
     }
+
+    // Holds the save writer's disk shut while set.
+    static inline std::atomic<bool> savesHeld = false;
 
     IAPFunctions* iap = nullptr;
 };
@@ -184,6 +203,22 @@ const Case cases[] = {
      [](PurchasePipelineTest& t) {
          Settings::Set("platform.store.deliveries", "2");
          t.BuyPackage(2);
+     },
+     1,
+     1,
+     {"purchase package.2 granted", "purchase package.2 already granted"}},
+    {"ReportedAgainWhileTheGrantIsBeingSaved",
+     [](PurchasePipelineTest& t) {
+         PurchasePipelineTest::savesHeld = true;
+         Settings::Set("platform.store.deliveries", "2");
+         t.BuyPackage(2);
+         ASSERT_TRUE(t.StepUntil([] { return PurchasePipelineTest::Granted(2) == 1; }));
+         t.StepAWhile(30);
+         EXPECT_TRUE(LocalSaveWriter::HasAwaitedWrite());
+         EXPECT_EQ(Store::Unfinished().size(), 1u) << "neither report is finished before the grant is on disk";
+         PurchasePipelineTest::savesHeld = false;
+         t.Settle();
+         EXPECT_TRUE(Store::Unfinished().empty());
      },
      1,
      1,

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/io/PlayerPrefs.h"
+#include "growth/Library_panel.h"
 #include "growth/RelicPanel.h"
 #include "guide/UnlockLine.h"
 #include "tests/skills/SkillScreenFixture.h"
@@ -359,4 +360,29 @@ TEST_F(Skill_select_panelTest, TheTabsLeadToTheOtherLibraryScreens) {
     ASSERT_TRUE(TapOn(*GameObject::Find("relicTab")));
     EXPECT_EQ(UIManager::lastLibraryPanel, RelicPanel::LibraryBarIndex) << "the relic tab took the bar";
     MenuPanelRegistry::Unregister("matePanel");
+}
+
+// The puppy and equipment tabs open the library on their own menu, whichever menu it showed last.
+TEST_F(Skill_select_panelTest, ThePuppyAndEquipmentTabsOpenTheLibraryOnTheirMenu) {
+    MenuPanelRegistry::Register("libraryPanel", Library_panel::Template);
+    Open();
+    struct Case {
+        const char* tab;
+        int menu;
+    };
+    // Each tab is pressed while the library last showed the other menu.
+    for (const Case& each : {Case{"equipTab", 1}, Case{"puppyTab", 0}, Case{"equipTab", 1}}) {
+        SCOPED_TRACE(each.tab);
+        root->CloseBottomPanel();
+        ASSERT_TRUE(UiInput::TapButton("bottom_panel/skillButton"));
+        ASSERT_TRUE(TapOn(*GameObject::Find(each.tab)));
+        Library_panel* library = Library_panel::Instance();
+        ASSERT_NE(library, nullptr);
+        EXPECT_FALSE(IsShown(&panel->gameObject()));
+        EXPECT_EQ(root->active_bottom_panel.Get(), &library->gameObject());
+        EXPECT_EQ(library->lastLibraryPanel, each.menu);
+        EXPECT_EQ(IsShown(library->puppyPanel.Get()), each.menu == 0);
+        EXPECT_EQ(IsShown(library->equipmentPanel.Get()), each.menu == 1);
+    }
+    MenuPanelRegistry::Unregister("libraryPanel");
 }

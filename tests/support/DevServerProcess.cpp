@@ -7,14 +7,57 @@
 #include <cctype>
 #include <charconv>
 #include <chrono>
+#include <cstdio>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <mutex>
+#include <random>
 
 namespace {
 constexpr const char* ListeningPrefix = "listening on http://127.0.0.1:";
+
+bool IsTestHookPath(const std::string& path) {
+    return path.rfind("/test/", 0) == 0;
+}
+
+// The headers with the test-hook key added for a /test/ path, unless they carry that header already.
+httplib::Headers HeadersFor(const std::string& path, const DevServerProcess::Headers& headers) {
+    httplib::Headers sent;
+    bool keyed = false;
+    for (const auto& [name, value] : headers) {
+        sent.emplace(name, value);
+        keyed = keyed || name == DevServerProcess::TestHookHeader;
+    }
+    if (IsTestHookPath(path) && !keyed) sent.emplace(DevServerProcess::TestHookHeader, DevServerProcess::TestHookKey());
+    return sent;
+}
+}  // namespace
+
+const std::string& DevServerProcess::TestHookKey() {
+    static std::once_flag once;
+    static std::string key;
+    std::call_once(once, [] {
+        if (const char* set = getenv(TestHookKeyVariable); set && *set) {
+            key = set;
+            return;
+        }
+        std::random_device random;
+        static const char digits[] = "0123456789abcdef";
+        for (int i = 0; i < 32; ++i) key.push_back(digits[random() % 16]);
+        setenv(TestHookKeyVariable, key.c_str(), 1);
+    });
+    return key;
+}
+
+namespace {
+// Made before main, while no other thread can be reading the environment.
+const bool keyMadeAtStart = !DevServerProcess::TestHookKey().empty();
 }  // namespace
 
 DevServerProcess::DevServerProcess(std::vector<std::string> extraArgs, bool testMode, bool socket)
     : extraArgs(std::move(extraArgs)), testMode(testMode), socket(socket) {
+    TestHookKey();
     std::string pattern = (std::filesystem::temp_directory_path() / "devserver-XXXXXX").string();
     if (!mkdtemp(pattern.data())) {
         startError = "cannot make a temporary folder";
@@ -40,7 +83,8 @@ void DevServerProcess::Start(int wantedPort) {
     for (const std::string& arg : extraArgs)
         if (arg != "--seed") args.push_back(arg);
     std::vector<std::string> lines;
-    if (!process.StartReading(args, 2, lines, startError)) return;
+    if (!process.StartReading(args, 2, lines, startError, {std::string(TestHookKeyVariable) + "=" + TestHookKey()}))
+        return;
     const std::string& line = lines[0];
     constexpr std::string_view SocketOn = "socket on ";
     socketUrl = lines[1].rfind(SocketOn, 0) == 0 ? lines[1].substr(SocketOn.size()) : "";
@@ -60,6 +104,25 @@ void DevServerProcess::Start(int wantedPort) {
     }
     port = number;
     baseUrl = "http://127.0.0.1:" + std::to_string(port);
+}
+
+pid_t DevServerProcess::SocketPeerPid() const {
+    std::error_code ignored;
+    for (const auto& entry : std::filesystem::directory_iterator("/proc", ignored)) {
+        const std::string name = entry.path().filename().string();
+        if (!std::all_of(name.begin(), name.end(), [](char c) { return std::isdigit(static_cast<unsigned char>(c)); }))
+            continue;
+        std::ifstream stat(entry.path() / "stat");
+        const std::string text((std::istreambuf_iterator<char>(stat)), {});
+        // "pid (comm) state ppid ...": the name may hold spaces, so the fields are read after its last ')'.
+        const size_t close = text.rfind(')');
+        char state = 0;
+        pid_t parent = 0;
+        if (close != std::string::npos && text.find("(node)") != std::string::npos &&
+            std::sscanf(text.c_str() + close + 1, " %c %d", &state, &parent) == 2 && parent == Pid())
+            return std::atoi(name.c_str());
+    }
+    return -1;
 }
 
 bool DevServerProcess::Restart() {
@@ -129,15 +192,13 @@ std::optional<DevServerProcess::Reply> DevServerProcess::PostBody(const std::str
                                                                   const Headers& headers) const {
     if (!Running()) return std::nullopt;
     httplib::Client client = MakeClient(port);
-    httplib::Headers sent;
-    for (const auto& [name, value] : headers) sent.emplace(name, value);
-    return ToReply(client.Post(path, sent, body, "application/x-www-form-urlencoded"));
+    return ToReply(client.Post(path, HeadersFor(path, headers), body, "application/x-www-form-urlencoded"));
 }
 
 std::optional<DevServerProcess::Reply> DevServerProcess::Get(const std::string& path) const {
     if (!Running()) return std::nullopt;
     httplib::Client client = MakeClient(port);
-    return ToReply(client.Get(path));
+    return ToReply(client.Get(path, HeadersFor(path, {})));
 }
 
 bool DevServerProcess::HookOk(const std::string& path, const Fields& fields) const {

@@ -10,9 +10,13 @@
 // The local backend as a child process for a test: started on a free port with a fresh database in a temporary
 // folder and the test hooks on, killed and reaped by the destructor. Link test_support and add
 // add_dependencies(<tests> devserver) so the binary is built first. The server also dies when the thread that
-// started it ends, so a crashed test leaves no server behind: start it from the test's own thread.
+// started it ends, so a crashed test leaves no server behind: start it from the test's own thread. The servers of
+// one test process share a test-hook key, which every call here on a /test/ path carries.
 class DevServerProcess {
 public:
+    static constexpr const char* TestHookHeader = "X-Test-Hook-Key";
+    static constexpr const char* TestHookKeyVariable = "DEVSERVER_TEST_HOOK_KEY";
+
     using Fields = std::vector<std::pair<std::string, std::string>>;
     using Headers = std::vector<std::pair<std::string, std::string>>;
     struct Reply {
@@ -34,6 +38,10 @@ public:
     // "http://127.0.0.1:PORT", no trailing slash.
     const std::string& BaseUrl() const { return baseUrl; }
     int Port() const { return port; }
+    // The server's process id, for tests that watch its memory or its children.
+    pid_t Pid() const { return process.Pid(); }
+    // The process id of its chat socket's peer (Node, its child), or -1 while none runs.
+    pid_t SocketPeerPid() const;
     const std::string& DbPath() const { return dbPath; }
     // "http://127.0.0.1:PORT/chat" when started with its socket; empty otherwise.
     const std::string& SocketUrl() const { return socketUrl; }
@@ -42,7 +50,12 @@ public:
     // not come back.
     bool Restart();
 
-    // Blocking calls, for tests and the hooks below; nullopt when no HTTP answer came.
+    // The test-hook key of this process's servers: the one its environment names, else a random one put there on
+    // first use, so that a game a test runs finds it too.
+    static const std::string& TestHookKey();
+
+    // Blocking calls, for tests and the hooks below; nullopt when no HTTP answer came. A call on a /test/ path
+    // carries the test-hook key unless headers name that header.
     std::optional<Reply> Post(const std::string& path, const Fields& fields, const Headers& headers = {}) const;
     std::optional<Reply> PostBody(const std::string& path, const std::string& body, const Headers& headers = {}) const;
     std::optional<Reply> Get(const std::string& path) const;

@@ -16,21 +16,21 @@ httplib::Client MakeClient(int port) {
 }
 }  // namespace
 
-SocketPeerProcess::SocketPeerProcess(int pingIntervalMs, int pingTimeoutMs) {
+SocketPeerProcess::SocketPeerProcess(int pingIntervalMs, int pingTimeoutMs, bool testHooks) {
     if (!std::filesystem::exists(std::filesystem::path(SOCKET_PEER_DIR) / "node_modules")) {
         startError = "the socket peer's packages are missing: run scripts/setup";
         return;
     }
     std::string line;
-    const std::vector<std::string> args = {"node",
-                                           std::string(SOCKET_PEER_DIR) + "/peer.js",
-                                           "--port",
-                                           "0",
-                                           "--test-hooks",
-                                           "--ping-interval",
-                                           std::to_string(pingIntervalMs),
-                                           "--ping-timeout",
-                                           std::to_string(pingTimeoutMs)};
+    std::vector<std::string> args = {"node",
+                                     std::string(SOCKET_PEER_DIR) + "/peer.js",
+                                     "--port",
+                                     "0",
+                                     "--ping-interval",
+                                     std::to_string(pingIntervalMs),
+                                     "--ping-timeout",
+                                     std::to_string(pingTimeoutMs)};
+    if (testHooks) args.push_back("--test-hooks");
     if (!process.Start(args, line, startError)) return;
     const std::string rest = line.rfind(AnnouncePrefix, 0) == 0 ? line.substr(std::string(AnnouncePrefix).size()) : "";
     int number = 0;

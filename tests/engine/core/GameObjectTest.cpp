@@ -20,6 +20,12 @@ struct ListedMarker : Behaviour {
     InstanceList<ListedMarker> listed{this};
 };
 struct DerivedListedMarker : ListedMarker {};
+// A second base after the component, so a cast to it moves the pointer.
+struct Tappable {
+    virtual ~Tappable() = default;
+    int taps = 0;
+};
+struct TappableMarker : Behaviour, Tappable {};
 
 template <typename>
 class FindTest : public EngineFixture {};
@@ -163,6 +169,26 @@ TEST_F(GameObjectTest, ComponentLookupsByType) {
     EXPECT_EQ(root.GetComponentInChildren<Marker>(), &a) << "itself first";
     EXPECT_EQ(root.GetComponentInChildren<OtherMarker>(), &shallow) << "skips the inactive child";
     EXPECT_EQ(root.GetComponentInChildren<OtherMarker>(true), &deep);
+}
+
+// A cast that succeeded once lands on the same part of the object every time after, the moved second base too; one
+// that failed keeps failing, whatever object of that class is asked.
+TEST_F(GameObjectTest, ComponentCastsRememberWhereTheirClassSits) {
+    GameObject& root = GameObject::Create("Root");
+    std::vector<TappableMarker*> markers = {&root.AddComponent<TappableMarker>(), &root.AddComponent<TappableMarker>()};
+    Marker& plain = root.AddComponent<Marker>();
+    for (int round = 0; round < 2; ++round) {
+        for (TappableMarker* marker : markers) {
+            Component* component = marker;
+            Tappable* tappable = ComponentCast<Tappable>(component);
+            ASSERT_EQ(tappable, static_cast<Tappable*>(marker)) << "round " << round;
+            EXPECT_NE(static_cast<void*>(tappable), static_cast<void*>(component));
+            EXPECT_EQ(ComponentCast<TappableMarker>(component), marker);
+            EXPECT_EQ(ComponentCast<Behaviour>(static_cast<const Component*>(component)), marker);
+        }
+        EXPECT_EQ(ComponentCast<Tappable>(&plain), nullptr) << "round " << round;
+        EXPECT_EQ(ComponentCast<TappableMarker>(&plain), nullptr) << "round " << round;
+    }
 }
 
 TEST_F(GameObjectTest, SiblingOrderCanBeChanged) {

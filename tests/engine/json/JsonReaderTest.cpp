@@ -94,3 +94,35 @@ TEST(JsonReader, AMemberNamedTwiceKeepsItsFirstPlaceAndLastValue) {
     EXPECT_EQ(std::next(wide->begin(), 5).key(), "k5");
     EXPECT_EQ(std::next(wide->begin(), 100).key(), "k100");
 }
+
+// The check without a tree takes and refuses what the reader does, and tells the value's type.
+TEST(JsonReader, CheckAgreesWithParseWithoutBuildingTheTree) {
+    const std::string texts[] = {
+        "{}",
+        " [1,{\"a\":null}] ",
+        "\"x\"",
+        "-5",
+        "1.5",
+        "true",
+        "null",
+        "",
+        "[1,]",
+        "1e400",
+        "\"\\ud800\"",
+        "\"\xFF\"",
+        "[1] x",
+        Nested(512, "[", "]"),
+        Nested(513, "[", "]"),
+        Nested(100'000, "{\"a\":", "}"),
+    };
+    for (const std::string& text : texts) {
+        std::string parseError, checkError;
+        const auto tree = JsonReader::Parse(text, &parseError);
+        const auto kind = JsonReader::Check(text, &checkError);
+        ASSERT_EQ(kind.has_value(), tree.has_value()) << text.substr(0, 40);
+        if (tree) {
+            EXPECT_EQ(*kind, tree->type()) << text;
+        }
+        EXPECT_EQ(checkError, parseError) << text.substr(0, 40);
+    }
+}

@@ -162,10 +162,13 @@ TEST_F(SocketIoClientTest, JoinsTheNamespaceAndCarriesEventsBothWays) {
     SocketIoClient::Options options = FastRetry();
     options.auth = [] { return Json{{"uuid", "u1"}, {"token", "t1"}}; };
     auto client = Watched(peer.ChatUrl(), seen, {"requestInfo", "publicchat"}, options);
+    EXPECT_FALSE(client->IsConnecting());
     client->Connect();
+    EXPECT_TRUE(client->IsConnecting()) << "the join takes the peer's round trips";
     ASSERT_TRUE(seen.WaitFor("connected"));
     ASSERT_TRUE(seen.WaitFor("requestInfo []"));
     EXPECT_TRUE(client->IsConnected());
+    EXPECT_FALSE(client->IsConnecting());
     EXPECT_TRUE(PeerHas(peer, "connect", Json::array({{{"uuid", "u1"}, {"token", true}}})))
         << "the join carried the auth payload";
 
@@ -234,6 +237,7 @@ TEST(SocketIoClientAddress, NoServerOrAForeignSchemeNeverConnects) {
         client.Emit("x", Json::array());
         std::this_thread::sleep_for(100ms);
         EXPECT_FALSE(client.IsConnected()) << url;
+        EXPECT_FALSE(client.IsConnecting()) << url << ": the first attempt is over, the retries go on unwaited";
     }
 }
 

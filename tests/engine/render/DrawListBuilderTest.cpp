@@ -29,6 +29,9 @@ constexpr const char* Table =
     "match\tcomponent\tButton\tbutton\n"
     "match\tname\t*panel\tpanel\n"
     "image\timage\n"
+    "caption\tshop*\tShop\n"
+    "caption\tlibraryButton\tLibrary\n"
+    "captionstyle\t0.25\t#FFFF00\t#000000\t0.1\n"
     "camera\t2\t0\t0\t-10\t1\t#102030\n"
     "clear\t#000000\n";
 
@@ -274,9 +277,46 @@ TEST_F(DrawListBuilderTest, TheDefaultCameraKeepsItsFormatWithBars) {
     }
 }
 
-TEST_F(DrawListBuilderTest, PathsNameEveryParent) {
+TEST_F(DrawListBuilderTest, PathsNameEveryParentAndTellSameNamedSiblingsApart) {
     GameObject& canvas = MakeCanvas("Canvas", 0);
     GameObject& panel = MakeBox("Panel", canvas, 0, 0, 10, 10);
     EXPECT_EQ(DrawListBuilder::PathOf(MakeBox("Button", panel, 0, 0, 1, 1)), "Canvas/Panel/Button");
     EXPECT_EQ(DrawListBuilder::PathOf(canvas), "Canvas");
+    GameObject& second = MakeBox("Button", panel, 0, 0, 1, 1);
+    EXPECT_EQ(DrawListBuilder::PathOf(second), "Canvas/Panel/Button[1]");
+    EXPECT_EQ(DrawListBuilder::PathOf(*panel.children().front()), "Canvas/Panel/Button[0]");
+}
+
+// A placeholder named by a caption row shows the caption, translated, as a text of its own in front of its icons,
+// sized by its rect; one with a text in it or under it and one no row names show none.
+TEST_F(DrawListBuilderTest, UnlabelledPlaceholdersShowTheirCaption) {
+    GameObject& canvas = MakeCanvas("Canvas", 0);
+    GameObject& bar = MakeImage("bar", canvas, 0, 0, 1080, 200);
+    bar.AddComponent<CanvasGroup>().alpha = 0.5f;
+    MakeImage("shopButton", bar, 0, 0, 200, 100).AddComponent<Button>();
+    GameObject& library = MakeImage("libraryButton", bar, 200, 0, 200, 100);
+    MakeImage("icon", library, 50, 0, 100, 100);
+    GameObject& labelled = MakeImage("shopBuyButton", bar, 400, 0, 200, 100);
+    GameObject& label = MakeBox("label", labelled, 0, 0, 200, 100);
+    label.AddComponent<Text>().text = "Buy";
+    MakeImage("otherButton", bar, 600, 0, 200, 100);
+    DrawListBuilder::SetTranslator([](const std::string& key) { return key == "Library" ? "Bibliothek" : key; });
+
+    const DrawList list = Build();
+    DrawListBuilder::SetTranslator(nullptr);
+    EXPECT_EQ(Drawn(list), (Names{"(view)", "bar", "shopButton", "shopButton", "libraryButton", "icon",
+                                  "libraryButton", "shopBuyButton", "label", "otherButton"}));
+    const DrawCommand& shop = list.commands[3];
+    ASSERT_EQ(shop.type, DrawCommand::Type::Text);
+    EXPECT_EQ(shop.runs, (std::vector<RichText::Run>{{"Shop", Color(1.0f, 1.0f, 0.0f, 0.5f)}}));
+    EXPECT_FLOAT_EQ(shop.fontPixels, 25.0f) << "a quarter of the rect's height";
+    EXPECT_FLOAT_EQ(shop.outlinePixels, 2.5f);
+    ExpectPixelRect(shop.rect, list.commands[2].rect, "over its placeholder");
+    EXPECT_EQ(list.commands[6].runs.at(0).text, "Bibliothek");
+
+    label.SetActive(false);
+    library.GetComponent<Image>()->SetEnabled(false);
+    EXPECT_EQ(Drawn(Build()), (Names{"(view)", "bar", "shopButton", "shopButton", "icon", "shopBuyButton",
+                                     "shopBuyButton", "otherButton"}))
+        << "a hidden label leaves the placeholder unlabelled; no image, no placeholder to caption";
 }

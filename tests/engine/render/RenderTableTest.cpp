@@ -65,6 +65,12 @@ TEST(RenderTable, RefusesBadRowsByLineAndKeepsTheRest) {
         {"font\t", "no font path"},
         {"worldtext\t0", "world text unit of 0"},
         {"worldtext\tbig", "world text unit \"big\""},
+        {"caption\t\tShop", "empty pattern"},
+        {"caption\tshopButton\t", "empty caption"},
+        {"caption\tshopButton", "has 2 cells, expected 3"},
+        {"captionstyle\t1.5\t#FFFFFF\t#000000\t0.1", "caption size outside 0 to 1"},
+        {"captionstyle\tbig\t#FFFFFF\t#000000\t0.1", "caption size \"big\""},
+        {"captionstyle\t0.2\t#FFFFFF\t#000000\t-1", "negative outline width"},
         {"light\t1", "starts with \"light\""},
     };
     for (const Case& c : cases) {
@@ -166,4 +172,13 @@ TEST(RenderTable, TheShippedTableGivesEveryKindItsOwnShape) {
         ASSERT_NE(kind, nullptr) << facts.name;
         EXPECT_EQ(kind->name, name) << facts.name;
     }
+    // Without art the bottom menu's buttons tell what they open, each by a caption of its own.
+    std::set<std::string> captions;
+    for (const char* name : {"upgradeButton", "libraryButton", "skillButton", "mateButton", "dungeonButton",
+                             "shopButton", "rambleButton", "alchemyButton", "pvpButton"}) {
+        const std::string* caption = table.CaptionOf(name);
+        ASSERT_NE(caption, nullptr) << name;
+        EXPECT_TRUE(captions.insert(*caption).second) << name << " shares its caption";
+    }
+    EXPECT_EQ(table.CaptionOf("slot"), nullptr);
 }

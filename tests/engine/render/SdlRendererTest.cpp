@@ -201,6 +201,36 @@ TEST_F(SdlRendererTest, TextsDrawEachRunInItsColourInsideTheirRect) {
     EXPECT_GT(longDrawn, 30);
 }
 
+TEST_F(SdlRendererTest, TheTextFitTellsWhereTheGlyphsLandAndWhetherTheyFit) {
+    const DrawCommand fitting = Text({40, 20, 220, 60}, {{"Stage 6-6", Red}}, 40);
+    const std::optional<SdlRenderer::TextFit> fit = SdlRenderer::FitText(fitting, table);
+    ASSERT_TRUE(fit);
+    EXPECT_TRUE(fit->fits);
+    EXPECT_EQ(fit->pixels, 40);
+    const auto picture = Paint(List(300, 100, {fitting}));
+    int drawn = 0;
+    for (int y = 0; y < 100; ++y) {
+        for (int x = 0; x < 300; ++x) {
+            if (picture->At(x, y) == Rgb{}) continue;
+            ++drawn;
+            EXPECT_TRUE(x >= fit->glyphs.left && x < fit->glyphs.right() && y >= fit->glyphs.top &&
+                        y < fit->glyphs.bottom())
+                << "drawn outside the glyph box at " << x << "," << y;
+        }
+    }
+    EXPECT_GT(drawn, 50);
+
+    const std::optional<SdlRenderer::TextFit> crammed =
+        SdlRenderer::FitText(Text({0, 0, 40, 10}, {{"far too long for so small a box", Red}}, 40), table);
+    ASSERT_TRUE(crammed);
+    EXPECT_FALSE(crammed->fits);
+    EXPECT_GT(crammed->glyphs.width, 40.0f);
+
+    std::vector<std::string> errors;
+    const RenderTable noFont = RenderTable::Parse("font\t/no/such/font.ttf\n", errors);
+    EXPECT_FALSE(SdlRenderer::FitText(fitting, noFont)) << "no font, no measure";
+}
+
 TEST_F(SdlRendererTest, AnOutlineDrawsAroundTheGlyphs) {
     DrawCommand grey = Sprite({0, 0, 200, 80}, Color(0.5f, 0.5f, 0.5f));
     DrawCommand outlined = Text({0, 0, 200, 80}, {{"Ok", Color::white()}}, 48);

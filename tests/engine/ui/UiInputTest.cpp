@@ -2,8 +2,11 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "engine/core/Behaviour.h"
+#include "engine/core/Engine.h"
+#include "engine/core/ObjectPath.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Text.h"
@@ -115,6 +118,39 @@ TEST_F(UiInputTest, TapButtonFindsTheButtonByItsNamePath) {
     popup.SetActive(false);
     EXPECT_FALSE(UiInput::TapButton("Popup/OkButton"));
     EXPECT_EQ(popupOk, 2);
+}
+
+// Same-named siblings carry their place among them in their path, as the layout file writes it, and a lookup may
+// name it; a name no sibling shares stands alone. A control renamed since a lookup is never found by its old name.
+TEST_F(UiInputTest, FindClickableTellsSameNamedSiblingsApart) {
+    GameObject& row = MakeBox("Row", *canvas, 0, 1200, 1000, 100);
+    int clicks[5] = {};
+    std::vector<Selectable*> slots;
+    for (int i = 0; i < 5; ++i) slots.push_back(&MakeButton("slot", row, i * 200.0f, 0, 100, 100, clicks[i]));
+    MakeBox("slot", *canvas, 0, 0, 10, 10);
+    struct Case {
+        const char* path;
+        Selectable* found;
+    };
+    const Case cases[] = {
+        {"Row/slot", slots[0]},        {"Row/slot[2]", slots[2]}, {"slot[4]", slots[4]},
+        {"/Canvas/Row/slot[1]", slots[1]}, {"Row/slot[5]", nullptr},  {"Row/slot[x]", nullptr},
+        {"Row[0]/slot", nullptr},      {"Canvas/Row/slot[3]", slots[3]},
+    };
+    for (const Case& each : cases) EXPECT_EQ(UiInput::FindClickable(each.path), each.found) << each.path;
+    EXPECT_EQ(ObjectPath::Of(slots[2]->gameObject()), "Canvas/Row/slot[2]");
+    EXPECT_EQ(ObjectPath::Of(row), "Canvas/Row");
+    EXPECT_EQ(ObjectPath::Of(*canvas->children().back()), "Canvas/slot") << "the other slot shares no parent";
+
+    ASSERT_TRUE(UiInput::TapButton("Row/slot[2]"));
+    EXPECT_EQ(clicks[2], 1);
+    slots[0]->gameObject().name = "first";
+    EXPECT_EQ(UiInput::FindClickable("Row/slot"), slots[1]) << "checked against its name at the lookup";
+    EXPECT_EQ(UiInput::FindClickable("Row/slot[2]"), slots[3]) << "four slots left";
+    EXPECT_EQ(UiInput::FindClickable("Row/first"), slots[0]);
+    Object::Destroy(slots[1]->gameObject());
+    Engine::Step(1.0 / 60.0);
+    EXPECT_EQ(UiInput::FindClickable("Row/slot"), slots[2]) << "a freed control leaves the index";
 }
 
 TEST_F(UiInputTest, TapShowsAsABeginningTouchForOneFrame) {

@@ -1,7 +1,7 @@
 // A small buyer for the purchase crash test: signs in to the local backend, loads the local save, lets the store
 // re-deliver what an earlier run left unfinished, prints "settled G" (G: the grants in the save), waits for a line
-// on its input, then buys package 2 the given number of times. The test kills it at random moments and checks what
-// each restart settles.
+// on its input, then buys package 2 the given number of times and quits as the game does, waiting for its save. The
+// test kills it at random moments (also inside that wait) and checks what each restart settles.
 //   purchase_crash_child DATA_DIR BACKEND_URL RECEIPT_KEY GUEST_ID BUYS
 #include <chrono>
 #include <cstdio>
@@ -16,6 +16,7 @@
 #include "data/Data.h"
 #include "data/DateText.h"
 #include "data/PurchaseJournal.h"
+#include "engine/core/Application.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -118,6 +119,8 @@ int main(int argc, char** argv) {
         if (!StepUntil([&] { return Granted() > before && !IAPFunctions::IsRecording(); }))
             return Fail("a purchase was not granted");
     }
+    // The game's quit: it waits until the last grant's save is on disk, and that save's done finishes it.
+    Application::RaiseQuit();
     std::printf("bought %d\n", buys);
     return 0;
 }

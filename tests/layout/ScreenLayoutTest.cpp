@@ -1,0 +1,290 @@
+#include <gtest/gtest.h>
+
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "app/Scenes.h"
+#include "backend/QuorServer.h"
+#include "backend/ServerManager.h"
+#include "battle/GameManager.h"
+#include "battle/Player.h"
+#include "bench/MidGameSave.h"
+#include "data/DBManager.h"
+#include "data/Data.h"
+#include "data/DataBackend.h"
+#include "data/ExcelReader.h"
+#include "data/NewUserPuppyInfo.h"
+#include "data/UserAccessoryData.h"
+#include "data/UserArmorData.h"
+#include "data/UserCollectionData.h"
+#include "data/UserMateData.h"
+#include "data/UserSkillData.h"
+#include "data/UserWeaponData.h"
+#include "data/tables/TableStep.h"
+#include "engine/core/Debug.h"
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/io/Resources.h"
+#include "engine/random/Random.h"
+#include "engine/render/RenderTable.h"
+#include "engine/ui/Screen.h"
+#include "engine/ui/UiInput.h"
+#include "guide/UnlockData.h"
+#include "modes/DungeonBuddyList.h"
+#include "modes/RelationshipBar.h"
+#include "shop/New_shop_panel.h"
+#include "tests/support/LayoutWalk.h"
+#include "tests/support/LockCovers.h"
+#include "ui/CanvasRef_Sort_0.h"
+#include "ui/CanvasRef_Sort_5.h"
+#include "ui/Game_panel.h"
+#include "ui/MainCanvasRef.h"
+#include "ui/MenuPanelRegistry.h"
+#include "ui/PopupRef.h"
+#include "ui/PopupRegistry.h"
+#include "ui/Popups.h"
+#include "ui/ReinforceResultPanel.h"
+#include "ui/UIManager.h"
+#include "ui/UiLayout.h"
+
+namespace {
+constexpr double Frame = 1.0 / 60.0;
+
+// Takes every save at once and loads none.
+class OfflineBackend final : public DataBackend {
+public:
+    void LoadUserData(const std::string&, Callback, Callback fail) override { fail("offline"); }
+    void SaveUserData(const std::string&, const std::string&, Callback ok, Callback) override {
+        if (ok) ok("{}");
+    }
+    void SetUserLevel(Callback, Callback) override {}
+    void SaveErrorReport(const std::string&, Callback, Callback) override {}
+    std::string UserNickname() const override { return "walker"; }
+};
+
+// The game scene as the game builds it on the game's own tables, for a player past the last unlock row who owns
+// everything.
+class ScreenLayoutTest : public testing::Test {
+protected:
+    void SetUp() override {
+        Debug::SetConsole(false);
+        Reset();
+        Random::InitState(5);
+        store = std::make_unique<DBManager>();
+        TableStep::SetFailureHandler([](const std::string&, TableStep::Action) {});
+        ASSERT_TRUE(ReadTables());
+        Resources::SetRoot(GAME_CONTENT_DIR);
+        table = RenderTable::LoadBuiltIn().value_or(RenderTable{});
+    }
+
+    // The scene for a player whose best and current stage is chapter-stage, a few seconds in, no pop-up open.
+    void Build(int chapter, int stage) {
+        Data::pbData = MidGameSave();
+        NewUserInfo& user = Data::pbData.newUserInfo;
+        user.userChapter = user.bestChapter = chapter;
+        user.userStage = user.bestStage = stage;
+        // Names and levels as long as a player's often are, where the screens show them.
+        QuorServer::userNickname = user.nickname.value_or("");
+        user.userLevel = 19;
+        // The package offers the HUD shows once were shown long ago.
+        user.isShowFirstPurchase = user.isShowHardPack = user.isShowSuperPack = user.isShowMatePack = true;
+        for (const auto& complete : {&UserCollectionData::SetDefault, &UserAccessoryData::SetDefault,
+                                     &UserArmorData::SetDefault, &UserWeaponData::SetDefault, &UserMateData::SetDefault,
+                                     &UserSkillData::SetDefault, &NewUserPuppyInfo::SetDefault}) {
+            complete({});
+        }
+        DataBackend::Install(&backend);
+        // The game registers its menu panels with its scenes.
+        Scenes::Register();
+        Scenes::BuildGame();
+        ASSERT_NE(GameManager::Instance(), nullptr);
+        ASSERT_NE(Player::Instance(), nullptr);
+        StepSeconds(3.0);
+        // The offers the start opens on their own wait for later.
+        CloseEveryPopup();
+    }
+
+    void TearDown() override {
+        DataBackend::Install(nullptr);
+        Reset();
+        TableStep::SetFailureHandler({});
+        store.reset();
+        Debug::ResetForTests();
+    }
+
+    static void Reset() {
+        Engine::Reset();
+        Screen::Reset();
+        UiInput::Reset();
+        UiLayout::ResetForTests();
+        Popups::ResetForTests();
+        GameManager::ResetStatics();
+        UIManager::ResetStatics();
+        Player::ResetStatics();
+        Data::Reset();
+        ExcelReader::ResetForTests();
+        Resources::ResetForTests();
+        QuorServer::ResetForTests();
+    }
+
+    static bool ReadTables() {
+        const std::optional<std::vector<std::uint8_t>> bytes = Resources::Load("dt_crbin");
+        if (!bytes) return false;
+        std::optional<std::map<std::string, std::string>> sheets =
+            ExcelReader::DecryptStore(*bytes, ExcelReader::SourceAddress());
+        if (!sheets) return false;
+        ExcelReader::SetData(std::move(*sheets));
+        ServerManager& reader = GameObject::Create("ServerManager").AddComponent<ServerManager>();
+        std::vector<ServerManager::TableReader> steps = reader.FirstTableSteps();
+        for (ServerManager::TableReader& step : reader.LateTableSteps()) steps.push_back(std::move(step));
+        for (const ServerManager::TableReader& step : steps) {
+            step([] {});
+            if (!TableStep::LastError().empty()) return false;
+        }
+        return ServerManager::ParseLevelData();
+    }
+
+    // Every open pop-up goes, the ones shown above everything too.
+    static void CloseEveryPopup() {
+        Popups::CloseAll();
+        PopupRef* registry = PopupRef::inst();
+        for (const PopupRegistry::Entry& entry : PopupRegistry::Entries()) {
+            Popups* popup = registry ? registry->Existing(entry.name) : nullptr;
+            if (popup && popup->gameObject().activeSelf()) popup->Hide();
+        }
+        StepSeconds(1.0);
+    }
+
+    static void StepSeconds(double seconds) {
+        for (int i = 0; i < static_cast<int>(seconds / Frame + 0.5); ++i) Engine::Step(Frame);
+    }
+
+    // The faults of the walk over one screen, one a line.
+    std::string Faults(std::string_view screen, const GameObject& root) const {
+        std::string report;
+        for (const LayoutFault& fault : LayoutWalk(table, IsLockCover).Check(screen, root))
+            report += "\n" + fault.ToString();
+        return report;
+    }
+
+    // The HUD's three canvases: the field's overlays, the top bar and game panel, and the main canvas with the
+    // upgrade rows, the skill row and the bottom menu.
+    static std::vector<const GameObject*> HudRoots() {
+        return {&CanvasRef_Sort_0::inst()->gameObject(), &CanvasRef_Sort_5::inst()->gameObject(),
+                &MainCanvasRef::instance()->gameObject()};
+    }
+    std::string HudFaults() const {
+        std::string report;
+        for (const GameObject* root : HudRoots()) report += Faults("HUD", *root);
+        return report;
+    }
+
+    std::unique_ptr<DBManager> store;
+    OfflineBackend backend;
+    RenderTable table;
+};
+
+// Every registered pop-up and menu panel, opened the way the game opens it, and the HUD under them.
+TEST_F(ScreenLayoutTest, TheHudEveryPopupAndEveryMenuPanelKeepTheLayoutRules) {
+    // Past the last unlock row, 6-6, so every content is open.
+    Build(27, 8);
+    const LayoutWalk walk(table, IsLockCover);
+    std::vector<LayoutFault> faults;
+    auto check = [&](std::string_view screen, const GameObject& root) {
+        for (LayoutFault& fault : walk.Check(screen, root)) faults.push_back(std::move(fault));
+    };
+
+    for (const GameObject* root : HudRoots()) check("HUD", *root);
+    MainCanvasRef* holder = MainCanvasRef::instance();
+
+    PopupRef* registry = PopupRef::inst();
+    ASSERT_NE(registry, nullptr);
+    for (const PopupRegistry::Entry& entry : PopupRegistry::Entries()) {
+        Popups* popup = registry->GetPopup(entry.name);
+        ASSERT_NE(popup, nullptr) << entry.name;
+        popup->Show(50);
+        StepSeconds(1.0);
+        check(entry.name, popup->gameObject());
+        CloseEveryPopup();
+    }
+
+    for (const MenuPanelRegistry::Entry& entry : MenuPanelRegistry::Entries()) {
+        ASSERT_TRUE(holder->SetPanelVisible(entry.name, 1)) << entry.name;
+        StepSeconds(1.0);
+        check(entry.name, *holder->GetPanel(entry.name));
+        holder->SetPanelVisible(entry.name, 0);
+        StepSeconds(1.0);
+    }
+    std::string report;
+    for (const LayoutFault& fault : faults) report += "\n" + fault.ToString();
+    EXPECT_TRUE(faults.empty()) << faults.size() << " layout faults:" << report;
+}
+
+// The shop opens on its summon tab; its other tabs hold the package, bone and meat lists.
+TEST_F(ScreenLayoutTest, EveryShopTabKeepsTheLayoutRules) {
+    Build(27, 8);
+    MainCanvasRef* holder = MainCanvasRef::instance();
+    ASSERT_TRUE(holder->SetPanelVisible("new_shop_Panel", 1));
+    GameObject* shop = holder->GetPanel("new_shop_Panel");
+    New_shop_panel* panel = shop->GetComponent<New_shop_panel>();
+    ASSERT_NE(panel, nullptr);
+    for (int menu = 0; menu < New_shop_panel::MenuCount; ++menu) {
+        panel->On_Click_menu(menu, false);
+        StepSeconds(1.0);
+        EXPECT_EQ(Faults("shop tab " + std::to_string(menu), *shop), "");
+    }
+}
+
+TEST_F(ScreenLayoutTest, MateRescueRowsThatCannotBeEnteredStillShowTheirNames) {
+    Build(27, 8);
+    // Every mate at the top relationship level: no row can be entered.
+    for (UserMateData& mate : Data::pbData.userMateList) mate.relationShipLevel = RelationshipBar::MaxLevel;
+    Popups* pop = PopupRef::inst()->GetPopup("dungeonBuddyPop");
+    ASSERT_NE(pop, nullptr);
+    pop->Show(50);
+    StepSeconds(1.0);
+    int covered = 0;
+    for (const DungeonBuddyList* row : Object::FindObjectsOfType<DungeonBuddyList>()) {
+        if (row->gameObject().activeInHierarchy() && row->blind && row->blind->activeSelf()) ++covered;
+    }
+    EXPECT_GT(covered, 0);
+    EXPECT_EQ(Faults("dungeonBuddyPop", pop->gameObject()), "");
+}
+
+TEST_F(ScreenLayoutTest, TheBulkLevelUpResultStacksItsRowsInAListThatScrolls) {
+    Build(27, 8);
+    ReinforceResultPanel* panel = ReinforceResultPanel::Instance();
+    ASSERT_NE(panel, nullptr);
+    std::vector<ReinforceResultInfo> results;
+    for (int i = 0; i < 12; ++i) results.emplace_back(0, 0, i % 4, i, 10 + i, 20 + i);
+    panel->InitializePanel(results);
+    StepSeconds(2.0);
+    ASSERT_EQ(panel->reinforceResultObjectList.size(), results.size());
+    EXPECT_EQ(Faults("ReinforceResultPanel", panel->gameObject()), "");
+    const Rect first = panel->reinforceResultObjectList[0]->rectTransform().WorldRect();
+    const Rect second = panel->reinforceResultObjectList[1]->rectTransform().WorldRect();
+    EXPECT_LE(second.yMax(), first.y) << "the second row below the first";
+}
+
+TEST_F(ScreenLayoutTest, AtChapterFiveEveryUnlockLineStaysInItsBoxOverTheField) {
+    Build(5, 1);
+    Game_panel* hud = Game_panel::Instance();
+    ASSERT_NE(hud, nullptr);
+    int shown = 0;
+    for (const UnlockData& row : UnlockData::list) {
+        if (row.chapter > 5) continue;
+        hud->ShowUnlockNotice(row);
+        ++shown;
+    }
+    StepSeconds(1.0);
+    ASSERT_GT(shown, 8) << "more lines than the box holds";
+    EXPECT_EQ(HudFaults(), "");
+    const Rect box = RectTransform::Of(*hud->unlockLineAlign->gameObject().parent()).WorldRect();
+    const Rect upgrades = RectTransform::Of(*GameObject::Find("upgrade_panel")).WorldRect();
+    EXPECT_GE(box.y, upgrades.yMax()) << "above the upgrade rows";
+    EXPECT_EQ(hud->unlockLineAlign->gameObject().childCount(), shown) << "one line each, in the order they came";
+}
+}  // namespace
