@@ -307,7 +307,8 @@ private:
 
     // A placeholder that a caption row names and that holds no text shows its caption, translated, over itself.
     void AddCaption(const GameObject& object, const PixelRect& area, const Inherited& state) {
-        const std::string* caption = table.CaptionOf(object.name);
+        const GameObject* parent = object.parent();
+        const std::string* caption = table.CaptionOf(object.name, parent ? std::string_view(parent->name) : "");
         if (!caption || area.width <= 0.0f || area.height <= 0.0f) return;
         const Image* image = object.GetComponent<Image>();
         if (!image || !image->enabled() || HasArt(image->sprite) || ShowsText(object)) return;

@@ -254,9 +254,11 @@ const PlaceholderKind* RenderTable::KindOf(const ObjectFacts& facts) const {
     return nullptr;
 }
 
-const std::string* RenderTable::CaptionOf(std::string_view name) const {
+const std::string* RenderTable::CaptionOf(std::string_view name, std::string_view parent) const {
+    const std::string qualified = std::string(parent) + "/" + std::string(name);
     for (const Caption& caption : captions) {
-        if (Fits(caption.pattern, name)) return &caption.text;
+        const bool withParent = caption.pattern.find('/') != std::string::npos;
+        if (Fits(caption.pattern, withParent ? std::string_view(qualified) : name)) return &caption.text;
     }
     return nullptr;
 }

@@ -99,8 +99,9 @@ public:
         // A part of the font size.
         float outlineWidth = 0.0f;
     };
-    // The caption of the first caption row whose pattern fits the object's name, or nullptr.
-    const std::string* CaptionOf(std::string_view name) const;
+    // The caption of the first caption row whose pattern fits the object's name, or nullptr. A pattern with a '/'
+    // names the parent too ("bottom_panel/shopButton"), for a name that other screens use for labelled buttons.
+    const std::string* CaptionOf(std::string_view name, std::string_view parent = {}) const;
     const CaptionStyle& captionStyle() const { return style; }
 
     // Whether text fits pattern, without regard to case, '*' standing for any run of characters.

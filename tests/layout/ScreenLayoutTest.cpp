@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "app/Scenes.h"
+#include "backend/PublicUserInfoData.h"
 #include "backend/QuorServer.h"
 #include "backend/ServerManager.h"
 #include "battle/GameManager.h"
@@ -23,17 +24,22 @@
 #include "data/UserMateData.h"
 #include "data/UserSkillData.h"
 #include "data/UserWeaponData.h"
+#include "data/PvpSeason.h"
 #include "data/tables/TableStep.h"
+#include "devserver/RivalSeed.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/io/Resources.h"
+#include "engine/json/Json.h"
 #include "engine/random/Random.h"
 #include "engine/render/RenderTable.h"
 #include "engine/ui/Screen.h"
 #include "engine/ui/UiInput.h"
 #include "guide/UnlockData.h"
 #include "modes/DungeonBuddyList.h"
+#include "modes/PvpManager.h"
+#include "modes/PvpRivalPlayer.h"
 #include "modes/RelationshipBar.h"
 #include "shop/New_shop_panel.h"
 #include "tests/support/LayoutWalk.h"
@@ -221,6 +227,45 @@ TEST_F(ScreenLayoutTest, TheHudEveryPopupAndEveryMenuPanelKeepTheLayoutRules) {
     std::string report;
     for (const LayoutFault& fault : faults) report += "\n" + fault.ToString();
     EXPECT_TRUE(faults.empty()) << faults.size() << " layout faults:" << report;
+}
+
+// The shop opens on its summon tab; its other tabs hold the package, bone and meat lists.
+// Each dungeon's fight and the PvP race, entered as their entry buttons enter them, a few seconds in.
+TEST_F(ScreenLayoutTest, EveryModesScreenKeepsTheLayoutRules) {
+    struct Mode { int index; const char* name; };
+    const Mode modes[] = {{2, "gold dungeon"}, {3, "boss dungeon"}, {4, "mystery dungeon"},
+                          {5, "mate rescue"}, {6, "PvP race"}};
+    for (const Mode& mode : modes) {
+        Build(27, 8);
+        GameManager* manager = GameManager::Instance();
+        if (mode.index == 6) {
+            // The lobby hands the chosen opponent to the rival's party before the race starts.
+            PvpManager* pvp = PvpManager::inst();
+            PvpRivalPlayer* rival = pvp && pvp->pvpRivalPlayer ? pvp->pvpRivalPlayer.Get() : PvpRivalPlayer::Instance();
+            ASSERT_NE(rival, nullptr);
+            // A race runs only while a season is open, by the server's clock.
+            ServerManager* server = ServerManager::Instance();
+            if (!server) {
+                server = &GameObject::Create("ServerManager").AddComponent<ServerManager>();
+                server->runsStartRoutine = false;
+            }
+            const DateTime now(2026, 12, 1, 12, 0, 0);
+            server->servertime = now;
+            store->pvpSeasonInfoList = {{now.AddSeconds(-60), now.AddSeconds(86400), PvpSeason::Pinata}};
+            PublicUserInfoData opponent;
+            ASSERT_TRUE(FromJson(RivalSeed::ProfileText(0), opponent));
+            rival->SetRival(opponent);
+        }
+        manager->ChangeGameMode(mode.index);
+        StepSeconds(3.0);
+        if (mode.index == 6) {
+            ASSERT_TRUE(PvpManager::inst()->isPlaying) << "the race runs";
+        }
+        EXPECT_EQ(HudFaults(), "") << mode.name;
+        manager->ChangeGameMode(0);
+        TearDown();
+        SetUp();
+    }
 }
 
 // The shop opens on its summon tab; its other tabs hold the package, bone and meat lists.

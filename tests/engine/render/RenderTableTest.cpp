@@ -176,9 +176,11 @@ TEST(RenderTable, TheShippedTableGivesEveryKindItsOwnShape) {
     std::set<std::string> captions;
     for (const char* name : {"upgradeButton", "libraryButton", "skillButton", "mateButton", "dungeonButton",
                              "shopButton", "rambleButton", "alchemyButton", "pvpButton"}) {
-        const std::string* caption = table.CaptionOf(name);
+        const std::string* caption = table.CaptionOf(name, "bottom_panel");
         ASSERT_NE(caption, nullptr) << name;
         EXPECT_TRUE(captions.insert(*caption).second) << name << " shares its caption";
     }
     EXPECT_EQ(table.CaptionOf("slot"), nullptr);
+    // The PvP lobby's shop button has a label of its own beside it.
+    EXPECT_EQ(table.CaptionOf("shopButton", "panelBG"), nullptr);
 }
