@@ -63,6 +63,7 @@
 #include "ui/PopupRegistry.h"
 #include "ui/Popups.h"
 #include "ui/SoundManager.h"
+#include "ui/Top_panel.h"
 #include "ui/UIManager.h"
 
 namespace {
@@ -102,6 +103,15 @@ void SetShown(GameObject* object, bool shown) {
 template <typename T>
 void SetShown(const ObjectRef<T>& widget, bool shown) {
     if (T* w = widget.Get()) w->gameObject().SetActive(shown);
+}
+
+// The PvP race shows its own HUD in place of the stage layout and the top bar; every other mode the reverse.
+void ShowPvpLayout(bool pvp) {
+    if (MainCanvasRef* holder = MainCanvasRef::instance()) {
+        SetShown(holder->uiParent.Get(), !pvp);
+        SetShown(holder->pvpPanel.Get(), pvp);
+    }
+    if (Top_panel* top = Top_panel::Instance()) top->gameObject().SetActive(!pvp);
 }
 
 // The starting missions count play time while the holder of their HUD button is shown.
@@ -295,6 +305,7 @@ void GameManager::PrepareModeSwitch() {
     if (StageChanger* speed = StageChanger::inst()) speed->timescale = 1;
     if (Upgrade_panel* upgrade = Upgrade_panel::Instance()) upgrade->ReturnSkillPanel();
     if (Game_panel* hud = Game_panel::Instance()) SetShown(hud->enterStageBossPanel.Get(), false);
+    ShowPvpLayout(false);
     if (pendingStageModeStart.IsRunning()) StopCoroutine(pendingStageModeStart);
     pendingStageModeStart = {};
     if (Player* player = Player::Instance()) player->InitializeSkeletonData();
@@ -491,6 +502,7 @@ void GameManager::InitializeMateRescueMode() {
 void GameManager::InitializePvpMode() {
     if (Game_panel* hud = Game_panel::Instance()) hud->gameObject().SetActive(false);
     SetActiveCamera(contentsCamera.Get());
+    ShowPvpLayout(true);
     MovePartyTo(-4.0f, -9.5f, 0.0f);
     if (PvpManager* pvp = PvpManager::inst()) pvp->GameSetting();
 }

@@ -98,7 +98,6 @@ void PvpManager::GameSetting() {
     }
     isPlaying = true;
     isEnd = false;
-    if (GameObject* hud = pvpHud.Get()) hud->SetActive(true);
     PinataGameSetting();
     if (PvpPlayerInfoObject* tag = pvpPlayerInfoObjectList[0].Get()) tag->SetTargetPlayer(Player::Instance());
     if (PvpPlayerInfoObject* tag = pvpPlayerInfoObjectList[1].Get()) tag->SetTargetPlayer(rival);
@@ -349,7 +348,6 @@ void PvpManager::CloseGame() {
     if (SkillManager* skills = skillManager.Get()) skills->gameObject().SetActive(false);
     isPlaying = false;
     isEnd = true;
-    if (GameObject* hud = pvpHud.Get()) hud->SetActive(false);
     for (const auto& tag : pvpPlayerInfoObjectList) {
         if (PvpPlayerInfoObject* live = tag.Get()) live->targetPlayer = nullptr;
     }

@@ -38,8 +38,6 @@ public:
     // Item slot 0 the buff item, slot 1 the debuff item; -1 for none.
     std::vector<int> pvpItemIndexList{-1, -1};
     ObjectRef<GameObject> pvpItemSlot;
-    // The match HUD: item buttons, wind arrow and the rival's skill slots; shown while a match plays.
-    ObjectRef<GameObject> pvpHud;
     std::array<ObjectRef<Image>, 2> pvpItemImageList;
     std::array<ObjectRef<GameObject>, 2> pvpItemOnImageList;
     std::array<ObjectRef<GameObject>, 2> pvpItemCoverImageList;

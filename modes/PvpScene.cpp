@@ -17,6 +17,7 @@
 #include "skills/SkillManager.h"
 #include "ui/Bottom_panel.h"
 #include "ui/CanvasRef_Sort_5.h"
+#include "ui/MainCanvasRef.h"
 #include "ui/UIManager.h"
 #include "ui/UiLayout.h"
 
@@ -110,7 +111,8 @@ void PvpScene::Build(PvpManager& pvp) {
 
     GameObject& hud = Node("PvpHud", hudParent ? *hudParent : GameObject::Create("PvpHudRoot"), "PvpHud.panel");
     hud.SetActive(false);
-    pvp.pvpHud = &hud;
+    // The game manager shows it in place of the stage layout for the PvP mode.
+    if (MainCanvasRef* holder = MainCanvasRef::instance()) holder->pvpPanel = &hud;
     pvp.windDirImage = &Picture("windDirImage", hud, pvp.windDirSpriteList[0], "PvpHud.wind", false);
     GameObject& items = Node("pvpItemSlot", hud, "PvpHud.items");
     pvp.pvpItemSlot = &items;

@@ -36,17 +36,19 @@ void MainCanvasRef::Template(GameObject& root) {
     root.name = "MainCanvas";
     Canvas& mainCanvas = UiLayout::AddCanvas(root, "MainCanvasRef.canvas");
     GameObject& safeArea = AddChild("safeAreaRect", root);
-    GameObject& home = AddChild("upgrade_panel", safeArea);
+    // The stage layout's panels, switched off as one during a PvP race.
+    GameObject& stageLayout = AddChild("uiParent", safeArea);
+    GameObject& home = AddChild("upgrade_panel", stageLayout);
     GameObject& scroll = AddChild("scrollbar", home);
     ScrollRect& list = scroll.AddComponent<ScrollRect>();
     GameObject& content = AddChild("content", scroll);
     list.content = &RectTransform::Of(content);
-    GameObject& middle = AddChild("middleParent", safeArea);
+    GameObject& middle = AddChild("middleParent", stageLayout);
     // The bottom-menu screens open here, in front of the HUD's shortcut columns and unlock lines, under the pop-ups.
     Canvas& screens = middle.AddComponent<Canvas>();
     screens.overrideSorting = true;
     screens.sortingOrder = UiLayout::Order("MainCanvasRef.middleParent.canvas");
-    GameObject& bar = GameObject::Create("bottom_panel", &safeArea);
+    GameObject& bar = GameObject::Create("bottom_panel", &stageLayout);
     Bottom_panel& bottom = bar.AddComponent<Bottom_panel>();
     UiLayout::Place(bottom.rectTransform(), "MainCanvasRef.bottom_panel");
     GameObject& dead = AddChild("deadPanel", safeArea, false);
@@ -73,6 +75,7 @@ void MainCanvasRef::Template(GameObject& root) {
     MainCanvasRef& holder = root.AddComponent<MainCanvasRef>();
     holder.canvasRect = &mainCanvas.rectTransform();
     holder.safeAreaRect = &RectTransform::Of(safeArea);
+    holder.uiParent = &stageLayout;
     holder.middleParent = &middle;
     holder.deadPanel = &dead;
     holder.gamePopParent = &gamePop;

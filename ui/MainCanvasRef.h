@@ -24,6 +24,10 @@ public:
     ObjectRef<RectTransform> canvasRect;
     // Fitted to the screen's safe area when the holder is created.
     ObjectRef<RectTransform> safeAreaRect;
+    // The stage layout: the home view, the bottom-menu panels and the bottom bar. Hidden while the PvP HUD shows.
+    ObjectRef<GameObject> uiParent;
+    // The PvP match HUD on the HUD canvas, set by the scene that builds it.
+    ObjectRef<GameObject> pvpPanel;
     // Parent of the bottom-menu panels.
     ObjectRef<GameObject> middleParent;
     ObjectRef<GameObject> deadPanel;

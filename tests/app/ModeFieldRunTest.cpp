@@ -71,6 +71,10 @@ private:
     nlohmann::json layout;
 };
 
+constexpr const char* UpgradeRows = "MainCanvas/safeAreaRect/uiParent/upgrade_panel/scrollbar/content/";
+constexpr const char* BottomBar = "MainCanvas/safeAreaRect/uiParent/bottom_panel";
+constexpr const char* TopBar = "CanvasRef_Sort_5/Top_panel";
+
 struct Mode {
     const char* name;
     std::vector<std::pair<std::string, double>> taps;
@@ -84,7 +88,8 @@ struct Mode {
 
 // From a save past every unlock with every puppy owned, each dungeon and the PvP race tapped into from its screen
 // shows its fight in the field between the top bar and the upgrade screen: the party and at least one target fully
-// on the screen, the PvP name tags apart, each over its own party. MODE_FIELD_SHOTS=FOLDER keeps the screenshots.
+// on the screen, the PvP name tags apart, each over its own party. The PvP race hides the top bar, the upgrade
+// screen and the bottom bar for its own HUD. MODE_FIELD_SHOTS=FOLDER keeps the screenshots.
 TEST(ModeFieldRun, EachModeShowsItsPartyAndTargetsInTheField) {
     DevServerProcess devserver;
     ASSERT_TRUE(devserver.Running()) << devserver.StartError();
@@ -157,23 +162,28 @@ TEST(ModeFieldRun, EachModeShowsItsPartyAndTargetsInTheField) {
         const std::optional<Box> party = layout.Whole("Player/main/");
         ASSERT_TRUE(party) << "the party is drawn";
         EXPECT_TRUE(layout.OnScreen(*party));
-        // Not behind the upgrade screen's rows.
-        const std::optional<Box> upgrades = layout.Whole("MainCanvas/safeAreaRect/upgrade_panel/scrollbar/content/");
-        ASSERT_TRUE(upgrades);
-        EXPECT_LE(party->bottom(), upgrades->top);
         const std::vector<Box> targets = layout.Under(mode.target);
         EXPECT_TRUE(std::any_of(targets.begin(), targets.end(), [&](const Box& box) { return layout.OnScreen(box); }))
             << targets.size() << " targets drawn, none fully on the screen";
-
-        // The screen's rows, such as the gold screen's total damage, lie clear of the top bar's power figure.
-        const std::optional<Box> topBar = layout.Item("CanvasRef_Sort_5/Top_panel");
-        ASSERT_TRUE(topBar);
         const std::vector<Box> hud = layout.Under(mode.hud);
         EXPECT_FALSE(hud.empty()) << "the mode's screen is drawn";
-        EXPECT_TRUE(std::none_of(hud.begin(), hud.end(), [&](const Box& box) { return box.Overlaps(*topBar); }))
-            << "an item of the mode's screen lies on the top bar";
+        const std::optional<Box> upgrades = layout.Whole(UpgradeRows);
+        const std::optional<Box> topBar = layout.Item(TopBar);
 
-        if (std::string(mode.name) != "pvp") continue;
+        if (std::string(mode.name) != "pvp") {
+            // Not behind the upgrade screen's rows.
+            ASSERT_TRUE(upgrades);
+            EXPECT_LE(party->bottom(), upgrades->top);
+            // The screen's rows, such as the gold screen's total damage, lie clear of the top bar's power figure.
+            ASSERT_TRUE(topBar);
+            EXPECT_TRUE(std::none_of(hud.begin(), hud.end(), [&](const Box& box) { return box.Overlaps(*topBar); }))
+                << "an item of the mode's screen lies on the top bar";
+            continue;
+        }
+        // The race HUD stands in place of the top bar, the upgrade screen and the bottom bar.
+        EXPECT_FALSE(topBar) << "the top bar is drawn in the race";
+        EXPECT_FALSE(upgrades) << "the upgrade rows are drawn in the race";
+        EXPECT_TRUE(layout.Under(BottomBar).empty()) << "the bottom bar is drawn in the race";
         const std::optional<Box> rival = layout.Whole("PvpRivalPlayer/main/");
         ASSERT_TRUE(rival) << "the rival is drawn";
         EXPECT_TRUE(layout.OnScreen(*rival));

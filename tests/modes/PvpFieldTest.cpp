@@ -28,9 +28,8 @@ protected:
         BattleScene::BuildCameras(manager);
         manager->currentGameMode = GameManager::GAMEMODE::PVP;
         rival->SetRival(PvpPop::MakeGeneratedOpponent());
-        party->gameObject().SetPosition({-4, -9.5f, 0});
-        manager->SetActiveCamera(manager->contentsCamera.Get());
-        pvp->GameSetting();
+        // The PvP mode's set-up: the contents camera, the race HUD, the party at the start, the match.
+        manager->InitializePvpMode();
         view = manager->ContentsView();
     }
 

@@ -4,6 +4,9 @@
 #include "devserver/RivalSeed.h"
 #include "engine/json/Json.h"
 #include "tests/modes/PvpFixture.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UiInput.h"
+#include "ui/MainCanvasRef.h"
 
 namespace {
 const DateTime Now(2026, 12, 1, 12, 0, 0);
@@ -102,4 +105,57 @@ TEST_F(PvpRaceTest, TheFourHourPlayerBeatsTheWeakestRivalOfferedAndLosesToTheStr
         manager->ChangeGameMode(0);
         Step();
     }
+}
+
+// The race shows its HUD in place of the top bar and the stage layout (the upgrade rows, the bottom bar), its item
+// buttons clear of the skill row, and every other mode, the stage after the match among them, brings them back and
+// hides the race HUD.
+TEST_F(PvpRaceTest, TheRaceHudTakesThePlaceOfTheTopBarAndTheUpgradeScreen) {
+    const MainCanvasRef* holder = MainCanvasRef::instance();
+    ASSERT_TRUE(holder && holder->pvpPanel && holder->upgrade_panel && holder->bottom_panel);
+    const GameObject* race = holder->pvpPanel.Get();
+    auto expectLayout = [&](bool pvp, const std::string& when) {
+        EXPECT_EQ(race->activeInHierarchy(), pvp) << when << ": the race HUD";
+        EXPECT_EQ(top->gameObject().activeInHierarchy(), !pvp) << when << ": the top bar";
+        EXPECT_EQ(holder->upgrade_panel->activeInHierarchy(), !pvp) << when << ": the upgrade rows";
+        EXPECT_EQ(holder->bottom_panel->gameObject().activeInHierarchy(), !pvp) << when << ": the bottom bar";
+        EXPECT_EQ(holder->middleParent->activeInHierarchy(), !pvp) << when << ": the bottom-menu screens";
+    };
+    expectLayout(false, "before the race");
+    // The item buttons keep clear of the party's skill row, which stays for the race.
+    std::vector<const Image*> skillRow{holder->skillAutoButtonImage.Get()};
+    for (const auto& slot : holder->slotBackgroundImageList) skillRow.push_back(slot.Get());
+    for (const auto& item : pvp->pvpItemButtonList) {
+        const Rect at = RectTransform::Of(item->gameObject()).WorldRect();
+        for (const Image* skill : skillRow) {
+            ASSERT_TRUE(skill);
+            const Rect common = at.Intersect(skill->rectTransform().WorldRect());
+            EXPECT_TRUE(common.width <= 0.0f || common.height <= 0.0f)
+                << item->gameObject().name << " lies on " << skill->gameObject().name;
+        }
+    }
+    rival->SetRival(Seeded(0));
+    // In the race a finger on an item button reaches it, nothing of the stage layout in front.
+    manager->ChangeGameMode(6);
+    pvp->pvpItemSlot->SetActive(true);
+    for (const auto& item : pvp->pvpItemButtonList) {
+        const GameObject* target = UiInput::TapTarget(item->rectTransform().WorldRect().center());
+        while (target && target != &item->gameObject()) target = target->parent();
+        EXPECT_TRUE(target) << item->gameObject().name << " is covered";
+    }
+    for (int mode : {0, 1, 2, 3, 4, 5}) {
+        manager->ChangeGameMode(6);
+        expectLayout(true, "in the race");
+        manager->ChangeGameMode(mode);
+        expectLayout(false, "mode " + std::to_string(mode) + " after the race");
+    }
+
+    // The match ends, the result closes and the next frame returns to the stage.
+    Random::InitState(5);
+    ASSERT_NE(Race(Seeded(WeakestOffered())), -1);
+    expectLayout(true, "at the match end");
+    pvp->CloseGame();
+    Step();
+    EXPECT_EQ(manager->currentGameMode, GameManager::GAMEMODE::STAGEMODE);
+    expectLayout(false, "back on the stage");
 }
