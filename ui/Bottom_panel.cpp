@@ -112,6 +112,8 @@ void Bottom_panel::BuildButtons() {
     }
     for (const auto& locked : LockedButtons)
         Blind::Create(list_bottom_menu_button[locked.button]->gameObject(), locked.content);
+    // The bar shows its nine bound buttons; the unbound slot would be a button that does nothing.
+    list_bottom_menu_button[UnboundButton]->gameObject().SetActive(false);
     puppyTutoTarget = &list_bottom_menu_button[LibraryButton]->gameObject();
     skillTutoTarget = &list_bottom_menu_button[SkillButton]->gameObject();
     dungeonTutoTarget = &list_bottom_menu_button[DungeonButton]->gameObject();

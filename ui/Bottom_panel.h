@@ -22,6 +22,8 @@ public:
         DungeonButton = 4,
         ShopButton = 5,
         RambleButton = 6,
+        // A slot the bar keeps for its indices, bound to nothing.
+        UnboundButton = 7,
         AlchemyButton = 8,
         PvpButton = 9,
         ButtonCount = 10,

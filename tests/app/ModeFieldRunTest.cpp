@@ -126,7 +126,7 @@ TEST(ModeFieldRun, EachModeShowsItsPartyAndTargetsInTheField) {
           {"dungeon_object_2/buttonImage", 22},
           {"mysteryDungeonInfo/panel/startButton", 24}},
          29,
-         "Monster/",
+         "Monster[",
          "PopupRef/showCanvas/showRect/mysteryDungeonBattlePanel/"},
         {"mate-rescue",
          {{"bottom_panel/dungeonButton", 20},
