@@ -1,6 +1,9 @@
-# The sanitizer builds compile every source of the libraries and of the marked tests two more times, each several
-# times slower than a plain compile: there the standard headers most sources include (and GoogleTest in tests) are
-# precompiled once per target.
+# The sanitizer builds (and the fuzz build, which is the AddressSanitizer one under clang) compile every source of
+# the libraries and of the marked tests two more times, each several times slower than a plain compile: there the
+# standard headers most sources include (and GoogleTest in tests) are precompiled once per target.
+if(GAME_SANITIZE OR GAME_FUZZ)
+  set(GAME_PCH ON)
+endif()
 set(GAME_PCH_HEADERS <string> <vector> <map> <optional> <functional> <memory> <algorithm> <cstdint> <string_view>
                      <utility>)
 
@@ -16,7 +19,7 @@ function(game_library name)
     add_library(${name} STATIC ${sources})
     target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
     target_link_libraries(${name} PUBLIC ${ARG_DEPS})
-    if(GAME_SANITIZE)
+    if(GAME_PCH)
       target_precompile_headers(${name} PRIVATE ${GAME_PCH_HEADERS})
     endif()
   else()
@@ -39,7 +42,7 @@ function(game_test name)
   add_executable(${name} ${sources})
   set_target_properties(${name} PROPERTIES ENABLE_EXPORTS ON)
   target_link_libraries(${name} PRIVATE ${ARG_DEPS} GTest::gtest GTest::gmock GTest::gtest_main)
-  if(GAME_SANITIZE)
+  if(GAME_PCH)
     target_precompile_headers(${name} PRIVATE ${GAME_PCH_HEADERS} <gtest/gtest.h>)
   endif()
   set(labels unit)

@@ -18,6 +18,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
     using Kind = SocketIoClient::Packet::Kind;
     if (packet.kind == Kind::Bad && packet.problem.empty()) __builtin_trap();
     if (packet.kind == Kind::Event && !packet.data.is_array()) __builtin_trap();
-    packet.data.dump();
+    // A frame's strings need not be UTF-8 (a ping's payload is raw bytes); written out, they are replaced.
+    packet.data.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
     return 0;
 }

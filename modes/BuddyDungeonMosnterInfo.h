@@ -15,7 +15,7 @@ struct BuddyDungeonMosnterInfo {
     float bossAttackDamageRate = 0;
     float bossLifeRate = 0;
 
-    static inline std::vector<BuddyDungeonMosnterInfo> list;
+    static std::vector<BuddyDungeonMosnterInfo> list;
     static inline bool isInitialize = false;
 
     // Appends the sheet's rows to list; marks the list read even when the sheet is missing or bad.
@@ -25,3 +25,6 @@ struct BuddyDungeonMosnterInfo {
         isInitialize = false;
     }
 };
+
+// After the class: a static vector of the class itself needs the class complete.
+inline std::vector<BuddyDungeonMosnterInfo> BuddyDungeonMosnterInfo::list;

@@ -18,11 +18,11 @@ struct RankData {
     // The "result" array of a rank reply; throws std::runtime_error when the reply has none.
     static nlohmann::ordered_json Result(const std::string& reply);
 
-    static inline std::vector<RankData> rankData_Power;
-    static inline std::vector<RankData> rankData_concenGame;
-    static inline std::vector<RankData> rankData_recruitGame;
-    static inline std::vector<RankData> rankData_skillGame;
-    static inline std::vector<RankData> rankData_sportsGame;
+    static std::vector<RankData> rankData_Power;
+    static std::vector<RankData> rankData_concenGame;
+    static std::vector<RankData> rankData_recruitGame;
+    static std::vector<RankData> rankData_skillGame;
+    static std::vector<RankData> rankData_sportsGame;
     static RankData rankData_Power_Mine;
     static RankData rankData_concenGame_Mine;
     static RankData rankData_recruitGame_Mine;
@@ -32,6 +32,12 @@ struct RankData {
     static void ResetForTests();
 };
 
+// Defined after the class: a static vector of the class itself inside it needs the class complete.
+inline std::vector<RankData> RankData::rankData_Power;
+inline std::vector<RankData> RankData::rankData_concenGame;
+inline std::vector<RankData> RankData::rankData_recruitGame;
+inline std::vector<RankData> RankData::rankData_skillGame;
+inline std::vector<RankData> RankData::rankData_sportsGame;
 inline RankData RankData::rankData_Power_Mine;
 inline RankData RankData::rankData_concenGame_Mine;
 inline RankData RankData::rankData_recruitGame_Mine;
