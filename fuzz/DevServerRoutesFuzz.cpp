@@ -89,7 +89,7 @@ void Router::GetFile(const std::string&, FileHandler, std::string) {}
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
     static std::unique_ptr<Database> db = OpenStore();
     static ServerClock clock;
-    static ServerContext context{*db, clock, ValidId, "fuzz-key", "", PeerSecret, nullptr, "", {}};
+    static ServerContext context{*db, clock, ValidId, "fuzz-key", "", PeerSecret, nullptr, "", {}, ""};
     static httplib::Server server;
     Router router(server, context, nullptr);
     Routes::Register(router, "/nonexistent/tables.xlsx");
@@ -111,8 +111,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
     EmptyStore(*db);
     ServerClock clock;
     // Every input carries the socket peer's secret too, so the peer's chat record reaches its route.
-    ServerContext context{*db, clock, ValidId, "fuzz-key", "", PeerSecret, nullptr, "", {}};
-    ApiCall call(*form, context, {PlayerSession(), "", PeerSecret});
+    ServerContext context{*db, clock, ValidId, "fuzz-key", "", PeerSecret, nullptr, "", {}, ""};
+    ApiCall call(*form, context, {PlayerSession(), "", PeerSecret, "", ""});
     if (route->second.id == IdField::ValidId) call.CheckValidId("validId");
     if (route->second.id == IdField::Id) call.CheckValidId("id");
     if (call.Ok()) route->second.handler(call);
