@@ -115,6 +115,14 @@ protected:
         return running;
     }
 
+    // Lets the child run to its own end, through its quit's wait for the save.
+    static void WaitForQuit(Child& child) {
+        ::waitpid(child.pid, nullptr, 0);
+        while (Turn(child) > 0) {
+        }
+        ::close(child.reports);
+    }
+
     // Waiting turns per save on this machine, so the kills spread over a few saves.
     static int64_t TurnsPerSave() {
         Child child = Start(CalibrationSaves * 10);
@@ -136,7 +144,8 @@ protected:
 // Every file a killed save leaves behind loads as a record, never through the unreadable-file path, and holds at
 // least the last state whose done ran (or that the quit reported): the gold never goes back behind it, the
 // private file is never ahead of the public one nor older than the last load, and the other user's entry stays.
-// Some children are killed in their quit's wait for the save.
+// Some children are killed in their quit's wait for the save; every tenth one runs to its end, whatever the
+// machine's speed (a sanitizer build's exit is slow enough that no kill might otherwise come after a quit).
 TEST_F(SaveLocalCrash, FilesLeftByAKilledSaveAlwaysLoad) {
     Data::pbData = FilledPublicData();
     Data::pbData.version = 0;
@@ -157,8 +166,14 @@ TEST_F(SaveLocalCrash, FilesLeftByAKilledSaveAlwaysLoad) {
         SCOPED_TRACE("kill " + std::to_string(kill));
         Child child = Start(savesBeforeQuit(random));
         ASSERT_GT(child.pid, 0);
-        for (int64_t turn = turnsBeforeKill(random); turn > 0; --turn) Turn(child);
-        if (!Kill(child)) ++quits;
+        const int64_t turns = turnsBeforeKill(random);
+        if (kill % 10 == 9) {
+            WaitForQuit(child);
+            ++quits;
+        } else {
+            for (int64_t turn = turns; turn > 0; --turn) Turn(child);
+            if (!Kill(child)) ++quits;
+        }
         leftInsideAWrite += RemoveTemporaries();
 
         logged.clear();
