@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "app/Scenes.h"
+#include "bench/PackedTables.h"
 #include "backend/ServerManager.h"
 #include "battle/GameManager.h"
 #include "battle/Player.h"
@@ -61,23 +62,6 @@ double ProcStatusMegabytes(const std::string& field) {
         if (line.rfind(field + ":", 0) == 0) return std::stod(line.substr(field.size() + 1)) / 1024.0;
     }
     return 0.0;
-}
-
-bool ReadTables() {
-    const std::optional<std::vector<std::uint8_t>> bytes = Resources::Load("dt_crbin");
-    if (!bytes) return false;
-    std::optional<std::map<std::string, std::string>> sheets =
-        ExcelReader::DecryptStore(*bytes, ExcelReader::SourceAddress());
-    if (!sheets) return false;
-    ExcelReader::SetData(std::move(*sheets));
-    ServerManager& reader = GameObject::Create("ServerManager").AddComponent<ServerManager>();
-    std::vector<ServerManager::TableReader> steps = reader.FirstTableSteps();
-    for (ServerManager::TableReader& step : reader.LateTableSteps()) steps.push_back(std::move(step));
-    for (const ServerManager::TableReader& step : steps) {
-        step([] {});
-        if (!TableStep::LastError().empty()) return false;
-    }
-    return ServerManager::ParseLevelData();
 }
 
 // A player at chapter 3 with the first three puppies and mates of the tables in the current preset.
@@ -158,7 +142,7 @@ struct GameSceneRun {
         PlayerPrefs::Instance().SetString("isLoop", looping ? "true" : "false");
         store = std::make_unique<DBManager>();
         TableStep::SetFailureHandler([](const std::string&, TableStep::Action) {});
-        if (!ReadTables()) return false;
+        if (!ReadPackedTables()) return false;
         ChapterThreeSave();
         if (withSkills) EquipFiveSkills();
         DataBackend::Install(&backend);

@@ -13,6 +13,7 @@
 #include "battle/GameManager.h"
 #include "battle/Player.h"
 #include "bench/MidGameSave.h"
+#include "bench/PackedTables.h"
 #include "data/DBManager.h"
 #include "data/Data.h"
 #include "data/DataBackend.h"
@@ -81,7 +82,7 @@ protected:
         Random::InitState(5);
         store = std::make_unique<DBManager>();
         TableStep::SetFailureHandler([](const std::string&, TableStep::Action) {});
-        ASSERT_TRUE(ReadTables());
+        ASSERT_TRUE(ReadPackedTables());
         Resources::SetRoot(GAME_CONTENT_DIR);
         table = RenderTable::LoadBuiltIn().value_or(RenderTable{});
     }
@@ -134,23 +135,6 @@ protected:
         ExcelReader::ResetForTests();
         Resources::ResetForTests();
         QuorServer::ResetForTests();
-    }
-
-    static bool ReadTables() {
-        const std::optional<std::vector<std::uint8_t>> bytes = Resources::Load("dt_crbin");
-        if (!bytes) return false;
-        std::optional<std::map<std::string, std::string>> sheets =
-            ExcelReader::DecryptStore(*bytes, ExcelReader::SourceAddress());
-        if (!sheets) return false;
-        ExcelReader::SetData(std::move(*sheets));
-        ServerManager& reader = GameObject::Create("ServerManager").AddComponent<ServerManager>();
-        std::vector<ServerManager::TableReader> steps = reader.FirstTableSteps();
-        for (ServerManager::TableReader& step : reader.LateTableSteps()) steps.push_back(std::move(step));
-        for (const ServerManager::TableReader& step : steps) {
-            step([] {});
-            if (!TableStep::LastError().empty()) return false;
-        }
-        return ServerManager::ParseLevelData();
     }
 
     // Every open pop-up goes, the ones shown above everything too.
