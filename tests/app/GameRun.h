@@ -16,11 +16,10 @@ struct Result {
     std::string out;
 };
 
-// The game with args; its output and error together.
-inline Result Run(const std::string& args) {
+// A shell command; its output and error together, and its exit code.
+inline Result RunCommand(const std::string& command) {
     Result result;
-    const std::string command = std::string(GAME_BINARY) + " " + args + " 2>&1";
-    FILE* pipe = popen(command.c_str(), "r");
+    FILE* pipe = popen((command + " 2>&1").c_str(), "r");
     if (!pipe) return result;
     std::array<char, 4096> buffer{};
     size_t n;
@@ -28,6 +27,11 @@ inline Result Run(const std::string& args) {
     const int status = pclose(pipe);
     result.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     return result;
+}
+
+// The game with args.
+inline Result Run(const std::string& args) {
+    return RunCommand(std::string(GAME_BINARY) + " " + args);
 }
 
 // Edits each saved player of the data folder (the public record's JSON), one save version ahead of the backend's

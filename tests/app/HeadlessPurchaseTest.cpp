@@ -6,19 +6,14 @@
 #include <cstdio>
 #include <string>
 
+#include "tests/app/GameRun.h"
 #include "tests/support/DevServerProcess.h"
 
 namespace {
 constexpr const char* ReceiptKey = "headless-purchase-key";
 
 std::string RunGame(const std::string& args) {
-    std::string out;
-    FILE* pipe = popen((std::string(GAME_BINARY) + " " + args + " 2>&1").c_str(), "r");
-    if (!pipe) return out;
-    std::array<char, 4096> buffer{};
-    for (size_t n; (n = fread(buffer.data(), 1, buffer.size(), pipe)) > 0;) out.append(buffer.data(), n);
-    pclose(pipe);
-    return out;
+    return GameRun::Run(args).out;
 }
 
 int Count(const std::string& text, const std::string& part) {

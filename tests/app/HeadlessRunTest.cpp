@@ -12,27 +12,12 @@
 #include <utility>
 #include <vector>
 
+#include "tests/app/GameRun.h"
 #include "tests/engine/io/TempFolder.h"
 #include "tests/support/DevServerProcess.h"
 
 namespace {
-struct RunResult {
-    int exitCode = -1;
-    std::string out;
-};
-
-RunResult RunGame(const std::string& args) {
-    RunResult result;
-    std::string command = std::string(GAME_BINARY) + " " + args + " 2>&1";
-    FILE* pipe = popen(command.c_str(), "r");
-    if (!pipe) return result;
-    std::array<char, 4096> buffer{};
-    size_t n;
-    while ((n = fread(buffer.data(), 1, buffer.size(), pipe)) > 0) result.out.append(buffer.data(), n);
-    int status = pclose(pipe);
-    result.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return result;
-}
+using RunResult = GameRun::Result;
 
 std::string FileText(const std::filesystem::path& path) {
     std::ifstream in(path, std::ios::binary);
@@ -43,7 +28,7 @@ std::string FileText(const std::filesystem::path& path) {
 TEST(HeadlessRun, FastRunStopsAfterItsGameSecondsAndUsesTheDataFolder) {
     const TempFolder folder("puppyidle-run");
     const std::string& dir = folder.path;
-    RunResult run = RunGame("--headless --fast --seconds 600 --data-dir " + dir);
+    RunResult run = GameRun::Run("--headless --fast --seconds 600 --data-dir " + dir);
     EXPECT_EQ(run.exitCode, 0) << run.out;
     EXPECT_NE(run.out.find("[0.00] started"), std::string::npos) << run.out;
     EXPECT_NE(run.out.find("[600.00] stopped"), std::string::npos) << run.out;
@@ -78,7 +63,7 @@ TEST(HeadlessRun, TheGameLinksAgainAfterTheChatPeerIsKilled) {
 
 TEST(HeadlessRun, BadOptionExitsWithUsage) {
     for (const char* args : {"--seconds never", "--tap OkButton", "--taps /nonexistent/taps.txt"}) {
-        RunResult run = RunGame(args);
+        RunResult run = GameRun::Run(args);
         EXPECT_EQ(run.exitCode, 2) << args;
         EXPECT_NE(run.out.find("usage:"), std::string::npos) << run.out;
         EXPECT_EQ(run.out.find("started"), std::string::npos) << "stops at launch\n" << run.out;
@@ -94,7 +79,7 @@ TEST(HeadlessRun, NewGuestReachesTheGameSceneAndTheSecondRunLogsInFromTheToken) 
                              " --socket " + devserver.SocketUrl();
 
     // A tap on a path that names nothing yet is reported, and the run goes on to tap the top bar's menu.
-    RunResult first = RunGame(args + " --tap Top_panel/HBMenuButton@2 --tap Top_panel/HBMenuButton@50");
+    RunResult first = GameRun::Run(args + " --tap Top_panel/HBMenuButton@2 --tap Top_panel/HBMenuButton@50");
     EXPECT_EQ(first.exitCode, 0) << first.out;
     const size_t comic = first.out.find("scene ComicScene");
     ASSERT_NE(comic, std::string::npos) << first.out;
@@ -110,7 +95,7 @@ TEST(HeadlessRun, NewGuestReachesTheGameSceneAndTheSecondRunLogsInFromTheToken) 
     EXPECT_NE(first.out.find("[50.00] tapped Top_panel/HBMenuButton"), std::string::npos) << first.out;
     EXPECT_NE(first.out.find("save written"), std::string::npos) << first.out;
 
-    RunResult second = RunGame(args);
+    RunResult second = GameRun::Run(args);
     EXPECT_EQ(second.exitCode, 0) << second.out;
     EXPECT_NE(second.out.find("scene GameScene"), std::string::npos) << second.out;
     EXPECT_EQ(second.out.find("scene ComicScene"), std::string::npos) << "the account is no longer new\n" << second.out;
@@ -139,7 +124,7 @@ TEST(HeadlessRun, TheBottomMenuOpensTheSkillScreen) {
     const std::string& dir = folder.path;
     // Twice, five seconds apart: a stage change's cover may take the first tap.
     const RunResult run =
-        RunGame("--headless --fast --seconds 160 --data-dir " + dir + " --backend " + devserver.BaseUrl() +
+        GameRun::Run("--headless --fast --seconds 160 --data-dir " + dir + " --backend " + devserver.BaseUrl() +
                 " --tap bottom_panel/skillButton@150 --tap skill_select_panel/exitButton@151"
                 " --tap bottom_panel/skillButton@155 --tap skill_select_panel/exitButton@156"
                 " --tap skill_select_panel/exitButton@158");
@@ -172,7 +157,7 @@ TEST(HeadlessRun, WithoutAutoplayOnlyTheTapsAct) {
         "--headless --fast --no-autoplay --data-dir " + folder.path + " --backend " + devserver.BaseUrl();
 
     const std::string layout = folder.path + "/layout.json";
-    const RunResult waiting = RunGame(args + " --seconds 20 --layout-out " + layout);
+    const RunResult waiting = GameRun::Run(args + " --seconds 20 --layout-out " + layout);
     EXPECT_EQ(waiting.exitCode, 0) << waiting.out;
     EXPECT_NE(waiting.out.find("scene LoadingScene"), std::string::npos) << waiting.out;
     EXPECT_EQ(waiting.out.find("scene GameScene"), std::string::npos) << waiting.out;
@@ -180,7 +165,7 @@ TEST(HeadlessRun, WithoutAutoplayOnlyTheTapsAct) {
     EXPECT_NE(FileText(layout).find("\"LoadingManager/Login_panel/GuestButton\""), std::string::npos)
         << "the login choice waits on screen";
 
-    const RunResult played = RunGame(args + " --seconds 30 --taps " + std::string(GAME_CONTENT_DIR) +
+    const RunResult played = GameRun::Run(args + " --seconds 30 --taps " + std::string(GAME_CONTENT_DIR) +
                                      "/../docs/guest-login.taps --tap skillPanel/slot[2]@25");
     EXPECT_EQ(played.exitCode, 0) << played.out;
     const size_t game = played.out.find("scene GameScene");
@@ -205,7 +190,7 @@ TEST(HeadlessRun, NoOutputLogOrErrorReportNamesTheDataFolder) {
     std::ofstream(dir + "/notes.tmp") << "mine";
     const std::string args = "--headless --fast --data-dir " + dir + " --backend " + devserver.BaseUrl();
 
-    const RunResult normal = RunGame(args + " --seconds 40");
+    const RunResult normal = GameRun::Run(args + " --seconds 40");
     EXPECT_NE(normal.out.find("scene GameScene"), std::string::npos) << normal.out;
     EXPECT_FALSE(std::filesystem::exists(dir + "/pbdata.4242.0.tmp")) << "the start removes the killed write's file";
     EXPECT_TRUE(std::filesystem::exists(dir + "/notes.tmp"));
@@ -214,7 +199,7 @@ TEST(HeadlessRun, NoOutputLogOrErrorReportNamesTheDataFolder) {
                                    R"({"connect_server":"work","cdn":true,"coupon":false,"withdraw":true,)"
                                    R"("logout":true,"googlechange":false})"));
     std::filesystem::create_directories(dir + "/XL1/inside");
-    const RunResult failing = RunGame(args + " --seconds 20");
+    const RunResult failing = GameRun::Run(args + " --seconds 20");
     const std::optional<nlohmann::ordered_json> requests = devserver.Requests();
     ASSERT_TRUE(requests);
     const std::string sent = requests->dump();

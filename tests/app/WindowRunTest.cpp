@@ -14,28 +14,17 @@
 
 #include "engine/io/AtomicFile.h"
 #include "engine/ui/Color.h"
+#include "tests/app/GameRun.h"
 #include "tests/engine/io/TempFolder.h"
 #include "tests/support/DevServerProcess.h"
 
 namespace {
-struct RunResult {
-    int exitCode = -1;
-    std::string out;
-};
+using RunResult = GameRun::Result;
 
 // The game in a window on a virtual display of its own, without sound.
 RunResult RunWindow(const std::string& args) {
-    RunResult result;
-    const std::string command =
-        "SDL_AUDIODRIVER=dummy " + std::string(XVFB_RUN) + " -a " + std::string(GAME_BINARY) + " " + args + " 2>&1";
-    FILE* pipe = popen(command.c_str(), "r");
-    if (!pipe) return result;
-    std::array<char, 4096> buffer{};
-    size_t n;
-    while ((n = fread(buffer.data(), 1, buffer.size(), pipe)) > 0) result.out.append(buffer.data(), n);
-    const int status = pclose(pipe);
-    result.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return result;
+    return GameRun::RunCommand("SDL_AUDIODRIVER=dummy " + std::string(XVFB_RUN) + " -a " + std::string(GAME_BINARY) +
+                               " " + args);
 }
 
 struct Rgb {
