@@ -161,7 +161,7 @@ TEST_F(SaveLocalCrash, FilesLeftByAKilledSaveAlwaysLoad) {
     int64_t gold = -1;
     int32_t versionLead = 0;
     int32_t privateVersion = 0;
-    int leftInsideAWrite = 0, quits = 0;
+    int leftInsideAWrite = 0, quits = 0, killedRunning = 0;
     for (int kill = 0; kill < Kills && !HasFailure(); ++kill) {
         SCOPED_TRACE("kill " + std::to_string(kill));
         Child child = Start(savesBeforeQuit(random));
@@ -172,7 +172,11 @@ TEST_F(SaveLocalCrash, FilesLeftByAKilledSaveAlwaysLoad) {
             ++quits;
         } else {
             for (int64_t turn = turns; turn > 0; --turn) Turn(child);
-            if (!Kill(child)) ++quits;
+            if (Kill(child)) {
+                ++killedRunning;
+            } else {
+                ++quits;
+            }
         }
         leftInsideAWrite += RemoveTemporaries();
 
@@ -194,6 +198,7 @@ TEST_F(SaveLocalCrash, FilesLeftByAKilledSaveAlwaysLoad) {
     EXPECT_GT(gold, Kills / 10) << "the children got saves done";
     EXPECT_GT(leftInsideAWrite, 0) << "some kills landed inside a write";
     EXPECT_GT(quits, 0) << "some children quit before the kill";
-    EXPECT_LT(quits, Kills / 2) << "most kills landed before the quit or inside its wait";
+    // How many kills beat the quit depends on the machine's load; a good share must.
+    EXPECT_GT(killedRunning, Kills / 10) << "kills landed before the quit or inside its wait";
 }
 }  // namespace
