@@ -91,8 +91,8 @@ private:
     Routine PlayLibrary();
     void StartLibraryRound();
 
-    // The mini-game round: once the walk unlocks, opens the ramble menu every RambleRoundSeconds, sweeps the walk
-    // and plays each unlocked game that has a ticket (or an advertisement ticket) untouched to its result.
+    // The mini-game menu's round: once the walk unlocks, opens the ramble menu every RambleRoundSeconds, sweeps the
+    // walk and sweeps each game that has a high score and a ticket, printing each pay and refill.
     static constexpr double RambleRoundSeconds = 600.0;
     void StartRambleRound();
     Routine PlayRamble();

@@ -1,5 +1,6 @@
-// The scripted player's visits of the mini-game menu: the walk sweep digs for the digs held, and each unlocked game
-// with a ticket is played untouched to its end; every result, pay and refill is printed.
+// The scripted player's visits of the mini-game menu: the walk sweep digs for the digs held, and each game with a
+// high score sweeps its tickets; every sweep's pay and every refill is printed. The games themselves are played by
+// their own rounds.
 
 #include <string>
 
@@ -22,9 +23,8 @@
 namespace {
 constexpr const char* GameNames[MinigameTickets::Count] = {"concentration", "recruit", "drawing"};
 constexpr const char* RewardNames[MinigameTickets::Count] = {"equipment", "puppy", "skill"};
-// Game seconds a game or the walk may take before the round leaves it.
+// Game seconds the walk sweep or a result may take before the round goes on.
 constexpr double GameLimitSeconds = 600.0;
-constexpr double WaitStepSeconds = 0.5;
 
 bool Showing(GameObject* object) {
     return object && object->activeInHierarchy();
@@ -82,11 +82,12 @@ Routine ScriptedPlayer::PlayRamble() {
         const int64_t gold = user.gold;
         if (TapPath(Row(0, "sweepButton"))) {
             const double until = Time::time() + GameLimitSeconds;
-            co_await WaitUntil([walk = ObjectRef<GameObject>(walk), until] {
+            RoutineWait dug = WaitUntil([walk = ObjectRef<GameObject>(walk), until] {
                 RambleMenu* menu = RambleMenu::Find();
                 const bool digging = menu && menu->autoCount_TH > 0 && Data::pbData.newUserInfo.digCount > 0;
                 return !walk || (Showing(walk.Get()) && !digging) || Time::time() > until;
             });
+            co_await dug;
             co_await look();
             PlayLog::Event("walk sweep: " + std::to_string(digs - user.digCount) + " digs, gold " +
                            std::to_string(user.gold - gold) + ", digs left " + std::to_string(user.digCount));
@@ -95,29 +96,22 @@ Routine ScriptedPlayer::PlayRamble() {
         }
     }
 
+    // The game sweeps: a game with a high score and a ticket pays its high score again after an advertisement.
     for (int j = 0; j < MinigameTickets::Count; ++j) {
         const MinigameKind kind = static_cast<MinigameKind>(j);
         const MinigameInfo& game = MinigameTickets::Info(kind);
-        GameObject* panel = RegisteredPanel(game.panelName);
-        if (!panel || !UnlockPop::IsUnlock(game.unlock) || !OnMenu()) continue;
-        const bool adTicket = MinigameTickets::TicketCount(kind) == 0;
-        if (!TapPath(Row(j + 1, adTicket ? "adButton" : "playButton"))) continue;
-        // The game plays untouched to its end and shows its result.
-        const double until = Time::time() + GameLimitSeconds;
-        co_await WaitUntil([until] { return ShownResult() || Time::time() > until; });
-        ConcenGamePop* result = ShownResult();
-        if (!result) {
-            PlayLog::Event(std::string(GameNames[j]) + " left unfinished");
-            TapPath("bottom_panel/rambleButton");
-            co_await look();
+        if (!OnMenu() || !UnlockPop::IsUnlock(game.unlock) || user.*game.high <= 0 ||
+            MinigameTickets::TicketCount(kind) <= 0 || ADManager::IsAdTerm(game.sweepAd))
             continue;
-        }
+        if (!TapPath(Row(j + 1, "sweepButton"))) continue;
+        const double until = Time::time() + GameLimitSeconds;
+        RoutineWait shown = WaitUntil([until] { return ShownResult() != nullptr || Time::time() > until; });
+        co_await shown;
         co_await look();
-        result = ShownResult();
+        const ConcenGamePop* result = ShownResult();
         if (!result) continue;
-        PlayLog::Event(std::string(GameNames[j]) + (adTicket ? " (advertisement ticket)" : "") + ": " +
-                       result->scoreText->text + ", paid " + std::to_string(result->lastReward) + " " + RewardNames[j] +
-                       " tickets, high " + std::to_string(user.*game.high) + ", tickets left " +
+        PlayLog::Event(std::string(GameNames[j]) + " sweep: " + result->scoreText->text + ", paid " +
+                       std::to_string(result->lastReward) + " " + RewardNames[j] + " summon tickets, tickets left " +
                        std::to_string(MinigameTickets::TicketCount(kind)));
         TapPath("concenGamePop/panel/confirmButton");
         co_await look();
