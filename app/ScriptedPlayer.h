@@ -98,8 +98,8 @@ private:
     Routine PlayRamble();
     RoutineHandle rambleRound;
     double nextRambleRound = RambleRoundSeconds;
-    // The tickets each game held after the last round, to tell refills apart.
-    int rambleTickets[3] = {0, 0, 0};
+    // The tickets each game held after the last round, to tell refills apart; -1 before the first round.
+    int rambleTickets[3] = {-1, -1, -1};
 
     // An alchemy, library or mini-game round has its screen open.
     bool InRound() const { return alchemyBusy || libraryRound.IsRunning() || rambleRound.IsRunning(); }

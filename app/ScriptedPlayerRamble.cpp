@@ -66,7 +66,7 @@ Routine ScriptedPlayer::PlayRamble() {
     NewUserInfo& user = Data::pbData.newUserInfo;
     for (int j = 0; j < MinigameTickets::Count; ++j) {
         const int count = MinigameTickets::TicketCount(static_cast<MinigameKind>(j));
-        if (count > rambleTickets[j])
+        if (rambleTickets[j] >= 0 && count > rambleTickets[j])
             PlayLog::Event(std::string(GameNames[j]) + " tickets refilled: " + std::to_string(rambleTickets[j]) +
                            " -> " + std::to_string(count));
         rambleTickets[j] = count;
@@ -110,7 +110,7 @@ Routine ScriptedPlayer::PlayRamble() {
         co_await look();
         const ConcenGamePop* result = ShownResult();
         if (!result) continue;
-        PlayLog::Event(std::string(GameNames[j]) + " sweep: " + result->scoreText->text + ", paid " +
+        PlayLog::Event(std::string(GameNames[j]) + " sweep: score " + std::to_string(user.*game.high) + ", paid " +
                        std::to_string(result->lastReward) + " " + RewardNames[j] + " summon tickets, tickets left " +
                        std::to_string(MinigameTickets::TicketCount(kind)));
         TapPath("concenGamePop/panel/confirmButton");
