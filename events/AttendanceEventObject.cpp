@@ -155,7 +155,8 @@ void AttendanceEventObject::UpdateUserAttendanceInfo() {
 void AttendanceEventObject::OnClickReceiveReward() {
     itemObjectInfoList.clear();
     UserAttendanceData& record = Record();
-    if (!attendanceData || !IsOpen() || IsClaimed() || static_cast<std::size_t>(index) >= record.attendanceRewardCheck.size())
+    if (!attendanceData || !IsOpen() || IsClaimed() ||
+        static_cast<std::size_t>(index) >= record.attendanceRewardCheck.size())
         return;
     record.attendanceRewardCheck[static_cast<std::size_t>(index)] = 1;
     NewUserInfo& user = Data::pbData.newUserInfo;

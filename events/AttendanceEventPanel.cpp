@@ -51,7 +51,8 @@ void AttendanceEventPanel::InitializeAttendanceObjectList() {
     GameObject* large = Attendance6.Get();
     if (!large) return;
     large->SetActive(true);
-    if (auto* cell = large->GetComponent<AttendanceEventObject>()) cell->InitializeObject(Row(AttendanceEventObject::LastDay));
+    if (auto* cell = large->GetComponent<AttendanceEventObject>())
+        cell->InitializeObject(Row(AttendanceEventObject::LastDay));
 }
 
 void AttendanceEventPanel::SetVisiblePanel(bool toggle) {

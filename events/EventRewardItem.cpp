@@ -29,8 +29,7 @@ int EventRewardItem::FirstIndex() const {
 
 void EventRewardItem::Init(int remainDay) {
     const DBManager* store = DBManager::Instance();
-    if (!store || remainDay < 0 || static_cast<std::size_t>(remainDay) >= store->eventAttendanceDataList.size())
-        return;
+    if (!store || remainDay < 0 || static_cast<std::size_t>(remainDay) >= store->eventAttendanceDataList.size()) return;
     attendanceData = store->eventAttendanceDataList[static_cast<std::size_t>(remainDay)];
     const std::string sprite = AttendanceEventObject::RewardSprite(FirstType(), FirstIndex());
     if (rewardImage && !sprite.empty()) rewardImage->sprite = sprite;

@@ -15,11 +15,20 @@ struct Word {
 };
 using T = MonthAttendData::TYPE;
 constexpr Word Words[] = {
-    {"광산티켓", T::MineTicket},      {"감옥티켓", T::JailTicket},       {"보스티켓", T::BossTicket},
-    {"미스터리티켓", T::MysteryTicket}, {"삽", T::DigCount},               {"집중력티켓", T::ConcenTicket},
-    {"동료티켓", T::RecruitTicket},    {"스킬연습티켓", T::DrawTicket},    {"스킬소환권", T::SkillSummon},
-    {"댕댕이소환권", T::PuppySummon},  {"S댕댕이랜덤", T::SPuppyRand},    {"S장비랜덤", T::SEquipRand},
-    {"S스킬랜덤", T::SSkillRand},      {"S랜덤", T::Srand},
+    {"광산티켓", T::MineTicket},
+    {"감옥티켓", T::JailTicket},
+    {"보스티켓", T::BossTicket},
+    {"미스터리티켓", T::MysteryTicket},
+    {"삽", T::DigCount},
+    {"집중력티켓", T::ConcenTicket},
+    {"동료티켓", T::RecruitTicket},
+    {"스킬연습티켓", T::DrawTicket},
+    {"스킬소환권", T::SkillSummon},
+    {"댕댕이소환권", T::PuppySummon},
+    {"S댕댕이랜덤", T::SPuppyRand},
+    {"S장비랜덤", T::SEquipRand},
+    {"S스킬랜덤", T::SSkillRand},
+    {"S랜덤", T::Srand},
 };
 }  // namespace
 

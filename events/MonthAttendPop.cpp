@@ -215,7 +215,8 @@ void MonthAttendPop::Refresh() {
     }
     for (std::size_t i = 0; i < objList.size(); ++i) {
         const auto row = MonthAttendData::dic.find(static_cast<int>(i + 1));
-        if (MonthRewardObj* cell = objList[i].Get(); cell && row != MonthAttendData::dic.end()) cell->Setup(row->second);
+        if (MonthRewardObj* cell = objList[i].Get(); cell && row != MonthAttendData::dic.end())
+            cell->Setup(row->second);
     }
 }
 

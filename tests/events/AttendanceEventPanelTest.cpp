@@ -15,9 +15,8 @@ protected:
         ASSERT_NE(panel, nullptr);
     }
     AttendanceEventObject& Cell(int day) {
-        return day == AttendanceEventObject::LastDay
-                   ? *panel->Attendance6->GetComponent<AttendanceEventObject>()
-                   : *panel->attendanceObjectList[static_cast<std::size_t>(day)];
+        return day == AttendanceEventObject::LastDay ? *panel->Attendance6->GetComponent<AttendanceEventObject>()
+                                                     : *panel->attendanceObjectList[static_cast<std::size_t>(day)];
     }
     std::string CellPath(int day) const {
         return std::string("attendanceEventPopUp/") +

@@ -25,7 +25,8 @@ class EventPopTest : public EventsFixture {
 protected:
     void SetUp() override {
         for (const char* name : OtherScreens)
-            if (!PopupRegistry::Find(name) && PopupRegistry::Register(name, StandInScreen::Template)) standIns.push_back(name);
+            if (!PopupRegistry::Find(name) && PopupRegistry::Register(name, StandInScreen::Template))
+                standIns.push_back(name);
         EventsFixture::SetUp();
         GameObject& server = GameObject::Create("ServerManager");
         clock = &server.AddComponent<ServerManager>();
@@ -57,7 +58,9 @@ protected:
             if (Shown(screens[tab - 1])) tabs.push_back(tab);
         return tabs;
     }
-    bool TabVisible(int tab) const { return hub->offBtns[static_cast<std::size_t>(tab - 1)]->gameObject().activeSelf(); }
+    bool TabVisible(int tab) const {
+        return hub->offBtns[static_cast<std::size_t>(tab - 1)]->gameObject().activeSelf();
+    }
     int Selected() const {
         for (std::size_t i = 0; i < hub->onBtns.size(); ++i)
             if (hub->onBtns[i]->gameObject().activeSelf()) return static_cast<int>(i) + 1;
@@ -76,11 +79,8 @@ TEST_F(EventPopTest, TheCoinAndPuzzleTabsShowWhileTheirEventsRun) {
         bool coinTab, puzzleTab;
     };
     const Case cases[] = {
-        {false, false, true, false, false},
-        {true, false, false, true, false},
-        {true, true, false, true, false},
-        {false, true, true, false, true},
-        {true, true, true, true, true},
+        {false, false, true, false, false}, {true, false, false, true, false}, {true, true, false, true, false},
+        {false, true, true, false, true},   {true, true, true, true, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.coin) + std::to_string(c.puzzle) + std::to_string(c.operationUnlocked));

@@ -29,12 +29,13 @@ protected:
 TEST_F(MonthAttendDataTest, ReadsMarkedRowsByHeaderAndTheFirstRowOfADayWins) {
     // The columns after the first in another order than the game's sheet; a row without "MATD" is skipped though
     // it is valid.
-    Read("idx\tcount\ttype\tday\t\v"
-         "MATD_1\t2\t감옥티켓\t1\t\v"
-         "MATD_1b\t9\t보스티켓\t1\t\v"
-         "XX_2\t5\t삽\t2\t\v"
-         "MATD_2\t5\t삽\t2\t\v"
-         "MATD_3\t1\t\t3\t\v");
+    Read(
+        "idx\tcount\ttype\tday\t\v"
+        "MATD_1\t2\t감옥티켓\t1\t\v"
+        "MATD_1b\t9\t보스티켓\t1\t\v"
+        "XX_2\t5\t삽\t2\t\v"
+        "MATD_2\t5\t삽\t2\t\v"
+        "MATD_3\t1\t\t3\t\v");
     ASSERT_EQ(MonthAttendData::dic.size(), 3u);
     EXPECT_EQ(MonthAttendData::dic[1].idx, "MATD_1");
     EXPECT_EQ(MonthAttendData::dic[1].type, T::JailTicket);
@@ -46,12 +47,23 @@ TEST_F(MonthAttendDataTest, ReadsMarkedRowsByHeaderAndTheFirstRowOfADayWins) {
 
 TEST_F(MonthAttendDataTest, SheetWordsMapToTheirKindsAndAnyOtherWordToMineTickets) {
     const std::pair<const char*, T> words[] = {
-        {"광산티켓", T::MineTicket},       {"감옥티켓", T::JailTicket},      {"보스티켓", T::BossTicket},
-        {"미스터리티켓", T::MysteryTicket}, {"삽", T::DigCount},              {"집중력티켓", T::ConcenTicket},
-        {"동료티켓", T::RecruitTicket},    {"스킬연습티켓", T::DrawTicket},   {"스킬소환권", T::SkillSummon},
-        {"댕댕이소환권", T::PuppySummon},  {"S댕댕이랜덤", T::SPuppyRand},   {"S장비랜덤", T::SEquipRand},
-        {"S스킬랜덤", T::SSkillRand},      {"S랜덤", T::Srand},              {"s랜덤", T::MineTicket},
-        {"MineTicket", T::MineTicket},     {"", T::MineTicket},
+        {"광산티켓", T::MineTicket},
+        {"감옥티켓", T::JailTicket},
+        {"보스티켓", T::BossTicket},
+        {"미스터리티켓", T::MysteryTicket},
+        {"삽", T::DigCount},
+        {"집중력티켓", T::ConcenTicket},
+        {"동료티켓", T::RecruitTicket},
+        {"스킬연습티켓", T::DrawTicket},
+        {"스킬소환권", T::SkillSummon},
+        {"댕댕이소환권", T::PuppySummon},
+        {"S댕댕이랜덤", T::SPuppyRand},
+        {"S장비랜덤", T::SEquipRand},
+        {"S스킬랜덤", T::SSkillRand},
+        {"S랜덤", T::Srand},
+        {"s랜덤", T::MineTicket},
+        {"MineTicket", T::MineTicket},
+        {"", T::MineTicket},
     };
     for (const auto& [word, type] : words) EXPECT_EQ(MonthAttendData::GetType(word), type) << word;
 }
