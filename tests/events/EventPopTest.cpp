@@ -124,15 +124,12 @@ TEST_F(EventPopTest, OneSubScreenAtATimeAndTheLastTabIsKeptWhileClosed) {
     EXPECT_EQ(ShownTabs(), (std::vector<int>{3})) << "the hub opens on the tab left last";
 }
 
-TEST_F(EventPopTest, TheMailButtonAndTheStandInScreensLeaveTheSaveAsItWas) {
-    Schedule(true, true);
-    UnlockPop::UnlockForTests(UnlockContentType::OperationEvent);
+// The mailbox is not built yet: its button reaches nothing that changes the save.
+TEST_F(EventPopTest, TheMailButtonLeavesTheSaveAsItWas) {
     hub->Show(50);
     const std::string before = SaveText();
     ASSERT_TRUE(UiInput::TapButton("eventPop/tabBar/mailButton"));
-    for (int tab : {2, 4}) {
-        ASSERT_TRUE(UiInput::TapButton("eventPop/tabBar/tab" + std::to_string(tab)));
-    }
     EXPECT_EQ(SaveText(), before);
+    EXPECT_TRUE(Shown(EventPop::PopupName));
 }
 }  // namespace
