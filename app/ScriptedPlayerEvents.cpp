@@ -49,7 +49,7 @@ std::string Pay(const std::vector<ItemObjectInfo>& items) {
 std::string CellPath(int day) {
     return day == AttendanceEventObject::LastDay
                ? "Attendance6/receiveButton"
-               : "attendanceEventPopUp/day" + std::to_string(day + 1) + "/receiveButton";
+               : "attendanceEventPopUp/panel/day" + std::to_string(day + 1) + "/receiveButton";
 }
 }  // namespace
 
@@ -102,7 +102,7 @@ Routine ScriptedPlayer::PlayEvents() {
     if (MonthAttendPop* month = ShownPopup<MonthAttendPop>(MonthAttendPop::PopupName);
         month && month->pendingData && !Data::pbData.newUserInfo.monthAttendToday) {
         const MonthAttendData stamped = *month->pendingData;
-        if (TapPath("monthAttendPop/attendBtn") && Data::pbData.newUserInfo.monthAttendToday)
+        if (TapPath("monthAttendPop/panel/attendBtn") && Data::pbData.newUserInfo.monthAttendToday)
             PlayLog::Event("monthly attendance day " + std::to_string(stamped.day) + ": " +
                            std::to_string(stamped.count) + " of kind " +
                            std::to_string(static_cast<int>(stamped.type)));

@@ -29,17 +29,21 @@ const AttendanceData* Row(std::size_t day) {
 void AttendanceEventPanel::Template(GameObject& root) {
     root.name = PopupName;
     AttendanceEventPanel& pop = root.AddComponent<AttendanceEventPanel>();
-    UiLayout::Place(pop.rectTransform(), "AttendanceEventPanel.panel");
-    root.AddComponent<Image>().sprite = "attendance_background";
-    UiLayout::AddPlaced<RichText>(root, "title", "AttendanceEventPanel.title").text =
+    // A dim backdrop over the screen; the event hub's tab bar stays in front of it.
+    UiLayout::Stretch(pop.rectTransform());
+    root.AddComponent<Image>().color = Color(0, 0, 0, 0.6f);
+    GameObject& frame = GameObject::Create("panel", &root);
+    UiLayout::Place(RectTransform::Of(frame), "AttendanceEventPanel.panel");
+    frame.AddComponent<Image>().sprite = "attendance_background";
+    UiLayout::AddPlaced<RichText>(frame, "title", "AttendanceEventPanel.title").text =
         LanguageManager::TranslateSingleWord("Attendance Event");
     for (int day = 0; day < OrdinaryDays; ++day) {
         const std::string name = "day" + std::to_string(day + 1);
-        GameObject& cell = GameObject::Create(name, &root);
+        GameObject& cell = GameObject::Create(name, &frame);
         UiLayout::Place(RectTransform::Of(cell), "AttendanceEventPanel." + name);
         pop.attendanceObjectList.emplace_back(&AttendanceEventObject::Build(cell, false));
     }
-    GameObject& large = GameObject::Create("Attendance6", &root);
+    GameObject& large = GameObject::Create("Attendance6", &frame);
     UiLayout::Place(RectTransform::Of(large), "AttendanceEventPanel.day8");
     AttendanceEventObject::Build(large, true);
     pop.Attendance6 = &large;

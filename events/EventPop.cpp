@@ -54,8 +54,8 @@ void EventPop::Template(GameObject& root) {
     root.name = PopupName;
     EventPop& pop = root.AddComponent<EventPop>();
     pop.isCanBack = true;
+    // Only the tab bar draws: the event screens bring their own backdrop, and the hub stands in front of them.
     UiLayout::Stretch(pop.rectTransform());
-    root.AddComponent<Image>().color = Color(0, 0, 0, 0.6f);
     GameObject& bar = GameObject::Create("tabBar", &root);
     UiLayout::Place(RectTransform::Of(bar), "EventPop.tabBar");
     bar.AddComponent<Image>().sprite = "event_tab_bar";
@@ -130,6 +130,8 @@ void EventPop::SetActivePanels(EventPopType type) {
         case EventPopType::None:
             break;
     }
+    // The screen just shown lies in front; the tabs must stay reachable over it.
+    if (state == PopupState::Show) gameObject().SetAsLastSibling();
     etype = type;
 }
 

@@ -105,17 +105,21 @@ void MonthAttendPop::Template(GameObject& root) {
     MonthAttendPop& pop = root.AddComponent<MonthAttendPop>();
     pop.isCanBack = true;
     for (int kind = 0; kind < Kinds; ++kind) pop.rewardSprite.push_back(RewardSpriteName(static_cast<T>(kind)));
-    UiLayout::Place(pop.rectTransform(), "MonthAttendPop.panel");
-    root.AddComponent<Image>().sprite = "month_attend_background";
-    Placed<RichText>(root, "title").text = LanguageManager::TranslateSingleWord("Monthly Attendance");
+    // A dim backdrop over the screen; the event hub's tab bar stays in front of it.
+    UiLayout::Stretch(pop.rectTransform());
+    root.AddComponent<Image>().color = Color(0, 0, 0, 0.6f);
+    GameObject& frame = GameObject::Create("panel", &root);
+    UiLayout::Place(RectTransform::Of(frame), "MonthAttendPop.panel");
+    frame.AddComponent<Image>().sprite = "month_attend_background";
+    Placed<RichText>(frame, "title").text = LanguageManager::TranslateSingleWord("Monthly Attendance");
     const ObjectRef<MonthAttendPop> self(&pop);
-    Button& close = PlacedButton(root, "closeButton", "close_button");
+    Button& close = PlacedButton(frame, "closeButton", "close_button");
     close.onClick.AddListener([self] {
         if (MonthAttendPop* live = self.Get()) live->Hide();
     });
 
     // One cell per row of the board, five to a line.
-    GameObject& board = GameObject::Create("board", &root);
+    GameObject& board = GameObject::Create("board", &frame);
     UiLayout::Place(RectTransform::Of(board), "MonthAttendPop.board");
     const std::vector<float> cell = UiLayout::Values("MonthAttendPop.cellStep").value_or(std::vector<float>{180, 150});
     for (int i = 0; i < static_cast<int>(MonthAttendData::dic.size()); ++i) {
@@ -127,7 +131,7 @@ void MonthAttendPop::Template(GameObject& root) {
         pop.objList.emplace_back(&MonthRewardObj::Build(object));
     }
 
-    GameObject& summary = GameObject::Create("pending", &root);
+    GameObject& summary = GameObject::Create("pending", &frame);
     UiLayout::Place(RectTransform::Of(summary), "MonthAttendPop.pending");
     pop.pendingIcon = &Placed<Image>(summary, "pendingIcon");
     pop.pendingcount = &Placed<RichText>(summary, "pendingcount");
@@ -141,7 +145,7 @@ void MonthAttendPop::Template(GameObject& root) {
     infoButton.icon = pop.pendingIcon;
     pop.itemInfoButton = &infoButton;
 
-    Button& attend = PlacedButton(root, "attendBtn", pop.attendBtnSprite[0].c_str());
+    Button& attend = PlacedButton(frame, "attendBtn", pop.attendBtnSprite[0].c_str());
     attend.onClick.AddListener([self] {
         if (MonthAttendPop* live = self.Get()) live->_OnClickAttend();
     });
@@ -154,7 +158,7 @@ void MonthAttendPop::Template(GameObject& root) {
     UiLayout::Stretch(disable.rectTransform());
     disable.text = LanguageManager::TranslateSingleWord("Attendance is complete today.");
     pop.disableText = &disable;
-    Button& ad = PlacedButton(root, "adAttendBtn", "month_attend_ad_button");
+    Button& ad = PlacedButton(frame, "adAttendBtn", "month_attend_ad_button");
     ad.onClick.AddListener([self] {
         if (MonthAttendPop* live = self.Get()) live->_OnClickAdBtn();
     });

@@ -19,7 +19,7 @@ protected:
                                                      : *panel->attendanceObjectList[static_cast<std::size_t>(day)];
     }
     std::string CellPath(int day) const {
-        return std::string("attendanceEventPopUp/") +
+        return std::string("attendanceEventPopUp/panel/") +
                (day == AttendanceEventObject::LastDay ? "Attendance6" : "day" + std::to_string(day + 1)) +
                "/receiveButton";
     }

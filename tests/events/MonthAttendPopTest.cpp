@@ -36,7 +36,7 @@ protected:
     bool AdOffered() const { return pop->adAttendBtn->gameObject().activeSelf(); }
     // A catch-up advertisement watched to its end; then the shared reward pop-up closes by itself.
     void WatchAd() {
-        ASSERT_TRUE(UiInput::TapButton("monthAttendPop/adAttendBtn"));
+        ASSERT_TRUE(UiInput::TapButton("monthAttendPop/panel/adAttendBtn"));
         ads->Deliver();
         Seconds(3);
     }
@@ -83,7 +83,7 @@ TEST_F(MonthAttendPopTest, OneStampADayThenAdvertisementsCatchUpToTheDayOfTheMon
     Open();
     EXPECT_FALSE(AdOffered()) << "today's stamp comes first";
 
-    ASSERT_TRUE(UiInput::TapButton("monthAttendPop/attendBtn"));
+    ASSERT_TRUE(UiInput::TapButton("monthAttendPop/panel/attendBtn"));
     Seconds(3);
     EXPECT_EQ(Stamped(), 5);
     EXPECT_TRUE(user().monthAttendToday);
@@ -91,7 +91,7 @@ TEST_F(MonthAttendPopTest, OneStampADayThenAdvertisementsCatchUpToTheDayOfTheMon
     EXPECT_EQ(user().dungeonTicketList[0], 5) << "day 5 pays five mine tickets";
     EXPECT_EQ(user().tutorialClearList, (std::vector<int32_t>{86}));
 
-    ASSERT_TRUE(UiInput::TapButton("monthAttendPop/attendBtn"));
+    ASSERT_TRUE(UiInput::TapButton("monthAttendPop/panel/attendBtn"));
     EXPECT_EQ(Stamped(), 5) << "a second stamp today only shows the notice";
     EXPECT_EQ(Notice(), "Attendance is complete today.");
     Seconds(3);
@@ -120,7 +120,7 @@ TEST_F(MonthAttendPopTest, TheLastCellReceivedHidesTheAdvertisementWhateverTheDa
     user().monthAttendList.push_back(0);
     user().monthAttendCount = 12;
     Open();
-    ASSERT_TRUE(UiInput::TapButton("monthAttendPop/attendBtn"));
+    ASSERT_TRUE(UiInput::TapButton("monthAttendPop/panel/attendBtn"));
     EXPECT_EQ(Stamped(), 12);
     EXPECT_TRUE(pop->completeIcon->activeSelf());
     EXPECT_FALSE(AdOffered());
@@ -179,7 +179,7 @@ TEST_F(MonthAttendPopTest, CellsShowTheirStateAndEverySeventhDayItsHighlight) {
     EXPECT_EQ(cells[6]->rewardIcon->sprite, "s_puppy_random");
 
     // The stamp plays on the stamped cell and hides when its animation ends.
-    ASSERT_TRUE(UiInput::TapButton("monthAttendPop/attendBtn"));
+    ASSERT_TRUE(UiInput::TapButton("monthAttendPop/panel/attendBtn"));
     EXPECT_TRUE(pop->stampSkeleton->gameObject().activeSelf());
     Seconds(1);
     EXPECT_FALSE(pop->stampSkeleton->gameObject().activeSelf());
