@@ -46,6 +46,12 @@ std::string Pay(const std::vector<ItemObjectInfo>& items) {
     return text.empty() ? "nothing" : text;
 }
 
+// What a monthly cell pays, by its kind.
+const char* const MonthKinds[] = {
+    "mine tickets",          "jail tickets",       "boss tickets",    "mystery tickets",      "shovels",
+    "concentration tickets", "recruit tickets",    "drawing tickets", "skill summon tickets", "puppy summon tickets",
+    "random S puppy",        "random S equipment", "random S skill",  "random S unit"};
+
 std::string CellPath(int day) {
     return day == AttendanceEventObject::LastDay
                ? "Attendance6/receiveButton"
@@ -104,8 +110,7 @@ Routine ScriptedPlayer::PlayEvents() {
         const MonthAttendData stamped = *month->pendingData;
         if (TapPath("monthAttendPop/panel/attendBtn") && Data::pbData.newUserInfo.monthAttendToday)
             PlayLog::Event("monthly attendance day " + std::to_string(stamped.day) + ": " +
-                           std::to_string(stamped.count) + " of kind " +
-                           std::to_string(static_cast<int>(stamped.type)));
+                           std::to_string(stamped.count) + " " + MonthKinds[static_cast<int>(stamped.type)]);
         co_await WaitUntil([] { return !RewardsShown(); });
         co_await WaitForSecondsRealtime(TapPause);
     }
