@@ -12,6 +12,7 @@
 #include "events/EventPop.h"
 #include "events/EventRewardPop.h"
 #include "events/MonthAttendPop.h"
+#include "guide/UnlockPop.h"
 #include "ui/PopupRef.h"
 #include "ui/Popups.h"
 #include "ui/Reward_instance_panel.h"
@@ -63,7 +64,7 @@ void ScriptedPlayer::VisitEvents() {
     if (InRound() || !UIManager::Instance()) return;
     // The reminder over everything is closed as soon as it shows; otherwise the round waits for a quiet screen.
     const bool reminder = ShownPopup<EventRewardPop>(EventRewardPop::PopupName) != nullptr;
-    if (!reminder && !Popups::activeList.empty()) return;
+    if (!reminder && !UnlockPop::ScreenIsEmpty()) return;
     if (reminder) {
         // Its panel grows in first; until then the pop-up's backdrop takes every tap.
         const EventRewardPop* shown = ShownPopup<EventRewardPop>(EventRewardPop::PopupName);
