@@ -91,8 +91,15 @@ private:
     Routine PlayLibrary();
     void StartLibraryRound();
 
-    // An alchemy or library round has its screen open.
-    bool InRound() const { return alchemyBusy || libraryRound.IsRunning(); }
+    // The events round: closes the attendance reminder, claims both attendances in the event hub opened from the HUD.
+    static constexpr double EventVisitSeconds = 600.0;
+    void VisitEvents();
+    Routine PlayEvents();
+    RoutineHandle eventRound;
+    double eventVisitAt = 60.0;
+
+    // An alchemy, library or events round has its screen open.
+    bool InRound() const { return alchemyBusy || libraryRound.IsRunning() || eventRound.IsRunning(); }
 
     // Finds, once a second, the buttons of the list that do not exist yet, shown or not; watched[i] holds the
     // control of buttons[i] once found.
