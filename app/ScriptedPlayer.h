@@ -8,6 +8,7 @@
 #include "engine/core/RoutineHandle.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Selectable.h"
+#include "minigames/MinigameTickets.h"
 
 // The new player of a headless run: taps the buttons a new player must tap to go on (the guest login, the
 // terms, the trial offer it declines), through the same handlers a tap reaches, after a short look at each, and never
@@ -91,8 +92,27 @@ private:
     Routine PlayLibrary();
     void StartLibraryRound();
 
-    // An alchemy or library round has its screen open.
-    bool InRound() const { return alchemyBusy || libraryRound.IsRunning(); }
+    // The mini-games: once a game is unlocked and holds a ticket, opens it from the dungeon tab's ramble view, lets
+    // it run untouched to its result, prints the result and confirms it.
+    struct GameRound {
+        MinigameKind kind;
+        const char* name;
+        const char* playButton;
+        // The summon tickets the result pays.
+        const char* reward;
+        // Game seconds after which a game that shows no result is left.
+        double longestSeconds;
+    };
+    static const GameRound GameRounds[];
+    // Game seconds between two looks for a game to play.
+    static constexpr double GamesVisitSeconds = 60.0;
+    void PlayMinigames();
+    Routine PlayGame(const GameRound& round);
+    RoutineHandle gameRound;
+    double gamesVisitAt = GamesVisitSeconds;
+
+    // An alchemy, library or mini-game round has its screen open.
+    bool InRound() const { return alchemyBusy || libraryRound.IsRunning() || gameRound.IsRunning(); }
 
     // Finds, once a second, the buttons of the list that do not exist yet, shown or not; watched[i] holds the
     // control of buttons[i] once found.
