@@ -2,18 +2,17 @@
 #include <string>
 #include <vector>
 
-#include "backend/QuorServerRank.h"
 #include "data/Data.h"
 #include "engine/core/Input.h"
 #include "minigames/ConcenGame.h"
 #include "minigames/ConcenGamePop.h"
-#include "tests/minigames/MinigameFixture.h"
+#include "tests/minigames/PlayedGameFixture.h"
 
 namespace {
-class ConcenGameTest : public MinigameFixture {
+class ConcenGameTest : public PlayedGameFixture {
 protected:
     void SetUp() override {
-        MinigameFixture::SetUp();
+        PlayedGameFixture::SetUp();
         Data::pbData.newUserInfo.concenGameCount = 1;
         GameObject& panel = GameObject::Instantiate(ConcenGame::Template);
         game = panel.GetComponent<ConcenGame>();
@@ -141,7 +140,7 @@ TEST_F(ConcenGameTest, TheClockEndsTheGameWithTheResultAndUploadsOnlyANewHighSco
         NewUserInfo& user = Data::pbData.newUserInfo;
         user.concenHigh = c.high;
         user.concenGameCount = 1;
-        const std::size_t uploadsBefore = Sent(QuorServerRank::rankadd).size();
+        const std::size_t uploadsBefore = Uploads();
         game->gameObject().SetActive(false);
         game->gameObject().SetActive(true);
         StartPlay();
@@ -162,9 +161,35 @@ TEST_F(ConcenGameTest, TheClockEndsTheGameWithTheResultAndUploadsOnlyANewHighSco
         EXPECT_EQ(pop->scoreText->text, "Score : " + std::to_string(c.matches));
         EXPECT_EQ(user.concenGameCount, 0) << "the result spent the ticket";
         EXPECT_EQ(user.concenHigh, c.highAfter);
-        StepAWhile(30);
-        EXPECT_EQ(Sent(QuorServerRank::rankadd).size() - uploadsBefore, c.uploads) << c.high;
+        EXPECT_EQ(Uploads() - uploadsBefore, c.uploads) << c.high;
         pop->Hide();
     }
+}
+}  // namespace
+
+namespace {
+TEST_F(ConcenGameTest, TheBackgroundsFollowThePanelsHeightKeepingTheirShape) {
+    Engine::Step(FrameSeconds);
+    RectTransform& top = *game->bgRect[0].Get();
+    RectTransform& bottom = *game->bgRect[1].Get();
+    auto expectFitted = [&](float height, const char* when) {
+        EXPECT_EQ(game->lastFullHeight, height) << when;
+        EXPECT_NEAR(top.sizeDelta.y, height * 0.5f, 0.01f) << when;
+        EXPECT_NEAR(bottom.sizeDelta.y, height * 0.64f, 0.01f) << when;
+        EXPECT_NEAR(top.sizeDelta.x / top.sizeDelta.y, 1080.0f / 860.0f, 1e-3) << when;
+        EXPECT_NEAR(bottom.sizeDelta.x / bottom.sizeDelta.y, 1080.0f / 1100.0f, 1e-3) << when;
+    };
+    const float height = game->fullRect->rect().height;
+    ASSERT_GT(height, 0.0f);
+    expectFitted(height, "in the first frame");
+
+    top.sizeDelta = {10, 10};
+    Engine::Step(FrameSeconds);
+    EXPECT_EQ(top.sizeDelta, Vector2(10, 10)) << "nothing is resized while the height stays";
+    top.sizeDelta = {1080, 860};
+
+    game->fullRect->sizeDelta.y -= 300;
+    Engine::Step(FrameSeconds);
+    expectFitted(height - 300, "after the panel shrank");
 }
 }  // namespace

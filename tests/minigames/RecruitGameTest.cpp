@@ -3,20 +3,19 @@
 #include <string>
 #include <vector>
 
-#include "backend/QuorServerRank.h"
 #include "data/Data.h"
 #include "engine/core/Input.h"
 #include "engine/core/Time.h"
 #include "engine/ui/UiInput.h"
 #include "minigames/ConcenGamePop.h"
 #include "minigames/RecruitGame.h"
-#include "tests/minigames/MinigameFixture.h"
+#include "tests/minigames/PlayedGameFixture.h"
 
 namespace {
-class RecruitGameTest : public MinigameFixture {
+class RecruitGameTest : public PlayedGameFixture {
 protected:
     void SetUp() override {
-        MinigameFixture::SetUp();
+        PlayedGameFixture::SetUp();
         RecruitGame::ResetStatics();
         Data::pbData.newUserInfo.recruitGameCount = 1;
         GameObject& panel = GameObject::Instantiate(RecruitGame::Template);
@@ -30,7 +29,7 @@ protected:
     }
     void TearDown() override {
         RecruitGame::ResetStatics();
-        MinigameFixture::TearDown();
+        PlayedGameFixture::TearDown();
     }
 
     void Frame() { Engine::Step(FrameSeconds); }
@@ -122,7 +121,7 @@ TEST_F(RecruitGameTest, AKeyInTheCountdownChoosesTheFirstTurn) {
 TEST_F(RecruitGameTest, LeavingTheBoardEndsTheGameInTheFrameAfterTheEdgeCellWithTheLineAsScore) {
     game->pools.clear();
     Data::pbData.newUserInfo.recruitHigh = 0;
-    const std::size_t uploads = Sent(QuorServerRank::rankadd).size();
+    const std::size_t uploads = Uploads();
     StartPlay();
     int64_t reachedEdge = -1;
     while (game->start && Time::frameCount() < 100000) {
@@ -137,8 +136,7 @@ TEST_F(RecruitGameTest, LeavingTheBoardEndsTheGameInTheFrameAfterTheEdgeCellWith
     EXPECT_EQ(pop->scoreText->text, "Score : 1");
     EXPECT_EQ(Data::pbData.newUserInfo.recruitGameCount, 0);
     EXPECT_EQ(Data::pbData.newUserInfo.recruitHigh, 1);
-    StepAWhile(30);
-    EXPECT_EQ(Sent(QuorServerRank::rankadd).size(), uploads + 1) << "the new high score is uploaded";
+    EXPECT_EQ(Uploads(), uploads + 1) << "the new high score is uploaded";
 }
 
 TEST_F(RecruitGameTest, AfterAHundredSecondsOfPlayWithoutRecruitsTheBaseSpeedIsOneAndAHalf) {
