@@ -92,8 +92,9 @@ private:
     Routine PlayLibrary();
     void StartLibraryRound();
 
-    // The mini-games: once a game is unlocked and holds a ticket, opens it from the dungeon tab's ramble view, lets
-    // it run untouched to its result, prints the result and confirms it.
+    // The concentration and recruit games: once a game is unlocked and holds a ticket, opens it from the dungeon
+    // tab's ramble view, lets it run untouched to its result, prints the result and confirms it; each game once,
+    // tried again a while later when the menu did not open it.
     struct GameRound {
         MinigameKind kind;
         const char* name;
@@ -109,6 +110,7 @@ private:
     void PlayMinigames();
     Routine PlayGame(const GameRound& round);
     RoutineHandle gameRound;
+    std::vector<MinigameKind> gamesPlayed;
     double gamesVisitAt = GamesVisitSeconds;
 
     // An alchemy, library or mini-game round has its screen open.

@@ -1,5 +1,6 @@
-// The scripted player's rounds of the mini-games: each game opens from the ramble view of the dungeon tab once it
-// is unlocked and holds a ticket, and is played untouched until its result shows.
+// The scripted player's rounds of the mini-games: each game opens once from the ramble view of the dungeon tab
+// when it is unlocked and holds a ticket, and is played untouched until its result shows.
+#include <algorithm>
 #include <string>
 
 #include "app/PlayLog.h"
@@ -37,8 +38,8 @@ std::string ShownScore(const ConcenGamePop& pop) {
 
 // The concentration and recruit games, each played untouched.
 const ScriptedPlayer::GameRound ScriptedPlayer::GameRounds[] = {
-    {MinigameKind::Concen, "concentration", "rambleMenu/playBtn0", "equipment", 60.0},
-    {MinigameKind::Recruit, "recruit", "rambleMenu/playBtn1", "puppy", 180.0},
+    {MinigameKind::Concen, "concentration", "playBtn", "equipment", 60.0},
+    {MinigameKind::Recruit, "recruit", "playBtn[1]", "puppy", 180.0},
 };
 
 void ScriptedPlayer::PlayMinigames() {
@@ -47,6 +48,7 @@ void ScriptedPlayer::PlayMinigames() {
     GameManager* manager = GameManager::Instance();
     if (!manager || !manager->IsNormalPlay() || !MainCanvasRef::instance()) return;
     for (const GameRound& round : GameRounds) {
+        if (std::find(gamesPlayed.begin(), gamesPlayed.end(), round.kind) != gamesPlayed.end()) continue;
         if (!UnlockPop::IsUnlock(MinigameTickets::Info(round.kind).unlock)) continue;
         if (MinigameTickets::TicketCount(round.kind) <= 0) continue;
         gameRound = StartCoroutine(PlayGame(round));
@@ -68,6 +70,7 @@ Routine ScriptedPlayer::PlayGame(const GameRound& round) {
         PlayLog::Event(name + " did not open");
         co_return;
     }
+    gamesPlayed.push_back(round.kind);
     // Untouched: no button and no key until the game ends by itself.
     const double until = Time::unscaledTime() + round.longestSeconds;
     co_await WaitUntil([until] { return ShownResult() || Time::unscaledTime() >= until; });
