@@ -38,8 +38,8 @@ std::string ShownScore(const ConcenGamePop& pop) {
 
 // The concentration and recruit games, each played untouched.
 const ScriptedPlayer::GameRound ScriptedPlayer::GameRounds[] = {
-    {MinigameKind::Concen, "concentration", "playBtn", "equipment", 60.0},
-    {MinigameKind::Recruit, "recruit", "playBtn[1]", "puppy", 180.0},
+    {MinigameKind::Concen, "concentration", "rambleMenu/row1/playButton", "equipment", 60.0},
+    {MinigameKind::Recruit, "recruit", "rambleMenu/row2/playButton", "puppy", 180.0},
 };
 
 void ScriptedPlayer::PlayMinigames() {

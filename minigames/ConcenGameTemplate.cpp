@@ -2,11 +2,10 @@
 
 #include "growth/GrowthUi.h"
 #include "minigames/ConcenGame.h"
-#include "ui/ItemSprites.h"
 #include "ui/UiLayout.h"
 
 namespace {
-// Candidate pictures of each kind: the first positions of the equipment lists.
+// Candidate pictures of each kind.
 constexpr int SpritesPerKind = 5;
 constexpr int SlotCount = 7;
 }  // namespace
@@ -23,26 +22,27 @@ void ConcenGame::Template(GameObject& root) {
     game.bgRect.emplace_back(
         &RectTransform::Of(Picture("bgBottom", root, "concen_bg_bottom", "ConcenGame.bgBottom", false).gameObject()));
     for (int i = 0; i < SpritesPerKind; ++i) {
-        game.weaponSprite.push_back(ItemSprites::Equipment(0, i));
-        game.armorSprite.push_back(ItemSprites::Equipment(1, i));
-        game.accessorySprite.push_back(ItemSprites::Equipment(2, i));
+        game.weaponSprite.push_back("concen_weapon_" + std::to_string(i));
+        game.armorSprite.push_back("concen_armor_" + std::to_string(i));
+        game.accessorySprite.push_back("concen_accessory_" + std::to_string(i));
     }
     game.aimSprite = {"concen_aim", "concen_aim_match", "concen_aim_miss"};
 
     GameObject& belt = Node("belt", root, "ConcenGame.belt");
+    // Behind the slots and larger than one, so it rings the picture under it.
+    game.aimImage = &Picture("aimImage", belt, game.aimSprite[0], "ConcenGame.aim", false);
     GameObject& strip = Node("moveTarget", belt, "ConcenGame.moveTarget");
     game.moveTarget = &RectTransform::Of(strip);
     for (int i = 0; i < SlotCount; ++i) {
-        Image& slot = Picture("slot" + std::to_string(i), strip, "weapon_0", "ConcenGame.slot", false);
+        Image& slot = Picture("slot" + std::to_string(i), strip, game.weaponSprite[0], "ConcenGame.slot", false);
         // The slots stand one slide apart, the aim's slot at the strip's centre.
         RectTransform::Of(slot.gameObject()).anchoredPosition.x += static_cast<float>(i - AimSlot) * SlideDistance;
         game.targetImages.emplace_back(&slot);
     }
-    game.aimImage = &Picture("aimImage", belt, game.aimSprite[0], "ConcenGame.aim", false);
 
     const char* const buttons[] = {"weaponButton", "armorButton", "accessoryButton"};
     for (int i = 0; i < 3; ++i) {
-        Button& button = TapButton(buttons[i], root, "weapon_0", "ConcenGame.button" + std::to_string(i),
+        Button& button = TapButton(buttons[i], root, game.weaponSprite[0], "ConcenGame.button" + std::to_string(i),
                                    On(game, [i](ConcenGame& live) { live._OnClickButton(i); }));
         game.btns.emplace_back(&button);
         game.btnImgage.emplace_back(button.gameObject().GetComponent<Image>());
