@@ -44,7 +44,10 @@ TEST_F(GameFromTheMenuTest, AGameLeftUntouchedEndsOnItsResultAndTheConfirmReturn
         // A stray that lands ahead on the leader's row joins the line.
         {"row2/playButton", "recruitGame", 9, 20.0, "^Score : [12]$"},
     };
-    Data::pbData.newUserInfo.concenGameCount = Data::pbData.newUserInfo.recruitGameCount = 1;
+    NewUserInfo& user = Data::pbData.newUserInfo;
+    user.concenGameCount = user.recruitGameCount = 1;
+    // Stamped now, so no refill comes in between.
+    user.cGame_rTime = user.rGame_rTime = DateTime(2026, 3, 1, 12).Ticks();
     OpenMenu();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.panel);
@@ -63,6 +66,6 @@ TEST_F(GameFromTheMenuTest, AGameLeftUntouchedEndsOnItsResultAndTheConfirmReturn
         EXPECT_FALSE(panel->activeSelf());
         EXPECT_FALSE(ResultShown());
     }
-    EXPECT_EQ(Data::pbData.newUserInfo.concenGameCount + Data::pbData.newUserInfo.recruitGameCount, 0) << "each result spent its ticket once";
+    EXPECT_EQ(user.concenGameCount + user.recruitGameCount, 0) << "each result spent its ticket once";
 }
 }  // namespace
