@@ -135,8 +135,8 @@ void ConcenGame::EndGame() {
     pop->SetScore(MinigameTickets::Info(MinigameKind::Concen).rewardType, score);
     // The pop-up keeps a new high score with the result; the ranking gets it from the save.
     if (pop->newHighScore)
-        RankBackendFunc::InsertDataToTable(QuorRankType::MgameConcen, [](const std::string&) {},
-                                           [](const std::string&) {});
+        RankBackendFunc::InsertDataToTable(
+            QuorRankType::MgameConcen, [](const std::string&) {}, [](const std::string&) {});
 }
 
 void ConcenGame::StartCountDown() {

@@ -18,7 +18,8 @@ void ConcenGame::Template(GameObject& root) {
     UiLayout::Place(full, "ConcenGame.panel");
     game.fullRect = &full;
     root.AddComponent<Image>().sprite = "concen_bg";
-    game.bgRect.emplace_back(&RectTransform::Of(Picture("bgTop", root, "concen_bg_top", "ConcenGame.bgTop", false).gameObject()));
+    game.bgRect.emplace_back(
+        &RectTransform::Of(Picture("bgTop", root, "concen_bg_top", "ConcenGame.bgTop", false).gameObject()));
     game.bgRect.emplace_back(
         &RectTransform::Of(Picture("bgBottom", root, "concen_bg_bottom", "ConcenGame.bgBottom", false).gameObject()));
     for (int i = 0; i < SpritesPerKind; ++i) {

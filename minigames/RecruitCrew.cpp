@@ -52,7 +52,8 @@ Vector2 RecruitCrew::ScenePosition() const {
 }
 
 void RecruitCrew::PlaceAt(const RCPos& cell) {
-    if (const RectTransform* rect = cell.rt.Get()) RectTransform::Of(gameObject()).anchoredPosition = rect->anchoredPosition;
+    if (const RectTransform* rect = cell.rt.Get())
+        RectTransform::Of(gameObject()).anchoredPosition = rect->anchoredPosition;
 }
 
 void RecruitCrew::SetPos(int x, int y) {
@@ -170,8 +171,8 @@ void RecruitCrew::GameOver() {
     if (!pop) return;
     pop->SetScore(MinigameTickets::Info(MinigameKind::Recruit).rewardType, static_cast<int>(board->subCrews.size()));
     if (pop->newHighScore)
-        RankBackendFunc::InsertDataToTable(QuorRankType::MgameRecruit, [](const std::string&) {},
-                                           [](const std::string&) {});
+        RankBackendFunc::InsertDataToTable(
+            QuorRankType::MgameRecruit, [](const std::string&) {}, [](const std::string&) {});
 }
 
 void RecruitCrew::SetSkin() {

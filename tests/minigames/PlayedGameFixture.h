@@ -19,7 +19,8 @@ protected:
 
     // The score uploads the backend has received, once nothing is on its way any more.
     std::size_t Uploads() {
-        EXPECT_TRUE(StepUntil([] { return QuorServer::processingList.empty() && HttpClient::AllInFlight() == 0; }, 2000));
+        EXPECT_TRUE(
+            StepUntil([] { return QuorServer::processingList.empty() && HttpClient::AllInFlight() == 0; }, 2000));
         return Sent(QuorServerRank::rankadd).size();
     }
 };
