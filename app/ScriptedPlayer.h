@@ -92,6 +92,16 @@ private:
     Routine PlayLibrary();
     void StartLibraryRound();
 
+    // The mini-game menu's round: once the walk unlocks, opens the ramble menu every RambleRoundSeconds, sweeps the
+    // walk and sweeps each game that has a high score and a ticket, printing each pay and refill.
+    static constexpr double RambleRoundSeconds = 600.0;
+    void StartRambleRound();
+    Routine PlayRamble();
+    RoutineHandle rambleRound;
+    double nextRambleRound = RambleRoundSeconds;
+    // The tickets each game held after the last round, to tell refills apart; -1 before the first round.
+    int rambleTickets[3] = {-1, -1, -1};
+
     // The concentration and recruit games: once a game is unlocked and holds a ticket, opens it from the dungeon
     // tab's ramble view, lets it run untouched to its result, prints the result and confirms it; each game once,
     // tried again a while later when the menu did not open it.
@@ -114,7 +124,9 @@ private:
     double gamesVisitAt = GamesVisitSeconds;
 
     // An alchemy, library or mini-game round has its screen open.
-    bool InRound() const { return alchemyBusy || libraryRound.IsRunning() || gameRound.IsRunning(); }
+    bool InRound() const {
+        return alchemyBusy || libraryRound.IsRunning() || rambleRound.IsRunning() || gameRound.IsRunning();
+    }
 
     // Finds, once a second, the buttons of the list that do not exist yet, shown or not; watched[i] holds the
     // control of buttons[i] once found.
