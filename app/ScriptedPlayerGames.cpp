@@ -46,7 +46,8 @@ void ScriptedPlayer::PlayMinigames() {
     if (InRound() || Time::unscaledTime() < gamesVisitAt) return;
     gamesVisitAt = Time::unscaledTime() + GamesVisitSeconds;
     GameManager* manager = GameManager::Instance();
-    if (!manager || !manager->IsNormalPlay() || !MainCanvasRef::instance()) return;
+    // Not in a stage boss fight: a game's panel hands back the stage mode when it hides, not the boss mode.
+    if (!manager || manager->currentGameMode != GameManager::GAMEMODE::STAGEMODE || !MainCanvasRef::instance()) return;
     for (const GameRound& round : GameRounds) {
         if (std::find(gamesPlayed.begin(), gamesPlayed.end(), round.kind) != gamesPlayed.end()) continue;
         if (!UnlockPop::IsUnlock(MinigameTickets::Info(round.kind).unlock)) continue;
