@@ -15,7 +15,6 @@
 #include "engine/io/Resources.h"
 #include "engine/ui/Screen.h"
 #include "engine/ui/UiInput.h"
-#include "events/EventPop.h"
 #include "growth/AlchemyPanel.h"
 #include "growth/CollectionPanel.h"
 #include "growth/RelicPanel.h"
@@ -84,7 +83,6 @@ protected:
         FriendProfilePanel::Instance().ResetForTests();
         InstanceFrendPanel::ResetForTests();
         ConfigPop::ResetForTests();
-        EventPop::ResetForTests();
         NoticePopup::ResetForTests();
         RankPop::ResetForTests();
         AlchemyPanel::ResetForTests();
