@@ -40,6 +40,7 @@
 #include "engine/io/PlayerPrefs.h"
 #include "engine/text/Invariant.h"
 #include "guide/UnlockData.h"
+#include "minigames/WalkUpgradeData.h"
 #include "modes/PvpItem.h"
 #include "modes/PvpShopGoods.h"
 #include "shop/ADManager.h"
@@ -316,7 +317,7 @@ std::vector<ServerManager::TableReader> ServerManager::FirstTableSteps() {
         Member(&ServerManager::ParseTutorial),
         Member(&ServerManager::ParseMonsterStat),
         Member(&ServerManager::ParseBuddyDungeonReward),
-        StandIn,  // 47 the walk upgrades
+        WalkUpgradeData::LoadData,
         Member(&ServerManager::ParseEventTime),
         Member(&ServerManager::ParseOpenEvent),
         StandIn,  // 50 month attendance
