@@ -34,6 +34,7 @@
 #include "growth/SummonManager.h"
 #include "growth/Summon_result_panel.h"
 #include "minigames/DronePanel.h"
+#include "minigames/WalkPanel.h"
 #include "modes/Dungeon_panel.h"
 #include "modes/GoldDungeonObject.h"
 #include "modes/MateRescueDungeonObject.h"
@@ -97,6 +98,7 @@ void Scenes::Register() {
     if (!MenuPanelRegistry::Find("libraryPanel")) MenuPanelRegistry::Register("libraryPanel", Library_panel::Template);
     if (!MenuPanelRegistry::Find("matePanel"))
         MenuPanelRegistry::Register("matePanel", MatePanel::Template, MatePanel::SetVisible);
+    WalkPanel::Register();
     SceneManager::Register(Splash, [](Scene&) { BuildSplash(); });
     SceneManager::Register(Loading, [](Scene&) { BuildLoading(); });
     SceneManager::Register(Comic, [](Scene&) { BuildComic(); });

@@ -11,6 +11,8 @@ public:
     ObjectRef<GameObject> drawingGame;
     int opened[3] = {0, 0, 0};
     int bottomOpens = 0;
+    // Automatic digs a walk sweep still owes.
+    int autoCount_TH = 0;
 
     // The main canvas's menu.
     static RambleMenu& Main() {
