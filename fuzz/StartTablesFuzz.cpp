@@ -22,6 +22,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/io/Resources.h"
 #include "guide/UnlockData.h"
+#include "minigames/DroneInfo.h"
+#include "minigames/WalkUpgradeData.h"
 #include "modes/BuddyDungeonMosnterInfo.h"
 #include "modes/GoldDungeonObject.h"
 
@@ -54,6 +56,7 @@ const std::vector<std::function<void()>> LaterReaders = {
     [] { DungeonBossTable::Load(); },
     [] { GoldDungeonObject::LevelCount(); },
     BuddyDungeonMosnterInfo::ParseData,
+    DroneInfo::ParseData,
 };
 
 // What the readers filled, emptied between inputs so one input's rows never meet the next's.
@@ -65,6 +68,8 @@ void ResetTables() {
     ServerSetting::ResetForTests();
     GoldDungeonObject::ResetForTests();
     BuddyDungeonMosnterInfo::ResetForTests();
+    DroneInfo::ResetForTests();
+    WalkUpgradeData::ResetForTests();
 }
 }  // namespace
 
