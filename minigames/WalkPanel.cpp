@@ -15,7 +15,6 @@
 #include "events/DailyQuestPanel.h"
 #include "events/StartMissionPop.h"
 #include "growth/GrowthUi.h"
-#include "growth/LibraryBar.h"
 #include "minigames/RambleMenu.h"
 #include "minigames/WalkUpgrade.h"
 #include "shop/ADManager.h"
@@ -42,8 +41,11 @@ NewUserInfo& User() {
     return Data::pbData.newUserInfo;
 }
 
+// The sweep's automatic digs, kept by the ramble menu.
 int& AutoCount() {
-    return RambleMenu::Main().autoCount_TH;
+    static int none = 0;
+    RambleMenu* menu = RambleMenu::Find();
+    return menu ? menu->autoCount_TH : none;
 }
 
 // The first number of a layout row: the item spawn point, the half widths of the casts under the puppy (the dig's
@@ -101,21 +103,12 @@ void WalkPanel::SetVisiblePanel(bool toggle) {
         gameObject().SetActive(false);
         return;
     }
-    gameObject().SetActive(true);
-    Initialize();
-}
-
-void WalkPanel::OnEnable() {
-    hideMove.Stop();
-    LibraryBar::MoveUnderMiddle(gameObject());
-    LibraryBar::TranslateTexts(trList);
-    if (GameManager* manager = GameManager::Instance())
-        manager->currentGameMode = GameManager::GAMEMODE::MINIGAME_TREASURE;
-}
-
-void WalkPanel::OnDisable() {
-    if (GameManager* manager = GameManager::Instance()) manager->currentGameMode = GameManager::GAMEMODE::STAGEMODE;
-    hideMove.Start(gameObject());
+    // Showing starts a new walk; one shown already starts again.
+    if (gameObject().activeSelf()) {
+        Initialize();
+    } else {
+        gameObject().SetActive(true);
+    }
 }
 
 float WalkPanel::TileWidth() const {
@@ -513,11 +506,11 @@ void WalkPanel::_OnClickAddReward() {
 }
 
 void WalkPanel::_OnClickExit() {
-    RambleMenu::Main().BottomRambleButton();
+    _OnClickExitButton();
 }
 
 void WalkPanel::_OnClickGoShop() {
-    RambleMenu::Main().BottomRambleButton();
+    _OnClickExitButton();
     if (UIManager* root = UIManager::Instance()) root->OnClickShopPanel();
     if (MainCanvasRef* holder = MainCanvasRef::instance()) {
         if (Bottom_panel* bar = holder->bottom_panel.Get()) bar->On_button_setting(ShopButton);

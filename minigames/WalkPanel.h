@@ -9,18 +9,19 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/ui/UiBehaviour.h"
-#include "growth/PanelHideMove.h"
 #include "minigames/DigRewardText.h"
 #include "minigames/DiggingObject.h"
+#include "minigames/MinigamePanel.h"
 #include "shop/ADTYPE.h"
 #include "ui/TextMeshPro_OutlineObject.h"
 
 // The treasure-hunt walk of the ramble menu: the puppy runs over scrolling ground while buried items drift towards
 // the aim under it; each dig spends one of the digs, which refill by one a server minute up to 20, and pays what
 // lies inside the aim. Out of digs, the result shows this walk's totals and offers them once more for an ad.
-class WalkPanel final : public UiBehaviour {
+class WalkPanel final : public MinigamePanel {
 public:
+    WalkPanel() : MinigamePanel(GameManager::GAMEMODE::MINIGAME_TREASURE, true) {}
+
     static constexpr const char* PanelName = "walkPanel";
     static constexpr int MAX_DIG_COUNT = 20;
     static constexpr float MOVE_SPEED_RATIO = 0.65f;
@@ -83,7 +84,6 @@ public:
     ObjectRef<TextMeshPro_OutlineObject> meatValueText;
     ObjectRef<TextMeshPro_OutlineObject> ticketValueText;
     ObjectRef<GameObject> rpADButton;
-    std::vector<std::pair<ObjectRef<TextMeshPro_OutlineObject>, std::string>> trList;
 
     static void Register();
     static void Template(GameObject& root);
@@ -110,9 +110,11 @@ public:
     // The buried item a dig from the puppy finds inside the aim window, or nullptr; halfWidth is the cast's.
     DiggingObject* ItemInAim(float castHalfWidth) const;
 
-    void OnEnable() override;
-    void OnDisable() override;
     void Update() override;
+
+protected:
+    // Each showing starts a new walk.
+    void OnShown() override { Initialize(); }
 
 private:
     void AutoCheck();
@@ -130,7 +132,6 @@ private:
     void PlayPuppy(const char* animation, float speed);
     float TileWidth() const;
 
-    PanelHideMove hideMove;
     float digEffectTime = 0;
     float aimLookTime = 0;
 };

@@ -11,6 +11,14 @@
 // exit and shop buttons.
 namespace {
 constexpr int GroundTiles = 3;
+
+// A label whose English key the panel translates each time it is shown.
+TextMeshPro_OutlineObject& WalkLabel(WalkPanel& walk, GameObject& parent, const std::string& name,
+                                     std::string_view layoutKey, const std::string& key) {
+    TextMeshPro_OutlineObject& label = GrowthUi::Label(name, parent, layoutKey, key);
+    walk.trList.emplace_back(label.text.Get());
+    return label;
+}
 constexpr int BackgroundTiles = 3;
 
 SkeletonAnimator& Skeleton(const std::string& name, GameObject& parent, const char* owner, std::string_view layoutKey,
@@ -95,7 +103,7 @@ void BuildResult(WalkPanel& walk, GameObject& root) {
     using namespace GrowthUi;
     GameObject& result = Picture("resultPanel", root, "popup_box", "WalkPanel.result").gameObject();
     walk.resultPanel = &result;
-    TranslatedLabel(walk, result, "resultTitle", "WalkPanel.resultTitle", "Result");
+    WalkLabel(walk, result, "resultTitle", "WalkPanel.resultTitle", "Result");
     Picture("boneImage", result, "goods_0", "WalkPanel.resultBoneImage", false);
     walk.boneValueText = &Label("boneValueText", result, "WalkPanel.resultBone");
     Picture("meatImage", result, "goods_1", "WalkPanel.resultMeatImage", false);
@@ -105,7 +113,7 @@ void BuildResult(WalkPanel& walk, GameObject& root) {
     Button& ad = TapButton("rpADButton", result, "button_ad", "WalkPanel.resultAd", On(walk, [](WalkPanel& w) {
                                w._OnClickAddReward();
                            }));
-    TranslatedLabel(walk, ad.gameObject(), "adLabel", "WalkPanel.fill", "x2 Reward");
+    WalkLabel(walk, ad.gameObject(), "adLabel", "WalkPanel.fill", "x2 Reward");
     walk.rpADButton = &ad.gameObject();
     result.SetActive(false);
 }
@@ -141,7 +149,7 @@ void WalkPanel::Template(GameObject& root) {
     Button& dig = TapButton("digButton", root, walk.buttonSpriteList[0], "WalkPanel.digButton",
                             On(walk, [](WalkPanel& w) { w.OnClickDiggingButton(); }));
     walk.digButton = &dig;
-    TranslatedLabel(walk, dig.gameObject(), "digLabel", "WalkPanel.digLabel", "Dig");
+    WalkLabel(walk, dig.gameObject(), "digLabel", "WalkPanel.digLabel", "Dig");
     walk.digCountText = &Label("digCountText", dig.gameObject(), "WalkPanel.digCount");
     GameObject& left = Picture("leftTimeObj", root, "walk_time_box", "WalkPanel.leftTime", false).gameObject();
     walk.leftTimeObj = &left;
@@ -157,7 +165,7 @@ void WalkPanel::Template(GameObject& root) {
     BuildResult(walk, root);
     Button& shop = TapButton("shopButton", root, "button_yellow", "WalkPanel.shopButton",
                              On(walk, [](WalkPanel& w) { w._OnClickGoShop(); }));
-    TranslatedLabel(walk, shop.gameObject(), "shopLabel", "WalkPanel.fill", "Shop");
+    WalkLabel(walk, shop.gameObject(), "shopLabel", "WalkPanel.fill", "Shop");
     TapButton("exitButton", root, "close_button", "WalkPanel.exitButton",
               On(walk, [](WalkPanel& w) { w._OnClickExit(); }));
     root.SetActive(false);
