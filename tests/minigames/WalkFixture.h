@@ -6,7 +6,9 @@
 #include "data/tables/SheetTable.h"
 #include "engine/core/Time.h"
 #include "engine/random/Random.h"
+#include "minigames/RambleMenu.h"
 #include "minigames/WalkPanel.h"
+#include "modes/Dungeon_panel.h"
 #include "minigames/WalkUpgrade.h"
 #include "minigames/WalkUpgradeData.h"
 #include "tests/ui/AlarmRedFixture.h"
@@ -19,6 +21,8 @@ protected:
     void SetUp() override {
         AlarmRedFixture::SetUp();
         WalkPanel::Register();
+        // The dungeon tab holds the ramble menu, which keeps the sweep's automatic digs.
+        MenuPanelRegistry::Register("dungeon_panel", Dungeon_panel::Template, Dungeon_panel::SetVisible);
         WalkPanel::digCountTime = 0;
         WalkUpgradeData::Read(SheetTable::FromText(WalkUpgradeData::Sheet,
                                                    "level\tnowValue\tnextValue\tprice\tisMax\t\v"
@@ -35,6 +39,7 @@ protected:
     void TearDown() override {
         Random::SetNextValuesForTests({});
         MenuPanelRegistry::Unregister(WalkPanel::PanelName);
+        MenuPanelRegistry::Unregister("dungeon_panel");
         WalkUpgradeData::ResetForTests();
         WalkPanel::digCountTime = 0;
         AlarmRedFixture::TearDown();
@@ -61,6 +66,7 @@ protected:
     }
     // Past the last dig's debounce and its resolution, with the dig button back.
     void AfterDig() { Step(6); }
+    static RambleMenu& Menu() { return *RambleMenu::Find(); }
     // The server clock, which the frames move on from there.
     void SetServerTime(DateTime time) { server->servertime = time; }
     int64_t ServerNow() const { return server->servertime.Ticks(); }

@@ -143,7 +143,7 @@ TEST_F(WalkPanelTest, TheKindIsDrawnAtSpawnFromTheShovelWeightsBelowSixDigs) {
 TEST_F(WalkPanelTest, AnAutomaticDigOnlyDigsAnItemUnderThePuppyAndTopsUpTheSweep) {
     user().digCount = 10;
     WalkPanel& walk = Open();
-    RambleMenu::Main().autoCount_TH = 3;
+    Menu().autoCount_TH = 3;
     Bury(walk, Kind::None, 2000);
     walk.itemGenerateTime = 100;
     Step(10);
@@ -155,7 +155,7 @@ TEST_F(WalkPanelTest, AnAutomaticDigOnlyDigsAnItemUnderThePuppyAndTopsUpTheSweep
     const int found = user().digCount - 9;
     EXPECT_GE(found, 1);
     EXPECT_LE(found, 3);
-    EXPECT_EQ(RambleMenu::Main().autoCount_TH, 3 - 1 + found);
+    EXPECT_EQ(Menu().autoCount_TH, 3 - 1 + found);
 }
 
 TEST_F(WalkPanelTest, OutOfDigsTheResultCountsDownAndItsAdPaysTheTotalsOnce) {
