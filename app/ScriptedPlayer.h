@@ -91,8 +91,23 @@ private:
     Routine PlayLibrary();
     void StartLibraryRound();
 
-    // An alchemy or library round has its screen open.
-    bool InRound() const { return alchemyBusy || libraryRound.IsRunning(); }
+    // An alchemy, library, walk or drone round has its screen open.
+    bool InRound() const { return alchemyBusy || libraryRound.IsRunning() || walkBusy || droneBusy; }
+
+    // The walk and the drones: with enough digs the walk is played from the ramble menu, digging when an item lies
+    // inside the aim, each find printed, then left; a flying drone is tapped, a slot picked and the reward taken;
+    // digs that come between walks are printed as the refill's.
+    static constexpr double WalkVisitSeconds = 3600.0;
+    static constexpr int WalkDigsToPlay = 20;
+    void VisitWalk();
+    Routine WalkRound();
+    void TakeDrone();
+    Routine DroneRound();
+    void WatchDigRefill();
+    bool walkBusy = false;
+    bool droneBusy = false;
+    double walkVisitAt = WalkVisitSeconds;
+    int digsSeen = -1;
 
     // Finds, once a second, the buttons of the list that do not exist yet, shown or not; watched[i] holds the
     // control of buttons[i] once found.

@@ -272,6 +272,10 @@ DiggingObject* WalkPanel::ItemInAim(float castHalfWidth) const {
     return found && nearest < window ? found : nullptr;
 }
 
+DiggingObject* WalkPanel::ItemUnderAim() const {
+    return ItemInAim(LayoutValue("WalkPanel.digCast"));
+}
+
 bool WalkPanel::IsAuto() {
     return User().autoDig > 0 || AutoCount() > 0;
 }
@@ -294,7 +298,7 @@ void WalkPanel::OnClickDiggingButton() {
     if (SoundManager* sound = SoundManager::instance.Get()) sound->On_button_sfx_sound(0);
     isRun = false;
     PlayPuppy("idle", 1.0f);
-    DiggingObject* hit = ItemInAim(LayoutValue("WalkPanel.digCast"));
+    DiggingObject* hit = ItemUnderAim();
 
     NewUserInfo& user = User();
     const int64_t serverNow = ServerManager::ServerTime().Ticks();

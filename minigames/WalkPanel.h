@@ -109,6 +109,8 @@ public:
     static bool IsAuto();
     // The buried item a dig from the puppy finds inside the aim window, or nullptr; halfWidth is the cast's.
     DiggingObject* ItemInAim(float castHalfWidth) const;
+    // The item a dig now would pay.
+    DiggingObject* ItemUnderAim() const;
 
     void Update() override;
 
