@@ -30,10 +30,12 @@ SkeletonAnimator& Skeleton(const std::string& name, GameObject& parent, const ch
     return skeleton;
 }
 
+// Tiles stand on their left edge, so each is laid at the one before's x plus its width.
 void Tiles(std::vector<ObjectRef<RectTransform>>& list, GameObject& parent, const char* sprite, int count,
-           std::string_view layoutKey) {
+           std::string_view layoutKey, Vector2 pivot) {
     for (int i = 0; i < count; ++i) {
         Image& tile = GrowthUi::Picture(sprite + std::to_string(i), parent, sprite, layoutKey, false);
+        tile.rectTransform().pivot = pivot;
         list.emplace_back(&tile.rectTransform());
     }
 }
@@ -93,7 +95,7 @@ void BuildField(WalkPanel& walk, GameObject& root) {
     walk.puppyObject = &Skeleton("puppyObject", field, "puppy", "WalkPanel.puppy");
     walk.digAnimation = &Skeleton("digAnimation", field, "walk_dig", "WalkPanel.digEffect", false);
 
-    GameObject& texts = Node("rewardTexts", field, "WalkPanel.origin");
+    GameObject& texts = Node("rewardTexts", field, "WalkPanel.rewardAnchor");
     walk.rewardTexts = &RectTransform::Of(texts);
     walk.rewardTextPrefab = BuildRewardText;
     walk.rewardTextList.emplace_back(GameObject::Instantiate(BuildRewardText, &texts).GetComponent<DigRewardText>());
@@ -141,9 +143,9 @@ void WalkPanel::Template(GameObject& root) {
     UiLayout::Place(RectTransform::Of(root), "WalkPanel.body");
     Picture("background", root, "walk_sky", "WalkPanel.fill", false);
     GameObject& backgrounds = Node("backgroundRects", root, "WalkPanel.fill");
-    Tiles(walk.backgroundRectList, backgrounds, "walk_background", BackgroundTiles, "WalkPanel.backgroundTile");
+    Tiles(walk.backgroundRectList, backgrounds, "walk_background", BackgroundTiles, "WalkPanel.backgroundTile", {0, 0.5f});
     GameObject& grounds = Node("groundObjects", root, "WalkPanel.fill");
-    Tiles(walk.groundObjectList, grounds, "walk_ground", GroundTiles, "WalkPanel.groundTile");
+    Tiles(walk.groundObjectList, grounds, "walk_ground", GroundTiles, "WalkPanel.groundTile", {0, 0});
     BuildField(walk, root);
 
     Button& dig = TapButton("digButton", root, walk.buttonSpriteList[0], "WalkPanel.digButton",
