@@ -1,4 +1,5 @@
 #pragma once
+#include <array>
 #include <string>
 #include <vector>
 
@@ -91,8 +92,21 @@ private:
     Routine PlayLibrary();
     void StartLibraryRound();
 
-    // An alchemy, library, walk or drone round has its screen open.
-    bool InRound() const { return alchemyBusy || libraryRound.IsRunning() || walkBusy || droneBusy; }
+    // The mini-game menu's round: once the walk unlocks, opens the ramble menu every RambleRoundSeconds, sweeps the
+    // walk and sweeps each game that has a high score and a ticket, printing each pay and refill.
+    static constexpr double RambleRoundSeconds = 600.0;
+    void StartRambleRound();
+    Routine PlayRamble();
+    RoutineHandle rambleRound;
+    double nextRambleRound = RambleRoundSeconds;
+    // The tickets each game held after the last round, to tell refills apart; -1 before the first round.
+    int rambleTickets[3] = {-1, -1, -1};
+
+
+    // An alchemy, library, mini-game, walk or drone round has its screen open.
+    bool InRound() const {
+        return alchemyBusy || libraryRound.IsRunning() || rambleRound.IsRunning() || walkBusy || droneBusy;
+    }
 
     // The walk and the drones: with enough digs the walk is played from the ramble menu, digging when an item lies
     // inside the aim, each find printed, then left; a flying drone is tapped, a slot picked and the reward taken;
@@ -104,6 +118,9 @@ private:
     void TakeDrone();
     Routine DroneRound();
     void WatchDigRefill();
+    void WatchWalk();
+    // The shown walk's totals at the last look, per kind; -1 while not watched.
+    std::array<float, 5> walkTotals{-1, -1, -1, -1, -1};
     bool walkBusy = false;
     bool droneBusy = false;
     double walkVisitAt = WalkVisitSeconds;

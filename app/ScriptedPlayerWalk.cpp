@@ -47,10 +47,28 @@ std::string Totals(const WalkPanel& walk) {
 
 void ScriptedPlayer::WatchDigRefill() {
     const int digs = User().digCount;
-    // Digs that come while no round digs are the refill's.
-    if (!walkBusy && digs > digsSeen && digsSeen >= 0)
+    WatchWalk();
+    // Digs that come while the walk is closed are the refill's.
+    if (!WalkPanel::Shown() && !walkBusy && digs > digsSeen && digsSeen >= 0)
         PlayLog::Event("walk refill: +" + std::to_string(digs - digsSeen) + " digs, " + std::to_string(digs) + " held");
     digsSeen = digs;
+}
+
+void ScriptedPlayer::WatchWalk() {
+    const WalkPanel* walk = WalkPanel::Shown();
+    if (!walk || walkBusy) {
+        walkTotals.fill(-1);
+        return;
+    }
+    // A walk another round dug (the menu's sweep): each total that grew is a find.
+    const float totals[] = {walk->boneValue, walk->meatValue, walk->puppyTicketValue, walk->equipTicketValue,
+                            walk->skillTicketValue};
+    for (std::size_t kind = 0; kind < walkTotals.size(); ++kind) {
+        if (walkTotals[kind] >= 0 && totals[kind] > walkTotals[kind])
+            PlayLog::Event("walk dig: " + std::to_string(static_cast<int64_t>(totals[kind] - walkTotals[kind])) +
+                           " " + Kinds[kind] + ", " + std::to_string(User().digCount) + " digs left");
+        walkTotals[kind] = totals[kind];
+    }
 }
 
 void ScriptedPlayer::VisitWalk() {
@@ -87,8 +105,8 @@ Routine ScriptedPlayer::WalkRound() {
         co_return;
     }
     co_await WaitForSecondsRealtime(TapPause);
-    WalkPanel* walk = WalkPanel::Instance();
-    if (!walk || !walk->gameObject().activeInHierarchy()) {
+    WalkPanel* walk = WalkPanel::Shown();
+    if (!walk) {
         done();
         co_return;
     }
@@ -99,8 +117,8 @@ Routine ScriptedPlayer::WalkRound() {
         const double since = Time::unscaledTime();
         // Captures stay trivial: the compiler may destroy a waited-on lambda's captures twice.
         co_await WaitUntil([since] {
-            const WalkPanel* live = WalkPanel::Instance();
-            if (!live || !live->gameObject().activeInHierarchy()) return true;
+            const WalkPanel* live = WalkPanel::Shown();
+            if (!live) return true;
             const bool ready = live->digButton && live->digButton->interactable;
             return ready && (live->ItemUnderAim() || Time::unscaledTime() - since > ItemWaitSeconds);
         });

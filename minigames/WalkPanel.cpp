@@ -98,6 +98,11 @@ WalkPanel* WalkPanel::Instance() {
     return object ? object->GetComponent<WalkPanel>() : nullptr;
 }
 
+WalkPanel* WalkPanel::Shown() {
+    WalkPanel* walk = current.Get();
+    return walk && walk->gameObject().activeInHierarchy() ? walk : nullptr;
+}
+
 void WalkPanel::SetVisiblePanel(bool toggle) {
     if (!toggle) {
         gameObject().SetActive(false);

@@ -89,6 +89,8 @@ public:
     static void Template(GameObject& root);
     // The walk of the main canvas, created on first use; nullptr without the canvas.
     static WalkPanel* Instance();
+    // The walk while it is shown, or nullptr; never creates it.
+    static WalkPanel* Shown();
 
     void SetVisiblePanel(bool toggle);
     void Initialize();
@@ -116,7 +118,10 @@ public:
 
 protected:
     // Each showing starts a new walk.
-    void OnShown() override { Initialize(); }
+    void OnShown() override {
+        current = this;
+        Initialize();
+    }
 
 private:
     void AutoCheck();
@@ -134,6 +139,7 @@ private:
     void PlayPuppy(const char* animation, float speed);
     float TileWidth() const;
 
+    static inline ObjectRef<WalkPanel> current;
     float digEffectTime = 0;
     float aimLookTime = 0;
 };
