@@ -16,8 +16,6 @@ protected:
 
 TEST_F(RambleMenuTest, LabelsAndButtonsFollowTheTicketsAndTheAdvertisementCounts) {
     user().digCount = 12;
-    // A stamp past the server clock: the walk's refill adds nothing while the labels are read.
-    user().dig_rTime = DateTime::MaxValue().Ticks();
     user().concenGameCount = 2;
     user().recruitGameCount = 0;
     user().drawGameCount = 0;
