@@ -54,9 +54,6 @@ protected:
         MinigameFixture::SetUp();
         ADManager::ResetForTests();
         ads = std::make_unique<ReadyAds>(FrameSeconds);
-        SetServerTime(DateTime(2026, 3, 1, 12));
-        // The walk's digs refill from the server's now, so none land while a test counts them.
-        Data::pbData.newUserInfo.dig_rTime = DateTime(2026, 3, 1, 12).Ticks();
         for (UnlockContentType type :
              {UnlockContentType::Dungeon, UnlockContentType::Ramble, UnlockContentType::ConcenGame,
               UnlockContentType::RecruitGame, UnlockContentType::SkillGame})
