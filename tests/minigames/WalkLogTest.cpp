@@ -56,8 +56,12 @@ TEST_F(WalkLogTest, RefillsDigsAndFindsAreLoggedAsTheyHappenAndAFullCountLogsNoR
 
     EXPECT_EQ(Delivered(QuorServer::useItemLog, 1),
               (std::vector<Record>{{"DigCount", 1, "MinigameRamble"}}));
-    EXPECT_EQ(Delivered(QuorServer::getItemLog, 2),
-              (std::vector<Record>{{"DigCount", 3, "DailyRefill"}, {"Meat", found, "MinigameRamble"}}));
+    EXPECT_EQ(Delivered(QuorServer::getItemLog, 1), (std::vector<Record>{{"Meat", found, "MinigameRamble"}}));
+    // The games' ticket refills log every check; the walk's logs only the digs it added.
+    std::vector<Record> digRefills;
+    for (const Record& record : Logged(QuorServer::getItemLog, true))
+        if (std::get<0>(record) == "DigCount") digRefills.push_back(record);
+    EXPECT_EQ(digRefills, (std::vector<Record>{{"DigCount", 3, "DailyRefill"}}));
 }
 
 TEST_F(WalkLogTest, ADroneLogsItsDiamondsOnTheDroneRoute) {
