@@ -36,6 +36,7 @@
 #include "minigames/ConcenGame.h"
 #include "minigames/DronePanel.h"
 #include "minigames/RecruitGame.h"
+#include "minigames/WalkPanel.h"
 #include "modes/Dungeon_panel.h"
 #include "modes/GoldDungeonObject.h"
 #include "modes/MateRescueDungeonObject.h"
@@ -102,6 +103,7 @@ void Scenes::Register() {
     // The concentration and recruit games.
     if (!MenuPanelRegistry::Find("concengame")) MenuPanelRegistry::Register("concengame", ConcenGame::Template);
     if (!MenuPanelRegistry::Find("recruitGame")) MenuPanelRegistry::Register("recruitGame", RecruitGame::Template);
+    WalkPanel::Register();
     SceneManager::Register(Splash, [](Scene&) { BuildSplash(); });
     SceneManager::Register(Loading, [](Scene&) { BuildLoading(); });
     SceneManager::Register(Comic, [](Scene&) { BuildComic(); });

@@ -88,6 +88,9 @@ void ScriptedPlayer::Update() {
     VisitAlchemy();
     StartLibraryRound();
     VisitEvents();
+    WatchDigRefill();
+    VisitWalk();
+    TakeDrone();
     StartRambleRound();
     PlayMinigames();
     LookForButtons();

@@ -1,4 +1,5 @@
 #pragma once
+#include <array>
 #include <string>
 #include <vector>
 
@@ -130,10 +131,29 @@ private:
     std::vector<MinigameKind> gamesPlayed;
     double gamesVisitAt = GamesVisitSeconds;
 
-    // An alchemy, library, events or mini-game round has its screen open.
+
+    // The walk and the drones: with enough digs the walk is played from the ramble menu, digging when an item lies
+    // inside the aim, each find printed, then left; a flying drone is tapped, a slot picked and the reward taken;
+    // digs that come between walks are printed as the refill's.
+    static constexpr double WalkVisitSeconds = 3600.0;
+    static constexpr int WalkDigsToPlay = 20;
+    void VisitWalk();
+    Routine WalkRound();
+    void TakeDrone();
+    Routine DroneRound();
+    void WatchDigRefill();
+    void WatchWalk();
+    // The shown walk's totals at the last look, per kind; -1 while not watched.
+    std::array<float, 5> walkTotals{-1, -1, -1, -1, -1};
+    bool walkBusy = false;
+    bool droneBusy = false;
+    double walkVisitAt = WalkVisitSeconds;
+    int digsSeen = -1;
+
+    // An alchemy, library, events, mini-game, walk or drone round has its screen open.
     bool InRound() const {
         return alchemyBusy || libraryRound.IsRunning() || eventRound.IsRunning() || rambleRound.IsRunning() ||
-               gameRound.IsRunning();
+               gameRound.IsRunning() || walkBusy || droneBusy;
     }
 
     // Finds, once a second, the buttons of the list that do not exist yet, shown or not; watched[i] holds the

@@ -41,6 +41,7 @@
 #include "engine/text/Invariant.h"
 #include "events/MonthAttendData.h"
 #include "guide/UnlockData.h"
+#include "minigames/WalkUpgradeData.h"
 #include "modes/PvpItem.h"
 #include "modes/PvpShopGoods.h"
 #include "shop/ADManager.h"
@@ -317,7 +318,7 @@ std::vector<ServerManager::TableReader> ServerManager::FirstTableSteps() {
         Member(&ServerManager::ParseTutorial),
         Member(&ServerManager::ParseMonsterStat),
         Member(&ServerManager::ParseBuddyDungeonReward),
-        StandIn,  // 47 the walk upgrades
+        WalkUpgradeData::LoadData,
         Member(&ServerManager::ParseEventTime),
         Member(&ServerManager::ParseOpenEvent),
         MonthAttendData::SetData,

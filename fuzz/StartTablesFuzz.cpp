@@ -23,6 +23,8 @@
 #include "engine/io/Resources.h"
 #include "events/MonthAttendData.h"
 #include "guide/UnlockData.h"
+#include "minigames/DroneInfo.h"
+#include "minigames/WalkUpgradeData.h"
 #include "modes/BuddyDungeonMosnterInfo.h"
 #include "modes/GoldDungeonObject.h"
 
@@ -55,6 +57,7 @@ const std::vector<std::function<void()>> LaterReaders = {
     [] { DungeonBossTable::Load(); },
     [] { GoldDungeonObject::LevelCount(); },
     BuddyDungeonMosnterInfo::ParseData,
+    DroneInfo::ParseData,
 };
 
 // What the readers filled, emptied between inputs so one input's rows never meet the next's.
@@ -67,6 +70,8 @@ void ResetTables() {
     GoldDungeonObject::ResetForTests();
     BuddyDungeonMosnterInfo::ResetForTests();
     MonthAttendData::ResetForTests();
+    DroneInfo::ResetForTests();
+    WalkUpgradeData::ResetForTests();
 }
 }  // namespace
 

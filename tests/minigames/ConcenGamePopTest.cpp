@@ -4,8 +4,6 @@
 #include "tests/minigames/MinigameFixture.h"
 
 namespace {
-const DateTime Now(2026, 3, 1, 12);
-
 class ConcenGamePopTest : public MinigameFixture {
 protected:
     void SetUp() override {

@@ -5,10 +5,12 @@
 
 namespace {
 constexpr int64_t Hour = TimeSpan::TicksPerHour;
-const DateTime Now(2026, 3, 1, 12);
 
+// The refill check alone, called by the test; no game manager calls the games' own.
 class MinigameTicketsTest : public MinigameFixture {
 protected:
+    MinigameTicketsTest() { gameScene = false; }
+
     // Frames of step seconds of game time; the server clock moves serverPerGame times as far, since the game
     // speed scales only game time.
     void Play(double seconds, double step, double serverPerGame = 1.0) {
@@ -52,7 +54,7 @@ TEST_F(MinigameTicketsTest, FirstCheckPaysWholePeriodsSinceTheStampUpToTheCap) {
         EXPECT_EQ(refillTimer, 0.0f) << c.what;
         expected.emplace_back("ConcenTicket", c.countAfter - c.count, "DailyRefill");
     }
-    EXPECT_EQ(Delivered(QuorServer::getItemLog, std::size(cases)), expected) << "one log per check, 0 included";
+    EXPECT_EQ(Delivered(QuorServer::getItemLog, std::size(cases), true), expected) << "one log per check, 0 included";
 }
 
 TEST_F(MinigameTicketsTest, AnUnpaidPeriodGoesOnCountingAndIsPaidAtTheNextCheck) {
@@ -67,7 +69,7 @@ TEST_F(MinigameTicketsTest, AnUnpaidPeriodGoesOnCountingAndIsPaidAtTheNextCheck)
     Play(10.0, 10.0);
     EXPECT_EQ(user.concenGameCount, 3) << "3.5 h after the stamp";
     EXPECT_EQ(user.cGame_rTime, now.Ticks()) << "stamped at the check";
-    EXPECT_EQ(Delivered(QuorServer::getItemLog, 2),
+    EXPECT_EQ(Delivered(QuorServer::getItemLog, 2, true),
               (std::vector<Record>{{"ConcenTicket", 0, "DailyRefill"}, {"ConcenTicket", 1, "DailyRefill"}}));
 }
 

@@ -54,7 +54,6 @@ protected:
         MinigameFixture::SetUp();
         ADManager::ResetForTests();
         ads = std::make_unique<ReadyAds>(FrameSeconds);
-        SetServerTime(DateTime(2026, 3, 1, 12));
         for (UnlockContentType type :
              {UnlockContentType::Dungeon, UnlockContentType::Ramble, UnlockContentType::ConcenGame,
               UnlockContentType::RecruitGame, UnlockContentType::SkillGame})
