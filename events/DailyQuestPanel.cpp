@@ -25,9 +25,10 @@ constexpr int WeeklyTab = 1;
 
 [[maybe_unused]] const bool registered = PopupRegistry::Register(DailyQuestPanel::Name, DailyQuestPanel::Template);
 
-ObjectRef<DailyQuestPanel>& Last() {
-    static ObjectRef<DailyQuestPanel> last;
-    return last;
+// The first one made that still lives: the scene's own, made with the scene, before any a screen or a test adds.
+ObjectRef<DailyQuestPanel>& First() {
+    static ObjectRef<DailyQuestPanel> first;
+    return first;
 }
 
 float RowStep() {
@@ -64,7 +65,7 @@ void DailyQuestPanel::Template(GameObject& root) {
 }
 
 DailyQuestPanel* DailyQuestPanel::inst() {
-    if (DailyQuestPanel* live = Last().Get()) return live;
+    if (DailyQuestPanel* live = First().Get()) return live;
     PopupRef* registry = PopupRef::inst();
     if (!registry || !PopupRegistry::Find(Name)) return nullptr;
     return registry->Get<DailyQuestPanel>(Name);
@@ -72,7 +73,7 @@ DailyQuestPanel* DailyQuestPanel::inst() {
 
 void DailyQuestPanel::OnAttach() {
     Popups::OnAttach();
-    Last() = this;
+    if (!First().Get()) First() = this;
 }
 
 bool DailyQuestPanel::IsOnScreen() const {

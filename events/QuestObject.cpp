@@ -16,6 +16,10 @@ void QuestObject::Build(QuestObject& row) {
     GameObject& object = row.gameObject();
     UiLayout::Place(row.rectTransform(), "QuestObject.row");
     row.backgroundImage = &Picture("backgroundImage", object, row.backgroundSpriteList[1], "QuestObject.background");
+    // The claimed row's shade, behind its texts.
+    GameObject& shade = Picture("cover", object, "quest_cover", "QuestObject.background", false).gameObject();
+    shade.SetActive(false);
+    row.cover = &shade;
     row.titleText = &Label("titleText", object, "QuestObject.title");
     Image& gaugeBack = Picture("gaugeBack", object, "quest_gauge_back", "QuestObject.gauge", false);
     Image& fill = Picture("gauge", gaugeBack.gameObject(), "quest_gauge", "QuestObject.gaugeFill", false);
@@ -37,10 +41,6 @@ void QuestObject::Build(QuestObject& row) {
     GameObject& dot = Picture("redDot", button.gameObject(), "red_dot", "QuestObject.redDot", false).gameObject();
     dot.SetActive(false);
     row.redDot = &dot;
-    // The claimed cover only shows; the row's button below it stays reachable for nothing but its animation.
-    GameObject& shade = Picture("cover", object, "quest_cover", "QuestObject.background", false).gameObject();
-    shade.SetActive(false);
-    row.cover = &shade;
 }
 
 void QuestObject::Draw(const std::string& name, int32_t progress, int32_t target, int32_t rewardType, int32_t reward,

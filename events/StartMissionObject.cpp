@@ -26,15 +26,16 @@ StartMissionObject& StartMissionObject::Create(GameObject& parent, int slot) {
                                                   std::vector<float>{0.0f})[0] *
                                               static_cast<float>(slot);
     Picture("backgroundImage", object, "mission_row", "StartMissionObject.background");
+    // The locked or claimed row's shade, behind its texts.
+    GameObject& shade = Picture("cover", object, "mission_cover", "StartMissionObject.background", false).gameObject();
+    shade.SetActive(false);
+    row.cover = &shade;
     row.titleText = &Label("titleText", object, "StartMissionObject.title");
     row.rewardImage = &Picture("rewardImage", object, "goods_0", "StartMissionObject.rewardImage", false);
     row.rewardText = &Label("rewardText", object, "StartMissionObject.rewardText");
     row.receiveButton = &TapButton("receiveButton", object, row.buttonSpriteList[1], "StartMissionObject.button",
                                    On(row, [](StartMissionObject& live) { live._OnClickReceiveButton(); }));
-    Label("buttonText", row.receiveButton->gameObject(), "StartMissionObject.buttonText", "Receive");
-    GameObject& shade = Picture("cover", object, "mission_cover", "StartMissionObject.background", false).gameObject();
-    shade.SetActive(false);
-    row.cover = &shade;
+    row.buttonText = &Label("buttonText", row.receiveButton->gameObject(), "StartMissionObject.buttonText", "Receive");
     GameObject& mark = Picture("stamp", object, "mission_stamp", "StartMissionObject.stamp", false).gameObject();
     mark.SetActive(false);
     row.stamp = &mark;
@@ -74,7 +75,9 @@ void StartMissionObject::InitializeObject(int date_, int index_) {
         if (Image* image = button->gameObject().GetComponent<Image>())
             image->sprite = buttonSpriteList[look == Look::Claimable ? 0 : 1];
     if (GameObject* shade = cover.Get()) shade->SetActive(look == Look::Locked || look == Look::Claimed);
+    // The stamp takes the caption's place.
     if (GameObject* mark = stamp.Get()) mark->SetActive(look == Look::Claimed);
+    if (TextMeshPro_OutlineObject* caption = buttonText.Get()) caption->gameObject().SetActive(look != Look::Claimed);
 }
 
 void StartMissionObject::_OnClickReceiveButton() {

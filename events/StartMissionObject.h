@@ -18,6 +18,7 @@ public:
     ObjectRef<Image> rewardImage;
     ObjectRef<TextMeshPro_OutlineObject> rewardText;
     ObjectRef<Button> receiveButton;
+    ObjectRef<TextMeshPro_OutlineObject> buttonText;
     ObjectRef<GameObject> cover;
     ObjectRef<GameObject> stamp;
     // Finished first, the other looks second.

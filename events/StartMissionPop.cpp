@@ -34,9 +34,10 @@ constexpr int PuppyKind = 2;
 
 [[maybe_unused]] const bool registered = PopupRegistry::Register(StartMissionPop::Name, StartMissionPop::Template);
 
-ObjectRef<StartMissionPop>& Last() {
-    static ObjectRef<StartMissionPop> last;
-    return last;
+// The first one made that still lives: the scene's own, made with the scene, before any a screen or a test adds.
+ObjectRef<StartMissionPop>& First() {
+    static ObjectRef<StartMissionPop> first;
+    return first;
 }
 
 UserStartMissionData& Missions() {
@@ -88,15 +89,21 @@ void StartMissionPop::Template(GameObject& root) {
 }
 
 StartMissionPop* StartMissionPop::inst() {
-    if (StartMissionPop* live = Last().Get()) return live;
+    if (StartMissionPop* live = First().Get()) return live;
     PopupRef* registry = PopupRef::inst();
     if (!registry || !PopupRegistry::Find(Name)) return nullptr;
-    return registry->Get<StartMissionPop>(Name);
+    StartMissionPop* made = registry->Get<StartMissionPop>(Name);
+    if (made && !First().Get()) {
+        First() = made;
+        StartMissionProgress::Install(made);
+    }
+    return made;
 }
 
 void StartMissionPop::OnAttach() {
     Popups::OnAttach();
-    Last() = this;
+    if (First().Get()) return;
+    First() = this;
     StartMissionProgress::Install(this);
 }
 
@@ -199,13 +206,15 @@ void StartMissionPop::InitializePanel() {
     GameObject* markers = dayMarkerParent.Get();
     while (tabs && static_cast<int>(dateTabList.size()) < days) {
         const int date = static_cast<int>(dateTabList.size()) + 1;
-        Button& tab = GrowthUi::CaptionButton("dateTab" + std::to_string(date), *tabs, "mission_tab",
-                                              "StartMissionPop.dateTab", Formatter::Format("{0}", {date}));
+        Button& tab = GrowthUi::TapButton(
+            "dateTab" + std::to_string(date), *tabs, "mission_tab", "StartMissionPop.dateTab",
+            GrowthUi::On(*this, [date](StartMissionPop& live) { live._OnClickDateTapButton(date); }));
         PlaceInRow(tab.rectTransform(), "StartMissionPop.dateTab", "StartMissionPop.dateTabStep", date - 1);
-        tab.onClick.AddListener(GrowthUi::On(*this, [date](StartMissionPop& live) { live._OnClickDateTapButton(date); }));
+        // The cover of a day not open or done, behind the day's number.
         GameObject& cover =
             GrowthUi::Picture("cover", tab.gameObject(), "mission_tab_cover", "StartMissionPop.tabCover", false)
                 .gameObject();
+        GrowthUi::Label("label", tab.gameObject(), "StartMissionPop.tabCover", std::to_string(date));
         dateTabList.emplace_back(&tab);
         dateTabCoverList.emplace_back(&cover);
     }
