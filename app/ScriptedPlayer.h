@@ -91,8 +91,14 @@ private:
     Routine PlayLibrary();
     void StartLibraryRound();
 
-    // An alchemy or library round has its screen open.
-    bool InRound() const { return alchemyBusy || libraryRound.IsRunning(); }
+    // Quest and starting-mission rounds: every so often, claims what their HUD buttons light, one screen at a time.
+    static constexpr double QuestRoundSeconds = 180.0;
+    void StartQuestRound();
+    Routine PlayQuests(bool quests, bool missions);
+    RoutineHandle questRound;
+    double nextQuestRound = QuestRoundSeconds;
+    // An alchemy, library or quest round has its screen open.
+    bool InRound() const { return alchemyBusy || libraryRound.IsRunning() || questRound.IsRunning(); }
 
     // Finds, once a second, the buttons of the list that do not exist yet, shown or not; watched[i] holds the
     // control of buttons[i] once found.
