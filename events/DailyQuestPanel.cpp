@@ -85,6 +85,7 @@ void DailyQuestPanel::DailyQuestUpdate(int index, int value) {
     if (!QuestList::Daily().Add(index, value) || !IsOnScreen()) return;
     if (index >= 0 && static_cast<std::size_t>(index) < dailyObjectList.size())
         if (DailyQuestObject* row = dailyObjectList[static_cast<std::size_t>(index)].Get()) row->InitializeObject(nullptr);
+    ArrangeRows(dailyList.Get());
 }
 
 void DailyQuestPanel::WeeklyQuestUpdate(int index, int value) {
@@ -93,6 +94,7 @@ void DailyQuestPanel::WeeklyQuestUpdate(int index, int value) {
     if (index >= 0 && static_cast<std::size_t>(index) < weeklyObjectList.size())
         if (WeeklyQuestObject* row = weeklyObjectList[static_cast<std::size_t>(index)].Get())
             row->InitializeObject(nullptr);
+    ArrangeRows(weeklyList.Get());
 }
 
 void DailyQuestPanel::SetVisiablePanel(int toggle) {
@@ -145,6 +147,7 @@ void DailyQuestPanel::ShowDaily() {
         GameObject& content = list->content.Get()->gameObject();
         for (std::size_t i = 0; i < store->dailyQuestDataList.size(); ++i)
             dailyObjectList.emplace_back(&DailyQuestObject::Create(content, static_cast<int>(i)));
+        for (const ObjectRef<DailyQuestObject>& row : dailyObjectList) row->panel = this;
         isInstantiateDailyObject = true;
     }
     for (std::size_t i = 0; i < dailyObjectList.size() && i < store->dailyQuestDataList.size(); ++i)
@@ -160,11 +163,17 @@ void DailyQuestPanel::ShowWeekly() {
         GameObject& content = list->content.Get()->gameObject();
         for (std::size_t i = 0; i < store->weeklyQuestDataList.size(); ++i)
             weeklyObjectList.emplace_back(&WeeklyQuestObject::Create(content, static_cast<int>(i)));
+        for (const ObjectRef<WeeklyQuestObject>& row : weeklyObjectList) row->panel = this;
         isInstantiateWeeklyObject = true;
     }
     for (std::size_t i = 0; i < weeklyObjectList.size() && i < store->weeklyQuestDataList.size(); ++i)
         if (WeeklyQuestObject* row = weeklyObjectList[i].Get()) row->InitializeObject(&store->weeklyQuestDataList[i]);
     ArrangeRows(list);
+}
+
+void DailyQuestPanel::ArrangeRows() {
+    ArrangeRows(dailyList.Get());
+    ArrangeRows(weeklyList.Get());
 }
 
 // Rows stand in their sibling order (claimable first, claimed last), hidden ones taking no place.

@@ -63,6 +63,9 @@ public:
     // After a claim: the top bar, the red-dot pass and a local save.
     static void AfterClaim();
 
+    // Stacks each list's shown rows in their order, claimable first and claimed last.
+    void ArrangeRows();
+
     bool IsOnScreen() const;
     void OnAttach() override;
     void OnEnable() override;
@@ -72,5 +75,5 @@ public:
 private:
     void ShowDaily();
     void ShowWeekly();
-    void ArrangeRows(ScrollRect* list);
+    static void ArrangeRows(ScrollRect* list);
 };

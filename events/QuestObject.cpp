@@ -77,5 +77,6 @@ void QuestObject::OnClickReward() {
     if (!list.Claimable(index)) return;
     DailyQuestPanel::Paid(list.Claim(index));
     Redraw();
+    if (DailyQuestPanel* owner = panel.Get()) owner->ArrangeRows();
     DailyQuestPanel::AfterClaim();
 }

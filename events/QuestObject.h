@@ -11,6 +11,8 @@
 #include "events/QuestList.h"
 #include "ui/TextMeshPro_OutlineObject.h"
 
+class DailyQuestPanel;
+
 // One row of the quest pop-up: title, gauge, progress, reward and the claim button in one of three looks (in
 // progress, claimable, claimed). The daily and weekly rows differ only in the list they draw from.
 class QuestObject : public UiBehaviour {
@@ -18,6 +20,8 @@ public:
     enum class Look { InProgress, Claimable, Claimed };
 
     int index = 0;
+    // The pop-up whose list holds the row; it re-stacks the list after a claim.
+    ObjectRef<DailyQuestPanel> panel;
     ObjectRef<Image> backgroundImage;
     ObjectRef<Image> rewardBackground;
     ObjectRef<Image> rewardIcon;
@@ -44,7 +48,8 @@ public:
 protected:
     // The row's widgets under its own object, placed by the "QuestObject.*" layout rows.
     static void Build(QuestObject& row);
-    // Draws the row and moves it to the top of its list when claimable, to the bottom once claimed.
+    // Draws the row and moves it to the top of its list when claimable, to the bottom once claimed (the pop-up
+    // stacks the rows in that order).
     void Draw(const std::string& name, int32_t progress, int32_t target, int32_t rewardType, int32_t reward,
               bool claimed);
     // The list the row's quest belongs to, and its redraw from that list.

@@ -71,6 +71,8 @@ TEST_F(DailyQuestPanelTest, TheRowButtonAndClaimAllPayAndShowTheRewards) {
     bones.rewardButton->onClick.Invoke();
     EXPECT_EQ(user().gold, 1000);
     EXPECT_EQ(bones.look, QuestObject::Look::Claimed);
+    EXPECT_LT(bones.rectTransform().anchoredPosition.y, pop.dailyObjectList[3]->rectTransform().anchoredPosition.y)
+        << "the claimed row moves below the running ones";
     ASSERT_NE(Reward_instance_panel::Instance(), nullptr);
     EXPECT_TRUE(Reward_instance_panel::Instance()->gameObject().activeSelf());
     bones.rewardButton->onClick.Invoke();
