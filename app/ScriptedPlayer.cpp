@@ -87,6 +87,9 @@ void ScriptedPlayer::Update() {
     if (!InRound() && RetryBoss()) return;
     VisitAlchemy();
     StartLibraryRound();
+    VisitEvents();
+    StartRambleRound();
+    PlayMinigames();
     StartQuestRound();
     LookForButtons();
     // A player waits for the game's answer before looking again: a second tap on the login while the first one

@@ -39,6 +39,7 @@
 #include "engine/core/World.h"
 #include "engine/io/PlayerPrefs.h"
 #include "engine/text/Invariant.h"
+#include "events/MonthAttendData.h"
 #include "guide/UnlockData.h"
 #include "modes/PvpItem.h"
 #include "modes/PvpShopGoods.h"
@@ -319,7 +320,7 @@ std::vector<ServerManager::TableReader> ServerManager::FirstTableSteps() {
         StandIn,  // 47 the walk upgrades
         Member(&ServerManager::ParseEventTime),
         Member(&ServerManager::ParseOpenEvent),
-        StandIn,  // 50 month attendance
+        MonthAttendData::SetData,
         ItemInfoData::Setup,
         PassQuestFunction::LoadPassQuestInfo,
     };

@@ -21,6 +21,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/io/Resources.h"
+#include "events/MonthAttendData.h"
 #include "guide/UnlockData.h"
 #include "modes/BuddyDungeonMosnterInfo.h"
 #include "modes/GoldDungeonObject.h"
@@ -65,6 +66,7 @@ void ResetTables() {
     ServerSetting::ResetForTests();
     GoldDungeonObject::ResetForTests();
     BuddyDungeonMosnterInfo::ResetForTests();
+    MonthAttendData::ResetForTests();
 }
 }  // namespace
 

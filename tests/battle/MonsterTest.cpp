@@ -210,7 +210,7 @@ TEST_F(MonsterTest, TheStageBossDiesInSlowMotionWithABigPuffAndItsBarsAreTheHuds
     boss.TakeDamage(1e12, -1, false);
     Step();
     EXPECT_FLOAT_EQ(speed->timescale, 0.5f) << "the death starts in slow motion";
-    EXPECT_EQ(PuzzleEventPop::progressAdded, 1) << "the puzzle event counts the kill";
+    EXPECT_EQ(Data::pbData.newUserInfo.pz_todayCount, 1) << "the puzzle event counts the kill";
     bool bigPuff = false;
     for (MonsterDeadEffect* puff : Object::FindObjectsOfType<MonsterDeadEffect>())
         bigPuff |= puff->uniformScale == 2.0f;

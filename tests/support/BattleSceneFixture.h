@@ -87,7 +87,6 @@ protected:
         ConfigPop::ResetForTests();
         TutorialQuestManager::ResetForTests();
         PassQuestFunction::ResetForTests();
-        PuzzleEventPop::progressAdded = 0;
         Data::Reset();
     }
 

@@ -1,0 +1,56 @@
+#include "events/EventCurrencyGrant.h"
+
+#include <optional>
+
+#include "backend/QuorServer.h"
+#include "data/Data.h"
+#include "data/ItemInfoType.h"
+#include "shop/ShopTicketKinds.h"
+
+namespace {
+ItemInfoType DungeonTicketLogType(int32_t kind) {
+    switch (kind) {
+        case 0:
+            return ItemInfoType::MineTicket;
+        case 1:
+            return ItemInfoType::BossTicket;
+        case 2:
+            return ItemInfoType::MysteryTicket;
+        case 3:
+            return ItemInfoType::JailTicket;
+        default:
+            return ItemInfoType::None;
+    }
+}
+}  // namespace
+
+bool EventCurrencyGrant::Pay(int32_t itemType, int32_t index, int64_t value, ItemRoute route) {
+    NewUserInfo& user = Data::pbData.newUserInfo;
+    const auto count = static_cast<int32_t>(value);
+    std::optional<ItemInfoType> logged;
+    switch (itemType) {
+        case 0:
+            user.GetGold(value);
+            break;
+        case 1:
+            user.GetDiamond(value);
+            logged = ItemInfoType::Meat;
+            break;
+        case 6:
+            user.GetSummonTicket(index, count);
+            logged = ShopTicketKinds::SummonTicketLogType(index);
+            break;
+        case 8:
+            user.GetDungeonTicket(index, count);
+            logged = DungeonTicketLogType(index);
+            break;
+        case 10:
+            user.digCount += count;
+            logged = ItemInfoType::DigCount;
+            break;
+        default:
+            return false;
+    }
+    if (logged) QuorServer::GetItemLog(*logged, value, route, std::nullopt);
+    return true;
+}
