@@ -51,6 +51,7 @@
 #include "social/Friend.h"
 #include "ui/GameSceneUi.h"
 #include "ui/MenuPanelRegistry.h"
+#include "ui/PopupRef.h"
 #include "ui/Pubilc_popup_panel.h"
 #include "ui/SoundManager.h"
 #include "ui/TermsPanel.h"
@@ -260,8 +261,11 @@ void Scenes::BuildGame() {
     GameObject::Create("StageChanger").AddComponent<StageChanger>();
     GameObject& services = GameObject::Create("Services");
     services.AddComponent<IAPFunctions>();
-    services.AddComponent<StartMissionPop>();
-    services.AddComponent<DailyQuestPanel>();
+    // Made hidden now, so their progress reports count before they first open.
+    if (PopupRef* popups = PopupRef::inst()) {
+        popups->GetPopup(StartMissionPop::Name);
+        popups->GetPopup(DailyQuestPanel::Name);
+    }
     services.AddComponent<Friend>();
     PvpManager& pvp = services.AddComponent<PvpManager>();
     services.AddComponent<DronePanel>();

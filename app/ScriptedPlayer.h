@@ -131,7 +131,6 @@ private:
     std::vector<MinigameKind> gamesPlayed;
     double gamesVisitAt = GamesVisitSeconds;
 
-
     // The walk and the drones: with enough digs the walk is played from the ramble menu, digging when an item lies
     // inside the aim, each find printed, then left; a flying drone is tapped, a slot picked and the reward taken;
     // digs that come between walks are printed as the refill's.
@@ -150,10 +149,17 @@ private:
     double walkVisitAt = WalkVisitSeconds;
     int digsSeen = -1;
 
-    // An alchemy, library, events, mini-game, walk or drone round has its screen open.
+    // Quest and starting-mission rounds: every so often, claims what their HUD buttons light, one screen at a time.
+    static constexpr double QuestRoundSeconds = 180.0;
+    void StartQuestRound();
+    Routine PlayQuests(bool quests, bool missions);
+    RoutineHandle questRound;
+    double nextQuestRound = QuestRoundSeconds;
+
+    // An alchemy, library, events, mini-game, walk, drone or quest round has its screen open.
     bool InRound() const {
         return alchemyBusy || libraryRound.IsRunning() || eventRound.IsRunning() || rambleRound.IsRunning() ||
-               gameRound.IsRunning() || walkBusy || droneBusy;
+               gameRound.IsRunning() || walkBusy || droneBusy || questRound.IsRunning();
     }
 
     // Finds, once a second, the buttons of the list that do not exist yet, shown or not; watched[i] holds the

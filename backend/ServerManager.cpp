@@ -330,7 +330,7 @@ std::vector<ServerManager::TableReader> ServerManager::FirstTableSteps() {
 std::vector<ServerManager::TableReader> ServerManager::LateTableSteps() {
     return {
         Member(&ServerManager::ParseWeeklyQuestData),
-        StandIn,  // 70 the weekly quest record
+        [](Action done) { Data::pbData.userWeeklyQuest.SetDefault(done); },
         UpgradeCostData::Parse,
         StandIn,  // 72 the bad-word list
         Member(&ServerManager::ParseTutorialMenu),
@@ -478,9 +478,8 @@ Routine ServerManager::StartRoutine() {
         co_await WaitNext();
     }
 
-    // 63 the daily quest record: its quests are not built yet.
     currentStep = 63;
-    StandIn(checkUp);
+    Data::pbData.userDailyQuest.SetDefault(checkUp);
     co_await WaitNext();
 
     currentStep = 64;

@@ -319,6 +319,7 @@ TEST_F(StageControllerTest, AStageStartAsksForFriendRequestsAndAStageClearCounts
     manager->currentPhase = 4;
     loop->NextPhase();
     EXPECT_EQ(quests.dailyUpdates, 1) << "the stage clear";
+    EXPECT_EQ(quests.weeklyUpdates, 0) << "stage clears never count weekly";
     EXPECT_EQ(user().userStage, 4);
 }
 
