@@ -21,6 +21,9 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/io/Resources.h"
+#include "events/LuckyBoxData.h"
+#include "events/PlayTimeProductData.h"
+#include "events/RulletChanceData.h"
 #include "guide/UnlockData.h"
 #include "modes/BuddyDungeonMosnterInfo.h"
 #include "modes/GoldDungeonObject.h"
@@ -65,6 +68,9 @@ void ResetTables() {
     ServerSetting::ResetForTests();
     GoldDungeonObject::ResetForTests();
     BuddyDungeonMosnterInfo::ResetForTests();
+    PlayTimeProductData::ResetForTests();
+    LuckyBoxData::ResetForTests();
+    RulletChanceData::ResetForTests();
 }
 }  // namespace
 

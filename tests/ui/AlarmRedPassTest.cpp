@@ -198,6 +198,10 @@ TEST_F(AlarmRedPassTest, PanelGroupsRunOnlyWithTheirPanel) {
     save().userCollectionData.puppyLevelList = {0};
     Unlock({UnlockContentType::Collection});
     user().playTimeForContents = 900;
+    // The play-time panel registers itself; the table adds it the way it adds the others.
+    const PopupRegistry::Entry* own = PopupRegistry::Find("playtimePanel");
+    const Prefab playtimePanel = own ? own->build : Prefab();
+    PopupRegistry::Unregister("playtimePanel");
 
     struct Case {
         const char* panel;
@@ -232,6 +236,7 @@ TEST_F(AlarmRedPassTest, PanelGroupsRunOnlyWithTheirPanel) {
             MenuPanelRegistry::Unregister(c.panel);
         }
     }
+    if (playtimePanel) PopupRegistry::Register("playtimePanel", playtimePanel);
 }
 
 TEST_F(AlarmRedPassTest, UpgradeQuestsScrollTheUpgradeList) {
