@@ -7,12 +7,12 @@ bool EventSettingRoutes::Prepare(Database& db) {
     if (!db.Exec("CREATE TABLE IF NOT EXISTS event_settings (eventname TEXT PRIMARY KEY, starttime TEXT NOT NULL, "
                  "endtime TEXT NOT NULL, onoff TEXT NOT NULL)"))
         return false;
-    // Only the events whose screens are in the game start switched on.
+    // The roulette, the daily puzzle and the coin event run in a new database; of the pickups only the paladin.
     struct Seed {
         const char* name;
         const char* onoff;
     };
-    const Seed events[] = {{"rullet_s_puppy", "off"}, {"puzzle_daily", "off"},     {"open_coin", "off"},
+    const Seed events[] = {{"rullet_s_puppy", "on"},  {"puzzle_daily", "on"},      {"open_coin", "on"},
                            {"pickup_paladin", "on"},  {"pickup_detective", "off"}, {"pickup_spacedog", "off"}};
     for (const Seed& event : events)
         if (!db.Exec("INSERT OR IGNORE INTO event_settings (eventname, starttime, endtime, onoff) VALUES (?, ?, ?, ?)",
