@@ -10,7 +10,7 @@ protected:
     }
 };
 
-TEST_F(EventSettingsTest, TheBackendsScheduleHoldsEveryEventSwitchedOffButThePaladinPickup) {
+TEST_F(EventSettingsTest, TheBackendsScheduleRunsTheBuiltEventsAndOfThePickupsOnlyThePaladin) {
     const Outcome outcome = Run([](Outcome& o) { QuorServer::GetEventSetting(o.Success(), o.Fail()); });
     ASSERT_EQ(outcome.successes.size(), 1u);
     manager->servertime = DateTime(2025, 1, 1);
@@ -19,7 +19,8 @@ TEST_F(EventSettingsTest, TheBackendsScheduleHoldsEveryEventSwitchedOffButThePal
           &EventSettings::PICKUP_DETECTIVE, &EventSettings::PICKUP_SPACEDOG}) {
         SCOPED_TRACE(*name);
         ASSERT_TRUE(EventSettings::dic.contains(*name));
-        EXPECT_EQ(EventSettings::GetBool(*name), *name == EventSettings::PICKUP_PALADIN);
+        EXPECT_EQ(EventSettings::GetBool(*name),
+                  *name != EventSettings::PICKUP_DETECTIVE && *name != EventSettings::PICKUP_SPACEDOG);
         EXPECT_EQ(EventSettings::GetStartDate(*name), DateTime(2024, 1, 1));
     }
 }
