@@ -91,8 +91,15 @@ private:
     Routine PlayLibrary();
     void StartLibraryRound();
 
-    // An alchemy or library round has its screen open.
-    bool InRound() const { return alchemyBusy || libraryRound.IsRunning(); }
+    // The event round: play-time rewards, the free roulette spin, lucky boxes, a coin slot and the puzzle piece.
+    static constexpr double EventShopRoundSeconds = 600.0;
+    Routine PlayEventShop();
+    void StartEventShopRound();
+    RoutineHandle eventShopRound;
+    double nextEventShopRound = EventShopRoundSeconds;
+
+    // An alchemy, library or event round has its screen open.
+    bool InRound() const { return alchemyBusy || libraryRound.IsRunning() || eventShopRound.IsRunning(); }
 
     // Finds, once a second, the buttons of the list that do not exist yet, shown or not; watched[i] holds the
     // control of buttons[i] once found.
