@@ -94,6 +94,8 @@ private:
     // The event round: play-time rewards, the free roulette spin, lucky boxes, a coin slot and the puzzle piece.
     static constexpr double EventShopRoundSeconds = 600.0;
     Routine PlayEventShop();
+    // Closes the event screens still open, a look apart, as often as a notice in front takes the tap.
+    Routine CloseEventScreens();
     void StartEventShopRound();
     RoutineHandle eventShopRound;
     double nextEventShopRound = EventShopRoundSeconds;

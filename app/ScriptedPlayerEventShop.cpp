@@ -66,12 +66,37 @@ bool RewardOpen() {
     return panel && panel->gameObject().activeInHierarchy();
 }
 
+// The event screens with their close buttons, the one in front first; the hub's button closes its tabs' screens.
+struct Closer {
+    const char* popup;
+    const char* close;
+};
+constexpr Closer Closers[] = {
+    {"playtimePanel", "playtimePanel/panelBG/closeButton"},
+    {"rulletEventPop", "rulletEventPop/backImg/closeButton"},
+    {"eventPop", "eventPop/tabBar/closeButton"},
+    {"openEventPop", "openEventPop/backImg/closeButton"},
+    {"puzzleEventPop", "puzzleEventPop/backImg/closeButton"},
+};
+constexpr int CloseTries = 20;
+
 bool Shown(const char* name) {
     const PopupRef* registry = PopupRef::inst();
     const Popups* pop = registry ? registry->Existing(name) : nullptr;
     return pop && pop->state == PopupState::Show;
 }
 }  // namespace
+
+Routine ScriptedPlayer::CloseEventScreens() {
+    for (int tries = 0; tries < CloseTries; ++tries) {
+        const Closer* open = nullptr;
+        for (const Closer& screen : Closers)
+            if (!open && Shown(screen.popup)) open = &screen;
+        if (!open) co_return;
+        TapPath(open->close);
+        co_await WaitForSecondsRealtime(LookSeconds);
+    }
+}
 
 void ScriptedPlayer::StartEventShopRound() {
     if (InRound() || Time::unscaledTime() < nextEventShopRound || !Game_panel::Instance()) return;
@@ -100,8 +125,7 @@ Routine ScriptedPlayer::PlayEventShop() {
             co_await rewardGone();
             co_await look();
         }
-        TapPath("playtimePanel/panelBG/closeButton");
-        co_await look();
+        co_await CloseEventScreens();
     }
 
     hud = Game_panel::Instance();
@@ -129,8 +153,7 @@ Routine ScriptedPlayer::PlayEventShop() {
             PlayLog::Event("roulette free spin: " + results + " (" + Pay(before, User()) + " with the kills)");
             co_await rewardGone();
         }
-        TapPath("rulletEventPop/backImg/closeButton");
-        co_await look();
+        co_await CloseEventScreens();
     }
 
     if (User().luckybox > 0 && MainCanvasRef::instance() && TapPath("shopButton")) {
@@ -167,11 +190,12 @@ Routine ScriptedPlayer::PlayEventShop() {
         if (buy && buy->interactable) {
             const NewUserInfo before = User();
             const int slot = Data::pbData.openEventData.currentIndex;
+            // The slot pays at the tap; its reward shows once the stamp is gone.
             if (TapPath("openEventPop/backImg/reiceveButton")) {
-                co_await WaitForSecondsRealtime(1.0);
                 PlayLog::Event("coin slot " + std::to_string(slot + 1) + " bought, " +
                                std::to_string(Data::pbData.openEventData.coinCount) +
                                " coins left: " + Pay(before, User()));
+                co_await WaitForSecondsRealtime(1.0);
                 co_await rewardGone();
             }
         }
@@ -190,6 +214,5 @@ Routine ScriptedPlayer::PlayEventShop() {
             co_await look();
         }
     }
-    if (Shown("eventPop")) TapPath("eventPop/tabBar/closeButton");
-    co_await look();
+    co_await CloseEventScreens();
 }
