@@ -135,3 +135,32 @@ TEST_F(PuzzleEventPopTest, NinePlacedPiecesOpenTheCompletionReward) {
     EXPECT_EQ(User().pz_daystate, 0);
 }
 }  // namespace
+
+namespace {
+// The daily reset on a stepped server clock gives back what the event screens count by the day, and only that.
+TEST_F(PuzzleEventPopTest, TheDailyResetRestartsTheDaysOfTheEventScreens) {
+    Step();
+    NewUserInfo& user = User();
+    user.rulletfreecount = 2;
+    user.rulletcount = 4;
+    user.pz_todayCount = 1000;
+    user.pz_daystate = 1;
+    PuzzleEventPop::SetRewardList({2, 1, 0, 0, 0, 0, 0, 0, 0, 0});
+    user.playTimeForContents = 3700;
+    user.playtimeRewardList = {1, 1, 1, 1, 1, 1};
+    user.luckybox = 3;
+    Data::pbData.openEventData = {500, 3};
+    server->servertime = ServerNow.AddDays(1);
+    Step(2);
+    EXPECT_EQ(user.rulletfreecount, 1) << "free spins do not pile up";
+    EXPECT_EQ(user.rulletcount, 4);
+    EXPECT_EQ(user.pz_todayCount, 0);
+    EXPECT_EQ(user.pz_daystate, 0);
+    EXPECT_EQ(PuzzleEventPop::rewardList(), (List{2, 1, 0, 0, 0, 0, 0, 0, 0, 0})) << "placed pieces stay";
+    EXPECT_EQ(user.playTimeForContents, 0.0f);
+    EXPECT_EQ(user.playtimeRewardList, (std::vector<int32_t>(6, 0)));
+    EXPECT_EQ(user.luckybox, 3);
+    EXPECT_EQ(Data::pbData.openEventData.coinCount, 500) << "coins and slots never reset";
+    EXPECT_EQ(Data::pbData.openEventData.currentIndex, 3);
+}
+}  // namespace
