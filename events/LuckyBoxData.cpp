@@ -4,6 +4,8 @@
 #include "data/tables/TableStep.h"
 #include "events/EventChanceRows.h"
 
+std::vector<LuckyBoxData> LuckyBoxData::rewardList;
+
 void LuckyBoxData::SetData(const std::function<void()>& success) {
     TableStep::Run([] { Read(SheetTable::Load(SheetName)); }, success);
 }

@@ -4,6 +4,8 @@
 #include "data/tables/TableStep.h"
 #include "events/PlaytimePanel.h"
 
+std::vector<PlayTimeProductData> PlayTimeProductData::list;
+
 void PlayTimeProductData::ParseData(const std::function<void()>& success) {
     TableStep::Run(
         [] {

@@ -18,7 +18,7 @@ public:
     // The full amount, paid during the first seven days.
     int64_t rewardValue = 0;
 
-    static inline std::vector<PlayTimeProductData> list;
+    static std::vector<PlayTimeProductData> list;
 
     // Reads the sheet (a bad one offers a retry and keeps the rows read before), marks the panel initialized,
     // then success.

@@ -22,7 +22,7 @@ public:
     int32_t value = 0;
 
     // In sheet order, and their chances in the same order.
-    static inline std::vector<RulletChanceData> list;
+    static std::vector<RulletChanceData> list;
     static inline std::vector<float> chanceList;
 
     // Reads the sheet (a bad one offers a retry and keeps the rows read before), then success.
