@@ -38,6 +38,22 @@ std::optional<RunOptions::Tap> ParseTap(const std::string& text) {
     return RunOptions::Tap{text.substr(0, at), *seconds};
 }
 
+// "NAME@T" or "NAME@T+HELD": a key of KeyCodeFromName, a game time and a hold, each a finite 0 or more.
+std::optional<RunOptions::Key> ParseKey(const std::string& text) {
+    const std::size_t at = text.find('@');
+    if (at == std::string::npos) return std::nullopt;
+    const std::optional<KeyCode> key = KeyCodeFromName(std::string_view(text).substr(0, at));
+    const std::size_t plus = text.find('+', at);
+    const std::optional<double> seconds = Invariant::ParseDouble(text.substr(at + 1, plus - at - 1));
+    const std::optional<double> held =
+        plus == std::string::npos ? std::optional<double>(0.0) : Invariant::ParseDouble(text.substr(plus + 1));
+    if (!key || !seconds || !held) return std::nullopt;
+    for (double value : {*seconds, *held}) {
+        if (!std::isfinite(value) || value < 0) return std::nullopt;
+    }
+    return RunOptions::Key{*key, *seconds, *held};
+}
+
 // One PATH@T a line; blank lines are skipped. The reason in *why for a file that cannot be read or a bad line.
 bool ReadTaps(const std::string& file, std::vector<RunOptions::Tap>& taps, std::string* why) {
     std::ifstream in(file);
@@ -95,6 +111,11 @@ std::optional<RunOptions> RunOptions::Parse(const std::vector<std::string>& args
             const std::optional<Tap> tap = text ? ParseTap(*text) : std::nullopt;
             if (!tap) return fail("--tap needs PATH@SECONDS (an object path as --layout-out writes it, game seconds)");
             options.taps.push_back(*tap);
+        } else if (arg == "--key") {
+            const std::string* text = value();
+            const std::optional<Key> key = text ? ParseKey(*text) : std::nullopt;
+            if (!key) return fail("--key needs NAME@SECONDS or NAME@SECONDS+HELD (Escape, Left, Right, Up or Down)");
+            options.keys.push_back(*key);
         } else if (arg == "--taps") {
             const std::string* file = value();
             if (!file || file->empty()) return fail("--taps needs a file");
@@ -144,5 +165,6 @@ const char* RunOptions::Usage() {
     return "usage: puppyidle [--headless | --window] [--autoplay | --no-autoplay] [--data-dir DIR] [--seconds S]\n"
            "                 [--fast] [--backend URL] [--socket URL] [--size WxH] [--screenshot FILE.png] [--layout-out "
            "FILE.json]\n"
-           "                 [--click X,Y@SECONDS]... [--tap PATH@SECONDS]... [--taps FILE] [--setting KEY=VALUE]...";
+           "                 [--click X,Y@SECONDS]... [--tap PATH@SECONDS]... [--taps FILE]\n"
+           "                 [--key NAME@SECONDS[+HELD]]... [--setting KEY=VALUE]...";
 }

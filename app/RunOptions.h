@@ -4,6 +4,8 @@
 #include <utility>
 #include <vector>
 
+#include "engine/core/KeyCode.h"
+
 // What the game's command line asks for.
 struct RunOptions {
     // A click put on the window's event queue when the game time (unscaled seconds from launch) reaches seconds;
@@ -20,6 +22,15 @@ struct RunOptions {
         std::string path;
         double seconds = 0.0;
         bool operator==(const Tap&) const = default;
+    };
+
+    // A scripted key press when the game time reaches seconds; with held above 0 the key stays down that many
+    // game seconds.
+    struct Key {
+        KeyCode key = KeyCode::Escape;
+        double seconds = 0.0;
+        double held = 0.0;
+        bool operator==(const Key&) const = default;
     };
 
     // False with --window: the game runs in a desktop window.
@@ -44,6 +55,8 @@ struct RunOptions {
     std::vector<Click> clicks;
     // From --tap and --taps, in the order given.
     std::vector<Tap> taps;
+    // From --key, in the order given.
+    std::vector<Key> keys;
     // The window's and the screenshot's size in pixels; 0 keeps the default (a window of half the phone's
     // screen, a headless screenshot of the phone's whole screen).
     int width = 0;

@@ -33,7 +33,9 @@
 #include "growth/MatePanel.h"
 #include "growth/SummonManager.h"
 #include "growth/Summon_result_panel.h"
+#include "minigames/ConcenGame.h"
 #include "minigames/DronePanel.h"
+#include "minigames/RecruitGame.h"
 #include "modes/Dungeon_panel.h"
 #include "modes/GoldDungeonObject.h"
 #include "modes/MateRescueDungeonObject.h"
@@ -97,6 +99,9 @@ void Scenes::Register() {
     if (!MenuPanelRegistry::Find("libraryPanel")) MenuPanelRegistry::Register("libraryPanel", Library_panel::Template);
     if (!MenuPanelRegistry::Find("matePanel"))
         MenuPanelRegistry::Register("matePanel", MatePanel::Template, MatePanel::SetVisible);
+    // The concentration and recruit games.
+    if (!MenuPanelRegistry::Find("concengame")) MenuPanelRegistry::Register("concengame", ConcenGame::Template);
+    if (!MenuPanelRegistry::Find("recruitGame")) MenuPanelRegistry::Register("recruitGame", RecruitGame::Template);
     SceneManager::Register(Splash, [](Scene&) { BuildSplash(); });
     SceneManager::Register(Loading, [](Scene&) { BuildLoading(); });
     SceneManager::Register(Comic, [](Scene&) { BuildComic(); });

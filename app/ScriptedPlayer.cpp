@@ -88,6 +88,9 @@ void ScriptedPlayer::Update() {
     VisitAlchemy();
     StartLibraryRound();
     StartEventShopRound();
+    VisitEvents();
+    StartRambleRound();
+    PlayMinigames();
     LookForButtons();
     // A player waits for the game's answer before looking again: a second tap on the login while the first one
     // is on its way would make a second account.

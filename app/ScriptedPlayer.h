@@ -8,6 +8,7 @@
 #include "engine/core/RoutineHandle.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Selectable.h"
+#include "minigames/MinigameTickets.h"
 
 // The new player of a headless run: taps the buttons a new player must tap to go on (the guest login, the
 // terms, the trial offer it declines), through the same handlers a tap reaches, after a short look at each, and never
@@ -100,8 +101,49 @@ private:
     RoutineHandle eventShopRound;
     double nextEventShopRound = EventShopRoundSeconds;
 
-    // An alchemy, library or event round has its screen open.
-    bool InRound() const { return alchemyBusy || libraryRound.IsRunning() || eventShopRound.IsRunning(); }
+    // The events round: closes the attendance reminder, claims both attendances in the event hub opened from the HUD.
+    static constexpr double EventVisitSeconds = 600.0;
+    void VisitEvents();
+    Routine PlayEvents();
+    RoutineHandle eventRound;
+    double eventVisitAt = 60.0;
+
+    // The mini-game menu's round: once the walk unlocks, opens the ramble menu every RambleRoundSeconds, sweeps the
+    // walk and sweeps each game that has a high score and a ticket, printing each pay and refill.
+    static constexpr double RambleRoundSeconds = 600.0;
+    void StartRambleRound();
+    Routine PlayRamble();
+    RoutineHandle rambleRound;
+    double nextRambleRound = RambleRoundSeconds;
+    // The tickets each game held after the last round, to tell refills apart; -1 before the first round.
+    int rambleTickets[3] = {-1, -1, -1};
+
+    // The concentration and recruit games: once a game is unlocked and holds a ticket, opens it from the dungeon
+    // tab's ramble view, lets it run untouched to its result, prints the result and confirms it; each game once,
+    // tried again a while later when the menu did not open it.
+    struct GameRound {
+        MinigameKind kind;
+        const char* name;
+        const char* playButton;
+        // The summon tickets the result pays.
+        const char* reward;
+        // Game seconds after which a game that shows no result is left.
+        double longestSeconds;
+    };
+    static const GameRound GameRounds[];
+    // Game seconds between two looks for a game to play.
+    static constexpr double GamesVisitSeconds = 60.0;
+    void PlayMinigames();
+    Routine PlayGame(const GameRound& round);
+    RoutineHandle gameRound;
+    std::vector<MinigameKind> gamesPlayed;
+    double gamesVisitAt = GamesVisitSeconds;
+
+    // An alchemy, library, events, event-shop or mini-game round has its screen open.
+    bool InRound() const {
+        return alchemyBusy || libraryRound.IsRunning() || eventRound.IsRunning() || eventShopRound.IsRunning() ||
+               rambleRound.IsRunning() || gameRound.IsRunning();
+    }
 
     // Finds, once a second, the buttons of the list that do not exist yet, shown or not; watched[i] holds the
     // control of buttons[i] once found.

@@ -4,6 +4,7 @@
 
 #include "app/PlayLog.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Input.h"
 #include "engine/core/Time.h"
 #include "engine/render/DrawListBuilder.h"
 #include "engine/text/Formatter.h"
@@ -11,15 +12,63 @@
 #include "engine/ui/Selectable.h"
 #include "engine/ui/UiInput.h"
 
-ScriptedTaps::ScriptedTaps(std::vector<RunOptions::Tap> taps) : pending(std::move(taps)) {
+namespace {
+const char* KeyName(KeyCode key) {
+    switch (key) {
+        case KeyCode::Escape:
+            return "Escape";
+        case KeyCode::LeftArrow:
+            return "Left";
+        case KeyCode::RightArrow:
+            return "Right";
+        case KeyCode::UpArrow:
+            return "Up";
+        case KeyCode::DownArrow:
+            return "Down";
+    }
+    return "?";
+}
+}  // namespace
+
+ScriptedTaps::ScriptedTaps(std::vector<RunOptions::Tap> taps, const std::vector<RunOptions::Key>& keys)
+    : pending(std::move(taps)) {
     // Of taps due at the same time the one given first goes first.
     std::stable_sort(pending.begin(), pending.end(),
                      [](const RunOptions::Tap& a, const RunOptions::Tap& b) { return a.seconds < b.seconds; });
+    for (const RunOptions::Key& key : keys) {
+        if (key.held <= 0) {
+            keyEvents.push_back({key.key, key.seconds, KeyEvent::Kind::Press});
+            continue;
+        }
+        keyEvents.push_back({key.key, key.seconds, KeyEvent::Kind::Hold});
+        keyEvents.push_back({key.key, key.seconds + key.held, KeyEvent::Kind::Release});
+    }
+    std::stable_sort(keyEvents.begin(), keyEvents.end(),
+                     [](const KeyEvent& a, const KeyEvent& b) { return a.seconds < b.seconds; });
 }
 
 void ScriptedTaps::DeliverDue() {
     // Between frames Time::unscaledTime is the game time the coming frame starts from.
-    while (next < pending.size() && pending[next].seconds <= Time::unscaledTime() + 1e-9) Deliver(pending[next++]);
+    const double now = Time::unscaledTime() + 1e-9;
+    while (next < pending.size() && pending[next].seconds <= now) Deliver(pending[next++]);
+    for (; nextKey < keyEvents.size() && keyEvents[nextKey].seconds <= now; ++nextKey) {
+        const KeyEvent& event = keyEvents[nextKey];
+        const std::string name = KeyName(event.key);
+        switch (event.kind) {
+            case KeyEvent::Kind::Press:
+                Input::PressKey(event.key);
+                PlayLog::Event("key " + name + " pressed");
+                break;
+            case KeyEvent::Kind::Hold:
+                Input::HoldKey(event.key);
+                PlayLog::Event("key " + name + " held");
+                break;
+            case KeyEvent::Kind::Release:
+                Input::ReleaseKey(event.key);
+                PlayLog::Event("key " + name + " released");
+                break;
+        }
+    }
 }
 
 bool ScriptedTaps::Deliver(const RunOptions::Tap& tap) {

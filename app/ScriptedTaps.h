@@ -6,14 +6,16 @@
 #include "app/RunOptions.h"
 
 // The taps a run was given on its command line, each delivered as a finger would: at the centre of the named
-// object's rect, to whatever lies in front there. Each prints what became of it.
+// object's rect, to whatever lies in front there. Each prints what became of it. The keys go to Input as a
+// keyboard would send them.
 class ScriptedTaps {
 public:
-    explicit ScriptedTaps(std::vector<RunOptions::Tap> taps);
+    explicit ScriptedTaps(std::vector<RunOptions::Tap> taps, const std::vector<RunOptions::Key>& keys = {});
 
-    // Between frames: delivers every tap whose game time (Time::unscaledTime) has come, earliest first.
+    // Between frames: delivers every tap and key press or release whose game time (Time::unscaledTime) has come,
+    // earliest first.
     void DeliverDue();
-    bool Done() const { return next == pending.size(); }
+    bool Done() const { return next == pending.size() && nextKey == keyEvents.size(); }
 
     // One tap at the centre of the path's control, printed; true when that control took it.
     static bool Deliver(const RunOptions::Tap& tap);
@@ -22,4 +24,12 @@ private:
     // Earliest first; the ones before next are delivered.
     std::vector<RunOptions::Tap> pending;
     std::size_t next = 0;
+    // A press (held 0), or a hold's press and its release, earliest first.
+    struct KeyEvent {
+        KeyCode key = KeyCode::Escape;
+        double seconds = 0.0;
+        enum class Kind { Press, Hold, Release } kind = Kind::Press;
+    };
+    std::vector<KeyEvent> keyEvents;
+    std::size_t nextKey = 0;
 };

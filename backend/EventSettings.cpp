@@ -17,6 +17,12 @@ const EventSettings* Find(const std::string& key, bool warn) {
     if (warn) Debug::LogWarning("No Event : " + key);
     return nullptr;
 }
+
+// The server clock reads device-local time and the schedule UTC: a window opens and closes at its own instant in
+// every zone, so the clock is taken back to UTC before it is compared.
+DateTime UtcNow() {
+    return SystemClock::ToUtc(ServerManager::ServerTime());
+}
 }  // namespace
 
 DateTime EventSettings::ReadDate(const std::string& text) {
@@ -53,7 +59,7 @@ void EventSettings::SetData(const std::string& json) {
 bool EventSettings::GetBool(const std::string& key) {
     const EventSettings* entry = Find(key, false);
     if (!entry || !entry->onoff) return false;
-    const DateTime now = ServerManager::ServerTime();
+    const DateTime now = UtcNow();
     return entry->starttime <= now && now <= entry->endtime;
 }
 
@@ -69,7 +75,7 @@ DateTime EventSettings::GetEndDate(const std::string& key) {
 
 TimeSpan EventSettings::GetRemainingTime(const std::string& key) {
     const EventSettings* entry = Find(key, true);
-    return entry ? entry->endtime - ServerManager::ServerTime() : TimeSpan();
+    return entry ? entry->endtime - UtcNow() : TimeSpan();
 }
 
 void EventSettings::ResetForTests() {

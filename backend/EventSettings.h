@@ -7,8 +7,8 @@
 #include "engine/time/DateTime.h"
 
 // The backend's event schedule: named events with an on/off switch and a window, asked by name against the
-// server clock. This is the schedule as the start routine fills it; the screens of the timed events read it
-// once they exist. Main thread only.
+// server clock taken to UTC. This is the schedule as the start routine fills it; the screens of the timed events
+// read it once they exist. Main thread only.
 class EventSettings {
 public:
     static inline const std::string RULLET = "rullet_s_puppy";
@@ -33,7 +33,7 @@ public:
     // An empty or "null" reply, or one that is no JSON array (logged), rebuilds the schedule from the last
     // accepted one. The first element of a name wins.
     static void SetData(const std::string& json);
-    // The entry exists, is on, and starttime <= server now <= endtime.
+    // The entry exists, is on, and starttime <= server now (in UTC) <= endtime.
     static bool GetBool(const std::string& key);
     // Without an entry: "No Event : " and the key logged, and the maximum (start), minimum (end) or zero span.
     static DateTime GetStartDate(const std::string& key);

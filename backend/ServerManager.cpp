@@ -42,6 +42,7 @@
 #include "events/LuckyBoxData.h"
 #include "events/PlayTimeProductData.h"
 #include "events/RulletChanceData.h"
+#include "events/MonthAttendData.h"
 #include "guide/UnlockData.h"
 #include "modes/PvpItem.h"
 #include "modes/PvpShopGoods.h"
@@ -322,7 +323,7 @@ std::vector<ServerManager::TableReader> ServerManager::FirstTableSteps() {
         StandIn,  // 47 the walk upgrades
         Member(&ServerManager::ParseEventTime),
         Member(&ServerManager::ParseOpenEvent),
-        StandIn,  // 50 month attendance
+        MonthAttendData::SetData,
         ItemInfoData::Setup,
         PassQuestFunction::LoadPassQuestInfo,
     };

@@ -11,6 +11,7 @@
 #include "engine/core/Debug.h"
 #include "engine/core/Time.h"
 #include "events/DailyQuestPanel.h"
+#include "events/MonthAttendData.h"
 #include "minigames/DronePanel.h"
 #include "modes/Dungeon_object.h"
 #include "shop/PassPopup.h"
@@ -179,7 +180,7 @@ void ServerManager::InitDaily() {
         player.buffEnchantTime = servertime.Ticks();
     }
     std::fill(player.minigameAdCount.begin(), player.minigameAdCount.end(), DailyMinigameAdTickets);
-    // The month-attendance days come with the events subsystem; until then the list keeps its length.
+    MonthAttendData::InitUserData();
     player.monthAttendToday = false;
     player.rulletfreecount = 1;
     player.pz_todayCount = 0;
@@ -205,8 +206,7 @@ void ServerManager::InitMonth() {
     player.packageMonthTime = DateTime(player.packageMonthTime).AddMonths(1).Ticks();
     SetPackagePurchaseZero(MonthlyPackages);
     player.monthAttendCount = 1;
-    // One 0 per month-attendance day: the day count comes with the events subsystem, so the length stays.
-    Zero(player.monthAttendList);
+    MonthAttendData::ResetUserData();
 }
 
 void ServerManager::InitMinutely() {

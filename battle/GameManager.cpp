@@ -1,5 +1,6 @@
 #include "battle/GameManager.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <filesystem>
 #include <string_view>
@@ -38,6 +39,7 @@
 #include "growth/Summon_result_panel.h"
 #include "growth/Upgrade_panel.h"
 #include "guide/TutorialManager.h"
+#include "engine/core/RoutineWait.h"
 #include "guide/UnlockPop.h"
 #include "minigames/ConcenGame.h"
 #include "minigames/DrawingGame.h"
@@ -78,6 +80,9 @@ constexpr std::string_view ReviewPopName = "reviewPop";
 constexpr int ReviewSortOrder = 50;
 constexpr std::string_view ExperienceAdRemovePopName = "experienceAdRemovePop";
 constexpr int ExperienceAdRemovePopSortOrder = 50;
+constexpr std::string_view EventRewardPopName = "EventRewardPop";
+constexpr double EventRewardPopDelaySeconds = 1.5;
+constexpr int TopSortOrder = 32000;
 constexpr int MysteryLanes = 8;
 constexpr int MysteryBatch = 8;
 
@@ -902,12 +907,26 @@ void GameManager::ShowingPopups() {
 
 Routine GameManager::NoticePop(int stage) {
     if (Data::pbData.newUserInfo.loginDay == 1) co_return;
-    // The notice board and the attendance pop-up come with the social and event screens; nothing to show yet.
+    // The notice board comes with the social screens; nothing to show before the attendance reminder yet.
     if (stage > 40) StartCoroutine(EventPop());
 }
 
 Routine GameManager::EventPop() {
-    co_return;
+    UserAttendanceData& attendance = Data::pbData.userEventAttendanceData;
+    if (attendance.isTodayAttendance) co_return;
+    {
+        RoutineWait quiet = WaitUntil([] { return UnlockPop::unlockQueue.empty() && UnlockPop::ScreenIsEmpty(); });
+        co_await quiet;
+    }
+    co_await WaitForSeconds(EventRewardPopDelaySeconds);
+    const std::vector<int32_t>& active = attendance.attendanceActiveCheck;
+    if (std::all_of(active.begin(), active.end(), [](int32_t day) { return day != 0; })) co_return;
+    PopupRef* popups = PopupRef::inst();
+    Popups* reminder = popups && PopupRegistry::Find(EventRewardPopName) ? popups->GetPopup(EventRewardPopName) : nullptr;
+    if (!reminder) co_return;
+    reminder->Show(TopSortOrder);
+    attendance.isTodayAttendance = true;
+    Data::SaveLocal();
 }
 
 void GameManager::CheckExperienceTime() {

@@ -24,6 +24,7 @@
 #include "events/LuckyBoxData.h"
 #include "events/PlayTimeProductData.h"
 #include "events/RulletChanceData.h"
+#include "events/MonthAttendData.h"
 #include "guide/UnlockData.h"
 #include "modes/BuddyDungeonMosnterInfo.h"
 #include "modes/GoldDungeonObject.h"
@@ -71,6 +72,7 @@ void ResetTables() {
     PlayTimeProductData::ResetForTests();
     LuckyBoxData::ResetForTests();
     RulletChanceData::ResetForTests();
+    MonthAttendData::ResetForTests();
 }
 }  // namespace
 

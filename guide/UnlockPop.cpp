@@ -35,17 +35,15 @@ int BannerStyle(UnlockContentType type) {
 bool Inactive(GameObject* panel) {
     return !panel || !panel->activeInHierarchy();
 }
+}  // namespace
 
-// The screens a pop-up would open over; panels that no subsystem registered yet are never in the way.
-bool ScreenIsEmpty() {
+bool UnlockPop::ScreenIsEmpty() {
     if (TutorialManager::IsOverlayActive() || !Popups::activeList.empty()) return false;
     MainCanvasRef* holder = MainCanvasRef::instance();
     if (!holder) return true;
     return Inactive(holder->dungeon_panel()) && Inactive(holder->libraryPanel()) && Inactive(holder->matePanel()) &&
            Inactive(holder->skill_select_panel()) && Inactive(holder->new_shop_Panel());
 }
-}  // namespace
-
 void UnlockPop::Template(GameObject& root) {
     root.name = PopupName;
     UnlockPop& pop = root.AddComponent<UnlockPop>();

@@ -55,6 +55,8 @@ public:
     // Waits until no tutorial, pop-up or bottom-menu screen is in the way, then shows the pop-up for data. Runs on
     // the game manager, so it outlives whatever screen started it.
     static Routine WaitEmptyScreen(UnlockData data);
+    // No tutorial, pop-up or bottom-menu screen is in the way; panels no subsystem registered are never in it.
+    static bool ScreenIsEmpty();
 
     // Opens type at stage value 0, so it is open whatever the best stage.
     static void UnlockForTests(UnlockContentType type);

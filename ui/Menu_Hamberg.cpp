@@ -186,7 +186,7 @@ void Menu_Hamberg::_OnClickEvent() {
 
 void Menu_Hamberg::_OnClickAttendance() {
     ShowPopup("eventPop");
-    EventPop::_OnClickBtn(1);
+    if (auto* hub = dynamic_cast<EventPop*>(FetchRegistered("eventPop"))) hub->_OnClickBtn(1);
     PlayAnimation(false);
 }
 

@@ -6,19 +6,53 @@
 namespace {
 std::vector<KeyCode> pressed;
 std::vector<KeyCode> down;
+// Keys held by HoldKey until their release; held is what the current frame reads.
+std::vector<KeyCode> holding;
+std::vector<KeyCode> held;
+bool pointerHeld = false;
+
+bool Contains(const std::vector<KeyCode>& keys, KeyCode key) {
+    return std::find(keys.begin(), keys.end(), key) != keys.end();
+}
 }  // namespace
 
 bool Input::GetKeyDown(KeyCode key) {
-    return std::find(down.begin(), down.end(), key) != down.end();
+    return Contains(down, key);
 }
 
 void Input::PressKey(KeyCode key) {
     pressed.push_back(key);
 }
 
+bool Input::GetKey(KeyCode key) {
+    return Contains(held, key);
+}
+
+void Input::HoldKey(KeyCode key) {
+    if (Contains(holding, key)) return;
+    holding.push_back(key);
+    pressed.push_back(key);
+}
+
+void Input::ReleaseKey(KeyCode key) {
+    std::erase(holding, key);
+}
+
+void Input::SetPointerHeld(bool isHeld) {
+    pointerHeld = isHeld;
+}
+
+bool Input::AnyKeyOrPointerHeld() {
+    return pointerHeld || !held.empty();
+}
+
 void Input::BeginFrame() {
     down.swap(pressed);
     pressed.clear();
+    held = holding;
+    for (KeyCode key : down) {
+        if (!Contains(held, key)) held.push_back(key);
+    }
 }
 
 void Input::EndFrame() {
@@ -28,4 +62,7 @@ void Input::EndFrame() {
 void Input::Reset() {
     pressed.clear();
     down.clear();
+    holding.clear();
+    held.clear();
+    pointerHeld = false;
 }

@@ -2,6 +2,8 @@
 
 #include <SDL2/SDL.h>
 
+#include <optional>
+
 #include "engine/core/Application.h"
 #include "engine/core/Input.h"
 #include "engine/render/SdlRenderer.h"
@@ -29,6 +31,22 @@ namespace {
 // The middle of the pixel, in the screen's space (origin lower left).
 Vector2 ScreenPoint(int x, int y) {
     return {static_cast<float>(x) + 0.5f, static_cast<float>(Screen::height() - y) - 0.5f};
+}
+
+// The arrow keys the games steer by; nullopt for any other key.
+std::optional<KeyCode> ArrowOf(SDL_Keycode key) {
+    switch (key) {
+        case SDLK_LEFT:
+            return KeyCode::LeftArrow;
+        case SDLK_RIGHT:
+            return KeyCode::RightArrow;
+        case SDLK_UP:
+            return KeyCode::UpArrow;
+        case SDLK_DOWN:
+            return KeyCode::DownArrow;
+        default:
+            return std::nullopt;
+    }
 }
 }  // namespace
 
@@ -73,17 +91,24 @@ void SdlWindow::PollEvents() {
                 break;
             case SDL_KEYDOWN:
                 if (event.key.keysym.sym == SDLK_ESCAPE && !event.key.repeat) Input::PressKey(KeyCode::Escape);
+                if (const std::optional<KeyCode> arrow = ArrowOf(event.key.keysym.sym); arrow && !event.key.repeat)
+                    Input::HoldKey(*arrow);
+                break;
+            case SDL_KEYUP:
+                if (const std::optional<KeyCode> arrow = ArrowOf(event.key.keysym.sym)) Input::ReleaseKey(*arrow);
                 break;
             case SDL_MOUSEBUTTONDOWN:
                 if (event.button.button == SDL_BUTTON_LEFT) {
                     state->pressed = true;
                     // A button held down gets its press now, its release and click when the mouse comes up.
                     state->holding = UiInput::Hold(ScreenPoint(event.button.x, event.button.y));
+                    Input::SetPointerHeld(true);
                 }
                 break;
             case SDL_MOUSEBUTTONUP:
                 if (event.button.button == SDL_BUTTON_LEFT && state->pressed) {
                     state->pressed = false;
+                    Input::SetPointerHeld(false);
                     if (state->holding) {
                         UiInput::Release();
                     } else {

@@ -8,6 +8,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Input.h"
 #include "engine/core/ObjectPath.h"
 #include "engine/core/ObjectRef.h"
 #include "engine/core/Time.h"
@@ -63,6 +64,7 @@ bool BeginHold(Selectable* control) {
     Button* button = control ? AsButton(*control) : nullptr;
     if (!button || !button->OnPointerDown()) return false;
     held = button;
+    Input::SetPointerHeld(true);
     return true;
 }
 }  // namespace
@@ -91,6 +93,7 @@ bool UiInput::Release() {
     Button* button = held.Get();
     held = nullptr;
     if (!button) return false;
+    Input::SetPointerHeld(false);
     button->OnPointerUp();
     button->OnPointerClick();
     return true;

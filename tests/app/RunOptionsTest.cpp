@@ -132,3 +132,19 @@ TEST(RunOptions, ReadsTapsFromTheCommandLineAndFromAFile) {
         EXPECT_NE(error.find(c.problem), std::string::npos) << error;
     }
 }
+
+TEST(RunOptions, ReadsKeyPressesAndHolds) {
+    std::string error;
+    auto options = RunOptions::Parse({"--key", "Down@4.5", "--key", "Right@10+2.5", "--key", "Escape@0"}, &error);
+    ASSERT_TRUE(options) << error;
+    EXPECT_EQ(options->keys,
+              (std::vector<RunOptions::Key>{
+                  {KeyCode::DownArrow, 4.5, 0.0}, {KeyCode::RightArrow, 10.0, 2.5}, {KeyCode::Escape, 0.0, 0.0}}));
+    EXPECT_FALSE(options->Draws()) << "keys need no drawing";
+    for (const char* bad :
+         {"Down", "@3", "Space@3", "down@3", "Up@", "Up@-1", "Up@inf", "Up@3+", "Up@3+-1", "Up@3+soon", "Up@nan"}) {
+        EXPECT_FALSE(RunOptions::Parse({"--key", bad}, &error)) << bad;
+        EXPECT_NE(error.find("--key needs NAME@SECONDS"), std::string::npos) << bad << ": " << error;
+    }
+    EXPECT_FALSE(RunOptions::Parse({"--key"}, &error));
+}

@@ -5,6 +5,7 @@
 
 #include "app/HeadlessRunner.h"
 #include "data/Data.h"
+#include "engine/core/Input.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
 #include "engine/ui/Button.h"
@@ -44,11 +45,12 @@ protected:
     }
 
     // Runs the given game seconds fast and returns what the run printed on both streams.
-    std::string Run(std::vector<RunOptions::Tap> taps, double seconds = 1.0) {
+    std::string Run(std::vector<RunOptions::Tap> taps, double seconds = 1.0, std::vector<RunOptions::Key> keys = {}) {
         RunOptions options;
         options.fast = true;
         options.seconds = seconds;
         options.taps = std::move(taps);
+        options.keys = std::move(keys);
         HeadlessRunner runner(options);
         testing::internal::CaptureStdout();
         testing::internal::CaptureStderr();
@@ -60,6 +62,18 @@ protected:
     int openClicks = 0;
     int coveredClicks = 0;
     int hiddenClicks = 0;
+};
+
+// Notes the game times of the frames in which an arrow reads as down and as held.
+struct ArrowWatcher : Behaviour {
+    std::vector<double> rightHeld;
+    std::vector<double> downPressed;
+    void Update() override {
+        // The frame's start, the time its keys were due at.
+        const double at = Time::unscaledTime() - Time::unscaledDeltaTime();
+        if (Input::GetKey(KeyCode::RightArrow)) rightHeld.push_back(at);
+        if (Input::GetKeyDown(KeyCode::DownArrow)) downPressed.push_back(at);
+    }
 };
 
 // Raises the player's best stage by one each time the game time passes one of the given seconds.
@@ -89,6 +103,19 @@ TEST_F(ScriptedTapsTest, TapReachesTheButtonAsAFingerWouldAndTheRunGoesOnPastAMi
     EXPECT_NE(out.find("[0.50] tap CoveredButton blocked by Canvas/Cover"), std::string::npos) << out;
     EXPECT_LT(out.find("blocked by"), out.find("[0.50] tapped OpenButton")) << "same time: in the order given\n" << out;
     EXPECT_NE(out.find("[1.00] stopped"), std::string::npos) << "the run goes on after the missing path\n" << out;
+}
+
+TEST_F(ScriptedTapsTest, KeysArePressedAndHeldAtTheirGameTimes) {
+    auto& watcher = GameObject::Create("Watcher").AddComponent<ArrowWatcher>();
+    const std::string out = Run({}, 1.0, {{KeyCode::DownArrow, 0.5, 0.0}, {KeyCode::RightArrow, 0.2, 0.05}});
+    ASSERT_EQ(watcher.downPressed.size(), 1u) << out;
+    EXPECT_NEAR(watcher.downPressed[0], 0.5, 0.02) << out;
+    ASSERT_FALSE(watcher.rightHeld.empty()) << out;
+    EXPECT_NEAR(watcher.rightHeld.front(), 0.2, 0.02) << out;
+    EXPECT_NEAR(watcher.rightHeld.back(), 0.25, 0.02) << "held until its release\n" << out;
+    EXPECT_EQ(watcher.rightHeld.size(), 3u) << "0.20 to 0.25 in frames of 1/60 s\n" << out;
+    EXPECT_LT(out.find("key Right held"), out.find("key Right released")) << out;
+    EXPECT_LT(out.find("key Right released"), out.find("key Down pressed")) << out;
 }
 
 TEST_F(ScriptedTapsTest, NotInteractableButtonTakesTheTapAndRefusesIt) {

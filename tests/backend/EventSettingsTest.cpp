@@ -6,11 +6,12 @@ class EventSettingsTest : public DevServerFixture {
 protected:
     void TearDown() override {
         EventSettings::ResetForTests();
+        SystemClock::Reset();
         DevServerFixture::TearDown();
     }
 };
 
-TEST_F(EventSettingsTest, TheBackendsScheduleRunsTheBuiltEventsAndOfThePickupsOnlyThePaladin) {
+TEST_F(EventSettingsTest, ANewBackendRunsTheRouletteThePuzzleTheCoinEventAndThePaladinPickup) {
     const Outcome outcome = Run([](Outcome& o) { QuorServer::GetEventSetting(o.Success(), o.Fail()); });
     ASSERT_EQ(outcome.successes.size(), 1u);
     manager->servertime = DateTime(2025, 1, 1);
@@ -56,5 +57,27 @@ TEST_F(EventSettingsTest, AnEventIsOnWithinItsWindowOnly) {
     EXPECT_EQ(EventSettings::GetStartDate("pickup_unknown"), DateTime::MaxValue());
     EXPECT_EQ(EventSettings::GetEndDate("pickup_unknown"), DateTime::MinValue());
     EXPECT_TRUE(Logged(LogType::Warning, "No Event : pickup_unknown"));
+}
+
+TEST_F(EventSettingsTest, AWindowOpensAtItsOwnInstantInEveryDeviceZone) {
+    ASSERT_TRUE(devserver.SetReply(
+        QuorServer::getEventsetting,
+        R"([{"eventname":"open_coin","starttime":"2025-03-01T00:00:00Z","endtime":"2025-03-10T00:00:00Z","onoff":"on"}])"));
+    Run([](Outcome& o) { QuorServer::GetEventSetting(o.Success(), o.Fail()); });
+    struct Case {
+        const char* zone;
+        // The server clock, device-local, at the window's first instant.
+        DateTime localStart;
+    };
+    const Case cases[] = {{"KST-9", DateTime(2025, 3, 1, 9, 0, 0)}, {"EST5", DateTime(2025, 2, 28, 19, 0, 0)}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.zone);
+        ASSERT_TRUE(SystemClock::SetTimeZone(c.zone));
+        manager->servertime = c.localStart.AddSeconds(-1);
+        EXPECT_FALSE(EventSettings::GetBool(EventSettings::OPEN));
+        manager->servertime = c.localStart;
+        EXPECT_TRUE(EventSettings::GetBool(EventSettings::OPEN));
+        EXPECT_EQ(EventSettings::GetRemainingTime(EventSettings::OPEN), TimeSpan::FromDays(9));
+    }
 }
 }  // namespace

@@ -36,7 +36,9 @@ const char* const Rows[][7] = {
 class UnlockAnnouncementTest : public GamePanelFixture {
 protected:
     void SetUp() override {
-        for (const char* name : RouteScreens) PopupRegistry::Register(name, RoutePopup::Template);
+        for (const char* name : RouteScreens)
+            if (!PopupRegistry::Find(name) && PopupRegistry::Register(name, RoutePopup::Template))
+                standIns.push_back(name);
         GamePanelFixture::SetUp();
         std::string text;
         for (const auto& row : Rows) {
@@ -50,7 +52,7 @@ protected:
     }
     void TearDown() override {
         UnlockPop::contentOpened.RemoveListener(opened);
-        for (const char* name : RouteScreens) PopupRegistry::Unregister(name);
+        for (const char* name : standIns) PopupRegistry::Unregister(name);
         GamePanelFixture::TearDown();
     }
 
@@ -77,6 +79,7 @@ protected:
 
     UnlockNotice* banner = nullptr;
     std::vector<std::string> announced;
+    std::vector<const char*> standIns;
     int opened = 0;
 };
 }  // namespace
@@ -178,9 +181,11 @@ TEST_F(UnlockAnnouncementTest, TouchingALineClosesThePopupsAndOpensItsContent) {
     const struct {
         U type;
         const char* screen;
+        // The event hub opens with its first event screen.
+        std::size_t shown;
     } cases[] = {
-        {U::Friend, "friendPanelV2"}, {U::eventIcon, "eventPop"}, {U::Pass, "passPopup"},
-        {U::PVP, "pvpPop"},           {U::HardTimeBtn, nullptr},
+        {U::Friend, "friendPanelV2", 1}, {U::eventIcon, "eventPop", 2}, {U::Pass, "passPopup", 1},
+        {U::PVP, "pvpPop", 1},           {U::HardTimeBtn, nullptr, 0},
     };
     UnlockPop::UnlockForTests(U::PVP);
     for (const auto& c : cases) {
@@ -196,7 +201,7 @@ TEST_F(UnlockAnnouncementTest, TouchingALineClosesThePopupsAndOpensItsContent) {
         if (c.screen) {
             EXPECT_TRUE(Shown(c.screen));
         }
-        EXPECT_EQ(Popups::activeList.size(), c.screen ? 1u : 0u);
+        EXPECT_EQ(Popups::activeList.size(), c.shown);
         Popups::CloseAll();
     }
 }

@@ -224,9 +224,6 @@ TEST_F(AlarmRedEventsTest, AnOpenAttendanceDayNotClaimed) {
     attendance.attendanceActiveCheck = {1, 1, 0, 0, 0, 0, 0, 0};
     attendance.attendanceRewardCheck = {1, 0, 0, 0, 0, 0, 0, 0};
     Pass();
-    EXPECT_FALSE(Red(AlarmType::Attendance)) << "only with the attendance pop-up";
-    RegisterPopup("attendanceEventPopUp");
-    Pass();
     EXPECT_EQ(Count(AlarmType::Attendance), 1);
     attendance.attendanceRewardCheck[1] = 1;
     Pass();
@@ -234,7 +231,6 @@ TEST_F(AlarmRedEventsTest, AnOpenAttendanceDayNotClaimed) {
 }
 
 TEST_F(AlarmRedEventsTest, BelowBestProgress300NoEventRaises) {
-    RegisterPopup("attendanceEventPopUp");
     Unlock({U::OperationEvent, U::MonthAttend});
     Schedule("puzzle_daily");
     Schedule("rullet_s_puppy");

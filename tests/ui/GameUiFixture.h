@@ -15,13 +15,11 @@
 #include "engine/io/Resources.h"
 #include "engine/ui/Screen.h"
 #include "engine/ui/UiInput.h"
-#include "events/EventPop.h"
 #include "growth/AlchemyPanel.h"
 #include "growth/CollectionPanel.h"
 #include "growth/RelicPanel.h"
 #include "guide/UnlockLine.h"
 #include "guide/UnlockPop.h"
-#include "minigames/RambleMenu.h"
 #include "modes/BossDungeonInfoPanel.h"
 #include "modes/GoldDungeonInfoPanel.h"
 #include "modes/PvpPop.h"
@@ -85,13 +83,11 @@ protected:
         FriendProfilePanel::Instance().ResetForTests();
         InstanceFrendPanel::ResetForTests();
         ConfigPop::ResetForTests();
-        EventPop::ResetForTests();
         NoticePopup::ResetForTests();
         RankPop::ResetForTests();
         AlchemyPanel::ResetForTests();
         CollectionPanel::ResetForTests();
         ADManager::ResetForTests();
-        RambleMenu::Main().ResetForTests();
         UnlockLine::ResetForTests();
         UnlockPop::ResetForTests();
         Data::Reset();

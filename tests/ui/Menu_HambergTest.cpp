@@ -14,13 +14,15 @@
 
 namespace {
 // The power-save screen is the game's own.
-constexpr const char* Screens[] = {"configPop", "mailPop", "eventPop", "monthAttendPop", "friendPanelV2", "noticePop"};
+// The event hub is the game's own too; the other screens stand in where no file of theirs registered them.
+constexpr const char* Screens[] = {"configPop", "mailPop", "monthAttendPop", "friendPanelV2", "noticePop"};
 
 // The side menu, opened from the top bar, over stand-in screens.
 class Menu_HambergTest : public HudFixture {
 protected:
     void SetUp() override {
-        for (const char* name : Screens) PopupRegistry::Register(name, TestPopup::Template);
+        for (const char* name : Screens)
+            if (!PopupRegistry::Find(name) && PopupRegistry::Register(name, TestPopup::Template)) standIns.push_back(name);
         HudFixture::SetUp();
         UnlockData::SetRowForTests(UnlockContentType::MonthAttend, 2, 5);
         UnlockData::SetRowForTests(UnlockContentType::Ranking, 3, 1);
@@ -32,7 +34,7 @@ protected:
     }
     void TearDown() override {
         HudFixture::TearDown();
-        for (const char* name : Screens) PopupRegistry::Unregister(name);
+        for (const char* name : standIns) PopupRegistry::Unregister(name);
     }
 
     bool MenuOpen() const { return menu->gameObject().activeInHierarchy(); }
@@ -43,21 +45,24 @@ protected:
     float PanelX() const { return RectTransform::Of(*menu->menuPanel).anchoredPosition.x; }
 
     // What the stand-in screens were asked to do.
-    static std::vector<std::string> Calls() {
+    std::vector<std::string> Calls() const {
         std::vector<std::string> calls;
-        if (EventPop::tabSelections) calls.push_back("event tab " + std::to_string(EventPop::lastTab));
+        if (const auto* hub = dynamic_cast<const EventPop*>(registry->Existing("eventPop")); hub && Open("eventPop"))
+            calls.push_back("event tab " + std::to_string(static_cast<int>(hub->etype)));
         if (NoticePopup::tabSelections) calls.push_back("notice tab " + std::to_string(NoticePopup::lastTab));
         if (RankPop::setups) calls.push_back("rank " + std::to_string(RankPop::lastSetupType));
         return calls;
     }
-    static void ClearCalls() {
-        EventPop::ResetForTests();
+    // The hub was last left on its monthly tab.
+    void ClearCalls() {
+        if (auto* hub = registry->Get<EventPop>("eventPop")) hub->etype = EventPopType::Month;
         NoticePopup::ResetForTests();
         RankPop::ResetForTests();
     }
 
     Menu_Hamberg* menu = nullptr;
     std::vector<int> lines;
+    std::vector<const char*> standIns;
 };
 }  // namespace
 
@@ -89,8 +94,8 @@ TEST_F(Menu_HambergTest, EntriesOpenTheirScreenAndCloseTheMenuOrLeaveItOpen) {
     const Case cases[] = {
         {"settingButton", "configPop", Slides, {}, {}},
         {"postButton", "mailPop", Slides, {}, {}},
-        {"eventButton", "eventPop", Slides, {}, {}},
-        {"attendanceButton", "eventPop", Slides, {"event tab 1"}, {}},
+        {"eventButton", "eventPop", Slides, {"event tab 3"}, {40}},
+        {"attendanceButton", "eventPop", Slides, {"event tab 1"}, {40}},
         {"monthAttendButton", "monthAttendPop", Slides, {}, {37}},
         {"rankingButton", nullptr, Slides, {"rank 0"}, {}},
         {"collectionButton", "collectionPanel", Stays, {}, {24}},

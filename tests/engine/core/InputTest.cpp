@@ -32,3 +32,75 @@ TEST_F(InputTest, BackKeyIsDownForTheOneFrameAfterThePress) {
     Step(5);
     EXPECT_EQ(reader.downFrames, (std::vector<int64_t>{3, 6}));
 }
+
+namespace {
+// What an arrow reads as, frame by frame.
+struct ArrowReader : Behaviour {
+    KeyCode key = KeyCode::RightArrow;
+    std::vector<int64_t> downFrames;
+    std::vector<int64_t> heldFrames;
+    std::vector<int64_t> anyFrames;
+    void Update() override {
+        if (Input::GetKeyDown(key)) downFrames.push_back(Time::frameCount());
+        if (Input::GetKey(key)) heldFrames.push_back(Time::frameCount());
+        if (Input::AnyKeyOrPointerHeld()) anyFrames.push_back(Time::frameCount());
+    }
+};
+}  // namespace
+
+TEST_F(InputTest, AHeldArrowIsDownOnceAndHeldUntilItsRelease) {
+    ArrowReader& reader = GameObject::Create("Reader").AddComponent<ArrowReader>();
+    Step();
+    Input::HoldKey(KeyCode::RightArrow);
+    Input::HoldKey(KeyCode::RightArrow);  // still the one press
+    Step(3);
+    Input::ReleaseKey(KeyCode::RightArrow);
+    Step(2);
+    EXPECT_EQ(reader.downFrames, (std::vector<int64_t>{2}));
+    EXPECT_EQ(reader.heldFrames, (std::vector<int64_t>{2, 3, 4}));
+    EXPECT_EQ(reader.anyFrames, (std::vector<int64_t>{2, 3, 4}));
+}
+
+TEST_F(InputTest, APressOrAHoldReleasedAtOnceShowsForOneFrame) {
+    struct Case {
+        const char* what;
+        bool hold;
+    };
+    for (const Case& c : {Case{"press", false}, Case{"hold released before the frame", true}}) {
+        ArrowReader& reader = GameObject::Create("Reader").AddComponent<ArrowReader>();
+        reader.key = KeyCode::DownArrow;
+        Step();
+        const int64_t next = Time::frameCount() + 1;
+        if (c.hold) {
+            Input::HoldKey(KeyCode::DownArrow);
+            Input::ReleaseKey(KeyCode::DownArrow);
+        } else {
+            Input::PressKey(KeyCode::DownArrow);
+        }
+        Step(3);
+        EXPECT_EQ(reader.downFrames, (std::vector<int64_t>{next})) << c.what;
+        EXPECT_EQ(reader.heldFrames, (std::vector<int64_t>{next})) << c.what;
+        EXPECT_FALSE(Input::GetKey(KeyCode::LeftArrow)) << c.what;
+        reader.gameObject().SetActive(false);
+    }
+}
+
+TEST_F(InputTest, APointerHeldCountsAsHeldUntilLifted) {
+    ArrowReader& reader = GameObject::Create("Reader").AddComponent<ArrowReader>();
+    Step();
+    Input::SetPointerHeld(true);
+    Step(2);
+    Input::SetPointerHeld(false);
+    Step();
+    EXPECT_EQ(reader.anyFrames, (std::vector<int64_t>{2, 3}));
+    EXPECT_TRUE(reader.heldFrames.empty()) << "a pointer is no key";
+}
+
+TEST(KeyCodeFromName, NamesTheFiveKeysAndNothingElse) {
+    EXPECT_EQ(KeyCodeFromName("Escape"), KeyCode::Escape);
+    EXPECT_EQ(KeyCodeFromName("Left"), KeyCode::LeftArrow);
+    EXPECT_EQ(KeyCodeFromName("Right"), KeyCode::RightArrow);
+    EXPECT_EQ(KeyCodeFromName("Up"), KeyCode::UpArrow);
+    EXPECT_EQ(KeyCodeFromName("Down"), KeyCode::DownArrow);
+    for (const char* bad : {"", "left", "Space", "Down "}) EXPECT_EQ(KeyCodeFromName(bad), std::nullopt) << bad;
+}

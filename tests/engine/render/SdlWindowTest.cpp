@@ -19,6 +19,18 @@ public:
     void Update() override { framesDown += Input::GetKeyDown(KeyCode::Escape) ? 1 : 0; }
 };
 
+// Writes, frame by frame, how the left arrow reads: "down" pressed in the frame, "held" held, then ", ".
+class ArrowWatcher final : public Behaviour {
+public:
+    std::string seen;
+    void Update() override {
+        if (Input::GetKeyDown(KeyCode::LeftArrow)) seen += "down ";
+        if (Input::GetKey(KeyCode::LeftArrow)) seen += "held";
+        if (Input::AnyKeyOrPointerHeld() != Input::GetKey(KeyCode::LeftArrow)) seen += "?";
+        seen += ", ";
+    }
+};
+
 // SDL's dummy video driver: a real window object and event queue without a display.
 class SdlWindowTest : public UiFixture {
 public:
@@ -101,4 +113,39 @@ TEST_F(SdlWindowTest, EscapeIsTheBackKeyAndClosingQuits) {
     Push(quit);
     window->PollEvents();
     EXPECT_TRUE(Application::IsQuitRequested());
+}
+
+TEST_F(SdlWindowTest, ArrowsAreHeldFromTheirKeyDownToTheirKeyUpAndAPressedMouseIsAPointerHeld) {
+    auto key = [](Uint32 type, SDL_Keycode code, int repeat = 0) {
+        SDL_Event event{};
+        event.type = type;
+        event.key.keysym.sym = code;
+        event.key.repeat = static_cast<Uint8>(repeat);
+        return event;
+    };
+    ArrowWatcher& watcher = GameObject::Create("Watcher").AddComponent<ArrowWatcher>();
+    Push(key(SDL_KEYDOWN, SDLK_LEFT));
+    window->PollEvents();
+    Engine::Step(1.0 / 60.0);
+    Push(key(SDL_KEYDOWN, SDLK_LEFT, 1));
+    window->PollEvents();
+    Engine::Step(1.0 / 60.0);
+    Push(key(SDL_KEYUP, SDLK_LEFT));
+    window->PollEvents();
+    Engine::Step(1.0 / 60.0);
+    EXPECT_EQ(watcher.seen, "down held, held, , ") << "a repeat is no new press; the key is up after its release";
+
+    SDL_Event press{};
+    press.type = SDL_MOUSEBUTTONDOWN;
+    press.button.button = SDL_BUTTON_LEFT;
+    press.button.x = 10;
+    press.button.y = 10;
+    Push(press);
+    window->PollEvents();
+    EXPECT_TRUE(Input::AnyKeyOrPointerHeld()) << "held on nothing at all";
+    SDL_Event release = press;
+    release.type = SDL_MOUSEBUTTONUP;
+    Push(release);
+    window->PollEvents();
+    EXPECT_FALSE(Input::AnyKeyOrPointerHeld());
 }

@@ -6,6 +6,7 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Engine.h"
+#include "engine/core/Input.h"
 #include "engine/core/ObjectPath.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
@@ -179,8 +180,10 @@ TEST_F(UiInputTest, PressReleaseAndClickComeInOrderForTapsAndHolds) {
     order.clear();
     EXPECT_TRUE(UiInput::Hold({400, 400}));
     EXPECT_EQ(order, "down ");
+    EXPECT_TRUE(Input::AnyKeyOrPointerHeld()) << "the pointer is down while the press lasts";
     EXPECT_TRUE(UiInput::Release());
     EXPECT_EQ(order, "down up click ");
+    EXPECT_FALSE(Input::AnyKeyOrPointerHeld());
     EXPECT_FALSE(UiInput::Release()) << "nothing held any more";
 
     order.clear();
