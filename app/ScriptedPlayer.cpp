@@ -87,6 +87,7 @@ void ScriptedPlayer::Update() {
     if (!InRound() && RetryBoss()) return;
     VisitAlchemy();
     StartLibraryRound();
+    StartEventShopRound();
     VisitEvents();
     WatchDigRefill();
     VisitWalk();

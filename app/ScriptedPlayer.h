@@ -93,6 +93,15 @@ private:
     Routine PlayLibrary();
     void StartLibraryRound();
 
+    // The event round: play-time rewards, the free roulette spin, lucky boxes, a coin slot and the puzzle piece.
+    static constexpr double EventShopRoundSeconds = 600.0;
+    Routine PlayEventShop();
+    // Closes the event screens still open, a look apart, as often as a notice in front takes the tap.
+    Routine CloseEventScreens();
+    void StartEventShopRound();
+    RoutineHandle eventShopRound;
+    double nextEventShopRound = EventShopRoundSeconds;
+
     // The events round: closes the attendance reminder, claims both attendances in the event hub opened from the HUD.
     static constexpr double EventVisitSeconds = 600.0;
     void VisitEvents();
@@ -156,10 +165,10 @@ private:
     RoutineHandle questRound;
     double nextQuestRound = QuestRoundSeconds;
 
-    // An alchemy, library, events, mini-game, walk, drone or quest round has its screen open.
+    // An alchemy, library, events, event-shop, mini-game, walk, drone or quest round has its screen open.
     bool InRound() const {
-        return alchemyBusy || libraryRound.IsRunning() || eventRound.IsRunning() || rambleRound.IsRunning() ||
-               gameRound.IsRunning() || walkBusy || droneBusy || questRound.IsRunning();
+        return alchemyBusy || libraryRound.IsRunning() || eventRound.IsRunning() || eventShopRound.IsRunning() ||
+               rambleRound.IsRunning() || gameRound.IsRunning() || walkBusy || droneBusy || questRound.IsRunning();
     }
 
     // Finds, once a second, the buttons of the list that do not exist yet, shown or not; watched[i] holds the

@@ -39,6 +39,9 @@
 #include "engine/core/World.h"
 #include "engine/io/PlayerPrefs.h"
 #include "engine/text/Invariant.h"
+#include "events/LuckyBoxData.h"
+#include "events/PlayTimeProductData.h"
+#include "events/RulletChanceData.h"
 #include "events/MonthAttendData.h"
 #include "guide/UnlockData.h"
 #include "minigames/WalkUpgradeData.h"
@@ -294,7 +297,7 @@ std::vector<ServerManager::TableReader> ServerManager::FirstTableSteps() {
         Member(&ServerManager::InitializeShopProductData),
         Member(&ServerManager::InitializeShopPackageData),
         UnlockData::ParseData,
-        StandIn,  // 26 the play-time products
+        PlayTimeProductData::ParseData,
         Member(&ServerManager::ParseDailyQuestData),
         Member(&ServerManager::ParseRepeatQuestData),
         Member(&ServerManager::ParseSkillData),
@@ -337,8 +340,8 @@ std::vector<ServerManager::TableReader> ServerManager::LateTableSteps() {
         Member(&ServerManager::ParseAlchemyProductInfo),
         Member(&ServerManager::ParsePvpSeasonInfo),
         PvpShopGoods::SetData,
-        StandIn,
-        StandIn,  // 77 and 78 lucky boxes, roulette
+        LuckyBoxData::SetData,
+        RulletChanceData::SetData,
         PvpItem::SetData,
         StandIn,  // 80 the manual
         Member(&ServerManager::ParseTipText),

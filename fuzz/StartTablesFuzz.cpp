@@ -21,6 +21,9 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/io/Resources.h"
+#include "events/LuckyBoxData.h"
+#include "events/PlayTimeProductData.h"
+#include "events/RulletChanceData.h"
 #include "events/MonthAttendData.h"
 #include "guide/UnlockData.h"
 #include "minigames/DroneInfo.h"
@@ -69,6 +72,9 @@ void ResetTables() {
     ServerSetting::ResetForTests();
     GoldDungeonObject::ResetForTests();
     BuddyDungeonMosnterInfo::ResetForTests();
+    PlayTimeProductData::ResetForTests();
+    LuckyBoxData::ResetForTests();
+    RulletChanceData::ResetForTests();
     MonthAttendData::ResetForTests();
     DroneInfo::ResetForTests();
     WalkUpgradeData::ResetForTests();
