@@ -5,21 +5,27 @@
 
 #include "app/RunOptions.h"
 
-// The taps a run was given on its command line, each delivered as a finger would: at the centre of the named
-// object's rect, to whatever lies in front there. Each prints what became of it.
+// The taps and drags a run was given on its command line, each delivered as a finger would: from the centre of
+// the named object's rect, to whatever lies in front there. Each prints what became of it.
 class ScriptedTaps {
 public:
-    explicit ScriptedTaps(std::vector<RunOptions::Tap> taps);
+    explicit ScriptedTaps(std::vector<RunOptions::Tap> taps, std::vector<RunOptions::Drag> drags = {});
 
-    // Between frames: delivers every tap whose game time (Time::unscaledTime) has come, earliest first.
+    // Between frames: delivers every tap and drag whose game time (Time::unscaledTime) has come, earliest first;
+    // of a tap and a drag due together the tap goes first.
     void DeliverDue();
-    bool Done() const { return next == pending.size(); }
+    bool Done() const { return next == pending.size() && nextDrag == pendingDrags.size(); }
 
     // One tap at the centre of the path's control, printed; true when that control took it.
     static bool Deliver(const RunOptions::Tap& tap);
+    // One straight drag from the centre of the path's object (UiDrag::Swipe), printed; true when a drag handler
+    // took it.
+    static bool DeliverDrag(const RunOptions::Drag& drag);
 
 private:
     // Earliest first; the ones before next are delivered.
     std::vector<RunOptions::Tap> pending;
     std::size_t next = 0;
+    std::vector<RunOptions::Drag> pendingDrags;
+    std::size_t nextDrag = 0;
 };
