@@ -18,6 +18,9 @@ public:
         return menu;
     }
 
+    // The menu of the game scene, or nullptr.
+    static RambleMenu* Find() { return &Main(); }
+
     // The bottom bar's ramble button; until the dungeon hub is built it only counts.
     void BottomRambleButton() { ++bottomOpens; }
 
