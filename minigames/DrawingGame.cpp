@@ -5,15 +5,14 @@
 
 #include "backend/QuorRankType.h"
 #include "battle/GameManager.h"
-#include "data/Data.h"
 #include "data/LanguageManager.h"
 #include "engine/anim/SkeletonAnimator.h"
 #include "engine/core/Time.h"
 #include "engine/ui/LineRenderer.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Screen.h"
+#include "minigames/ConcenGamePop.h"
 #include "minigames/DrawingMonster.h"
-#include "minigames/RambleMenu.h"
 #include "social/RankBackendFunc.h"
 #include "ui/MainCanvasRef.h"
 #include "ui/SoundManager.h"
@@ -28,12 +27,11 @@ constexpr int MaxPlacements = 40;
 constexpr float ScoreTextRise = 250.0f;
 constexpr int UnitHitSound = 19;
 
-void SetMode(GameManager::GAMEMODE mode) {
-    if (GameManager* manager = GameManager::Instance()) manager->currentGameMode = mode;
-}
 }  // namespace
 
-void DrawingGame::CheckTime() {}
+void DrawingGame::CheckTime() {
+    MinigameTickets::CheckTime(MinigameKind::Drawing, refillTimer);
+}
 
 void DrawingGame::Awake() {
     const ObjectRef<DrawingGame> self(this);
@@ -53,17 +51,6 @@ void DrawingGame::Awake() {
             if (skeleton && entry.AnimationName() == "idle") skeleton->gameObject().SetActive(false);
         });
     }
-}
-
-void DrawingGame::OnEnable() {
-    InitializePanel();
-    TranslateText();
-    SetMode(GameManager::GAMEMODE::MINIGAME_DRAWING);
-}
-
-void DrawingGame::OnDisable() {
-    isPlaying = false;
-    SetMode(GameManager::GAMEMODE::STAGEMODE);
 }
 
 void DrawingGame::InitializePanel() {
@@ -103,12 +90,6 @@ Routine DrawingGame::CountDown() {
     }
     isPlaying = true;
     if (TextMeshPro_OutlineObject* live = countDownText.Get()) live->gameObject().SetActive(false);
-}
-
-void DrawingGame::TranslateText() {
-    std::erase_if(trList, [](const auto& entry) { return !entry.first.Get(); });
-    for (auto& [label, key] : trList) label->SetTextTR(key);
-    ShowScore();
 }
 
 void DrawingGame::Update() {
@@ -337,15 +318,12 @@ void DrawingGame::GameOver() {
     isPlaying = false;
     ClearLine();
     if (SkeletonAnimator* puppy = playerSkeleton.Get()) puppy->SetAnimation(1, "death", false);
-    // The new high score goes in before the result, so the save the result writes holds it.
-    auto& user = Data::pbData.newUserInfo;
-    const bool best = score > user.drawHigh;
-    if (best) user.drawHigh = score;
-    if (best)
+    // The result stores a new high score with the save it writes; the leaderboard takes it after.
+    ConcenGamePop* result = ConcenGamePop::Get();
+    if (!result) return;
+    result->SetScore(MinigameTickets::Info(MinigameKind::Drawing).rewardType, score);
+    if (result->newHighScore) {
         RankBackendFunc::InsertDataToTable(
             QuorRankType::MgameSkill, [](const std::string&) {}, [](const std::string&) {});
-}
-
-void DrawingGame::_OnClickExitButton() {
-    RambleMenu::Main().BottomRambleButton();
+    }
 }

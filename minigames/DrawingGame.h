@@ -3,12 +3,13 @@
 #include <utility>
 #include <vector>
 
-#include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/ObjectRef.h"
 #include "engine/ui/DragHandler.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Vector2.h"
+#include "minigames/MinigamePanel.h"
+#include "minigames/MinigameTickets.h"
 
 class DrawingMonster;
 class LineRenderer;
@@ -18,8 +19,10 @@ class TextMeshPro_OutlineObject;
 // The swipe game of the ramble menu: waves of monsters walk toward the puppy in the middle, each carrying the
 // strokes that defeat it, and every straight swipe takes the matching next stroke off every monster. A swipe that
 // hits nothing silences the player for a second; the sixth monster to arrive ends the game.
-class DrawingGame final : public Behaviour, public DragHandler {
+class DrawingGame final : public MinigamePanel, public DragHandler {
 public:
+    DrawingGame() : MinigamePanel(GameManager::GAMEMODE::MINIGAME_DRAWING, false) {}
+
     enum class DrawLine { None = 0, Horizontal = 1, Vertical = 2, UpwardDiagonal = 3, DownwardDiagonal = 4 };
 
     static inline bool isPlaying = false;
@@ -46,7 +49,8 @@ public:
     ObjectRef<TextMeshPro_OutlineObject> scoreText;
     bool isDrag = false;
     ObjectRef<TextMeshPro_OutlineObject> countDownText;
-    std::vector<std::pair<ObjectRef<TextMeshPro_OutlineObject>, std::string>> trList;
+    // The drawing tickets' refill clock (MinigameTickets).
+    static inline float refillTimer = MinigameTickets::REFILLTIME;
     // The monster and floating-text templates, copied when the lists have no idle entry.
     Prefab monsterTemplate;
     Prefab textTemplate;
@@ -58,18 +62,14 @@ public:
 
     // A new game: the counters, the hearts, the idle monsters and the countdown to play.
     void InitializePanel();
-    void TranslateText();
 
     void Awake() override;
-    void OnEnable() override;
-    void OnDisable() override;
     void Update() override;
 
     void OnBeginDrag(const PointerEventData& eventData) override;
     void OnDrag(const PointerEventData& eventData) override;
     void OnEndDrag(const PointerEventData& eventData) override;
 
-    void _OnClickExitButton();
     // A monster reached the puppy.
     void GetDamage();
 
@@ -84,7 +84,14 @@ public:
     // A screen point in the panel's coordinates.
     Vector2 GetPosition(Vector2 screenPoint) const;
 
-    static void ResetForTests() { isPlaying = false; }
+    static void ResetForTests() {
+        isPlaying = false;
+        refillTimer = MinigameTickets::REFILLTIME;
+    }
+
+protected:
+    void OnShown() override { InitializePanel(); }
+    void OnHidden() override { isPlaying = false; }
 
 private:
     // Spacing of a wave, in monsterPool's local units: 1.5 scene units.

@@ -20,6 +20,8 @@
 #include "minigames/DrawingGame.h"
 #include "minigames/DrawingMonster.h"
 #include "minigames/RambleMenu.h"
+#include "ui/GameSceneUi.h"
+#include "ui/Popups.h"
 #include "ui/UiLayout.h"
 
 // The drawing game's panel on a screen canvas, built from its template with the resources of content/ and a fixed
@@ -34,6 +36,8 @@ protected:
         ResetAll();
         Resources::SetRoot(GAME_CONTENT_DIR);
         Random::InitState(11);
+        // The main canvas and the result pop-up's registry.
+        GameSceneUi::Build();
         GameObject& canvas = GameObject::Create("Canvas");
         canvas.AddComponent<Canvas>();
         UiLayout::Stretch(RectTransform::Of(canvas));
@@ -57,6 +61,7 @@ protected:
         DrawingGame::ResetForTests();
         DrawingMonster::ResetForTests();
         RambleMenu::Main().ResetForTests();
+        Popups::ResetForTests();
     }
 
     static void Step(int frames = 1) {

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/ui/LineRenderer.h"
+#include "minigames/ConcenGamePop.h"
 #include "tests/minigames/DrawingFixture.h"
 #include "ui/TextMeshPro_OutlineObject.h"
 
@@ -145,8 +146,10 @@ TEST_F(DrawingGameTest, KillsOfARunScoreTenMoreEachUpToAHundredAndAMissStartsAga
     EXPECT_TRUE(floated);
 }
 
-TEST_F(DrawingGameTest, FiveArrivalsLeaveNoHeartAndTheSixthEndsTheGameWithTheHighScoreKept) {
-    Data::pbData.newUserInfo.drawHigh = 5;
+TEST_F(DrawingGameTest, FiveArrivalsLeaveNoHeartAndTheSixthEndsTheGameWithItsResult) {
+    NewUserInfo& user = Data::pbData.newUserInfo;
+    user.drawHigh = 5;
+    user.drawGameCount = 2;
     Play();
     Arrange({{DrawLine::Horizontal}, {DrawLine::Vertical, DrawLine::Vertical}});
     Swipe(DrawLine::Horizontal);
@@ -164,7 +167,13 @@ TEST_F(DrawingGameTest, FiveArrivalsLeaveNoHeartAndTheSixthEndsTheGameWithTheHig
         EXPECT_EQ(game->score, 10) << "and scores nothing";
         EXPECT_EQ(DrawingGame::isPlaying, arrival < 6) << arrival;
     }
-    EXPECT_EQ(Data::pbData.newUserInfo.drawHigh, 10);
+    // The result spent the ticket, paid the one skill summon ticket a score under 800 pays and kept the high score.
+    EXPECT_EQ(user.drawGameCount, 1);
+    EXPECT_EQ(user.summonTicketList[3], 1);
+    EXPECT_EQ(user.drawHigh, 10);
+    ASSERT_NE(ConcenGamePop::Get(), nullptr);
+    EXPECT_TRUE(ConcenGamePop::Get()->gameObject().activeInHierarchy());
+    EXPECT_TRUE(ConcenGamePop::Get()->newHighScore);
     // Frozen: monsters stand, swipes are refused.
     Arrange({{DrawLine::Vertical}}, 600.0f);
     Active().front()->speed = 60.0f;
@@ -220,4 +229,5 @@ TEST_F(DrawingGameTest, TheExitButtonReturnsToTheRambleMenuWithoutAResult) {
     ASSERT_TRUE(UiInput::TapButton("drawingGame/exitButton"));
     EXPECT_EQ(RambleMenu::Main().bottomOpens, 1);
     EXPECT_EQ(Data::pbData.newUserInfo.drawHigh, 0);
+    EXPECT_FALSE(ConcenGamePop::Get() && ConcenGamePop::Get()->gameObject().activeInHierarchy()) << "no result";
 }
