@@ -33,6 +33,7 @@
 #include "growth/MatePanel.h"
 #include "growth/SummonManager.h"
 #include "growth/Summon_result_panel.h"
+#include "minigames/DrawingGame.h"
 #include "minigames/DronePanel.h"
 #include "modes/Dungeon_panel.h"
 #include "modes/GoldDungeonObject.h"
@@ -97,6 +98,7 @@ void Scenes::Register() {
     if (!MenuPanelRegistry::Find("libraryPanel")) MenuPanelRegistry::Register("libraryPanel", Library_panel::Template);
     if (!MenuPanelRegistry::Find("matePanel"))
         MenuPanelRegistry::Register("matePanel", MatePanel::Template, MatePanel::SetVisible);
+    if (!MenuPanelRegistry::Find("drawingGame")) MenuPanelRegistry::Register("drawingGame", DrawingGame::Template);
     SceneManager::Register(Splash, [](Scene&) { BuildSplash(); });
     SceneManager::Register(Loading, [](Scene&) { BuildLoading(); });
     SceneManager::Register(Comic, [](Scene&) { BuildComic(); });
