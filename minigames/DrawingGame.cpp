@@ -108,9 +108,13 @@ void DrawingGame::Update() {
     }
 }
 
+float DrawingGame::LayoutValue(std::string_view key) {
+    const std::optional<std::vector<float>> row = UiLayout::Values(key);
+    return row && !row->empty() ? row->front() : 0.0f;
+}
+
 float DrawingGame::MonsterSpacing() const {
-    const std::optional<std::vector<float>> unit = UiLayout::Values("Drawing.sceneUnit");
-    return 1.5f * (unit && !unit->empty() ? unit->front() : 1.0f);
+    return 1.5f * LayoutValue("Drawing.sceneUnit");
 }
 
 DrawingMonster& DrawingGame::TakeIdleMonster() {

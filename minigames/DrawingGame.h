@@ -1,5 +1,6 @@
 #pragma once
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -81,6 +82,8 @@ public:
     static Color LineColor(DrawLine line);
     void GenerateMonster(int wave);
     void DrawingAttack();
+    // The first number of the layout row key; 0 without one.
+    static float LayoutValue(std::string_view key);
     // A screen point in the panel's coordinates.
     Vector2 GetPosition(Vector2 screenPoint) const;
 

@@ -5,6 +5,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/LineRenderer.h"
+#include "engine/ui/RectMask2D.h"
 #include "engine/ui/RectTransform.h"
 #include "minigames/DrawingGame.h"
 #include "ui/TextMeshPro_OutlineObject.h"
@@ -47,9 +48,11 @@ void DrawingGame::Template(GameObject& root) {
     root.name = "drawingGame";
     UiLayout::Place(RectTransform::Of(root), "Drawing.panel");
     DrawingGame& game = root.AddComponent<DrawingGame>();
+    // The whole panel takes swipes, beside the background too, and monsters outside it are cut off.
+    root.AddComponent<Image>().color = Color::clear();
+    root.AddComponent<RectMask2D>();
 
-    // The whole panel takes swipes through its background.
-    game.backgroundImage = &Picture("backgroundImage", root, "drawing_bg", "Drawing.background", true);
+    game.backgroundImage = &Picture("backgroundImage", root, "drawing_bg", "Drawing.background", false);
     game.playerSkeleton = &Skeleton("playerSkeleton", root, "drawing_puppy", "Drawing.puppy");
     GameObject& monsters = Node("monsterPool", root, "Drawing.pool");
     game.monsterPool = &monsters;
@@ -69,7 +72,7 @@ void DrawingGame::Template(GameObject& root) {
     for (int i = 0; i < Hearts; ++i) {
         Image& heart = Picture("life", hearts, "drawing_heart", "Drawing.life", false);
         RectTransform& rect = RectTransform::Of(heart.gameObject());
-        rect.anchoredPosition.x += rect.sizeDelta.x * static_cast<float>(i);
+        rect.anchoredPosition.x += LayoutValue("Drawing.lifeStep") * static_cast<float>(i);
         game.lifeObjectList.emplace_back(&heart.gameObject());
     }
     game.scoreText = &Label("scoreText", root, "Drawing.score");

@@ -40,9 +40,7 @@ DrawingMonster& DrawingMonster::Create(GameObject& pool, DrawingGame& game) {
     UiLayout::Place(RectTransform::Of(icons), "Drawing.targets");
     for (int i = 0; i < TargetIcons; ++i) {
         GameObject& icon = GameObject::Create("drawTarget", &icons);
-        RectTransform& rect = RectTransform::Of(icon);
-        UiLayout::Place(rect, "Drawing.target");
-        rect.anchoredPosition.x += rect.sizeDelta.x * static_cast<float>(i);
+        UiLayout::Place(RectTransform::Of(icon), "Drawing.target");
         Image& image = icon.AddComponent<Image>();
         image.raycastTarget = false;
         icon.SetActive(false);
@@ -140,11 +138,16 @@ void DrawingMonster::Initialize(int w) {
 }
 
 void DrawingMonster::ShowTargets() {
+    const float step = DrawingGame::LayoutValue("Drawing.targetStep");
+    const float first = -0.5f * step * static_cast<float>(static_cast<int>(drawTargetList.size()) - 1);
     for (std::size_t i = 0; i < drawTargetImageList.size(); ++i) {
         Image* icon = drawTargetImageList[i].Get();
         if (!icon) continue;
         const bool shows = i < drawTargetList.size();
-        if (shows) icon->sprite = drawSpriteList[static_cast<std::size_t>(drawTargetList[i]) - 1];
+        if (shows) {
+            icon->sprite = drawSpriteList[static_cast<std::size_t>(drawTargetList[i]) - 1];
+            RectTransform::Of(icon->gameObject()).anchoredPosition.x = first + step * static_cast<float>(i);
+        }
         icon->gameObject().SetActive(shows);
     }
 }
