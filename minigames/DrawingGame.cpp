@@ -61,6 +61,9 @@ void DrawingGame::InitializePanel() {
         const Rect size = rect.rect();
         if (size.height > 0.0f) rect.sizeDelta = {size.width * panelHeight / size.height, panelHeight};
     }
+    if (RectTransform* area = drawArea.Get()) {
+        area->SetPosition({RectTransform::Of(gameObject()).WorldRect().x, Screen::safeArea().y});
+    }
     if (GameObject* silence = silenceImage.Get()) silence->SetActive(false);
     if (SkeletonAnimator* effect = effectSkeleton.Get()) effect->gameObject().SetActive(false);
     if (SkeletonAnimator* puppy = playerSkeleton.Get()) {

@@ -14,6 +14,7 @@
 
 class DrawingMonster;
 class LineRenderer;
+class RectTransform;
 class SkeletonAnimator;
 class TextMeshPro_OutlineObject;
 
@@ -55,6 +56,9 @@ public:
     // The monster and floating-text templates, copied when the lists have no idle entry.
     Prefab monsterTemplate;
     Prefab textTemplate;
+    // Parent of the line and the hit effect, its origin where panel coordinates have theirs: the panel's left edge
+    // at the bottom of the screen's safe area.
+    ObjectRef<RectTransform> drawArea;
 
     // The panel's object tree (the registry's template for "drawingGame"), hidden.
     static void Template(GameObject& root);

@@ -58,10 +58,12 @@ void DrawingGame::Template(GameObject& root) {
     game.monsterPool = &monsters;
     GameObject& texts = Node("textPool", root, "Drawing.pool");
     game.textPool = &texts;
-    SkeletonAnimator& effect = Skeleton("effectSkeleton", root, "drawing_effect", "Drawing.effect");
+    GameObject& area = Node("drawArea", root, "Drawing.line");
+    game.drawArea = &RectTransform::Of(area);
+    SkeletonAnimator& effect = Skeleton("effectSkeleton", area, "drawing_effect", "Drawing.effect");
     effect.gameObject().SetActive(false);
     game.effectSkeleton = &effect;
-    LineRenderer& line = Node("lineRenderer", root, "Drawing.line").AddComponent<LineRenderer>();
+    LineRenderer& line = Node("lineRenderer", area, "Drawing.line").AddComponent<LineRenderer>();
     line.gameObject().SetActive(false);
     game.lineRenderer = &line;
     GameObject& silence = Picture("silenceImage", root, "drawing_silence", "Drawing.silence", false).gameObject();

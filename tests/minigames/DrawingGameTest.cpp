@@ -206,6 +206,10 @@ TEST_F(DrawingGameTest, TheCountdownHoldsTheFirstWaveAndTheLineFollowsTheFinger)
     EXPECT_EQ(game->currentLine, DrawLine::Vertical);
     EXPECT_EQ(line.GetPosition(1), (Vector2{540, 1200}));
     EXPECT_EQ(line.color, Color::red());
+    // Drawn under the finger, though the panel starts above the bottom bar.
+    const Vector2 drawn = game->drawArea->position() + line.GetPosition(1) * game->drawArea->lossyScale();
+    EXPECT_NEAR(drawn.x, 540.0f, 0.5f);
+    EXPECT_NEAR(drawn.y, 1200.0f, 0.5f);
     UiDrag::End({540, 1200});
     EXPECT_FALSE(line.gameObject().activeSelf());
     EXPECT_EQ(line.GetPosition(0), Vector2::zero());
