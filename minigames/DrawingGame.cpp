@@ -111,6 +111,17 @@ void DrawingGame::Update() {
     }
 }
 
+void DrawingGame::LateUpdate() {
+    std::vector<GameObject*> monsters;
+    for (const ObjectRef<DrawingMonster>& entry : drawingMonsterList) {
+        if (DrawingMonster* monster = entry.Get()) monsters.push_back(&monster->gameObject());
+    }
+    std::stable_sort(monsters.begin(), monsters.end(), [](const GameObject* a, const GameObject* b) {
+        return a->localPosition().z > b->localPosition().z;
+    });
+    for (std::size_t i = 0; i < monsters.size(); ++i) monsters[i]->SetSiblingIndex(static_cast<int>(i));
+}
+
 float DrawingGame::LayoutValue(std::string_view key) {
     const std::optional<std::vector<float>> row = UiLayout::Values(key);
     return row && !row->empty() ? row->front() : 0.0f;

@@ -70,6 +70,8 @@ public:
 
     void Awake() override;
     void Update() override;
+    // Draws the monsters of the pool back to front by their depth.
+    void LateUpdate() override;
 
     void OnBeginDrag(const PointerEventData& eventData) override;
     void OnDrag(const PointerEventData& eventData) override;

@@ -195,6 +195,9 @@ void DrawingMonster::Update() {
         skeleton->SetAnimation(0, "death", false);
     }
     if (isDead() && !playing("death")) Dead();
+    // Lower monsters stand nearer: the pool draws them in front (DrawingGame::LateUpdate).
+    const Vector2 now = LocalPosition();
+    gameObject().SetLocalPosition({now.x, now.y, now.y * 0.0001f});
 }
 
 void DrawingMonster::OnAnimationComplete(const std::string& name) {

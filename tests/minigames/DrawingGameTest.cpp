@@ -199,6 +199,16 @@ TEST_F(DrawingGameTest, TheCountdownHoldsTheFirstWaveAndTheLineFollowsTheFinger)
     EXPECT_TRUE(DrawingGame::isPlaying);
     EXPECT_FALSE(game->countDownText->gameObject().activeSelf());
 
+    // The lower of two monsters is drawn in front.
+    Arrange({{DrawLine::Vertical}, {DrawLine::Vertical}});
+    Active()[0]->SetLocalPosition({600, 300});
+    Active()[1]->SetLocalPosition({600, -300});
+    Step();
+    EXPECT_LT(Active()[0]->gameObject().GetSiblingIndex(), Active()[1]->gameObject().GetSiblingIndex());
+    Active()[0]->SetLocalPosition({600, -400});
+    Step();
+    EXPECT_GT(Active()[0]->gameObject().GetSiblingIndex(), Active()[1]->gameObject().GetSiblingIndex());
+
     LineRenderer& line = *game->lineRenderer.Get();
     ASSERT_TRUE(UiDrag::Begin({540, 1000}));
     EXPECT_TRUE(line.gameObject().activeSelf());
