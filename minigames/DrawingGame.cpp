@@ -27,6 +27,15 @@ constexpr int MaxPlacements = 40;
 constexpr float ScoreTextRise = 250.0f;
 constexpr int UnitHitSound = 19;
 
+// A floating text's own animation: it plays once each time the text shows and hides the text when it ends.
+SkeletonAnimator& AddFloatAnimation(GameObject& text) {
+    SkeletonAnimator& animation = text.AddComponent<SkeletonAnimator>();
+    animation.SetSkeletonData("drawing_score_text");
+    animation.onComplete.Add([self = ObjectRef<GameObject>(&text)](TrackEntry&) {
+        if (GameObject* live = self.Get()) live->SetActive(false);
+    });
+    return animation;
+}
 }  // namespace
 
 void DrawingGame::CheckTime() {
@@ -292,12 +301,16 @@ void DrawingGame::GenerateScoreText(const std::string& text, Vector2 localPositi
         GameObject* pool = textPool.Get();
         floating = &TextMeshPro_OutlineObject::Create("comboScoreText", pool ? *pool : gameObject());
         UiLayout::Place(RectTransform::Of(floating->gameObject()), "Drawing.scoreFloat");
+        AddFloatAnimation(floating->gameObject());
         if (textTemplate) textTemplate(floating->gameObject());
         comboScoreTextList.emplace_back(floating);
     }
     floating->SetText(text);
     RectTransform::Of(floating->gameObject()).anchoredPosition = localPosition + Vector2{0.0f, ScoreTextRise};
     floating->gameObject().SetActive(true);
+    if (SkeletonAnimator* animation = floating->gameObject().GetComponent<SkeletonAnimator>()) {
+        animation->SetAnimation(0, "float", false);
+    }
 }
 
 void DrawingGame::ActiveAttackEffect(Vector2 position) {

@@ -141,9 +141,16 @@ TEST_F(DrawingGameTest, KillsOfARunScoreTenMoreEachUpToAHundredAndAMissStartsAga
     // The floating points rise 250 above the monster they score for.
     bool floated = false;
     for (const auto& text : game->comboScoreTextList) {
-        floated = floated || text->text->text == "+ 30";
+        if (text->text->text != "+ 30") continue;
+        floated = true;
+        // Over the second monster, where the swipe's push left it.
+        const Vector2 above = game->drawingMonsterList[1]->LocalPosition() + Vector2{0, 250};
+        EXPECT_EQ(RectTransform::Of(text->gameObject()).anchoredPosition, above);
     }
     EXPECT_TRUE(floated);
+    // Their own animation hides them.
+    StepSeconds(1.0);
+    for (const auto& text : game->comboScoreTextList) EXPECT_FALSE(text->gameObject().activeSelf());
 }
 
 TEST_F(DrawingGameTest, FiveArrivalsLeaveNoHeartAndTheSixthEndsTheGameWithItsResult) {
