@@ -91,8 +91,8 @@ private:
     Routine PlayLibrary();
     void StartLibraryRound();
 
-    // An alchemy, library or drawing round has its screen open.
-    bool InRound() const { return alchemyBusy || libraryRound.IsRunning() || drawingRound.IsRunning(); }
+    // An alchemy or library round has its screen open.
+    bool InRound() const { return alchemyBusy || libraryRound.IsRunning(); }
 
     // Finds, once a second, the buttons of the list that do not exist yet, shown or not; watched[i] holds the
     // control of buttons[i] once found.
@@ -104,14 +104,4 @@ private:
     RoutineHandle libraryRound;
     double nextLibraryRound = LibraryRoundSeconds;
     float shownFor = 0.0f;
-
-    // The drawing game's round: once it opens with a ticket, plays one game from the ramble menu untouched, prints
-    // the result and confirms it; retried a while later when the menu did not open the game.
-    static constexpr double DrawingRetrySeconds = 120.0;
-    static constexpr double DrawingLongestSeconds = 600.0;
-    void StartDrawingRound();
-    Routine PlayDrawing();
-    RoutineHandle drawingRound;
-    bool drawingPlayed = false;
-    double nextDrawingTry = 0.0;
 };
