@@ -87,6 +87,7 @@ void ScriptedPlayer::Update() {
     if (!InRound() && RetryBoss()) return;
     VisitAlchemy();
     StartLibraryRound();
+    StartRambleRound();
     LookForButtons();
     // A player waits for the game's answer before looking again: a second tap on the login while the first one
     // is on its way would make a second account.

@@ -91,8 +91,18 @@ private:
     Routine PlayLibrary();
     void StartLibraryRound();
 
-    // An alchemy or library round has its screen open.
-    bool InRound() const { return alchemyBusy || libraryRound.IsRunning(); }
+    // The mini-game round: once the walk unlocks, opens the ramble menu every RambleRoundSeconds, sweeps the walk
+    // and plays each unlocked game that has a ticket (or an advertisement ticket) untouched to its result.
+    static constexpr double RambleRoundSeconds = 600.0;
+    void StartRambleRound();
+    Routine PlayRamble();
+    RoutineHandle rambleRound;
+    double nextRambleRound = RambleRoundSeconds;
+    // The tickets each game held after the last round, to tell refills apart.
+    int rambleTickets[3] = {0, 0, 0};
+
+    // An alchemy, library or mini-game round has its screen open.
+    bool InRound() const { return alchemyBusy || libraryRound.IsRunning() || rambleRound.IsRunning(); }
 
     // Finds, once a second, the buttons of the list that do not exist yet, shown or not; watched[i] holds the
     // control of buttons[i] once found.

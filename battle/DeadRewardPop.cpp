@@ -81,32 +81,28 @@ void DeadRewardPop::Show(int sortOrder) {
 }
 
 void DeadRewardPop::_OnClickGame(int idx) {
-    isBonus = true;
     NewUserInfo& user = Data::pbData.newUserInfo;
-    RambleMenu& menu = RambleMenu::Main();
-    GameObject* screen = GameScreen(idx);
+    RambleMenu* menu = RambleMenu::Find();
+    if (idx < 0 || idx >= GameCount || !menu) {
+        Hide();
+        return;
+    }
+    isBonus = true;
     switch (idx) {
         case 0:
             user.concenGameCount += 1;
-            if (screen) menu.concengame = screen;
-            menu._OnClickConcenGame();
+            menu->_OnClickConcenGame();
             break;
         case 1:
             user.recruitGameCount += 1;
-            if (screen) menu.recruitGame = screen;
-            menu._OnClickRecuitGame();
-            break;
-        case 2:
-            user.drawGameCount += 1;
-            if (screen) menu.drawingGame = screen;
-            menu._OnClickSkillPracticeGame();
+            menu->_OnClickRecuitGame();
             break;
         default:
-            Hide();
-            return;
+            user.drawGameCount += 1;
+            menu->_OnClickSkillPracticeGame();
+            break;
     }
-    GameObject* opened = idx == 0 ? menu.concengame.Get() : idx == 1 ? menu.recruitGame.Get() : menu.drawingGame.Get();
-    if (GameManager* manager = GameManager::Instance()) manager->StartCoroutine(NoBonus(opened));
+    if (GameManager* manager = GameManager::Instance()) manager->StartCoroutine(NoBonus(GameScreen(idx)));
     Hide();
 }
 

@@ -7,6 +7,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "growth/Library_panel.h"
+#include "modes/Dungeon_panel.h"
 #include "shop/New_shop_panel.h"
 #include "ui/Bottom_panel.h"
 #include "ui/CTmp.h"
@@ -22,6 +23,8 @@
 namespace {
 using Type = UnlockContentType;
 constexpr int PopupSortOrder = 50;
+// The dungeon tab's mini-game and walk view.
+constexpr int MiniGameView = 1;
 
 bool Between(Type type, Type first, Type last) {
     return static_cast<int>(type) >= static_cast<int>(first) && static_cast<int>(type) <= static_cast<int>(last);
@@ -137,9 +140,11 @@ void UnlockLine::OpenContent() const {
         OpenBottomPanel("matePanel", &UIManager::OnClickMatePanel);
     } else if (Between(type, Type::Skill, Type::Skill5)) {
         OpenBottomPanel("skill_select_panel", &UIManager::OnClickSkillPanel);
-    } else if (Between(type, Type::Dungeon, Type::Dungeon_Mystery) || Between(type, Type::Ramble, Type::SkillGame)) {
-        // The mini-game tab of the dungeon screen comes with that screen.
+    } else if (Between(type, Type::Dungeon, Type::Dungeon_Mystery)) {
         OpenBottomPanel("dungeon_panel", &UIManager::OnClickDungeonPanel);
+    } else if (Between(type, Type::Ramble, Type::SkillGame)) {
+        OpenBottomPanel("dungeon_panel", &UIManager::OnClickDungeonPanel);
+        if (Dungeon_panel* hub = Dungeon_panel::Instance()) hub->_OnClickTopBtn(MiniGameView);
     } else if (type == Type::Shop || Between(type, Type::Shop_Skill, Type::Shop_Puppy) || type == Type::Shop_Bone) {
         OpenBottomPanel("new_shop_Panel", &UIManager::OnClickShopPanel);
         if (type != Type::Shop)

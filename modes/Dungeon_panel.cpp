@@ -6,6 +6,7 @@
 #include "growth/GrowthUi.h"
 #include "guide/UnlockContentType.h"
 #include "guide/UnlockLine.h"
+#include "minigames/RambleMenu.h"
 #include "modes/DungeonKind.h"
 #include "modes/Dungeon_object.h"
 #include "ui/MainCanvasRef.h"
@@ -56,8 +57,9 @@ void Dungeon_panel::Template(GameObject& root) {
         panel.dungeonObjectList.emplace_back(&row);
         if (row.titleText) panel.trList.emplace_back(row.titleText->text.Get());
     }
-    // The mini-game menu lives in this view once it is built.
-    panel.showViews.emplace_back(&Node("rambleView", root, "Dungeon_panel.view"));
+    GameObject& rambleView = Node("rambleView", root, "Dungeon_panel.view");
+    panel.showViews.emplace_back(&rambleView);
+    panel.rambleMenu = &RambleMenu::Create(rambleView);
     Button& preset = TapButton("presetButton", root, "preset_button", "Dungeon_panel.presetButton",
                                [self = ObjectRef<Dungeon_panel>(&panel)] {
                                    if (Dungeon_panel* hub = self.Get()) hub->_OnClickPresetButton();
@@ -92,7 +94,8 @@ void Dungeon_panel::OnEnable() {
 }
 
 void Dungeon_panel::InitializePanel() {
-    if (GameObject* list = listPanel.Get()) list->SetActive(true);
+    // The list is view 0 itself: opening the tab shows it alone.
+    ShowView(0);
     for (const ObjectRef<Dungeon_object>& row : dungeonObjectList) {
         if (Dungeon_object* live = row.Get()) live->IntializeObject();
     }
@@ -100,15 +103,20 @@ void Dungeon_panel::InitializePanel() {
 
 void Dungeon_panel::_OnClickTopBtn(int index) {
     if (index < 0 || index >= static_cast<int>(topBtns.size())) return;
+    ShowView(index);
+    for (UnlockContentType type : {UnlockContentType::ConcenGame, UnlockContentType::Ramble,
+                                   UnlockContentType::RecruitGame, UnlockContentType::SkillGame})
+        UnlockLine::CloseLine.Invoke(type);
+}
+
+void Dungeon_panel::ShowView(int index) {
+    if (index < 0 || index >= static_cast<int>(topBtns.size())) return;
     if (Image* highlight = topBtnsImg.Get(); highlight && topBtns[static_cast<std::size_t>(index)])
         highlight->rectTransform().anchoredPosition.x =
             topBtns[static_cast<std::size_t>(index)]->rectTransform().anchoredPosition.x;
     for (std::size_t i = 0; i < showViews.size(); ++i) {
         if (GameObject* view = showViews[i].Get()) view->SetActive(static_cast<int>(i) == index);
     }
-    for (UnlockContentType type : {UnlockContentType::ConcenGame, UnlockContentType::Ramble,
-                                   UnlockContentType::RecruitGame, UnlockContentType::SkillGame})
-        UnlockLine::CloseLine.Invoke(type);
 }
 
 void Dungeon_panel::_OnClickPresetButton() {

@@ -10,6 +10,7 @@
 #include "ui/TextComponents.h"
 
 class Dungeon_object;
+class RambleMenu;
 
 // The dungeon tab of the bottom menu: one row per dungeon with its tickets and entry, two views chosen along the
 // top (the dungeon list and the mini-game menu), and the party preset button. It keeps the dungeon entered last,
@@ -24,6 +25,8 @@ public:
     std::vector<ObjectRef<Button>> topBtns;
     ObjectRef<Image> topBtnsImg;
     std::vector<ObjectRef<GameObject>> showViews;
+    // The mini-game menu of view 1.
+    ObjectRef<RambleMenu> rambleMenu;
 
     // The tab of the main canvas, created on first use; nullptr outside the game scene.
     static Dungeon_panel* Instance();
@@ -44,5 +47,8 @@ protected:
     void OnAttach() override;
 
 private:
+    // The view of index alone, its top button highlighted.
+    void ShowView(int index);
+
     static inline ObjectRef<Dungeon_panel> instance;
 };

@@ -135,7 +135,9 @@ void Bottom_panel::Start() {
             if (UIManager* root = UIManager::Instance()) (root->*open)();
         });
     }
-    Bind(button(RambleButton), *this, [](Bottom_panel&) { RambleMenu::Main().BottomRambleButton(); });
+    Bind(button(RambleButton), *this, [](Bottom_panel&) {
+        if (RambleMenu* menu = RambleMenu::Find()) menu->BottomRambleButton();
+    });
     Bind(button(AlchemyButton), *this, [](Bottom_panel& bar) { bar.OnAlchemyButton(); });
     Bind(button(PvpButton), *this, [](Bottom_panel& bar) { bar.OnPvpButton(); });
     On_button_setting(UpgradeButton);

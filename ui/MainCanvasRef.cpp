@@ -6,6 +6,8 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/ScrollRect.h"
 #include "growth/Upgrade_panel.h"
+#include "minigames/RambleMenu.h"
+#include "modes/Dungeon_panel.h"
 #include "ui/CanvasRef_Sort_5.h"
 #include "ui/MenuPanelRegistry.h"
 #include "ui/TextMeshPro_OutlineObject.h"
@@ -162,6 +164,12 @@ GameObject* MainCanvasRef::GetPanel(std::string_view name) {
         parent);
     panels[panelName] = &panel;
     return &panel;
+}
+
+RambleMenu* MainCanvasRef::rambleMenu() {
+    GameObject* hub = dungeon_panel();
+    Dungeon_panel* panel = hub ? hub->GetComponent<Dungeon_panel>() : nullptr;
+    return panel ? panel->rambleMenu.Get() : nullptr;
 }
 
 bool MainCanvasRef::SetPanelVisible(std::string_view name, int toggle) {

@@ -15,6 +15,7 @@
 #include "ui/Bottom_panel.h"
 
 class GameObject;
+class RambleMenu;
 
 // The main canvas holder of the game scene: the main canvas, its bottom bar, the home view, the exit, defeat and
 // cover panels, and the large bottom-menu panels, created on first use under middleParent from their templates
@@ -86,6 +87,8 @@ public:
     GameObject* concengame() { return GetPanel("concengame"); }
     GameObject* recruitGame() { return GetPanel("recruitGame"); }
     GameObject* drawingGame() { return GetPanel("drawingGame"); }
+    // The mini-game menu the dungeon tab holds, the tab created if needed.
+    RambleMenu* rambleMenu();
 
     void Awake() override;
 

@@ -7,8 +7,9 @@
 #include "battle/StageDeadPanel.h"
 #include "data/Data.h"
 #include "guide/UnlockPop.h"
-#include "minigames/RambleMenu.h"
+#include "modes/Dungeon_panel.h"
 #include "tests/ui/GameUiFixture.h"
+#include "ui/MenuPanelRegistry.h"
 
 namespace {
 class DeadPanelTest : public GameUiFixture {
@@ -90,12 +91,13 @@ TEST_F(DeadPanelTest, ABonusGameRunsUntilItsScreenCloses) {
     ASSERT_EQ(pop->blinds.size(), 3u);
     EXPECT_TRUE(pop->blinds[0]->gameObject().activeSelf());
     EXPECT_FALSE(pop->blinds[1]->gameObject().activeSelf()) << "the recruit game is on offer";
-    GameObject& game = GameObject::Create("recruitGame");
-    game.SetActive(false);
-    RambleMenu::Main().ResetForTests();
-    RambleMenu::Main().recruitGame = &game;
+    // The dungeon tab holds the menu that opens the game; the game is a bare panel here.
+    MenuPanelRegistry::Register("dungeon_panel", Dungeon_panel::Template, Dungeon_panel::SetVisible);
+    MenuPanelRegistry::Register("recruitGame", [](GameObject& root) { root.SetActive(false); });
+    UnlockPop::UnlockForTests(UnlockContentType::RecruitGame);
     pop->_OnClickGame(1);
     EXPECT_EQ(user().recruitGameCount, 1);
+    GameObject& game = *holder->recruitGame();
     EXPECT_TRUE(game.activeSelf());
     EXPECT_EQ(pop->state, PopupState::Hide);
     Step(5);
@@ -103,7 +105,8 @@ TEST_F(DeadPanelTest, ABonusGameRunsUntilItsScreenCloses) {
     game.SetActive(false);
     Step(2);
     EXPECT_FALSE(DeadRewardPop::isBonus);
-    RambleMenu::Main().ResetForTests();
+    MenuPanelRegistry::Unregister("recruitGame");
+    MenuPanelRegistry::Unregister("dungeon_panel");
 }
 
 // The defeat countdown shows 4 in its first frame, then 3 to 0, and returns to the stage in loop mode about

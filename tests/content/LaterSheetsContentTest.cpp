@@ -91,6 +91,8 @@ class LaterSheetsContentTest : public ContentFixture {};
 
 TEST_F(LaterSheetsContentTest, UnlockSheetOpensEveryContentOnceOverTheFirstChapters) {
     std::map<std::string, int> stageOf;
+    // Per stage, the rows shown as a pop-up and the rows with a notice.
+    std::map<int, std::vector<std::string>> popupsAt, noticesAt;
     Read([&] {
         SheetTable::Load("XL1_036.Unlock").ForEachRow(Rows::SkipShort, [&](const SheetRow& row) {
             const std::string& key = row.Text("type");
@@ -101,6 +103,8 @@ TEST_F(LaterSheetsContentTest, UnlockSheetOpensEveryContentOnceOverTheFirstChapt
             EXPECT_TRUE(row.Text("notice") == "True" || row.Text("notice") == "False") << key;
             EXPECT_TRUE(std::set<std::string>({"popup", "tutorial", "none"}).count(row.Text("showStyle"))) << key;
             EXPECT_FALSE(row.Text("desEn").empty()) << key;
+            if (row.Text("showStyle") == "popup") popupsAt[chapter * 100 + stage].push_back(key);
+            if (row.Text("notice") == "True") noticesAt[chapter * 100 + stage].push_back(key);
         });
     });
     EXPECT_EQ(stageOf.size(), UnlockKeys.size()) << "every content has its unlock row";
@@ -115,6 +119,14 @@ TEST_F(LaterSheetsContentTest, UnlockSheetOpensEveryContentOnceOverTheFirstChapt
     EXPECT_LE(stageOf["mate"], stageOf["mate1"]);
     EXPECT_LE(stageOf["dungeon"], std::min({stageOf["dungeon_gold"], stageOf["dungeon_mate"], stageOf["dungeon_boss"],
                                             stageOf["dungeon_mys"]}));
+    // The mini-game menu lives in the dungeon tab, and its games open after the walk; the walk's own stage
+    // announces nothing else.
+    EXPECT_LE(stageOf["dungeon"], stageOf["ramble"]);
+    EXPECT_LE(stageOf["ramble"], stageOf["concengame"]);
+    EXPECT_LE(stageOf["concengame"], stageOf["recruitgame"]);
+    EXPECT_LE(stageOf["recruitgame"], stageOf["skillgame"]);
+    EXPECT_EQ(popupsAt[stageOf["ramble"]], std::vector<std::string>{"ramble"});
+    EXPECT_EQ(noticesAt[stageOf["ramble"]], std::vector<std::string>{"ramble"});
 }
 
 TEST_F(LaterSheetsContentTest, PassesHaveThirtyStepsWithBothRewards) {

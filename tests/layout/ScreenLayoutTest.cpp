@@ -39,6 +39,7 @@
 #include "engine/ui/UiInput.h"
 #include "guide/UnlockData.h"
 #include "modes/DungeonBuddyList.h"
+#include "modes/Dungeon_panel.h"
 #include "modes/PvpManager.h"
 #include "modes/PvpRivalPlayer.h"
 #include "modes/RelationshipBar.h"
@@ -265,6 +266,20 @@ TEST_F(ScreenLayoutTest, EveryShopTabKeepsTheLayoutRules) {
         StepSeconds(1.0);
         EXPECT_EQ(Faults("shop tab " + std::to_string(menu), *shop), "");
     }
+}
+
+// The dungeon tab's second view, the mini-game menu, with tickets, advertisement tickets and cooldowns.
+TEST_F(ScreenLayoutTest, TheMiniGameViewKeepsTheLayoutRules) {
+    Build(27, 8);
+    NewUserInfo& user = Data::pbData.newUserInfo;
+    user.concenGameCount = 3;
+    user.recruitGameCount = 0;
+    MainCanvasRef* holder = MainCanvasRef::instance();
+    ASSERT_TRUE(holder->SetPanelVisible("dungeon_panel", 1));
+    GameObject* hub = holder->GetPanel("dungeon_panel");
+    hub->GetComponent<Dungeon_panel>()->_OnClickTopBtn(1);
+    StepSeconds(1.0);
+    EXPECT_EQ(Faults("mini-game view", *hub), "");
 }
 
 TEST_F(ScreenLayoutTest, MateRescueRowsThatCannotBeEnteredStillShowTheirNames) {

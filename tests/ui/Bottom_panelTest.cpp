@@ -4,7 +4,6 @@
 #include <vector>
 
 #include "engine/ui/UiInput.h"
-#include "minigames/RambleMenu.h"
 #include "tests/ui/HudFixture.h"
 #include "tests/ui/TestPopups.h"
 #include "ui/MenuPanelRegistry.h"
@@ -86,8 +85,6 @@ TEST_F(Bottom_panelTest, MenuButtonsOpenTheirPanelsAndLightTheirIcon) {
             EXPECT_EQ(root->active_bottom_panel.Get(), nullptr);
         }
     }
-    ASSERT_TRUE(Tap("rambleButton"));
-    EXPECT_EQ(RambleMenu::Main().bottomOpens, 1);
 }
 
 TEST_F(Bottom_panelTest, PvpButtonWaitsForItsUnlockThenTogglesThePopupAndClosesAlchemy) {

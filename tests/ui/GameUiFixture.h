@@ -21,7 +21,6 @@
 #include "growth/RelicPanel.h"
 #include "guide/UnlockLine.h"
 #include "guide/UnlockPop.h"
-#include "minigames/RambleMenu.h"
 #include "modes/BossDungeonInfoPanel.h"
 #include "modes/GoldDungeonInfoPanel.h"
 #include "modes/PvpPop.h"
@@ -91,7 +90,6 @@ protected:
         AlchemyPanel::ResetForTests();
         CollectionPanel::ResetForTests();
         ADManager::ResetForTests();
-        RambleMenu::Main().ResetForTests();
         UnlockLine::ResetForTests();
         UnlockPop::ResetForTests();
         Data::Reset();
