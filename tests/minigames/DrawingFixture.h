@@ -19,7 +19,6 @@
 #include "engine/ui/UiInput.h"
 #include "minigames/DrawingGame.h"
 #include "minigames/DrawingMonster.h"
-#include "minigames/RambleMenu.h"
 #include "ui/GameSceneUi.h"
 #include "ui/Popups.h"
 #include "ui/UiLayout.h"
@@ -60,7 +59,6 @@ protected:
         Data::Reset();
         DrawingGame::ResetForTests();
         DrawingMonster::ResetForTests();
-        RambleMenu::Main().ResetForTests();
         Popups::ResetForTests();
     }
 

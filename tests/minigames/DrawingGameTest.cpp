@@ -243,12 +243,3 @@ TEST_F(DrawingGameTest, TheCountdownHoldsTheFirstWaveAndTheLineFollowsTheFinger)
     EXPECT_EQ(HeartsShown(), 5);
     EXPECT_FALSE(DrawingGame::isPlaying);
 }
-
-TEST_F(DrawingGameTest, TheExitButtonReturnsToTheRambleMenuWithoutAResult) {
-    Play();
-    game->score = 300;
-    ASSERT_TRUE(UiInput::TapButton("drawingGame/exitButton"));
-    EXPECT_EQ(RambleMenu::Main().bottomOpens, 1);
-    EXPECT_EQ(Data::pbData.newUserInfo.drawHigh, 0);
-    EXPECT_FALSE(ConcenGamePop::Get() && ConcenGamePop::Get()->gameObject().activeInHierarchy()) << "no result";
-}

@@ -1,9 +1,9 @@
+#include "battle/DeadRewardPop.h"
 #include "data/Data.h"
 #include "engine/json/Json.h"
+#include "guide/UnlockLine.h"
 #include "minigames/ConcenGamePop.h"
 #include "minigames/RambleMenu.h"
-#include "battle/DeadRewardPop.h"
-#include "guide/UnlockLine.h"
 #include "social/RankPop.h"
 #include "tests/minigames/RambleFixture.h"
 
