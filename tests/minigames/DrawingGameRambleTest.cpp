@@ -32,7 +32,8 @@ protected:
 
 TEST_F(DrawingGameRambleTest, TheExitLeavesMidGameForTheRambleViewSpendingNothing) {
     NewUserInfo& user = Data::pbData.newUserInfo;
-    user.drawGameCount = 2;
+    // A full count: no refill comes between.
+    user.drawGameCount = 3;
     user.drawHigh = 40;
     DrawingGame& game = OpenGame();
     EXPECT_EQ(Mode(), 10);
@@ -44,7 +45,7 @@ TEST_F(DrawingGameRambleTest, TheExitLeavesMidGameForTheRambleViewSpendingNothin
     EXPECT_FALSE(DrawingGame::isPlaying);
     EXPECT_FALSE(Panel("drawingGame")->activeInHierarchy());
     ExpectOnRambleView();
-    EXPECT_EQ(user.drawGameCount, 2);
+    EXPECT_EQ(user.drawGameCount, 3);
     EXPECT_EQ(user.drawHigh, 40);
     EXPECT_EQ(user.summonTicketList[3], 0);
 }
