@@ -147,7 +147,6 @@ DrawingMonster& DrawingGame::TakeIdleMonster() {
     }
     GameObject* pool = monsterPool.Get();
     DrawingMonster& made = DrawingMonster::Create(pool ? *pool : gameObject(), *this);
-    if (monsterTemplate) monsterTemplate(made.gameObject());
     drawingMonsterList.emplace_back(&made);
     return made;
 }
@@ -302,7 +301,6 @@ void DrawingGame::GenerateScoreText(const std::string& text, Vector2 localPositi
         floating = &TextMeshPro_OutlineObject::Create("comboScoreText", pool ? *pool : gameObject());
         UiLayout::Place(RectTransform::Of(floating->gameObject()), "Drawing.scoreFloat");
         AddFloatAnimation(floating->gameObject());
-        if (textTemplate) textTemplate(floating->gameObject());
         comboScoreTextList.emplace_back(floating);
     }
     floating->SetText(text);

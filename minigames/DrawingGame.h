@@ -53,9 +53,6 @@ public:
     ObjectRef<TextMeshPro_OutlineObject> countDownText;
     // The drawing tickets' refill clock (MinigameTickets).
     static inline float refillTimer = MinigameTickets::REFILLTIME;
-    // The monster and floating-text templates, copied when the lists have no idle entry.
-    Prefab monsterTemplate;
-    Prefab textTemplate;
     // Parent of the line and the hit effect, its origin where panel coordinates have theirs: the panel's left edge
     // at the bottom of the screen's safe area.
     ObjectRef<RectTransform> drawArea;

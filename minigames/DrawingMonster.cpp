@@ -187,7 +187,7 @@ void DrawingMonster::Update() {
     SkeletonAnimator* skeleton = skeletonGraphic.Get();
     auto playing = [skeleton](const char* name) { return skeleton && skeleton->CurrentAnimationName(0) == name; };
     if (d > ReachDistance) {
-        SetLocalPosition(at * ((d - speed * Time::deltaTime()) / d));
+        SetLocalPosition(at * (std::max(d - speed * Time::deltaTime(), 0.0f) / d));
     } else if (!isDead()) {
         if (DrawingGame* owner = game.Get()) owner->GetDamage();
         Dead();
