@@ -34,6 +34,7 @@
 #include "growth/SummonManager.h"
 #include "growth/Summon_result_panel.h"
 #include "minigames/ConcenGame.h"
+#include "minigames/DrawingGame.h"
 #include "minigames/DronePanel.h"
 #include "minigames/RecruitGame.h"
 #include "minigames/WalkPanel.h"
@@ -105,6 +106,7 @@ void Scenes::Register() {
     if (!MenuPanelRegistry::Find("concengame")) MenuPanelRegistry::Register("concengame", ConcenGame::Template);
     if (!MenuPanelRegistry::Find("recruitGame")) MenuPanelRegistry::Register("recruitGame", RecruitGame::Template);
     WalkPanel::Register();
+    if (!MenuPanelRegistry::Find("drawingGame")) MenuPanelRegistry::Register("drawingGame", DrawingGame::Template);
     SceneManager::Register(Splash, [](Scene&) { BuildSplash(); });
     SceneManager::Register(Loading, [](Scene&) { BuildLoading(); });
     SceneManager::Register(Comic, [](Scene&) { BuildComic(); });
