@@ -39,15 +39,21 @@ void Add(std::vector<Output>& outputs, const std::string& outFolder, SheetFileNa
     outputs.push_back({outFolder + "/" + fileName, std::move(text)});
 }
 
-// The files' flushes side by side: one after another, they took most of the tool's time.
+// A file that already holds its text is left as it is; the others are written with their flushes side by side.
+// One flush after another took most of the tool's time.
 bool WriteAll(const std::vector<Output>& outputs) {
     std::vector<AtomicFile::File> files;
-    for (const Output& output : outputs) files.push_back({output.path, output.text});
+    std::vector<std::size_t> changed;
+    for (std::size_t i = 0; i < outputs.size(); ++i) {
+        if (AtomicFile::ReadAll(outputs[i].path) == outputs[i].text) continue;
+        files.push_back({outputs[i].path, outputs[i].text});
+        changed.push_back(i);
+    }
     const std::vector<bool> written = AtomicFile::WriteAll(files);
     bool all = true;
-    for (std::size_t i = 0; i < outputs.size(); ++i) {
-        if (written[i]) continue;
-        std::fprintf(stderr, "sheettext: cannot write %s\n", outputs[i].path.c_str());
+    for (std::size_t k = 0; k < changed.size(); ++k) {
+        if (written[k]) continue;
+        std::fprintf(stderr, "sheettext: cannot write %s\n", outputs[changed[k]].path.c_str());
         all = false;
     }
     return all;
