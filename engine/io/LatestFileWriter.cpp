@@ -4,6 +4,7 @@
 
 #include <utility>
 
+#include "engine/core/MainThreadQueue.h"
 #include "engine/io/AtomicFile.h"
 
 LatestFileWriter::LatestFileWriter(std::string filePath, WriteFile writeFile)
@@ -46,6 +47,9 @@ void LatestFileWriter::Put(std::string bytes) {
         failed.reset();
     }
     if (!thread.joinable()) {
+        // The queue takes the thread that first asks for it as the main one, and a failed write logs from the
+        // writer's: that must not be the first.
+        MainThreadQueue::Instance();
         threadOwner = ::getpid();
         thread = std::thread(&LatestFileWriter::Run, this);
     }
