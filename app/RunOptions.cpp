@@ -129,8 +129,6 @@ std::optional<RunOptions> RunOptions::Parse(const std::vector<std::string>& args
             const std::optional<Key> key = text ? ParseKey(*text) : std::nullopt;
             if (!key) return fail("--key needs NAME@SECONDS or NAME@SECONDS+HELD (Escape, Left, Right, Up or Down)");
             options.keys.push_back(*key);
-}
-
         } else if (arg == "--drag") {
             const std::string* text = value();
             const std::optional<Drag> drag = text ? ParseDrag(*text) : std::nullopt;
@@ -186,7 +184,5 @@ const char* RunOptions::Usage() {
            "                 [--fast] [--backend URL] [--socket URL] [--size WxH] [--screenshot FILE.png] [--layout-out "
            "FILE.json]\n"
            "                 [--click X,Y@SECONDS]... [--tap PATH@SECONDS]... [--taps FILE]\n"
-           "                 [--key NAME@SECONDS[+HELD]]... [--setting KEY=VALUE]...";
-           "                 [--click X,Y@SECONDS]... [--tap PATH@SECONDS]... [--taps FILE] [--setting KEY=VALUE]...\n"
-           "                 [--drag PATH:DX,DY@SECONDS]...";
+           "                 [--key NAME@SECONDS[+HELD]]... [--drag PATH:DX,DY@SECONDS]... [--setting KEY=VALUE]...";
 }
