@@ -23,7 +23,8 @@
 #include "skills/SkillManager.h"
 #include "social/RankData.h"
 
-HeadlessRunner::HeadlessRunner(RunOptions options) : options(std::move(options)), taps(this->options.taps, this->options.keys) {}
+HeadlessRunner::HeadlessRunner(RunOptions options)
+    : options(std::move(options)), taps(this->options.taps, this->options.keys, this->options.drags) {}
 
 void HeadlessRunner::ReportScene() {
     const std::string& name = SceneManager::GetActiveScene().name();

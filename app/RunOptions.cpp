@@ -54,6 +54,19 @@ std::optional<RunOptions::Key> ParseKey(const std::string& text) {
     return RunOptions::Key{*key, *seconds, *held};
 }
 
+// "PATH:DX,DY@T": an object path, a finite offset and a game time of 0 or more; the last ':' ends the path.
+std::optional<RunOptions::Drag> ParseDrag(const std::string& text) {
+    const std::optional<RunOptions::Tap> at = ParseTap(text);
+    if (!at) return std::nullopt;
+    const std::size_t colon = at->path.rfind(':');
+    const std::size_t comma = at->path.find(',', colon == std::string::npos ? 0 : colon);
+    if (colon == std::string::npos || colon == 0 || comma == std::string::npos) return std::nullopt;
+    const std::optional<double> dx = Invariant::ParseDouble(at->path.substr(colon + 1, comma - colon - 1));
+    const std::optional<double> dy = Invariant::ParseDouble(at->path.substr(comma + 1));
+    if (!dx || !dy || !std::isfinite(*dx) || !std::isfinite(*dy)) return std::nullopt;
+    return RunOptions::Drag{at->path.substr(0, colon), static_cast<float>(*dx), static_cast<float>(*dy), at->seconds};
+}
+
 // One PATH@T a line; blank lines are skipped. The reason in *why for a file that cannot be read or a bad line.
 bool ReadTaps(const std::string& file, std::vector<RunOptions::Tap>& taps, std::string* why) {
     std::ifstream in(file);
@@ -116,6 +129,11 @@ std::optional<RunOptions> RunOptions::Parse(const std::vector<std::string>& args
             const std::optional<Key> key = text ? ParseKey(*text) : std::nullopt;
             if (!key) return fail("--key needs NAME@SECONDS or NAME@SECONDS+HELD (Escape, Left, Right, Up or Down)");
             options.keys.push_back(*key);
+        } else if (arg == "--drag") {
+            const std::string* text = value();
+            const std::optional<Drag> drag = text ? ParseDrag(*text) : std::nullopt;
+            if (!drag) return fail("--drag needs PATH:DX,DY@SECONDS (an object path, pixels right and up, seconds)");
+            options.drags.push_back(*drag);
         } else if (arg == "--taps") {
             const std::string* file = value();
             if (!file || file->empty()) return fail("--taps needs a file");
@@ -166,5 +184,5 @@ const char* RunOptions::Usage() {
            "                 [--fast] [--backend URL] [--socket URL] [--size WxH] [--screenshot FILE.png] [--layout-out "
            "FILE.json]\n"
            "                 [--click X,Y@SECONDS]... [--tap PATH@SECONDS]... [--taps FILE]\n"
-           "                 [--key NAME@SECONDS[+HELD]]... [--setting KEY=VALUE]...";
+           "                 [--key NAME@SECONDS[+HELD]]... [--drag PATH:DX,DY@SECONDS]... [--setting KEY=VALUE]...";
 }

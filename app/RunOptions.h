@@ -33,6 +33,16 @@ struct RunOptions {
         bool operator==(const Key&) const = default;
     };
 
+    // A scripted finger drag from the centre of the object at path by dx to the right and dy up (screen pixels)
+    // when the game time reaches seconds.
+    struct Drag {
+        std::string path;
+        float dx = 0.0f;
+        float dy = 0.0f;
+        double seconds = 0.0;
+        bool operator==(const Drag&) const = default;
+    };
+
     // False with --window: the game runs in a desktop window.
     bool headless = true;
     // The scripted new player taps through the start in a window too; headless runs have it unless noAutoplay.
@@ -57,6 +67,8 @@ struct RunOptions {
     std::vector<Tap> taps;
     // From --key, in the order given.
     std::vector<Key> keys;
+    // From --drag, in the order given.
+    std::vector<Drag> drags;
     // The window's and the screenshot's size in pixels; 0 keeps the default (a window of half the phone's
     // screen, a headless screenshot of the phone's whole screen).
     int width = 0;

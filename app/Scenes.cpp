@@ -34,8 +34,10 @@
 #include "growth/SummonManager.h"
 #include "growth/Summon_result_panel.h"
 #include "minigames/ConcenGame.h"
+#include "minigames/DrawingGame.h"
 #include "minigames/DronePanel.h"
 #include "minigames/RecruitGame.h"
+#include "minigames/WalkPanel.h"
 #include "modes/Dungeon_panel.h"
 #include "modes/GoldDungeonObject.h"
 #include "modes/MateRescueDungeonObject.h"
@@ -50,6 +52,7 @@
 #include "social/Friend.h"
 #include "ui/GameSceneUi.h"
 #include "ui/MenuPanelRegistry.h"
+#include "ui/PopupRef.h"
 #include "ui/Pubilc_popup_panel.h"
 #include "ui/SoundManager.h"
 #include "ui/TermsPanel.h"
@@ -102,6 +105,8 @@ void Scenes::Register() {
     // The concentration and recruit games.
     if (!MenuPanelRegistry::Find("concengame")) MenuPanelRegistry::Register("concengame", ConcenGame::Template);
     if (!MenuPanelRegistry::Find("recruitGame")) MenuPanelRegistry::Register("recruitGame", RecruitGame::Template);
+    WalkPanel::Register();
+    if (!MenuPanelRegistry::Find("drawingGame")) MenuPanelRegistry::Register("drawingGame", DrawingGame::Template);
     SceneManager::Register(Splash, [](Scene&) { BuildSplash(); });
     SceneManager::Register(Loading, [](Scene&) { BuildLoading(); });
     SceneManager::Register(Comic, [](Scene&) { BuildComic(); });
@@ -258,8 +263,11 @@ void Scenes::BuildGame() {
     GameObject::Create("StageChanger").AddComponent<StageChanger>();
     GameObject& services = GameObject::Create("Services");
     services.AddComponent<IAPFunctions>();
-    services.AddComponent<StartMissionPop>();
-    services.AddComponent<DailyQuestPanel>();
+    // Made hidden now, so their progress reports count before they first open.
+    if (PopupRef* popups = PopupRef::inst()) {
+        popups->GetPopup(StartMissionPop::Name);
+        popups->GetPopup(DailyQuestPanel::Name);
+    }
     services.AddComponent<Friend>();
     PvpManager& pvp = services.AddComponent<PvpManager>();
     services.AddComponent<DronePanel>();

@@ -87,9 +87,14 @@ void ScriptedPlayer::Update() {
     if (!InRound() && RetryBoss()) return;
     VisitAlchemy();
     StartLibraryRound();
+    StartEventShopRound();
     VisitEvents();
+    WatchDigRefill();
+    VisitWalk();
+    TakeDrone();
     StartRambleRound();
     PlayMinigames();
+    StartQuestRound();
     LookForButtons();
     // A player waits for the game's answer before looking again: a second tap on the login while the first one
     // is on its way would make a second account.

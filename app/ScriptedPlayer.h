@@ -1,4 +1,5 @@
 #pragma once
+#include <array>
 #include <string>
 #include <vector>
 
@@ -92,6 +93,15 @@ private:
     Routine PlayLibrary();
     void StartLibraryRound();
 
+    // The event round: play-time rewards, the free roulette spin, lucky boxes, a coin slot and the puzzle piece.
+    static constexpr double EventShopRoundSeconds = 600.0;
+    Routine PlayEventShop();
+    // Closes the event screens still open, a look apart, as often as a notice in front takes the tap.
+    Routine CloseEventScreens();
+    void StartEventShopRound();
+    RoutineHandle eventShopRound;
+    double nextEventShopRound = EventShopRoundSeconds;
+
     // The events round: closes the attendance reminder, claims both attendances in the event hub opened from the HUD.
     static constexpr double EventVisitSeconds = 600.0;
     void VisitEvents();
@@ -130,10 +140,35 @@ private:
     std::vector<MinigameKind> gamesPlayed;
     double gamesVisitAt = GamesVisitSeconds;
 
-    // An alchemy, library, events or mini-game round has its screen open.
+    // The walk and the drones: with enough digs the walk is played from the ramble menu, digging when an item lies
+    // inside the aim, each find printed, then left; a flying drone is tapped, a slot picked and the reward taken;
+    // digs that come between walks are printed as the refill's.
+    static constexpr double WalkVisitSeconds = 3600.0;
+    static constexpr int WalkDigsToPlay = 20;
+    void VisitWalk();
+    Routine WalkRound();
+    void TakeDrone();
+    Routine DroneRound();
+    void WatchDigRefill();
+    void WatchWalk();
+    // The shown walk's totals at the last look, per kind; -1 while not watched.
+    std::array<float, 5> walkTotals{-1, -1, -1, -1, -1};
+    bool walkBusy = false;
+    bool droneBusy = false;
+    double walkVisitAt = WalkVisitSeconds;
+    int digsSeen = -1;
+
+    // Quest and starting-mission rounds: every so often, claims what their HUD buttons light, one screen at a time.
+    static constexpr double QuestRoundSeconds = 180.0;
+    void StartQuestRound();
+    Routine PlayQuests(bool quests, bool missions);
+    RoutineHandle questRound;
+    double nextQuestRound = QuestRoundSeconds;
+
+    // An alchemy, library, events, event-shop, mini-game, walk, drone or quest round has its screen open.
     bool InRound() const {
-        return alchemyBusy || libraryRound.IsRunning() || eventRound.IsRunning() || rambleRound.IsRunning() ||
-               gameRound.IsRunning();
+        return alchemyBusy || libraryRound.IsRunning() || eventRound.IsRunning() || eventShopRound.IsRunning() ||
+               rambleRound.IsRunning() || gameRound.IsRunning() || walkBusy || droneBusy || questRound.IsRunning();
     }
 
     // Finds, once a second, the buttons of the list that do not exist yet, shown or not; watched[i] holds the

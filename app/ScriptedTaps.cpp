@@ -10,6 +10,7 @@
 #include "engine/text/Formatter.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Selectable.h"
+#include "engine/ui/UiDrag.h"
 #include "engine/ui/UiInput.h"
 
 namespace {
@@ -30,11 +31,13 @@ const char* KeyName(KeyCode key) {
 }
 }  // namespace
 
-ScriptedTaps::ScriptedTaps(std::vector<RunOptions::Tap> taps, const std::vector<RunOptions::Key>& keys)
-    : pending(std::move(taps)) {
-    // Of taps due at the same time the one given first goes first.
-    std::stable_sort(pending.begin(), pending.end(),
-                     [](const RunOptions::Tap& a, const RunOptions::Tap& b) { return a.seconds < b.seconds; });
+ScriptedTaps::ScriptedTaps(std::vector<RunOptions::Tap> taps, const std::vector<RunOptions::Key>& keys,
+                           std::vector<RunOptions::Drag> drags)
+    : pending(std::move(taps)), pendingDrags(std::move(drags)) {
+    // Of taps due at the same time the one given first goes first; so with drags and keys.
+    auto earlier = [](const auto& a, const auto& b) { return a.seconds < b.seconds; };
+    std::stable_sort(pending.begin(), pending.end(), earlier);
+    std::stable_sort(pendingDrags.begin(), pendingDrags.end(), earlier);
     for (const RunOptions::Key& key : keys) {
         if (key.held <= 0) {
             keyEvents.push_back({key.key, key.seconds, KeyEvent::Kind::Press});
@@ -43,14 +46,23 @@ ScriptedTaps::ScriptedTaps(std::vector<RunOptions::Tap> taps, const std::vector<
         keyEvents.push_back({key.key, key.seconds, KeyEvent::Kind::Hold});
         keyEvents.push_back({key.key, key.seconds + key.held, KeyEvent::Kind::Release});
     }
-    std::stable_sort(keyEvents.begin(), keyEvents.end(),
-                     [](const KeyEvent& a, const KeyEvent& b) { return a.seconds < b.seconds; });
+    std::stable_sort(keyEvents.begin(), keyEvents.end(), earlier);
 }
 
 void ScriptedTaps::DeliverDue() {
     // Between frames Time::unscaledTime is the game time the coming frame starts from.
     const double now = Time::unscaledTime() + 1e-9;
-    while (next < pending.size() && pending[next].seconds <= now) Deliver(pending[next++]);
+    for (;;) {
+        const bool tapDue = next < pending.size() && pending[next].seconds <= now;
+        const bool dragDue = nextDrag < pendingDrags.size() && pendingDrags[nextDrag].seconds <= now;
+        if (tapDue && (!dragDue || pending[next].seconds <= pendingDrags[nextDrag].seconds)) {
+            Deliver(pending[next++]);
+        } else if (dragDue) {
+            DeliverDrag(pendingDrags[nextDrag++]);
+        } else {
+            break;
+        }
+    }
     for (; nextKey < keyEvents.size() && keyEvents[nextKey].seconds <= now; ++nextKey) {
         const KeyEvent& event = keyEvents[nextKey];
         const std::string name = KeyName(event.key);
@@ -69,6 +81,17 @@ void ScriptedTaps::DeliverDue() {
                 break;
         }
     }
+}
+
+bool ScriptedTaps::DeliverDrag(const RunOptions::Drag& drag) {
+    const std::string what = drag.path + " by " + Formatter::Format("{0},{1}", {drag.dx, drag.dy});
+    if (UiDrag::Swipe(drag.path, {drag.dx, drag.dy})) {
+        PlayLog::Event("dragged " + what);
+        return true;
+    }
+    PlayLog::Event("drag " + what + " at " + Formatter::Format("{0:0.00}", {drag.seconds}) +
+                   ": nothing active by that path takes drags at its centre");
+    return false;
 }
 
 bool ScriptedTaps::Deliver(const RunOptions::Tap& tap) {

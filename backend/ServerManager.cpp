@@ -39,8 +39,12 @@
 #include "engine/core/World.h"
 #include "engine/io/PlayerPrefs.h"
 #include "engine/text/Invariant.h"
+#include "events/LuckyBoxData.h"
+#include "events/PlayTimeProductData.h"
+#include "events/RulletChanceData.h"
 #include "events/MonthAttendData.h"
 #include "guide/UnlockData.h"
+#include "minigames/WalkUpgradeData.h"
 #include "modes/PvpItem.h"
 #include "modes/PvpShopGoods.h"
 #include "shop/ADManager.h"
@@ -293,7 +297,7 @@ std::vector<ServerManager::TableReader> ServerManager::FirstTableSteps() {
         Member(&ServerManager::InitializeShopProductData),
         Member(&ServerManager::InitializeShopPackageData),
         UnlockData::ParseData,
-        StandIn,  // 26 the play-time products
+        PlayTimeProductData::ParseData,
         Member(&ServerManager::ParseDailyQuestData),
         Member(&ServerManager::ParseRepeatQuestData),
         Member(&ServerManager::ParseSkillData),
@@ -317,7 +321,7 @@ std::vector<ServerManager::TableReader> ServerManager::FirstTableSteps() {
         Member(&ServerManager::ParseTutorial),
         Member(&ServerManager::ParseMonsterStat),
         Member(&ServerManager::ParseBuddyDungeonReward),
-        StandIn,  // 47 the walk upgrades
+        WalkUpgradeData::LoadData,
         Member(&ServerManager::ParseEventTime),
         Member(&ServerManager::ParseOpenEvent),
         MonthAttendData::SetData,
@@ -329,15 +333,15 @@ std::vector<ServerManager::TableReader> ServerManager::FirstTableSteps() {
 std::vector<ServerManager::TableReader> ServerManager::LateTableSteps() {
     return {
         Member(&ServerManager::ParseWeeklyQuestData),
-        StandIn,  // 70 the weekly quest record
+        [](Action done) { Data::pbData.userWeeklyQuest.SetDefault(done); },
         UpgradeCostData::Parse,
         StandIn,  // 72 the bad-word list
         Member(&ServerManager::ParseTutorialMenu),
         Member(&ServerManager::ParseAlchemyProductInfo),
         Member(&ServerManager::ParsePvpSeasonInfo),
         PvpShopGoods::SetData,
-        StandIn,
-        StandIn,  // 77 and 78 lucky boxes, roulette
+        LuckyBoxData::SetData,
+        RulletChanceData::SetData,
         PvpItem::SetData,
         StandIn,  // 80 the manual
         Member(&ServerManager::ParseTipText),
@@ -477,9 +481,8 @@ Routine ServerManager::StartRoutine() {
         co_await WaitNext();
     }
 
-    // 63 the daily quest record: its quests are not built yet.
     currentStep = 63;
-    StandIn(checkUp);
+    Data::pbData.userDailyQuest.SetDefault(checkUp);
     co_await WaitNext();
 
     currentStep = 64;

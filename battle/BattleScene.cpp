@@ -32,6 +32,7 @@
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/CircleCollider2D.h"
 #include "engine/physics/LayerMask.h"
+#include "events/OpenCoinPiece.h"
 #include "modes/ClearDungeonPanel.h"
 #include "ui/CanvasRef_Sort_5.h"
 #include "ui/Game_panel.h"
@@ -87,6 +88,7 @@ ObjectpoolManager& BattleScene::BuildPools() {
     GameObject& object = GameObject::Create("ObjectpoolManager");
     ObjectpoolManager& pools = object.AddComponent<ObjectpoolManager>();
     pools.gold.prefab = Gold_piece::Template;
+    pools.openCoin.prefab = OpenCoinPiece::Template;
     pools.missile.prefab = MissileTemplate;
     pools.damage.prefab = Damage_text::Template;
     pools.heal.prefab = Heal_text::Template;

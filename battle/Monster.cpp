@@ -20,6 +20,7 @@
 #include "engine/random/Random.h"
 #include "engine/text/Formatter.h"
 #include "events/DailyQuestPanel.h"
+#include "events/OpenEventPop.h"
 #include "events/PuzzleEventPop.h"
 #include "events/StartMissionPop.h"
 #include "guide/TutorialQuestManager.h"
@@ -443,6 +444,7 @@ void Monster::PayKill() {
         Data::SaveLocal();
         if (pools) pools->GetOpenCoin(at);
         AlarmRed::Check();
+        if (OpenEventPop* coins = OpenEventPop::Shown()) coins->InitializePanel();
     }
     if (manager) manager->AddKillCount();
 }

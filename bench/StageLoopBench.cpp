@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "app/Scenes.h"
+#include "bench/ChapterThreeParty.h"
 #include "bench/PackedTables.h"
 #include "backend/ServerManager.h"
 #include "battle/GameManager.h"
@@ -67,50 +68,14 @@ double ProcStatusMegabytes(const std::string& field) {
 // A player at chapter 3 with the first three puppies and mates of the tables in the current preset.
 void ChapterThreeSave() {
     Data::pbData = PublicData{};
-    NewUserInfo& user = Data::pbData.newUserInfo;
-    user.userChapter = 3;
-    user.userStage = 1;
-    user.bestChapter = 3;
-    user.bestStage = 1;
-    user.nickname = "bench";
-    // Upgrades a player who reached chapter 3 would have bought, so the party holds its ground there.
-    user.userLevel = 40;
-    user.upgradeAttackDamage = 120;
-    user.upgradeLife = 120;
-    user.upgradeAttackSpeed = 20;
-    user.upgradeCriticalDamage = 20;
-    user.upgradeCriticalPercent = 20;
-    for (int i = 0; i < 3; ++i) {
-        Data::pbData.userPuppyInfoList.emplace_back(i, 30, 0, 0, 0, std::vector<int32_t>{5, 5, 5});
-        Data::pbData.userMateList.push_back(UserMateData{i, 20, 0, 2, 0});
-    }
-    PartySlotInfo& preset = user.presetInfoList[static_cast<std::size_t>(user.currentPresetIndex)];
-    preset.puppyIndexList = {0, 1, 2};
-    preset.mateIndexList = {0, 1, 2};
+    Data::pbData.newUserInfo.nickname = "bench";
+    ChapterThreeParty();
     // The start-up gives every table row its record, as the loading scene does.
     for (const auto& complete : {&UserCollectionData::SetDefault, &UserAccessoryData::SetDefault,
                                  &UserArmorData::SetDefault, &UserWeaponData::SetDefault, &UserMateData::SetDefault,
                                  &UserSkillData::SetDefault, &NewUserPuppyInfo::SetDefault}) {
         complete({});
     }
-}
-
-// Fireball, flare, meteor, UFO beam and rage at level 10 in the five slots, which open by chapter 5; the party
-// still plays chapter 3.
-constexpr int EquippedSkills[] = {2, 106, 202, 400, 4};
-
-void EquipFiveSkills() {
-    NewUserInfo& user = Data::pbData.newUserInfo;
-    user.bestChapter = 5;
-    user.bestStage = 1;
-    for (UserSkillData& record : Data::pbData.userSkillDataList) {
-        if (std::find(std::begin(EquippedSkills), std::end(EquippedSkills), record.index) == std::end(EquippedSkills))
-            continue;
-        record.level = 10;
-        record.isActivated = 1;
-    }
-    user.presetInfoList[static_cast<std::size_t>(user.currentPresetIndex)].skillIndexList =
-        std::vector<int>(std::begin(EquippedSkills), std::end(EquippedSkills));
 }
 
 struct GameSceneRun {

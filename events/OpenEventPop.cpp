@@ -146,7 +146,10 @@ void OpenEventPop::SetEventPeriod() {
 }
 
 bool OpenEventPop::isEnd() const {
-    return Data::pbData.openEventData.currentIndex >= static_cast<int>(eventItemObjectList.size());
+    // A cell without its sheet row has nothing to sell: the row ends at whichever runs out first.
+    const DBManager* db = DBManager::Instance();
+    const std::size_t rows = db ? db->openEventItemInfoList.size() : 0;
+    return Data::pbData.openEventData.currentIndex >= static_cast<int>(std::min(eventItemObjectList.size(), rows));
 }
 
 void OpenEventPop::SetDefault() {

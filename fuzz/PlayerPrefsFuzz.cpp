@@ -29,7 +29,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
 
     PlayerPrefs prefs(path);
     prefs.SetInt("fuzz.written", 1);
-    if (!prefs.Save()) __builtin_trap();
+    if (!prefs.Save() || !prefs.Flush()) __builtin_trap();
     const PlayerPrefs again(path);
     if (!root.is_object()) return 0;
     for (const auto& [key, member] : root.items()) {

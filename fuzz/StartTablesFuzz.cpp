@@ -21,8 +21,13 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/io/Resources.h"
+#include "events/LuckyBoxData.h"
+#include "events/PlayTimeProductData.h"
+#include "events/RulletChanceData.h"
 #include "events/MonthAttendData.h"
 #include "guide/UnlockData.h"
+#include "minigames/DroneInfo.h"
+#include "minigames/WalkUpgradeData.h"
 #include "modes/BuddyDungeonMosnterInfo.h"
 #include "modes/GoldDungeonObject.h"
 
@@ -55,6 +60,7 @@ const std::vector<std::function<void()>> LaterReaders = {
     [] { DungeonBossTable::Load(); },
     [] { GoldDungeonObject::LevelCount(); },
     BuddyDungeonMosnterInfo::ParseData,
+    DroneInfo::ParseData,
 };
 
 // What the readers filled, emptied between inputs so one input's rows never meet the next's.
@@ -66,7 +72,12 @@ void ResetTables() {
     ServerSetting::ResetForTests();
     GoldDungeonObject::ResetForTests();
     BuddyDungeonMosnterInfo::ResetForTests();
+    PlayTimeProductData::ResetForTests();
+    LuckyBoxData::ResetForTests();
+    RulletChanceData::ResetForTests();
     MonthAttendData::ResetForTests();
+    DroneInfo::ResetForTests();
+    WalkUpgradeData::ResetForTests();
 }
 }  // namespace
 

@@ -11,6 +11,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/RectMask2D.h"
 #include "engine/ui/ScrollRect.h"
+#include "events/LuckyBoxPanel.h"
 #include "growth/GrowthUi.h"
 #include "growth/New_summon_object.h"
 #include "growth/SummonBottomMenuList.h"
@@ -170,6 +171,7 @@ void BuildSummonPage(New_shop_panel& shop, GameObject& page) {
     UiLayout::Stretch(RectTransform::Of(luckybox));
     luckybox.AddComponent<Image>().sprite = "luckybox_page";
     TextMeshPro_OutlineObject::Create("title", luckybox).SetTextTR("Lucky Box");
+    LuckyBoxPanel::Build(luckybox);
     shop.summon_object_transform_list.emplace_back(&luckybox);
     // The featured puppy of each banner, by table id, in the order of the banner names.
     const std::vector<float> featured = UiLayout::Values("SummonPanel.pickupPuppies").value_or(std::vector<float>{});

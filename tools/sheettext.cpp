@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <string>
 #include <system_error>
+#include <utility>
 #include <vector>
 
 #include "data/ExcelReader.h"
@@ -22,18 +23,40 @@ int Usage() {
     return 2;
 }
 
-// Writes inside outFolder only: the name is made safe first. The workbook's own name is not echoed, as it may
-// hold control characters.
-bool Write(const std::string& outFolder, SheetFileNames& names, const std::string& sheetName,
-           const std::string& extension, const std::string& text) {
+// A file to write inside the output folder: its name is made safe first. The workbook's own name is not echoed, as
+// it may hold control characters.
+struct Output {
+    std::string path;
+    std::string text;
+};
+
+void Add(std::vector<Output>& outputs, const std::string& outFolder, SheetFileNames& names,
+         const std::string& sheetName, const std::string& extension, std::string text) {
     const std::string fileName = names.Next(sheetName);
     if (fileName != sheetName + extension)
         std::fprintf(stderr, "sheettext: a sheet's name is no safe file name or is taken; it is written as %s\n",
                      fileName.c_str());
-    const std::string path = outFolder + "/" + fileName;
-    if (AtomicFile::Write(path, text)) return true;
-    std::fprintf(stderr, "sheettext: cannot write %s\n", path.c_str());
-    return false;
+    outputs.push_back({outFolder + "/" + fileName, std::move(text)});
+}
+
+// A file that already holds its text is left as it is; the others are written with their flushes side by side.
+// One flush after another took most of the tool's time.
+bool WriteAll(const std::vector<Output>& outputs) {
+    std::vector<AtomicFile::File> files;
+    std::vector<std::size_t> changed;
+    for (std::size_t i = 0; i < outputs.size(); ++i) {
+        if (AtomicFile::ReadAll(outputs[i].path) == outputs[i].text) continue;
+        files.push_back({outputs[i].path, outputs[i].text});
+        changed.push_back(i);
+    }
+    const std::vector<bool> written = AtomicFile::WriteAll(files);
+    bool all = true;
+    for (std::size_t k = 0; k < changed.size(); ++k) {
+        if (written[k]) continue;
+        std::fprintf(stderr, "sheettext: cannot write %s\n", outputs[changed[k]].path.c_str());
+        all = false;
+    }
+    return all;
 }
 }  // namespace
 
@@ -66,14 +89,16 @@ int main(int argc, char** argv) {
             return 1;
         }
         SheetFileNames names(".tsv");
+        std::vector<Output> outputs;
         for (const XlsxSheet& sheet : workbook.Sheets()) {
-            const std::optional<std::string> text = ContentSheet::Format(sheet, error);
+            std::optional<std::string> text = ContentSheet::Format(sheet, error);
             if (!text) {
                 std::fprintf(stderr, "sheettext: %s\n", error.c_str());
                 return 1;
             }
-            if (!Write(outFolder, names, sheet.name, ".tsv", *text)) return 1;
+            Add(outputs, outFolder, names, sheet.name, ".tsv", std::move(*text));
         }
+        if (!WriteAll(outputs)) return 1;
         std::printf("%zu sheets written to %s\n", workbook.Sheets().size(), outFolder.c_str());
         return 0;
     }
@@ -84,9 +109,9 @@ int main(int argc, char** argv) {
         return 1;
     }
     SheetFileNames names(".txt");
-    for (const auto& [sheetKey, text] : *texts) {
-        if (!Write(outFolder, names, sheetKey, ".txt", text)) return 1;
-    }
+    std::vector<Output> outputs;
+    for (const auto& [sheetKey, text] : *texts) Add(outputs, outFolder, names, sheetKey, ".txt", text);
+    if (!WriteAll(outputs)) return 1;
     std::printf("%zu sheets written to %s\n", texts->size(), outFolder.c_str());
     return 0;
 }

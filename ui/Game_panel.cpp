@@ -23,6 +23,7 @@
 #include "engine/ui/RectMask2D.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/UiInput.h"
+#include "events/PlaytimePanel.h"
 #include "growth/CollectionPanel.h"
 #include "guide/UnlockData.h"
 #include "guide/UnlockLine.h"
@@ -538,6 +539,10 @@ void Game_panel::OnClickIdleReward() {
 }
 void Game_panel::OnClickPlaytimePopup() {
     ShowRegistered("playtimePanel");
+    if (PlaytimePanel* panel = PlaytimePanel::Instance()) {
+        panel->PlaytimeObjectInitialized();
+        panel->PlaytimePaneUpdate();
+    }
     UnlockLine::CloseLine.Invoke(UnlockContentType::PlayTimeReward);
 }
 void Game_panel::OnClickRoulettePopup() {

@@ -1,9 +1,11 @@
 #include "engine/audio/SilentAudioBackend.h"
 
+#include <utility>
+
 void SilentAudioBackend::PlayMusic(const std::string& clip, bool loop, float volume, bool muted) {
     music = PlayedSound{clip, AudioChannel::Music, volume, muted, loop};
     playing = true;
-    played.push_back(music);
+    Remember(music);
 }
 
 void SilentAudioBackend::StopMusic() {
@@ -17,7 +19,12 @@ void SilentAudioBackend::SetMusicVolume(float volume, bool muted) {
 }
 
 void SilentAudioBackend::PlayEffect(const std::string& clip, float volume, bool muted) {
-    played.push_back(PlayedSound{clip, AudioChannel::Effect, volume, muted, false});
+    Remember(PlayedSound{clip, AudioChannel::Effect, volume, muted, false});
+}
+
+void SilentAudioBackend::Remember(PlayedSound sound) {
+    if (played.size() >= 2 * Kept) played.erase(played.begin(), played.end() - static_cast<std::ptrdiff_t>(Kept));
+    played.push_back(std::move(sound));
 }
 
 std::vector<PlayedSound> SilentAudioBackend::Played(AudioChannel channel) const {

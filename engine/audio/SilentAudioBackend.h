@@ -1,11 +1,13 @@
 #pragma once
+#include <cstddef>
 #include <string>
 #include <vector>
 
 #include "engine/audio/AudioBackend.h"
 #include "engine/audio/PlayedSound.h"
 
-// Plays nothing and remembers everything: every start of music and effect, in order, and the music's state now.
+// Plays nothing and remembers: the starts of music and effects, in order, and the music's state now. The game runs
+// on it headless for days, so only the last Kept starts at least are kept (older ones go in batches).
 // Clips have no length here, so music (looping or not) plays until it is stopped or replaced.
 class SilentAudioBackend final : public AudioBackend {
 public:
@@ -13,6 +15,8 @@ public:
     void StopMusic() override;
     void SetMusicVolume(float volume, bool muted) override;
     void PlayEffect(const std::string& clip, float volume, bool muted) override;
+
+    static constexpr std::size_t Kept = 10'000;
 
     const std::vector<PlayedSound>& Played() const { return played; }
     // Only the ones on one channel.
@@ -27,6 +31,8 @@ public:
     int musicStops() const { return stops; }
 
 private:
+    void Remember(PlayedSound sound);
+
     std::vector<PlayedSound> played;
     PlayedSound music{"", AudioChannel::Music, 1.0f, false, false};
     bool playing = false;

@@ -3,6 +3,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/World.h"
 #include "engine/io/LocalSaveWriter.h"
+#include "engine/io/PlayerPrefs.h"
 
 namespace {
 bool quitRequested = false;
@@ -19,7 +20,10 @@ void Raise(void (Behaviour::*hook)(bool), bool value) {
 void Application::RaisePause(bool paused) {
     Raise(&Behaviour::OnApplicationPause, paused);
     // A paused app may be ended without another word.
-    if (paused) LocalSaveWriter::Flush();
+    if (paused) {
+        LocalSaveWriter::Flush();
+        PlayerPrefs::FlushInstance();
+    }
 }
 
 void Application::RaiseFocus(bool focused) {
@@ -31,6 +35,7 @@ void Application::RaiseQuit() {
         if (behaviour.isActiveAndEnabled() && !behaviour.IsDestroyed()) behaviour.OnApplicationQuit();
     });
     LocalSaveWriter::Flush();
+    PlayerPrefs::FlushInstance();
 }
 
 void Application::Quit() {

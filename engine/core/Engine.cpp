@@ -11,6 +11,7 @@
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
 #include "engine/io/LocalSaveWriter.h"
+#include "engine/io/PlayerPrefs.h"
 
 void Engine::Step(double seconds) {
     World& world = World::Get();
@@ -37,6 +38,7 @@ void Engine::Reset() {
     // What the last test saved lands before its world goes.
     LocalSaveWriter::Flush();
     LocalSaveWriter::Discard();
+    PlayerPrefs::FlushInstance();
     World::Get().Reset();
     RoutineScheduler::Instance().Clear();
     SceneManager::Reset();

@@ -9,6 +9,9 @@
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
+#include <optional>
+#include <map>
+#include <thread>
 
 #include "engine/core/Debug.h"
 
@@ -19,7 +22,7 @@ void Warn(const std::string& path, const char* step, int error) {
                       std::filesystem::path(path).filename().string() + ": " + std::strerror(error));
 }
 
-bool WriteAll(int fd, const char* data, std::size_t size) {
+bool WriteBytes(int fd, const char* data, std::size_t size) {
     while (size > 0) {
         ssize_t written = ::write(fd, data, std::min<std::size_t>(size, std::size_t{1} << 30));
         if (written < 0) {
@@ -62,19 +65,20 @@ void SyncFolder(const std::string& path) {
     ::fsync(fd);
     ::close(fd);
 }
-}  // namespace
 
-bool AtomicFile::Write(const std::string& path, std::string_view bytes) {
+// Writes bytes to a new temporary file beside path, flushed to the disk when flush says so. nullopt (after a
+// warning) when a step failed; no temporary file is then left.
+std::optional<std::string> WriteTemporary(const std::string& path, std::string_view bytes, bool flush) {
     std::string temporary = TemporaryPath(path);
     int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
     if (fd < 0) {
         Warn(path, "create a temporary file for", errno);
-        return false;
+        return std::nullopt;
     }
     const char* failedStep = nullptr;
-    if (!WriteAll(fd, bytes.data(), bytes.size())) {
+    if (!WriteBytes(fd, bytes.data(), bytes.size())) {
         failedStep = "write";
-    } else if (::fsync(fd) != 0) {
+    } else if (flush && ::fsync(fd) != 0) {
         failedStep = "flush";
     }
     int error = errno;
@@ -82,17 +86,52 @@ bool AtomicFile::Write(const std::string& path, std::string_view bytes) {
         failedStep = "close";
         error = errno;
     }
-    if (!failedStep && ::rename(temporary.c_str(), path.c_str()) != 0) {
-        failedStep = "replace";
-        error = errno;
-    }
     if (failedStep) {
         ::unlink(temporary.c_str());
         Warn(path, failedStep, error);
-        return false;
+        return std::nullopt;
     }
+    return temporary;
+}
+
+bool Replace(const std::string& temporary, const std::string& path) {
+    if (::rename(temporary.c_str(), path.c_str()) == 0) return true;
+    Warn(path, "replace", errno);
+    ::unlink(temporary.c_str());
+    return false;
+}
+}  // namespace
+
+bool AtomicFile::Write(const std::string& path, std::string_view bytes) {
+    const std::optional<std::string> temporary = WriteTemporary(path, bytes, true);
+    if (!temporary || !Replace(*temporary, path)) return false;
     SyncFolder(path);
     return true;
+}
+
+std::vector<bool> AtomicFile::WriteAll(std::span<const File> files) {
+    // The files' flushes run side by side, so the disk takes them together rather than one after another.
+    constexpr std::size_t Flushers = 64;
+    std::vector<std::optional<std::string>> temporaries(files.size());
+    std::atomic<std::size_t> next{0};
+    std::vector<std::thread> flushers;
+    for (std::size_t f = 0; f < std::min(Flushers, files.size()); ++f) {
+        flushers.emplace_back([&] {
+            for (std::size_t i = next++; i < files.size(); i = next++)
+                temporaries[i] = WriteTemporary(files[i].path, files[i].bytes, true);
+        });
+    }
+    for (std::thread& flusher : flushers) flusher.join();
+    std::vector<bool> written(files.size(), false);
+    // A file of each folder whose renames are then made durable.
+    std::map<std::string, std::string> folders;
+    for (std::size_t i = 0; i < files.size(); ++i) {
+        if (!temporaries[i]) continue;
+        written[i] = Replace(*temporaries[i], files[i].path);
+        if (written[i]) folders.emplace(std::filesystem::path(files[i].path).parent_path().string(), files[i].path);
+    }
+    for (const auto& [folder, file] : folders) SyncFolder(file);
+    return written;
 }
 
 bool AtomicFile::Write(const std::string& path, std::span<const std::uint8_t> bytes) {

@@ -4,6 +4,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 // Whole-file reads and writes. A write goes to a temporary file in the same folder, is flushed to the disk and
 // renamed over the old file, so a crash or a failed write leaves either the old content or the new, never half.
@@ -12,6 +13,15 @@ public:
     // False when any step fails; the old file is then untouched and no temporary file is left behind.
     static bool Write(const std::string& path, std::string_view bytes);
     static bool Write(const std::string& path, std::span<const std::uint8_t> bytes);
+
+    // Many files written as Write writes each, their flushes side by side and their folders' flushes once at the
+    // end, rather than two flushes a file one after another. The flag of each file tells whether it was written; a
+    // file that was not keeps its old content.
+    struct File {
+        std::string path;
+        std::string_view bytes;
+    };
+    static std::vector<bool> WriteAll(std::span<const File> files);
 
     // nullopt when the file is missing, unreadable or not a regular file.
     static std::optional<std::string> ReadAll(const std::string& path);

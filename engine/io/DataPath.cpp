@@ -10,6 +10,7 @@
 
 #include "engine/core/Debug.h"
 #include "engine/io/LocalSaveWriter.h"
+#include "engine/io/PlayerPrefs.h"
 
 namespace fs = std::filesystem;
 
@@ -70,6 +71,7 @@ std::string DataPath::Get() {
 void DataPath::Set(const std::string& folder) {
     // A pending save belongs to the old folder.
     LocalSaveWriter::Flush();
+    PlayerPrefs::FlushInstance();
     State& state = Shared();
     std::lock_guard lock(state.mutex);
     state.override = folder;
@@ -78,6 +80,7 @@ void DataPath::Set(const std::string& folder) {
 
 void DataPath::ResetForTests() {
     LocalSaveWriter::Flush();
+    PlayerPrefs::FlushInstance();
     State& state = Shared();
     std::lock_guard lock(state.mutex);
     state.override.clear();

@@ -56,7 +56,11 @@ double ShortestDouble(float value) {
 }
 }  // namespace
 
-PlayerPrefs::PlayerPrefs(std::string filePath) : path(std::move(filePath)) {}
+PlayerPrefs::PlayerPrefs(std::string filePath) : path(filePath), writer(std::move(filePath)) {}
+
+PlayerPrefs::~PlayerPrefs() {
+    Flush();
+}
 
 PlayerPrefs& PlayerPrefs::Instance() {
     std::unique_ptr<PlayerPrefs>& instance = Shared();
@@ -66,6 +70,10 @@ PlayerPrefs& PlayerPrefs::Instance() {
 
 void PlayerPrefs::ResetInstanceForTests() {
     Shared().reset();
+}
+
+bool PlayerPrefs::FlushInstance() {
+    return !Shared() || Shared()->Flush();
 }
 
 void PlayerPrefs::LoadOnce() const {
@@ -144,7 +152,12 @@ void PlayerPrefs::DeleteAll() {
 }
 
 bool PlayerPrefs::Save() {
-    if (!dirty) return true;
+    const bool lastWritten = !writer.Failed();
+    ReportFailure(lastWritten);
+    if (!dirty) {
+        if (!lastWritten) writer.Retry();
+        return lastWritten;
+    }
     json root = json::object();
     for (const auto& [key, value] : values) {
         std::visit(
@@ -157,7 +170,23 @@ bool PlayerPrefs::Save() {
             },
             value);
     }
-    if (!AtomicFile::Write(path, root.dump(2, ' ', false, json::error_handler_t::replace) + "\n")) return false;
+    writer.Put(root.dump(2, ' ', false, json::error_handler_t::replace) + "\n");
     dirty = false;
-    return true;
+    return lastWritten;
+}
+
+bool PlayerPrefs::Flush() {
+    const bool written = writer.Flush();
+    ReportFailure(written);
+    return written;
+}
+
+void PlayerPrefs::ReportFailure(bool written) {
+    if (written) {
+        failureLogged = false;
+    } else if (!failureLogged) {
+        failureLogged = true;
+        Debug::LogWarning("PlayerPrefs: " + std::filesystem::path(path).filename().string() +
+                          " could not be written; it is kept and written again");
+    }
 }

@@ -7,6 +7,7 @@
 #include "engine/ui/Color.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RichText.h"
+#include "engine/ui/Vector2.h"
 
 class GameObject;
 
@@ -33,6 +34,8 @@ struct DrawCommand {
         // An image or a world object: its sprite when there is one, else its placeholder.
         Sprite,
         Text,
+        // A straight line from lineFrom to lineTo, lineWidth pixels thick, in color; rect holds both ends.
+        Line,
     };
 
     Type type = Type::Fill;
@@ -57,6 +60,11 @@ struct DrawCommand {
     float fontPixels = 0.0f;
     Color outlineColor = Color::black();
     float outlinePixels = 0.0f;
+
+    // Lines, in window pixels.
+    Vector2 lineFrom;
+    Vector2 lineTo;
+    float lineWidth = 0.0f;
 
     // The object drawn; nullptr for a camera's area. Valid until the next frame step.
     const GameObject* source = nullptr;

@@ -1,9 +1,10 @@
 #include "engine/render/DrawListBuilder.h"
 
 #include <algorithm>
+#include <cmath>
 #include <functional>
-#include <unordered_map>
 #include <optional>
+#include <unordered_map>
 
 #include "engine/anim/FrameAnimator.h"
 #include "engine/anim/SkeletonAnimator.h"
@@ -16,6 +17,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/LineRenderer.h"
 #include "engine/ui/RectMask2D.h"
 #include "engine/ui/RichText.h"
 #include "engine/ui/Screen.h"
@@ -279,6 +281,7 @@ private:
     }
 
     void Draw(const GameObject& object, const RectTransform& rect, const Inherited& state) {
+        AddLines(object, rect, state);
         const PixelRect area = ToPixels(rect.WorldRect());
         if (area.width <= 0.0f || area.height <= 0.0f) return;
         for (const Image* image : object.GetComponents<Image>()) {
@@ -334,6 +337,31 @@ private:
             if (ShowsText(*child)) return true;
         }
         return false;
+    }
+
+    // A line's points are in its rect's space, from the pivot; a line of no length draws nothing.
+    void AddLines(const GameObject& object, const RectTransform& rect, const Inherited& state) {
+        const Rect world = rect.WorldRect();
+        const Vector2 scale = rect.lossyScale();
+        const Vector2 pivot{world.x + world.width * rect.pivot.x, world.y + world.height * rect.pivot.y};
+        const auto pixel = [&](Vector2 local) {
+            const Vector2 at = pivot + local * scale;
+            return Vector2{at.x, static_cast<float>(Screen::height()) - at.y};
+        };
+        for (const LineRenderer* line : object.GetComponents<LineRenderer>()) {
+            if (!line->enabled()) continue;
+            const Vector2 from = pixel(line->GetPosition(0));
+            const Vector2 to = pixel(line->GetPosition(1));
+            if (from == to) continue;
+            const PixelRect box{std::min(from.x, to.x), std::min(from.y, to.y), std::abs(to.x - from.x),
+                                std::abs(to.y - from.y)};
+            DrawCommand command = Base(DrawCommand::Type::Line, box, state, line->color, object);
+            if (command.color.a <= 0.0f) continue;
+            command.lineFrom = from;
+            command.lineTo = to;
+            command.lineWidth = line->width * scale.y;
+            list.commands.push_back(std::move(command));
+        }
     }
 
     static DrawCommand Base(DrawCommand::Type type, const PixelRect& area, const Inherited& state, Color color,

@@ -15,6 +15,8 @@ const char* TypeName(DrawCommand::Type type) {
             return "sprite";
         case DrawCommand::Type::Text:
             return "text";
+        case DrawCommand::Type::Line:
+            return "line";
     }
     return "fill";
 }

@@ -179,6 +179,18 @@ struct SdlRenderer::State {
         Polygon(points, centre, color);
     }
 
+    void Line(const DrawCommand& command) {
+        const Vector2 along = command.lineTo - command.lineFrom;
+        const float length = std::sqrt(along.x * along.x + along.y * along.y);
+        if (length <= 0.0f) return;
+        const Vector2 side = Vector2{-along.y, along.x} * (command.lineWidth * 0.5f / length);
+        const Vector2 corners[] = {command.lineFrom + side, command.lineTo + side, command.lineTo - side,
+                                   command.lineFrom - side};
+        std::vector<SDL_FPoint> points;
+        for (const Vector2& corner : corners) points.push_back({corner.x, corner.y});
+        Polygon(points, command.color);
+    }
+
     void Box(const PixelRect& r, Color color) {
         const SDL_Color c = ToSdl(color);
         SDL_SetRenderDrawColor(renderer, c.r, c.g, c.b, c.a);
@@ -524,6 +536,9 @@ void SdlRenderer::Draw(const DrawList& list) {
                 break;
             case DrawCommand::Type::Text:
                 s.DrawText(command);
+                break;
+            case DrawCommand::Type::Line:
+                s.Line(command);
                 break;
         }
     }

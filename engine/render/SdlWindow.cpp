@@ -3,11 +3,13 @@
 #include <SDL2/SDL.h>
 
 #include <optional>
+#include <cstdlib>
 
 #include "engine/core/Application.h"
 #include "engine/core/Input.h"
 #include "engine/render/SdlRenderer.h"
 #include "engine/ui/Screen.h"
+#include "engine/ui/UiDrag.h"
 #include "engine/ui/UiInput.h"
 
 struct SdlWindow::State {
@@ -18,6 +20,10 @@ struct SdlWindow::State {
     bool pressed = false;
     // That press went to a button (UiInput::Hold).
     bool holding = false;
+    // Where that press went down, and whether it has become a drag (UiDrag).
+    int pressX = 0;
+    int pressY = 0;
+    bool dragging = false;
 
     ~State() {
         painter.reset();
@@ -28,6 +34,9 @@ struct SdlWindow::State {
 };
 
 namespace {
+// How far, in window pixels, a press moves before it is a drag rather than a tap.
+constexpr int DragThreshold = 10;
+
 // The middle of the pixel, in the screen's space (origin lower left).
 Vector2 ScreenPoint(int x, int y) {
     return {static_cast<float>(x) + 0.5f, static_cast<float>(Screen::height() - y) - 0.5f};
@@ -100,6 +109,8 @@ void SdlWindow::PollEvents() {
             case SDL_MOUSEBUTTONDOWN:
                 if (event.button.button == SDL_BUTTON_LEFT) {
                     state->pressed = true;
+                    state->pressX = event.button.x;
+                    state->pressY = event.button.y;
                     // A button held down gets its press now, its release and click when the mouse comes up.
                     state->holding = UiInput::Hold(ScreenPoint(event.button.x, event.button.y));
                     Input::SetPointerHeld(true);
@@ -111,11 +122,24 @@ void SdlWindow::PollEvents() {
                     Input::SetPointerHeld(false);
                     if (state->holding) {
                         UiInput::Release();
+                    } else if (state->dragging) {
+                        UiDrag::End(ScreenPoint(event.button.x, event.button.y));
                     } else {
                         UiInput::Tap(ScreenPoint(event.button.x, event.button.y));
                     }
                     state->holding = false;
+                    state->dragging = false;
                     ++tapCount;
+                }
+                break;
+            case SDL_MOUSEMOTION:
+                if (!state->pressed || state->holding) break;
+                if (state->dragging) {
+                    UiDrag::Move(ScreenPoint(event.motion.x, event.motion.y));
+                } else if (std::abs(event.motion.x - state->pressX) + std::abs(event.motion.y - state->pressY) >=
+                           DragThreshold) {
+                    state->dragging = UiDrag::Begin(ScreenPoint(state->pressX, state->pressY));
+                    if (state->dragging) UiDrag::Move(ScreenPoint(event.motion.x, event.motion.y));
                 }
                 break;
             case SDL_WINDOWEVENT:

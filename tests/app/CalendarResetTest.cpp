@@ -196,7 +196,7 @@ TEST_F(CalendarReset, WeeklyAndMonthlyResetsRunAtTheirBoundary) {
 TEST_F(CalendarReset, ClockCallsReachTheirOwners) {
     GameObject& owners = GameObject::Create("owners");
     DailyQuestPanel& quests = owners.AddComponent<DailyQuestPanel>();
-    DronePanel& drones = owners.AddComponent<DronePanel>();
+    owners.AddComponent<DronePanel>();
     int alarms = 0;
     PassPopup::CheckAlarmAction = [&alarms] { ++alarms; };
     StartFunnel();
@@ -215,14 +215,16 @@ TEST_F(CalendarReset, ClockCallsReachTheirOwners) {
     Engine::Step(FrameSeconds);
     EXPECT_EQ(Data::DateParse(PlayerPrefs::Instance().GetString(QuorFunnel::r_dayKey)).Date(), DateTime(2023, 5, 12));
 
-    const int inspections = drones.inspections;
     manager->initTime = 0.0f;
     Engine::Step(FrameSeconds);
-    EXPECT_EQ(drones.inspections, inspections) << "no drone check without the main canvas";
-    GameObject::Create("MainCanvas").AddComponent<MainCanvasRef>();
+    // The drone overlay shows again at the minutely check once a main canvas holds it.
+    MainCanvasRef& canvas = GameObject::Create("MainCanvas").AddComponent<MainCanvasRef>();
+    GameObject& overlay = GameObject::Create("dronePanel");
+    overlay.SetActive(false);
+    canvas.dronePanel = &overlay;
     manager->initTime = 0.0f;
     Engine::Step(FrameSeconds);
-    EXPECT_EQ(drones.inspections, inspections + 1);
+    EXPECT_TRUE(overlay.activeSelf());
 }
 
 TEST_F(CalendarReset, ClockRunsOnUnscaledFrameTimeAndTheMinutelyPassEndsAdRemoval) {

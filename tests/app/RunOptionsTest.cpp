@@ -148,3 +148,16 @@ TEST(RunOptions, ReadsKeyPressesAndHolds) {
     }
     EXPECT_FALSE(RunOptions::Parse({"--key"}, &error));
 }
+
+TEST(RunOptions, ReadsDragsAsPathOffsetAndTime) {
+    std::string error;
+    auto options = RunOptions::Parse({"--drag", "drawingGame/pad:120,-40.5@30", "--drag", "/A:b/Pad:0,7@0"}, &error);
+    ASSERT_TRUE(options) << error;
+    EXPECT_EQ(options->drags,
+              (std::vector<RunOptions::Drag>{{"drawingGame/pad", 120.0f, -40.5f, 30.0}, {"/A:b/Pad", 0.0f, 7.0f, 0.0}}))
+        << "in the order given; the last : ends the path";
+    for (const char* bad : {"Pad@3", "Pad:1@3", "Pad:1,x@3", ":1,2@3", "Pad:1,2", "Pad:nan,2@3", "Pad:1,2@-1"}) {
+        EXPECT_FALSE(RunOptions::Parse({"--drag", bad}, &error)) << bad;
+        EXPECT_NE(error.find("--drag needs PATH:DX,DY@SECONDS"), std::string::npos) << error;
+    }
+}

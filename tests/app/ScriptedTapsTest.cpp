@@ -9,6 +9,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/DragHandler.h"
 #include "guide/UnlockData.h"
 #include "tests/engine/ui/UiFixture.h"
 
@@ -45,12 +46,14 @@ protected:
     }
 
     // Runs the given game seconds fast and returns what the run printed on both streams.
-    std::string Run(std::vector<RunOptions::Tap> taps, double seconds = 1.0, std::vector<RunOptions::Key> keys = {}) {
+    std::string Run(std::vector<RunOptions::Tap> taps, double seconds = 1.0, std::vector<RunOptions::Key> keys = {},
+                    std::vector<RunOptions::Drag> drags = {}) {
         RunOptions options;
         options.fast = true;
         options.seconds = seconds;
         options.taps = std::move(taps);
         options.keys = std::move(keys);
+        options.drags = std::move(drags);
         HeadlessRunner runner(options);
         testing::internal::CaptureStdout();
         testing::internal::CaptureStderr();
@@ -73,6 +76,17 @@ struct ArrowWatcher : Behaviour {
         const double at = Time::unscaledTime() - Time::unscaledDeltaTime();
         if (Input::GetKey(KeyCode::RightArrow)) rightHeld.push_back(at);
         if (Input::GetKeyDown(KeyCode::DownArrow)) downPressed.push_back(at);
+    }
+};
+
+// Writes where each drag it hears goes: "begin x,y", "drag x,y", "end x,y".
+struct DragPad final : Behaviour, DragHandler {
+    std::vector<std::string> heard;
+    void OnBeginDrag(const PointerEventData& e) override { heard.push_back("begin " + Point(e.position)); }
+    void OnDrag(const PointerEventData& e) override { heard.push_back("drag " + Point(e.position)); }
+    void OnEndDrag(const PointerEventData& e) override { heard.push_back("end " + Point(e.position)); }
+    static std::string Point(Vector2 p) {
+        return std::to_string(static_cast<int>(p.x)) + "," + std::to_string(static_cast<int>(p.y));
     }
 };
 
@@ -142,4 +156,20 @@ TEST_F(ScriptedTapsTest, RunNamesEachContentThatOpensAsTheBestStageRises) {
     EXPECT_LT(equip, out.find("unlocked Shop at 1-3")) << "in row order\n" << out;
     EXPECT_EQ(out.find("unlocked IdleGift at 1-3"), std::string::npos) << out;
     EXPECT_EQ(out.find("unlocked Pass"), std::string::npos) << out;
+}
+
+TEST_F(ScriptedTapsTest, DragGoesFromTheCentreOfItsObjectToAHandlerAndReportsWhatBecameOfIt) {
+    GameObject& padObject = MakeImage("Pad", *GameObject::Find("Menu"), 400, 1000, 400, 400);
+    auto& pad = padObject.AddComponent<DragPad>();
+    const std::string out = Run({{"OpenButton", 0.2}}, 1.0, {},
+                                {{"Menu/Pad", 150, -100, 0.2}, {"OpenButton", 10, 0, 0.3}, {"Nowhere", 1, 1, 0.4}});
+    EXPECT_EQ(pad.heard, (std::vector<std::string>{"begin 600,1200", "drag 750,1100", "end 750,1100"})) << out;
+    EXPECT_NE(out.find("[0.20] dragged Menu/Pad by 150,-100"), std::string::npos) << out;
+    EXPECT_LT(out.find("tapped OpenButton"), out.find("dragged Menu/Pad")) << "a tap due with a drag goes first\n"
+                                                                           << out;
+    EXPECT_NE(out.find("[0.30] drag OpenButton by 10,0 at 0.30: nothing active by that path takes drags"),
+              std::string::npos)
+        << "a button takes taps, not drags\n"
+        << out;
+    EXPECT_NE(out.find("drag Nowhere by 1,1 at 0.40: nothing active"), std::string::npos) << out;
 }

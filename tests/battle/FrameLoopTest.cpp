@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "backend/ServerManager.h"
 #include "engine/core/Time.h"
 #include "minigames/WalkPanel.h"
 #include "social/Chat.h"
@@ -63,8 +64,17 @@ TEST_F(FrameLoopTest, TheFirstFrameEntersTheStageModeAndRunsItsProcess) {
     EXPECT_EQ(loop->Count("AdventureModeProcess"), 4);
 }
 
-TEST_F(FrameLoopTest, TheMiniGameClocksAreCheckedEveryFrame) {
-    const int before = WalkPanel::checks;
-    Step(5);
-    EXPECT_EQ(WalkPanel::checks, before + 5);
+TEST_F(FrameLoopTest, TheWalkRefillsEvenWithItsPanelNeverShown) {
+    ServerManager& server = GameObject::Create("ServerManager").AddComponent<ServerManager>();
+    server.runsStartRoutine = false;
+    const DateTime start(2024, 5, 10, 13, 20, 0);
+    server.servertime = start;
+    auto& user = Data::pbData.newUserInfo;
+    user.digCount = 18;
+    user.dig_rTime = start.AddMinutes(-5).Ticks();
+    WalkPanel::digCountTime = 0;
+    Step(2);
+    EXPECT_EQ(user.digCount, 20);
+    EXPECT_EQ(user.dig_rTime, start.AddMinutes(-3).Ticks()) << "the stamp moves by the two minutes added";
+    ServerManager::ResetForTests();
 }

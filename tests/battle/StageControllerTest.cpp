@@ -229,10 +229,14 @@ TEST_F(StageControllerTest, TheChapterTurnsAfterStageTen) {
         {1, 10, 1, 10, 2, 1, 2, 1, 1},
         {2, 10, 5, 3, 3, 1, 5, 3, 0},
     };
-    DronePanel& drone = GameObject::Create("Services").AddComponent<DronePanel>();
+    GameObject::Create("Services").AddComponent<DronePanel>();
+    Step();
+    // The inspection shows the drone's overlay again after a day's last reward.
+    GameObject* overlay = DronePanel::Overlay();
+    ASSERT_NE(overlay, nullptr);
     TextMeshPro_OutlineObject& nextStep = *Top_panel::Instance()->nextSteptxt;
     for (const Case& c : cases) {
-        drone.inspections = 0;
+        overlay->SetActive(false);
         nextStep.SetText("");
         user().userChapter = c.chapter;
         user().userStage = c.stage;
@@ -243,7 +247,7 @@ TEST_F(StageControllerTest, TheChapterTurnsAfterStageTen) {
         EXPECT_EQ(user().userStage, c.stageAfter);
         EXPECT_EQ(user().bestChapter, c.bestChapterAfter);
         EXPECT_EQ(user().bestStage, c.bestStageAfter);
-        EXPECT_EQ(drone.inspections, c.droneInspections);
+        EXPECT_EQ(overlay->activeSelf(), c.droneInspections == 1);
         EXPECT_FALSE(nextStep.text->text.empty()) << "the top bar names the next step";
     }
 }
@@ -315,6 +319,7 @@ TEST_F(StageControllerTest, AStageStartAsksForFriendRequestsAndAStageClearCounts
     manager->currentPhase = 4;
     loop->NextPhase();
     EXPECT_EQ(quests.dailyUpdates, 1) << "the stage clear";
+    EXPECT_EQ(quests.weeklyUpdates, 0) << "stage clears never count weekly";
     EXPECT_EQ(user().userStage, 4);
 }
 

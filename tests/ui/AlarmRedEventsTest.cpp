@@ -61,8 +61,8 @@ TEST_F(AlarmRedEventsTest, TheFirstCompleteUnclaimedQuestOfEachKind) {
     }
 }
 
+// The play-time panel registers itself.
 TEST_F(AlarmRedEventsTest, PlayTimeRewardsOnBothScales) {
-    RegisterPopup("playtimePanel");
     using A = AlarmType;
     struct Case {
         float seconds;

@@ -76,6 +76,8 @@ protected:
         menuPanels.push_back(name);
     }
     void RegisterPopup(const std::string& name) {
+        // A screen that is built registers itself.
+        if (PopupRegistry::Find(name)) return;
         ASSERT_TRUE(PopupRegistry::Register(name, TestPopup::Template));
         popups.push_back(name);
     }

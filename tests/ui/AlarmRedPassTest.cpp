@@ -213,6 +213,14 @@ TEST_F(AlarmRedPassTest, PanelGroupsRunOnlyWithTheirPanel) {
     const std::vector<AlarmType> bound = {AlarmType::PuppyStatus,  AlarmType::MateMerge,  AlarmType::SkillMerge,
                                           AlarmType::ShopFreeMeat, AlarmType::DailyQuest, AlarmType::Collection_Puppy,
                                           AlarmType::Play_Time};
+    // A screen that is built registers itself: each pop-up slot starts empty here, and gets its own back at the end.
+    std::vector<PopupRegistry::Entry> built;
+    for (const Case& c : cases) {
+        const PopupRegistry::Entry* entry = c.popup ? PopupRegistry::Find(c.panel) : nullptr;
+        if (!entry) continue;
+        built.push_back(*entry);
+        PopupRegistry::Unregister(c.panel);
+    }
     Pass();
     for (AlarmType member : bound) EXPECT_FALSE(Red(member)) << "no panel: " << static_cast<int>(member);
 
@@ -232,6 +240,7 @@ TEST_F(AlarmRedPassTest, PanelGroupsRunOnlyWithTheirPanel) {
             MenuPanelRegistry::Unregister(c.panel);
         }
     }
+    for (PopupRegistry::Entry& entry : built) PopupRegistry::Register(entry.name, entry.build);
 }
 
 TEST_F(AlarmRedPassTest, UpgradeQuestsScrollTheUpgradeList) {

@@ -99,3 +99,15 @@ TEST_F(AudioServiceTest, MissingClipsPlayNothingAndAnotherBackendTakesOver) {
     AudioService::Music().SetVolume(0.5f);
     EXPECT_EQ(calls, 3);
 }
+
+TEST_F(AudioServiceTest, ALongRunKeepsTheLastStartsInOrderWithinABound) {
+    constexpr std::size_t Plays = SilentAudioBackend::Kept * 5 + 7;
+    for (std::size_t i = 0; i < Plays; ++i) played->PlayEffect("hit" + std::to_string(i), 1.0f, false);
+    const std::vector<PlayedSound>& kept = played->Played();
+    ASSERT_GE(kept.size(), SilentAudioBackend::Kept);
+    EXPECT_LT(kept.size(), 2 * SilentAudioBackend::Kept);
+    EXPECT_LT(kept.capacity(), 4 * SilentAudioBackend::Kept) << "the memory stays flat";
+    for (std::size_t i = 0; i < kept.size(); ++i) {
+        ASSERT_EQ(kept[i].clip, "hit" + std::to_string(Plays - kept.size() + i)) << i;
+    }
+}

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <fstream>
 #include <set>
+#include <vector>
 
 #include "engine/core/Debug.h"
 #include "engine/io/AtomicFile.h"
@@ -141,4 +142,24 @@ TEST_F(AtomicFileTest, KilledWriteLeavesATemporaryFileThatTheNextStartRemoves) {
     EXPECT_EQ(FolderContent(), expected);
     EXPECT_EQ(AtomicFile::ReadAll(target), "old save");
     EXPECT_EQ(AtomicFile::RemoveLeftovers(folder.File("missing")), 0);
+}
+
+TEST_F(AtomicFileTest, ManyFilesAtOnceEachReplaceTheirOldContentOrKeepIt) {
+    std::vector<std::string> texts;
+    std::vector<AtomicFile::File> files;
+    for (int i = 0; i < 100; ++i) texts.push_back("sheet " + std::to_string(i) + std::string(i * 100, 'x'));
+    for (int i = 0; i < 100; ++i) files.push_back({folder.File("s" + std::to_string(i) + ".txt"), texts[i]});
+    files.push_back({target, "new save"});
+    // One that cannot be written among them: the others still are.
+    files.push_back({folder.File("missing/s.txt"), "lost"});
+    const std::vector<bool> written = AtomicFile::WriteAll(files);
+    ASSERT_EQ(written.size(), files.size());
+    for (int i = 0; i < 100; ++i) {
+        EXPECT_TRUE(written[i]) << i;
+        EXPECT_EQ(AtomicFile::ReadAll(files[i].path), texts[i]) << i;
+    }
+    EXPECT_TRUE(written[100]);
+    EXPECT_EQ(AtomicFile::ReadAll(target), "new save");
+    EXPECT_FALSE(written[101]);
+    EXPECT_EQ(FolderContent().size(), 101u) << "no temporary file is left";
 }

@@ -15,55 +15,12 @@
 #include "engine/crypto/Crypt.h"
 #include "engine/io/AtomicFile.h"
 #include "engine/io/LocalSaveWriter.h"
+#include "tests/engine/io/HeldDisk.h"
 #include "tests/engine/io/TempFolder.h"
 
 namespace {
 using namespace std::chrono_literals;
 constexpr const char* Key = "save-key";
-
-// The writer's disk: the real atomic write into a temporary folder, held shut or failing when a test says so.
-class Disk {
-public:
-    bool Write(const std::string& path, std::string_view bytes) {
-        std::unique_lock lock(mutex);
-        opened.notify_all();
-        ++started;
-        opened.wait(lock, [this] { return !held; });
-        ++finished;
-        if (failures > 0) {
-            --failures;
-            return false;
-        }
-        return AtomicFile::Write(path, bytes);
-    }
-
-    void Hold() {
-        std::lock_guard lock(mutex);
-        held = true;
-    }
-    void Release() {
-        std::lock_guard lock(mutex);
-        held = false;
-        opened.notify_all();
-    }
-    void FailNext(int count) {
-        std::lock_guard lock(mutex);
-        failures = count;
-    }
-    // Waits until a held write is at the door.
-    void WaitForHeldWrite() {
-        std::unique_lock lock(mutex);
-        opened.wait(lock, [this] { return started > finished; });
-    }
-
-private:
-    std::mutex mutex;
-    std::condition_variable opened;
-    bool held = false;
-    int failures = 0;
-    int started = 0;
-    int finished = 0;
-};
 
 class LocalSaveWriterTest : public testing::Test {
 protected:
@@ -112,7 +69,7 @@ protected:
     static void Frame() { Engine::Step(1.0 / 60.0); }
 
     TempFolder folder{"puppy-save-writer"};
-    Disk disk;
+    HeldDisk disk;
     LocalSaveWriter::Clock::time_point now{};
     int state = 0;
     int serialized = 0;

@@ -4,6 +4,8 @@
 #include <climits>
 #include <cmath>
 #include <filesystem>
+#include <string>
+#include <vector>
 
 #include "engine/core/Debug.h"
 #include "engine/io/AtomicFile.h"
@@ -69,7 +71,7 @@ TEST_F(PlayerPrefsTest, WrongTypeGivesTheDefault) {
     prefs.SetFloat("volume", 0.5f);
     prefs.SetString("isLoop", "true");
     check(prefs);
-    ASSERT_TRUE(prefs.Save());
+    ASSERT_TRUE(prefs.Save() && prefs.Flush());
     check(PlayerPrefs(file));
 }
 
@@ -112,7 +114,7 @@ TEST_F(PlayerPrefsTest, ChangesReachTheFileOnlyOnSave) {
     EXPECT_FALSE(std::filesystem::exists(file)) << "nothing changed, nothing written";
     prefs.SetInt("loadnumkey", 12);
     EXPECT_FALSE(PlayerPrefs(file).HasKey("loadnumkey"));
-    ASSERT_TRUE(prefs.Save());
+    ASSERT_TRUE(prefs.Save() && prefs.Flush());
     EXPECT_EQ(PlayerPrefs(file).GetInt("loadnumkey"), 12);
 }
 
@@ -131,7 +133,7 @@ TEST_F(PlayerPrefsTest, CorruptFileGivesEmptyPrefsThatSaveAgain) {
         EXPECT_FALSE(prefs.HasKey("Language")) << content;
         EXPECT_EQ(prefs.GetInt("Language", 10), 10) << content;
         prefs.SetInt("Language", 20);
-        ASSERT_TRUE(prefs.Save());
+        ASSERT_TRUE(prefs.Save() && prefs.Flush());
         EXPECT_EQ(PlayerPrefs(file).GetInt("Language"), 20) << content;
     }
 }
@@ -160,19 +162,30 @@ TEST_F(PlayerPrefsTest, NonFiniteFloatsAreRefused) {
     EXPECT_FALSE(prefs.HasKey("other"));
 }
 
-TEST_F(PlayerPrefsTest, FailedSaveReportsAndTriesAgainLater) {
+TEST_F(PlayerPrefsTest, FailedSaveReportsOnceAndTriesAgainLater) {
+    std::vector<std::string> warnings;
+    const int handler = Debug::AddHandler([&warnings](const std::string& text, const std::string&, LogType type) {
+        if (type == LogType::Warning && text.rfind("PlayerPrefs", 0) == 0) warnings.push_back(text);
+    });
     std::string folderPath = folder.File("later");
     PlayerPrefs prefs(folderPath + "/prefs.json");
     prefs.SetInt("Language", 23);
-    EXPECT_FALSE(prefs.Save());
+    EXPECT_TRUE(prefs.Save()) << "nothing failed yet";
+    EXPECT_FALSE(prefs.Flush());
+    EXPECT_FALSE(prefs.Save()) << "the failure shows at the next save";
+    EXPECT_FALSE(prefs.Flush());
     std::filesystem::create_directory(folderPath);
-    EXPECT_TRUE(prefs.Save());
+    EXPECT_TRUE(prefs.Flush()) << "the kept state is written again";
     EXPECT_EQ(PlayerPrefs(folderPath + "/prefs.json").GetInt("Language"), 23);
+    Debug::RemoveHandler(handler);
+    ASSERT_EQ(warnings.size(), 1u);
+    EXPECT_NE(warnings[0].find("prefs.json"), std::string::npos);
+    EXPECT_EQ(warnings[0].find(folder.path), std::string::npos) << "the data folder's path is never logged";
 }
 
 TEST_F(PlayerPrefsTest, InstanceKeepsItsFileInTheDataFolder) {
     DataPath::Set(folder.path);
     PlayerPrefs::Instance().SetString("login_type", "guest");
-    ASSERT_TRUE(PlayerPrefs::Instance().Save());
+    ASSERT_TRUE(PlayerPrefs::Instance().Save() && PlayerPrefs::FlushInstance());
     EXPECT_EQ(PlayerPrefs(file).GetString("login_type"), "guest");
 }

@@ -9,6 +9,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/CanvasScaler.h"
+#include "engine/ui/LineRenderer.h"
 #include "engine/ui/RectMask2D.h"
 #include "engine/ui/RichText.h"
 #include "engine/ui/Text.h"
@@ -319,4 +320,24 @@ TEST_F(DrawListBuilderTest, UnlabelledPlaceholdersShowTheirCaption) {
     EXPECT_EQ(Drawn(Build()), (Names{"(view)", "bar", "shopButton", "shopButton", "icon", "shopBuyButton",
                                      "shopBuyButton", "otherButton"}))
         << "a hidden label leaves the placeholder unlabelled; no image, no placeholder to caption";
+}
+
+TEST_F(DrawListBuilderTest, ALineDrawsBetweenItsPointsFromItsPivotInWindowPixels) {
+    Screen::SetResolution(1000, 800);
+    GameObject& canvas = MakeCanvas("Canvas", 0);
+    GameObject& holder = MakeBox("swipe", canvas, 100, 100, 0, 0);
+    auto& line = holder.AddComponent<LineRenderer>();
+    line.color = Color::red();
+    line.SetPosition(0, {0, 0});
+    line.SetPosition(1, {300, 200});
+    const DrawCommand* drawn = Find(Build(), "swipe");
+    ASSERT_NE(drawn, nullptr) << "a rect of no size still shows its line";
+    EXPECT_EQ(drawn->type, DrawCommand::Type::Line);
+    EXPECT_EQ(drawn->lineFrom, (Vector2{100, 700})) << "y counts down from the top";
+    EXPECT_EQ(drawn->lineTo, (Vector2{400, 500}));
+    ExpectPixelRect(drawn->rect, {100, 500, 300, 200});
+    EXPECT_FLOAT_EQ(drawn->lineWidth, line.width);
+
+    line.SetPosition(1, {0, 0});
+    EXPECT_EQ(Find(Build(), "swipe"), nullptr) << "no length, nothing drawn";
 }

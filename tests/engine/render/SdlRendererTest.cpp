@@ -268,3 +268,18 @@ TEST_F(SdlRendererTest, AScreenshotIsAPngOfTheWholeList) {
     EXPECT_NE(error.find("missing/shot.png"), std::string::npos) << error;
     EXPECT_FALSE(AtomicFile::ReadAll(folder.path + "/missing/shot.png.partial"));
 }
+
+TEST_F(SdlRendererTest, ALineIsABandOfItsWidthBetweenItsEnds) {
+    DrawCommand line;
+    line.type = DrawCommand::Type::Line;
+    line.rect = {10, 10, 80, 80};
+    line.color = Red;
+    line.lineFrom = {10, 10};
+    line.lineTo = {90, 90};
+    line.lineWidth = 10;
+    const auto picture = Paint(List(100, 100, {line}));
+    EXPECT_EQ(picture->At(50, 50), (Rgb{255, 0, 0}));
+    EXPECT_EQ(picture->At(52, 48), (Rgb{255, 0, 0})) << "within half the width";
+    EXPECT_EQ(picture->At(60, 40), Rgb{}) << "beyond it";
+    EXPECT_EQ(picture->At(95, 95), Rgb{}) << "past the end";
+}

@@ -4,11 +4,14 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/core/Application.h"
 #include "engine/core/Input.h"
 #include "engine/render/SdlWindow.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/DragHandler.h"
+#include "engine/ui/UiDrag.h"
 #include "tests/engine/ui/UiFixture.h"
 
 namespace {
@@ -148,4 +151,64 @@ TEST_F(SdlWindowTest, ArrowsAreHeldFromTheirKeyDownToTheirKeyUpAndAPressedMouseI
     Push(release);
     window->PollEvents();
     EXPECT_FALSE(Input::AnyKeyOrPointerHeld());
+}
+
+namespace {
+// Writes each drag event as "begin x,y", "drag x,y" or "end x,y", in screen points.
+class DragPad final : public Behaviour, public DragHandler {
+public:
+    std::vector<std::string> heard;
+    void OnBeginDrag(const PointerEventData& e) override { heard.push_back("begin " + Point(e.position)); }
+    void OnDrag(const PointerEventData& e) override { heard.push_back("drag " + Point(e.position)); }
+    void OnEndDrag(const PointerEventData& e) override { heard.push_back("end " + Point(e.position)); }
+    static std::string Point(Vector2 p) {
+        return std::to_string(static_cast<int>(p.x)) + "," + std::to_string(static_cast<int>(p.y));
+    }
+};
+
+SDL_Event Mouse(Uint32 type, int x, int y) {
+    SDL_Event event{};
+    event.type = type;
+    if (type == SDL_MOUSEMOTION) {
+        event.motion.x = x;
+        event.motion.y = y;
+    } else {
+        event.button.button = SDL_BUTTON_LEFT;
+        event.button.x = x;
+        event.button.y = y;
+    }
+    return event;
+}
+}  // namespace
+
+TEST_F(SdlWindowTest, APressThatMovesIsADragAndOneThatStaysATap) {
+    GameObject& canvas = MakeCanvas("Canvas", 0);
+    GameObject& padObject = MakeImage("Pad", canvas, 0, 0, 400, 300);
+    auto& pad = padObject.AddComponent<DragPad>();
+    int clicks = 0;
+    MakeImage("Button", canvas, 300, 0, 100, 100).AddComponent<Button>().onClick.AddListener([&clicks] { ++clicks; });
+
+    // Window rows count from the top: row 250 is screen y 49.5.
+    for (const SDL_Event& event :
+         {Mouse(SDL_MOUSEBUTTONDOWN, 100, 250), Mouse(SDL_MOUSEMOTION, 104, 250), Mouse(SDL_MOUSEMOTION, 120, 250),
+          Mouse(SDL_MOUSEMOTION, 150, 200), Mouse(SDL_MOUSEBUTTONUP, 150, 200)})
+        Push(event);
+    window->PollEvents();
+    const std::vector<std::string> expected = {"begin 100,49", "drag 120,49", "drag 150,99", "end 150,99"};
+    EXPECT_EQ(pad.heard, expected) << "the drag begins where the press went down, once it has moved far enough";
+
+    pad.heard.clear();
+    for (const SDL_Event& event :
+         {Mouse(SDL_MOUSEBUTTONDOWN, 100, 250), Mouse(SDL_MOUSEMOTION, 103, 251), Mouse(SDL_MOUSEBUTTONUP, 103, 251)})
+        Push(event);
+    window->PollEvents();
+    EXPECT_TRUE(pad.heard.empty()) << "a press that hardly moves is a tap";
+
+    // A press on a button holds it; moving off it is no drag.
+    for (const SDL_Event& event :
+         {Mouse(SDL_MOUSEBUTTONDOWN, 350, 250), Mouse(SDL_MOUSEMOTION, 200, 250), Mouse(SDL_MOUSEBUTTONUP, 200, 250)})
+        Push(event);
+    window->PollEvents();
+    EXPECT_TRUE(pad.heard.empty());
+    EXPECT_EQ(clicks, 1);
 }
