@@ -4,6 +4,9 @@
 #include "data/tables/SheetTable.h"
 #include "engine/core/Debug.h"
 
+// Out of line: an inline static of the class's own type would need the class complete.
+std::vector<DroneInfo> DroneInfo::list;
+
 namespace {
 constexpr DroneType Types[] = {DroneType::BONE, DroneType::DIA, DroneType::TICKET};
 // Only the first row of each type carries the type's weight.

@@ -27,7 +27,7 @@ public:
     ::ticketType ticketType = ::ticketType::NONE;
 
     // The rows in sheet order.
-    static inline std::vector<DroneInfo> list;
+    static std::vector<DroneInfo> list;
 
     // Reads the sheet from the sheet store into list; nothing without the sheet. A sheet it cannot read is logged
     // and leaves list as it was.
