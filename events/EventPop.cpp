@@ -12,6 +12,7 @@
 #include "events/MonthAttendPop.h"
 #include "guide/UnlockLine.h"
 #include "guide/UnlockPop.h"
+#include "social/MailPop.h"
 #include "ui/PopupRef.h"
 #include "ui/PopupRegistry.h"
 #include "ui/UiLayout.h"
@@ -158,5 +159,10 @@ void EventPop::Hide() {
 }
 
 void EventPop::_OnClickMail() {
-    if (Popups* mail = Registered(MailPopName)) mail->Show(SortOrder);
+    // The mailbox registers itself once it is built; until then its stand-in hears the request.
+    if (Popups* mail = Registered(MailPopName)) {
+        mail->Show(SortOrder);
+    } else {
+        MailPop::Open();
+    }
 }

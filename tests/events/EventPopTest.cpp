@@ -6,6 +6,7 @@
 #include "backend/EventSettings.h"
 #include "backend/ServerManager.h"
 #include "engine/ui/UiInput.h"
+#include "social/MailPop.h"
 #include "tests/events/EventsFixture.h"
 #include "ui/PopupRegistry.h"
 
@@ -127,8 +128,10 @@ TEST_F(EventPopTest, OneSubScreenAtATimeAndTheLastTabIsKeptWhileClosed) {
 // The mailbox is not built yet: its button reaches nothing that changes the save.
 TEST_F(EventPopTest, TheMailButtonLeavesTheSaveAsItWas) {
     hub->Show(50);
+    MailPop::ResetForTests();
     const std::string before = SaveText();
     ASSERT_TRUE(UiInput::TapButton("eventPop/tabBar/mailButton"));
+    EXPECT_EQ(MailPop::opens, 1) << "the mailbox's stand-in hears the request";
     EXPECT_EQ(SaveText(), before);
     EXPECT_TRUE(Shown(EventPop::PopupName));
 }
