@@ -12,6 +12,7 @@
 #include "data/DateText.h"
 #include "engine/core/Debug.h"
 #include "growth/SummonManager.h"
+#include "shop/ShopTicketKinds.h"
 #include "ui/AlarmRed.h"
 #include "ui/Top_panel.h"
 
@@ -24,34 +25,6 @@ void RaiseCounter(int32_t& counter, int32_t count) {
 
 void Log(ItemInfoType type, int64_t count) {
     QuorServer::GetItemLog(type, count, ItemRoute::Mail, std::nullopt);
-}
-
-ItemInfoType SummonTicketLog(int32_t index) {
-    switch (index) {
-        case 0:
-            return ItemInfoType::PuppySummon;
-        case 2:
-            return ItemInfoType::EquipSummon;
-        case 3:
-            return ItemInfoType::SkillSummon;
-        default:
-            return ItemInfoType::None;
-    }
-}
-
-ItemInfoType DungeonTicketLog(int32_t index) {
-    switch (index) {
-        case 0:
-            return ItemInfoType::MineTicket;
-        case 1:
-            return ItemInfoType::BossTicket;
-        case 2:
-            return ItemInfoType::MysteryTicket;
-        case 3:
-            return ItemInfoType::JailTicket;
-        default:
-            return ItemInfoType::None;
-    }
 }
 
 // itemCount copies of one unit of this kind; the summon manager logs them.
@@ -103,7 +76,7 @@ void BackendMailFunc::GetRewardItem(const MailItem& item) {
             break;
         case MailItemType::SummonTicket:
             user.GetSummonTicket(item.itemIndex, count);
-            Log(SummonTicketLog(item.itemIndex), count);
+            Log(ShopTicketKinds::SummonTicketLogType(item.itemIndex), count);
             break;
         case MailItemType::Skill:
             GrantUnits(item, SummonManager::Skill, -1, 1);
@@ -129,7 +102,7 @@ void BackendMailFunc::GetRewardItem(const MailItem& item) {
             break;
         case MailItemType::DungeonTicket:
             user.GetDungeonTicket(item.itemIndex, count);
-            Log(DungeonTicketLog(item.itemIndex), count);
+            Log(ShopTicketKinds::DungeonTicketLogType(item.itemIndex), count);
             break;
         case MailItemType::LuckyBox:
             RaiseCounter(user.luckybox, count);

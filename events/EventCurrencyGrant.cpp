@@ -7,23 +7,6 @@
 #include "data/ItemInfoType.h"
 #include "shop/ShopTicketKinds.h"
 
-namespace {
-ItemInfoType DungeonTicketLogType(int32_t kind) {
-    switch (kind) {
-        case 0:
-            return ItemInfoType::MineTicket;
-        case 1:
-            return ItemInfoType::BossTicket;
-        case 2:
-            return ItemInfoType::MysteryTicket;
-        case 3:
-            return ItemInfoType::JailTicket;
-        default:
-            return ItemInfoType::None;
-    }
-}
-}  // namespace
-
 bool EventCurrencyGrant::Pay(int32_t itemType, int32_t index, int64_t value, ItemRoute route) {
     NewUserInfo& user = Data::pbData.newUserInfo;
     const auto count = static_cast<int32_t>(value);
@@ -42,7 +25,7 @@ bool EventCurrencyGrant::Pay(int32_t itemType, int32_t index, int64_t value, Ite
             break;
         case 8:
             user.GetDungeonTicket(index, count);
-            logged = DungeonTicketLogType(index);
+            logged = ShopTicketKinds::DungeonTicketLogType(index);
             break;
         case 10:
             user.digCount += count;

@@ -25,6 +25,22 @@ public:
         }
     }
 
+    // The item log type of each dungeon ticket kind: mine, boss, mystery, jail.
+    static ItemInfoType DungeonTicketLogType(int kind) {
+        switch (kind) {
+            case 0:
+                return ItemInfoType::MineTicket;
+            case 1:
+                return ItemInfoType::BossTicket;
+            case 2:
+                return ItemInfoType::MysteryTicket;
+            case 3:
+                return ItemInfoType::JailTicket;
+            default:
+                return ItemInfoType::None;
+        }
+    }
+
     struct RambleTicket {
         int32_t* counter = nullptr;
         ItemInfoType logType = ItemInfoType::None;
