@@ -32,7 +32,7 @@
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/CircleCollider2D.h"
 #include "engine/physics/LayerMask.h"
-#include "events/OpenCoinPiece.h"
+#include "events/OpenEventCoin.h"
 #include "modes/ClearDungeonPanel.h"
 #include "ui/CanvasRef_Sort_5.h"
 #include "ui/Game_panel.h"

@@ -1,4 +1,4 @@
-#include "events/OpenCoinPiece.h"
+#include "events/OpenEventCoin.h"
 
 #include <cmath>
 
