@@ -288,20 +288,26 @@ void RambleMenu::_OnClickRamble() {
     TogglePanel(WalkPanelName);
 }
 
-void RambleMenu::OpenGame(MinigameKind kind) {
+bool RambleMenu::MayPlay(MinigameKind kind) {
     const MinigameInfo& game = MinigameTickets::Info(kind);
     if (!UnlockPop::IsUnlock(game.unlock)) {
         StageNotice(game.unlock);
-        return;
+        return false;
     }
     if (CurrentMode() > 1) {
         GrowthUi::Notice(Unavailable);
-        return;
+        return false;
     }
     if (MinigameTickets::TicketCount(kind) <= 0) {
         GrowthUi::Notice(NoTicket);
-        return;
+        return false;
     }
+    return true;
+}
+
+void RambleMenu::OpenGame(MinigameKind kind) {
+    const MinigameInfo& game = MinigameTickets::Info(kind);
+    if (!MayPlay(kind)) return;
     MainCanvasRef* holder = MainCanvasRef::instance();
     GameObject* panel = holder ? holder->GetPanel(game.panelName) : nullptr;
     if (!Showing(panel) && Data::isTester) {
@@ -354,18 +360,7 @@ void RambleMenu::Sweep(MinigameKind kind) {
         GrowthUi::Notice(NoRecord);
         return;
     }
-    if (!UnlockPop::IsUnlock(game.unlock)) {
-        StageNotice(game.unlock);
-        return;
-    }
-    if (CurrentMode() > 1) {
-        GrowthUi::Notice(Unavailable);
-        return;
-    }
-    if (MinigameTickets::TicketCount(kind) <= 0) {
-        GrowthUi::Notice(NoTicket);
-        return;
-    }
+    if (!MayPlay(kind)) return;
     ADManager::rewardAction = [kind] {
         const MinigameInfo& swept = MinigameTickets::Info(kind);
         if (ConcenGamePop* result = ConcenGamePop::Get())

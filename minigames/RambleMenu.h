@@ -69,6 +69,8 @@ public:
     void BottomRambleButton();
 
 private:
+    // The play and sweep refusals in their order (unlock, game mode, ticket), each with its notice; true to go on.
+    bool MayPlay(MinigameKind kind);
     void OpenGame(MinigameKind kind);
     void Sweep(MinigameKind kind);
     void GrantAdTicket(int idx);
