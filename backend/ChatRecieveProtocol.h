@@ -13,7 +13,7 @@ struct ChatRecieveProtocol {
     bool isMine = false;
     std::string rank;
     int profile = 0;
-    // The receiving device's clock when it arrived, in ticks of 100 ns since the year 1.
+    // When it arrived by the server clock (UTC), in ticks of 100 ns since the year 1.
     int64_t sendMsgTime = 0;
     std::string chat;
 

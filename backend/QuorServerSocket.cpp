@@ -1,5 +1,6 @@
 #include "backend/QuorServerSocket.h"
 
+#include <atomic>
 #include <mutex>
 #include <nlohmann/json.hpp>
 
@@ -35,6 +36,9 @@ Identity CurrentIdentity() {
 
 std::function<void(const std::string&, const std::string&)> sendObserver;
 
+// The socket thread's copy of the server clock; 0 until the first server time.
+std::atomic<int64_t> serverClockTicks{0};
+
 void Emit(const char* event, const std::string& text) {
     if (sendObserver) sendObserver(event, text);
     if (SocketIoClient* client = QuorServerSocket::client_Chat.get())
@@ -45,6 +49,15 @@ void Emit(const char* event, const std::string& text) {
 void QuorServerSocket::PublishIdentity() {
     std::lock_guard lock(identityMutex);
     identity = {QuorServer::userUUID, QuorServer::userNickname, QuorServer::sessionToken};
+}
+
+void QuorServerSocket::PublishServerClock(DateTime serverUtc) {
+    serverClockTicks.store(serverUtc.Ticks(), std::memory_order_relaxed);
+}
+
+int64_t QuorServerSocket::ArrivalTicks() {
+    const int64_t server = serverClockTicks.load(std::memory_order_relaxed);
+    return server != 0 ? server : DateTime::UtcNow().Ticks();
 }
 
 void QuorServerSocket::ConnectChat() {
@@ -92,13 +105,13 @@ void QuorServerSocket::SendBrag(const std::string& text) {
 void QuorServerSocket::OnChatEvent(const std::string& event, const nlohmann::json& args) {
     const std::optional<ChatRecieveProtocol> record =
         args.is_array() && !args.empty()
-            ? ChatRecieveProtocol::Parse(args.front(), CurrentIdentity().uuid, DateTime::Now().Ticks())
+            ? ChatRecieveProtocol::Parse(args.front(), CurrentIdentity().uuid, ArrivalTicks())
             : std::nullopt;
     if (!record) {
         Debug::LogWarning("chat: a \"" + event + "\" record without all its keys was dropped");
         return;
     }
-    LockedQueue<ChatRecieveProtocol>& queue = event == "publicchat"    ? Chat::publicChatQueue
+    ChatQueue<ChatRecieveProtocol>& queue = event == "publicchat"    ? Chat::publicChatQueue
                                               : event == "privatechat" ? Chat::privateChatQueue
                                                                        : Chat::bragChatQueue;
     queue.Enqueue(*record);
@@ -142,6 +155,7 @@ void QuorServerSocket::ObserveSendsForTests(
 void QuorServerSocket::ResetForTests() {
     client_Chat.reset();
     sendObserver = nullptr;
+    serverClockTicks.store(0);
     std::lock_guard lock(identityMutex);
     identity = {};
 }

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/net/SocketIoClient.h"
+#include "engine/time/DateTime.h"
 
 // The one socket.io link to the chat server ("/chat" of QuorServer::serverSocketUrl) for the whole run: public
 // and private chat and summon boasts both ways, and the server's three pushes. Its handlers run on the socket's
@@ -23,6 +24,11 @@ public:
     // Copies the signed-in player's id, nickname and session token for the socket's thread; called at the login
     // and at every nickname change. The socket never reads the main thread's strings.
     static void PublishIdentity();
+    // Copies the server clock (UTC) for the socket's thread, which stamps each chat arrival with the latest copy;
+    // the chat's poll publishes it every frame. Before the first server time the device's UTC clock stands in.
+    static void PublishServerClock(DateTime serverUtc);
+    // The stamp an arrival gets now, in UTC ticks. Safe on any thread.
+    static int64_t ArrivalTicks();
 
     // The handlers of the inbound events, as the socket's thread runs them.
     static void OnChatEvent(const std::string& event, const nlohmann::json& args);

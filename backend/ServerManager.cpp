@@ -49,6 +49,7 @@
 #include "modes/PvpShopGoods.h"
 #include "shop/ADManager.h"
 #include "shop/PassQuestFunction.h"
+#include "social/BadWord.h"
 #include "social/Friend.h"
 #include "ui/TermsPanel.h"
 
@@ -335,7 +336,7 @@ std::vector<ServerManager::TableReader> ServerManager::LateTableSteps() {
         Member(&ServerManager::ParseWeeklyQuestData),
         [](Action done) { Data::pbData.userWeeklyQuest.SetDefault(done); },
         UpgradeCostData::Parse,
-        StandIn,  // 72 the bad-word list
+        BadWord::Parse,
         Member(&ServerManager::ParseTutorialMenu),
         Member(&ServerManager::ParseAlchemyProductInfo),
         Member(&ServerManager::ParsePvpSeasonInfo),

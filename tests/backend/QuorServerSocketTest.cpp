@@ -148,8 +148,8 @@ TEST_F(QuorServerSocketTest, ChatTravelsBetweenTwoPlayersStampedWithTheSender) {
     Chat::publicChatQueue.Enqueue(*mine);
     Chat::publicChatQueue.Enqueue(*mine);
     Chat::UpdateChatPoll();
-    EXPECT_EQ(Chat::taken[0], 1);
-    EXPECT_EQ(Chat::taken[1], 1);
+    EXPECT_EQ(Chat::publicChatList.size(), 1u);
+    EXPECT_EQ(Chat::privateChatList.size(), 1u);
     EXPECT_EQ(Chat::publicChatQueue.Count(), 1u) << "one record per queue per frame";
 }
 
