@@ -15,11 +15,10 @@
 #include "engine/json/Json.h"
 #include "engine/text/Formatter.h"
 #include "engine/ui/RichText.h"
+#include "social/FriendMessage.h"
 #include "social/RankData.h"
 #include "ui/Menu_Hamberg.h"
 #include "ui/PopupRef.h"
-#include "ui/Pubilc_popup_panel.h"
-#include "ui/UIManager.h"
 
 namespace {
 const int32_t EmptySlot = -1;
@@ -55,10 +54,6 @@ int32_t EquipmentLevel(int32_t type, int32_t id) {
         default:
             return 0;
     }
-}
-void MessageBox(const std::string& message, const std::string& title) {
-    UIManager* root = UIManager::Instance();
-    if (Pubilc_popup_panel* box = root ? root->public_popup_panel.Get() : nullptr) box->SetVisiblePanel(1, message, title);
 }
 }  // namespace
 
@@ -121,7 +116,7 @@ bool Friend::IsMyFriendList(const std::string& inDate) const {
 void Friend::SendFriendRequest(const std::string& toUUID, const std::string& nickname) {
     const bool asked = std::find(sendrequestList.begin(), sendrequestList.end(), toUUID) != sendrequestList.end();
     if (asked || IsMyFriendList(toUUID)) {
-        MessageBox(AlreadySent, "Error");
+        FriendMessage::Show(AlreadySent, "Error");
         return;
     }
     // Listed while in flight so a second tap cannot post twice; a refused request is taken off again.
@@ -129,7 +124,7 @@ void Friend::SendFriendRequest(const std::string& toUUID, const std::string& nic
     QuorServerFriend::RequestFriend(
         toUUID,
         [nickname](const std::string&) {
-            MessageBox(Formatter::Format(LanguageManager::TranslateSingleWord(RequestSent), {RichText::Escape(nickname)}),
+            FriendMessage::Show(Formatter::Format(LanguageManager::TranslateSingleWord(RequestSent), {RichText::Escape(nickname)}),
                        "Notice");
             if (StartMissionProgress* missions = StartMissionProgress::Installed())
                 missions->AddMissionProgress(RequestMission, 1);

@@ -1,4 +1,6 @@
 #pragma once
+#include <map>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -9,6 +11,7 @@
 #include "engine/io/Resources.h"
 #include "engine/ui/RichText.h"
 #include "social/Friend.h"
+#include "social/FriendListV2.h"
 #include "tests/backend/DevServerFixture.h"
 #include "ui/GameSceneUi.h"
 #include "ui/Menu_Hamberg.h"
@@ -41,6 +44,7 @@ protected:
         StartMissionProgress::Install(nullptr);
         DevServerFixture::TearDown();
         Friend::ResetForTests();
+        FriendListV2::ResetForTests();
         Menu_Hamberg::ResetStatics();
         Popups::ResetForTests();
         UIManager::ResetStatics();
@@ -54,6 +58,7 @@ protected:
         QuorServer::userNickname = name;
         Friend::UpdateMyPublicData();
         EXPECT_TRUE(StepUntil([] { return QuorServer::processingList.empty(); }));
+        uuids[name] = QuorServer::userUUID;
         return QuorServer::userUUID;
     }
     void Act(const std::string& name) {
@@ -61,6 +66,18 @@ protected:
         QuorServer::userNickname = name;
     }
     static void Settle() { EXPECT_TRUE(StepUntil([] { return QuorServer::processingList.empty(); })); }
+
+    // Makes a and b friends: a asks, b accepts. Leaves b signed in.
+    void Befriend(const std::string& a, const std::string& b) {
+        Act(a);
+        QuorServerFriend::RequestFriend(uuids.at(b));
+        Settle();
+        Act(b);
+        QuorServerFriend::AcceptRequest(uuids.at(a), uuids.at(b));
+        Settle();
+    }
+    // Players made with Player, by name.
+    std::map<std::string, std::string> uuids;
 
     Menu_Hamberg& Menu() const { return *PopupRef::inst()->Get<Menu_Hamberg>("hambergerMenu"); }
     bool AlarmShown() const { return Menu().friendAlarm->activeSelf(); }
