@@ -93,9 +93,8 @@ void FriendListV2::SetOnlineState() {
 }
 
 void FriendListV2::Setup(const PublicUserInfoData& data) {
-    ShowProfile(data);
+    ShowRow(data);
     ShowHeart();
-    gameObject().SetActive(true);
 }
 
 void FriendListV2::ShowHeart() {

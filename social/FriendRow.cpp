@@ -3,6 +3,7 @@
 #include "data/DateText.h"
 #include "data/LanguageManager.h"
 #include "data/TIME_MAXIMUM.h"
+#include "engine/core/Debug.h"
 #include "engine/text/Formatter.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -41,4 +42,22 @@ Button& FriendRow::AddButton(GameObject& row, const std::string& name, const std
     UiLayout::Place(RectTransform::Of(object), layout);
     object.AddComponent<Image>();
     return object.AddComponent<Button>();
+}
+
+void FriendRow::ShowRow(const PublicUserInfoData& data) {
+    ShowProfile(data);
+    gameObject().SetActive(true);
+}
+
+void FriendRow::HideOnSuccess(const Post& post, const std::string& what, std::function<void()> done) {
+    post(
+        [self = ObjectRef<FriendRow>(this), done](const std::string&) {
+            if (FriendRow* row = self.Get()) row->gameObject().SetActive(false);
+            if (done) done();
+        },
+        LogFailure(what));
+}
+
+std::function<void(const std::string&)> FriendRow::LogFailure(const std::string& what) {
+    return [what](const std::string& error) { Debug::LogWarning("Friend lists: " + what + " failed: " + error); };
 }

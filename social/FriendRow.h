@@ -1,5 +1,8 @@
 #pragma once
+#include <algorithm>
 #include <cstddef>
+#include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -37,6 +40,13 @@ protected:
     // Places row by layout and adds the shared widgets; rows with a rank label add it themselves.
     static void AddProfileWidgets(GameObject& row, FriendRow& target, const std::string& layout);
     static Button& AddButton(GameObject& row, const std::string& name, const std::string& layout);
+    // Shows the row filled with data.
+    void ShowRow(const PublicUserInfoData& data);
+    // Posts a row action; success hides the row and then runs done, a failure is logged and the row stays.
+    using Post = std::function<void(std::function<void(const std::string&)>, std::function<void(const std::string&)>)>;
+    void HideOnSuccess(const Post& post, const std::string& what, std::function<void()> done = {});
+    // A failure handler that logs what failed.
+    static std::function<void(const std::string&)> LogFailure(const std::string& what);
 };
 
 // The rows of one list: every row made so far, in list order, made on demand from Row::Template under parent,
@@ -81,6 +91,10 @@ public:
         for (std::size_t i = 0; i < count; ++i) GetList(i).Setup(records[i]);
         for (std::size_t i = count; i < lists.size(); ++i) lists[i]->gameObject().SetActive(false);
         return count;
+    }
+    // A reply handler that fills the rows with the reply's profiles (at most limit).
+    static std::function<void(const std::string&)> FillFromReply(std::size_t limit = SIZE_MAX) {
+        return [limit](const std::string& reply) { Fill(PublicUserInfoData::ReadProfileList(reply), limit); };
     }
     static void ResetForTests() {
         lists.clear();
