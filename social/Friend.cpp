@@ -79,14 +79,15 @@ void Friend::SetAlarm(bool on) const {
     if (SkeletonAnimator* animation = menu->friendAlarmSkelUI.Get()) animation->SetAnimation(0, AlarmAnimation, true);
 }
 
-void Friend::InitialzieMyFriendList() {
+void Friend::InitialzieMyFriendList(std::function<void()> loaded) {
     friendPublicUserInfoDataList.clear();
     QuorServerFriend::GetList(
-        [self = ObjectRef<Friend>(this)](const std::string& reply) {
+        [self = ObjectRef<Friend>(this), loaded](const std::string& reply) {
             Friend* manager = self.Get();
             if (!manager) return;
             for (PublicUserInfoData& profile : PublicUserInfoData::ReadProfileList(reply))
                 manager->friendPublicUserInfoDataList.push_back(std::move(profile));
+            if (loaded) loaded();
         },
         [](const std::string& error) { Debug::LogWarning("Friend: the friend list did not load: " + error); });
 }

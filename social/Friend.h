@@ -34,8 +34,9 @@ public:
     // The player's own power-leaderboard place as last fetched; 0 before any fetch.
     static int myPowerRank();
 
-    // Empties the friend list and reloads it; readers right after the call see it empty.
-    void InitialzieMyFriendList();
+    // Empties the friend list and reloads it; readers right after the call see it empty. loaded runs once the
+    // new list is in (not on a failure).
+    void InitialzieMyFriendList(std::function<void()> loaded = {});
     // Asks for the received requests and shows the side menu's friend alarm while any wait.
     void CheckReceivedRequestFriendList();
     // Refuses (message box) a player already asked in this run or already a friend; otherwise posts the request

@@ -85,7 +85,8 @@ void FriendListV2::SetOnlineState() {
                 if (!mark.is_object() || !mark.contains("uuid") || !mark["uuid"].is_string()) continue;
                 FriendListV2* row = Rows::Showing(mark["uuid"].get<std::string>());
                 if (!row || !row->onlineIcon.Get()) continue;
-                const bool online = mark.value("online", nlohmann::json(false)).is_boolean() && mark["online"].get<bool>();
+                const auto flag = mark.find("online");
+                const bool online = flag != mark.end() && flag->is_boolean() && flag->get<bool>();
                 row->onlineIcon->sprite = row->onlineSprites[online ? 1 : 0];
             }
         },

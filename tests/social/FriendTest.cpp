@@ -33,9 +33,11 @@ TEST_F(FriendTest, TheAlarmFollowsTheReceivedRequestsAndAnAcceptedRequestMakesAF
     QuorServerFriend::AcceptRequest(rex, bo);
     Settle();
     manager.CheckReceivedRequestFriendList();
-    manager.InitialzieMyFriendList();
+    std::vector<std::size_t> loadedWith;
+    manager.InitialzieMyFriendList([&] { loadedWith.push_back(manager.friendPublicUserInfoDataList.size()); });
     EXPECT_TRUE(manager.friendPublicUserInfoDataList.empty()) << "the reload empties the list at once";
     Settle();
+    EXPECT_EQ(loadedWith, std::vector<std::size_t>{1}) << "told once, with the new list in";
     EXPECT_FALSE(AlarmShown());
     ASSERT_EQ(manager.friendPublicUserInfoDataList.size(), 1u);
     EXPECT_EQ(manager.friendPublicUserInfoDataList[0].nickname, "Rex");
