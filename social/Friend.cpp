@@ -1,5 +1,6 @@
 #include "social/Friend.h"
 
+#include <algorithm>
 #include <string>
 
 #include "backend/QuorServer.h"
@@ -7,9 +8,17 @@
 #include "battle/Player.h"
 #include "data/DBManager.h"
 #include "data/Data.h"
+#include "data/LanguageManager.h"
+#include "data/StartMissionProgress.h"
+#include "engine/anim/SkeletonAnimator.h"
 #include "engine/core/Debug.h"
 #include "engine/json/Json.h"
+#include "engine/text/Formatter.h"
+#include "engine/ui/RichText.h"
+#include "social/FriendMessage.h"
 #include "social/RankData.h"
+#include "ui/Menu_Hamberg.h"
+#include "ui/PopupRef.h"
 
 namespace {
 const int32_t EmptySlot = -1;
@@ -47,6 +56,85 @@ int32_t EquipmentLevel(int32_t type, int32_t id) {
     }
 }
 }  // namespace
+
+void Friend::Start() {
+    SetAlarm(false);
+    InitialzieMyFriendList();
+    CheckReceivedRequestFriendList();
+}
+
+void Friend::Update() {
+    if (mainThreadQueue.empty()) return;
+    std::function<void()> action = std::move(mainThreadQueue.front());
+    mainThreadQueue.pop_front();
+    if (action) action();
+}
+
+void Friend::SetAlarm(bool on) const {
+    PopupRef* registry = PopupRef::inst();
+    Menu_Hamberg* menu = registry ? registry->Get<Menu_Hamberg>("hambergerMenu") : nullptr;
+    if (!menu) return;
+    if (GameObject* alarm = menu->friendAlarm.Get()) alarm->SetActive(on);
+    if (!on) return;
+    if (SkeletonAnimator* animation = menu->friendAlarmSkelUI.Get()) animation->SetAnimation(0, AlarmAnimation, true);
+}
+
+void Friend::InitialzieMyFriendList(std::function<void()> loaded) {
+    friendPublicUserInfoDataList.clear();
+    QuorServerFriend::GetList(
+        [self = ObjectRef<Friend>(this), loaded](const std::string& reply) {
+            Friend* manager = self.Get();
+            if (!manager) return;
+            for (PublicUserInfoData& profile : PublicUserInfoData::ReadProfileList(reply))
+                manager->friendPublicUserInfoDataList.push_back(std::move(profile));
+            if (loaded) loaded();
+        },
+        [](const std::string& error) { Debug::LogWarning("Friend: the friend list did not load: " + error); });
+}
+
+void Friend::CheckReceivedRequestFriendList() {
+    ++requestChecks;
+    checkPublicUserInfoDataList.clear();
+    QuorServerFriend::GetReceiveList(
+        [self = ObjectRef<Friend>(this)](const std::string& reply) {
+            Friend* manager = self.Get();
+            if (!manager) return;
+            for (PublicUserInfoData& profile : PublicUserInfoData::ReadProfileList(reply))
+                manager->checkPublicUserInfoDataList.push_back(std::move(profile));
+            manager->SetAlarm(!manager->checkPublicUserInfoDataList.empty());
+        },
+        [self = ObjectRef<Friend>(this)](const std::string& error) {
+            Debug::LogWarning("Friend: the received requests did not load: " + error);
+            if (Friend* manager = self.Get()) manager->SetAlarm(false);
+        });
+}
+
+bool Friend::IsMyFriendList(const std::string& inDate) const {
+    return std::any_of(friendPublicUserInfoDataList.begin(), friendPublicUserInfoDataList.end(),
+                       [&](const PublicUserInfoData& profile) { return profile.ownerUUID == inDate; });
+}
+
+void Friend::SendFriendRequest(const std::string& toUUID, const std::string& nickname) {
+    const bool asked = std::find(sendrequestList.begin(), sendrequestList.end(), toUUID) != sendrequestList.end();
+    if (asked || IsMyFriendList(toUUID)) {
+        FriendMessage::Show(AlreadySent, "Error");
+        return;
+    }
+    // Listed while in flight so a second tap cannot post twice; a refused request is taken off again.
+    sendrequestList.push_back(toUUID);
+    QuorServerFriend::RequestFriend(
+        toUUID,
+        [nickname](const std::string&) {
+            FriendMessage::Show(Formatter::Format(LanguageManager::TranslateSingleWord(RequestSent), {RichText::Escape(nickname)}),
+                       "Notice");
+            if (StartMissionProgress* missions = StartMissionProgress::Installed())
+                missions->AddMissionProgress(RequestMission, 1);
+        },
+        [toUUID](const std::string& error) {
+            Debug::LogWarning("Friend: the friend request to " + toUUID + " failed: " + error);
+            std::erase(sendrequestList, toUUID);
+        });
+}
 
 int Friend::myPowerRank() {
     return RankData::rankData_Power_Mine.rank;
@@ -113,5 +201,6 @@ void Friend::GetPublicUserInfoWithGamerInDate(const std::vector<std::string>& uu
 }
 
 void Friend::ResetForTests() {
+    sendrequestList.clear();
     RankData::ResetForTests();
 }

@@ -92,6 +92,7 @@ void Menu_Hamberg::Template(GameObject& root) {
     GameObject& dot = GameObject::Create("friendAlarm", &friends);
     UiLayout::Place(RectTransform::Of(dot), "Menu_Hamberg.friendAlarm");
     SkeletonAnimator& dotAnimation = dot.AddComponent<SkeletonAnimator>();
+    dotAnimation.SetSkeletonData("alarm_dot");
     dot.SetActive(false);
     // The red dots of the entries; the friend requests have their own dot, friendAlarm.
     const struct {
