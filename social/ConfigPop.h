@@ -1,11 +1,7 @@
 #pragma once
 #include <functional>
 
-// The player's local settings that the battle reads; low-spec mode shows no damage or heal numbers.
-struct Config {
-    bool vibration = true;
-    bool lowspec = false;
-};
+#include "social/Config.h"
 
 // The settings pop-up. Until it is built, its developer-panel button is this hook: it opens the cheat panel for
 // testers and does nothing without the developer tools.
