@@ -6,6 +6,7 @@
 #include "backend/ServerManager.h"
 #include "data/Data.h"
 #include "engine/core/GameObject.h"
+#include "engine/time/DateTime.h"
 #include "engine/ui/UiInput.h"
 #include "social/MailList.h"
 #include "social/MailPop.h"
@@ -187,5 +188,21 @@ TEST_F(MailPopTest, ClosingPlaysTheExitThenHidesAndReopeningHidesTheReadView) {
     Step();
     EXPECT_TRUE(pop->panel->activeSelf());
     EXPECT_FALSE(pop->readPanel->activeSelf());
+}
+
+TEST_F(MailPopTest, OpeningDropsMailExpiredByTheServerClockInUtcWhateverTheDeviceZone) {
+    ASSERT_TRUE(SystemClock::SetTimeZone("KST-9"));
+    MailData never = Mail("never", {{1, 5, 0}});
+    never.expirationDate = "";
+    MailData gone = Mail("gone", {{1, 5, 0}});
+    gone.expirationDate = "2026-03-10T08:30:00.000Z";
+    MailData kept = Mail("kept", {{1, 5, 0}});
+    kept.expirationDate = "2026-03-10T09:30:00.000Z";
+    Open({never, gone, kept});
+    SystemClock::Reset();
+    ASSERT_EQ(user().mailDataList.size(), 2u);
+    EXPECT_EQ(user().mailDataList[0].title, "never");
+    EXPECT_EQ(user().mailDataList[1].title, "kept");
+    EXPECT_TRUE(Row(0).expireText->text->text.empty()) << "no countdown for a mail that never expires";
 }
 }  // namespace
