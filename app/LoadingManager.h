@@ -16,6 +16,7 @@
 #include "engine/text/Formatter.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "social/Config.h"
 
 class Pubilc_popup_panel;
 
@@ -86,6 +87,8 @@ public:
         LoadingManager* earlier = Instance();
         if (earlier && &earlier->gameObject() != &gameObject()) Object::Destroy(earlier->gameObject());
         instance = ObjectRef<LoadingManager>(this);
+        // The settings stand before any screen shows.
+        Config::Load();
         // Moving an object into the scene it is already in would lose it.
         GameObject& object = gameObject();
         if (!object.parent() && &object.scene() != &World::Get().PersistentScene()) Object::DontDestroyOnLoad(object);

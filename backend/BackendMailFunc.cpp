@@ -13,6 +13,7 @@
 #include "engine/core/Debug.h"
 #include "growth/SummonManager.h"
 #include "shop/ShopTicketKinds.h"
+#include "social/MailDate.h"
 #include "ui/AlarmRed.h"
 #include "ui/Top_panel.h"
 
@@ -148,7 +149,7 @@ void BackendMailFunc::CheckExpiring() {
         const std::optional<std::string>& expiry = mails[i].expirationDate;
         if (!expiry || expiry->empty()) continue;
         // An unreadable date would read as the device's time now and drop the mail unseen.
-        const std::optional<DateTime> expires = DateText::TryParse(*expiry);
+        const std::optional<DateTime> expires = MailDate::TryParse(*expiry);
         if (!expires) {
             Debug::LogWarning("mail: expiration date \"" + *expiry + "\" cannot be read; the mail is kept");
             continue;

@@ -56,6 +56,7 @@
 #include "skills/SkillManager.h"
 #include "social/Chat.h"
 #include "social/Friend.h"
+#include "social/MailDate.h"
 #include "social/RankPop.h"
 #include "ui/AlarmRed.h"
 #include "ui/EnterStageBossPanel.h"
@@ -836,11 +837,11 @@ void GameManager::Day1MailPresent() {
     MailData mail;
     mail.title = LanguageManager::GetTranslate(2142);
     mail.content = LanguageManager::GetTranslate(2141);
-    // The server clock runs in local time, and these texts say they are UTC.
-    mail.inDate = DateText::ToUtcText(now);
-    mail.sentDate = DateText::ToUtcText(now);
-    mail.expirationDate = DateText::ToUtcText(now + TimeSpan::FromDays(1));
-    mail.receivableDate = DateText::ToUtcText(now + TimeSpan::FromDays(1));
+    // The server clock runs in UTC: its own fields are the mail's UTC dates.
+    mail.inDate = MailDate::ToText(now);
+    mail.sentDate = MailDate::ToText(now);
+    mail.expirationDate = MailDate::ToText(now + TimeSpan::FromDays(1));
+    mail.receivableDate = MailDate::ToText(now + TimeSpan::FromDays(1));
     mail.nickname = "GM";
     mail.author = "GM";
     mail.isNew = true;

@@ -7,6 +7,7 @@
 #include "battle/GameManager.h"
 #include "data/DateText.h"
 #include "engine/core/Time.h"
+#include "social/MailDate.h"
 #include "tests/battle/ManagerFixture.h"
 #include "tests/ui/GameUiFixture.h"
 #include "ui/CanvasRef_Sort_5.h"
@@ -192,25 +193,15 @@ TEST_F(ManagerClockTest, FirstDaysPresentsComeAtTheirPlayTimes) {
 
 // The server clock runs in the device's zone; the present's texts are UTC, so reading them back (as the mail box
 // does) gives the same moments in any zone, and the present expires a day after it came.
-TEST_F(ManagerClockTest, FirstDaysPresentWritesItsTimesInUtc) {
-    struct Case {
-        const char* zone;
-        const char* sent;
-        const char* expires;
-    };
-    const Case cases[] = {
-        {"KST-9", "2024-05-10T05:00:00.000Z", "2024-05-11T05:00:00.000Z"},
-        {"EST5EDT,M3.2.0,M11.1.0", "2024-05-10T18:00:00.000Z", "2024-05-11T18:00:00.000Z"},
-        {"UTC0", "2024-05-10T14:00:00.000Z", "2024-05-11T14:00:00.000Z"},
-    };
+TEST_F(ManagerClockTest, FirstDaysPresentWritesTheServerClockAsItsUtcTimesInEveryZone) {
     GameObject& server = GameObject::Create("ServerManager");
     ServerManager& clock = server.AddComponent<ServerManager>();
     clock.runsStartRoutine = false;
     const DateTime now(2024, 5, 10, 14, 0, 0);
     clock.servertime = now;
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.zone);
-        ASSERT_TRUE(SystemClock::SetTimeZone(c.zone));
+    for (const char* zone : {"KST-9", "EST5EDT,M3.2.0,M11.1.0", "UTC0"}) {
+        SCOPED_TRACE(zone);
+        ASSERT_TRUE(SystemClock::SetTimeZone(zone));
         user().loginDay = 1;
         user().playTimeforThisDay = 300.0f;
         user().Day1MailPresentIndex = 0;
@@ -218,12 +209,11 @@ TEST_F(ManagerClockTest, FirstDaysPresentWritesItsTimesInUtc) {
         manager->Day1MailPresent();
         ASSERT_EQ(user().mailDataList.size(), 1u);
         const MailData& mail = user().mailDataList.front();
-        EXPECT_EQ(mail.inDate, c.sent);
-        EXPECT_EQ(mail.sentDate, c.sent);
-        EXPECT_EQ(mail.expirationDate, c.expires);
-        EXPECT_EQ(mail.receivableDate, c.expires);
-        EXPECT_EQ(DateText::Parse(mail.sentDate.value_or("")), now);
-        EXPECT_EQ(DateText::Parse(mail.expirationDate.value_or("")), now.AddDays(1));
+        EXPECT_EQ(mail.inDate, "2024-05-10T14:00:00.000Z");
+        EXPECT_EQ(mail.sentDate, "2024-05-10T14:00:00.000Z");
+        EXPECT_EQ(mail.expirationDate, "2024-05-11T14:00:00.000Z");
+        EXPECT_EQ(mail.receivableDate, "2024-05-11T14:00:00.000Z");
+        EXPECT_EQ(MailDate::Parse(mail.expirationDate.value_or("")), now.AddDays(1));
     }
     SystemClock::Reset();
 }

@@ -125,13 +125,14 @@ TEST_F(EventPopTest, OneSubScreenAtATimeAndTheLastTabIsKeptWhileClosed) {
     EXPECT_EQ(ShownTabs(), (std::vector<int>{3})) << "the hub opens on the tab left last";
 }
 
-// The mailbox is not built yet: its button reaches nothing that changes the save.
-TEST_F(EventPopTest, TheMailButtonLeavesTheSaveAsItWas) {
+// The mailbox opens over the hub; opening it without new mail leaves the save as it was.
+TEST_F(EventPopTest, TheMailButtonOpensTheMailbox) {
     hub->Show(50);
     MailPop::ResetForTests();
     const std::string before = SaveText();
     ASSERT_TRUE(UiInput::TapButton("eventPop/tabBar/mailButton"));
-    EXPECT_EQ(MailPop::opens, 1) << "the mailbox's stand-in hears the request";
+    EXPECT_TRUE(Shown(MailPop::PopupName));
+    EXPECT_EQ(MailPop::opens, 0) << "the registered mailbox, not the fallback";
     EXPECT_EQ(SaveText(), before);
     EXPECT_TRUE(Shown(EventPop::PopupName));
 }
