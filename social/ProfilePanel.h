@@ -1,17 +1,20 @@
 #pragma once
 
-// The profile pop-up. Until it is built, it counts how often its power detail view, its refresh and its nickname
-// sub-panels' closings were asked for.
+// The profile pop-up. Until it is built, it counts how often its power detail view, its stat view, its refresh and its
+// nickname sub-panels' closings were asked for.
 class ProfilePanel {
 public:
     static inline int detailViews = 0;
     static inline int createNicknameCloses = 0;
     static inline int changeNicknameCloses = 0;
     static inline int refreshes = 0;
+    static inline int statViews = 0;
 
     static void InitDetailPanel() { ++detailViews; }
     // Redraws the pop-up and its stat rows.
     static void InitProfilePanel() { ++refreshes; }
+    // Shows the stat view with the unspent points.
+    static void InitStatPanel() { ++statViews; }
     // Closes the create sub-panel and refreshes the pop-up.
     static void OnClickCreateNicknamePanelCloseButton() { ++createNicknameCloses; }
     // Closes the change sub-panel and refreshes the pop-up.
@@ -22,5 +25,6 @@ public:
         createNicknameCloses = 0;
         changeNicknameCloses = 0;
         refreshes = 0;
+        statViews = 0;
     }
 };
