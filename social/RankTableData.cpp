@@ -5,7 +5,6 @@
 
 #include "backend/ServerManager.h"
 #include "battle/Player.h"
-#include "data/DBManager.h"
 #include "data/Data.h"
 
 namespace {
@@ -62,7 +61,5 @@ int64_t RankTableData::MakeScore(int score) {
 
 std::string RankTableData::GetMorerInfo() {
     const NewUserInfo& user = Data::pbData.newUserInfo;
-    const DBManager* db = DBManager::Instance();
-    const int position = db ? db->GetConvertUnitIndex(user.profileImageIndex) : user.profileImageIndex;
-    return std::to_string(position) + "_" + std::to_string(user.userLevel);
+    return std::to_string(user.profileImageIndex) + "_" + std::to_string(user.userLevel);
 }

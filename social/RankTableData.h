@@ -21,6 +21,6 @@ struct RankTableData {
     // The score's digits with ten digits of the server clock's tick count appended (its third to twelfth), so
     // the later of two equal scores ranks higher. Saturates at the 64-bit limits instead of overflowing.
     static int64_t MakeScore(int score);
-    // The profile puppy's table position, "_", the user level.
+    // The profile picture index (a puppy table index, or a special one of 10000 and above), "_", the user level.
     static std::string GetMorerInfo();
 };

@@ -238,12 +238,15 @@ TEST_F(RambleMenuTest, TheBottomRambleButtonRefusesInADungeonAndClosesTheWalk) {
     EXPECT_FALSE(holder->dungeon_panel()->activeSelf());
 }
 
-TEST_F(RambleMenuTest, TheRankingStandInIsCalledAndLeavesTheSaveAlone) {
+TEST_F(RambleMenuTest, TheRankingOpensOnEachGameBoardAndOnlyMarksItSeen) {
     OpenMenu();
+    // Opening the ranking marks it seen; nothing else in the save changes.
+    Data::pbData.newUserInfo.rankCheck = true;
     const std::string before = ToJson(Data::pbData);
     for (int row = 1; row <= 3; ++row) {
         ASSERT_TRUE(Tap("row" + std::to_string(row) + "/rankButton"));
         EXPECT_EQ(RankPop::lastSetupType, row + 2);
+        EXPECT_EQ(RankPop::thisType, row + 2);
     }
     EXPECT_EQ(RankPop::setups, 3);
     EXPECT_EQ(ToJson(Data::pbData), before);

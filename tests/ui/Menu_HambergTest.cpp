@@ -97,7 +97,7 @@ TEST_F(Menu_HambergTest, EntriesOpenTheirScreenAndCloseTheMenuOrLeaveItOpen) {
         {"eventButton", "eventPop", Slides, {"event tab 3"}, {40}},
         {"attendanceButton", "eventPop", Slides, {"event tab 1"}, {40}},
         {"monthAttendButton", "monthAttendPop", Slides, {}, {37}},
-        {"rankingButton", nullptr, Slides, {"rank 0"}, {}},
+        {"rankingButton", "rankPop", Slides, {"rank 2"}, {28}},
         {"collectionButton", "collectionPanel", Stays, {}, {24}},
         {"friendButton", "friendPanelV2", AtOnce, {}, {}},
         {"noticeButton", "noticePop", Stays, {"notice tab 1"}, {}},

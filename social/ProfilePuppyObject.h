@@ -1,0 +1,33 @@
+#pragma once
+
+#include "engine/core/GameObject.h"
+#include "engine/core/ObjectRef.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/UiBehaviour.h"
+
+// One picture cell of the profile's picture choice: a puppy by its list position in the puppy table, or the
+// special cell (10000). A cover hides a picture the player does not own.
+class ProfilePuppyObject final : public UiBehaviour {
+public:
+    static constexpr int SpecialIndex = 10000;
+
+    ObjectRef<Image> frameImage;
+    ObjectRef<Image> puppyImage;
+    ObjectRef<GameObject> lockCover;
+
+    int UnitIndex() const { return unitIndex; }
+
+    // A cell with its widgets under parent.
+    static ProfilePuppyObject& Create(GameObject& parent);
+
+    void ChangePuppy(int index);
+    void InitObject();
+    void OnClickButton();
+
+    // Whether the player owns the picture at index: a puppy whose record is at level 1 or more, or a special
+    // profile he holds.
+    static bool IsOwned(int index);
+
+private:
+    int unitIndex = 0;
+};
