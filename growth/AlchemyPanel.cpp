@@ -17,6 +17,7 @@
 #include "events/StartMissionPop.h"
 #include "growth/AlchemyObject.h"
 #include "growth/AlchemyPuppySlot.h"
+#include "growth/GrowthUi.h"
 #include "growth/MadeItemObject.h"
 #include "shop/ADManager.h"
 #include "ui/AlarmRed.h"
@@ -198,9 +199,11 @@ void AlchemyPanel::Template(GameObject& root) {
     GameObject& picker = GameObject::Create("selectPuppyPanel", &card.gameObject());
     UiLayout::Stretch(RectTransform::Of(picker));
     panel.selectPuppyPanel = &picker;
-    GameObject& cells = GameObject::Create("puppyLayout", &picker);
-    UiLayout::Place(RectTransform::Of(cells), "AlchemyPanel.puppyLayout");
-    panel.puppyLayout = &RectTransform::Of(cells);
+    // A cell for every puppy row: more than the card holds, so they scroll between its top and its button.
+    ScrollRect& cellView = GrowthUi::ScrollGrid("puppySlotPanel", picker, "AlchemyPanel.puppySlotPanel");
+    GameObject& cells = cellView.content->gameObject();
+    cells.name = "puppyLayout";
+    panel.puppyLayout = cellView.content;
     Image& marker = AddImage("selectSpine", cells, "alchemy_select_marker", "AlchemyPanel.puppySlot");
     marker.raycastTarget = false;
     panel.selectSpine = &marker.rectTransform();
@@ -512,13 +515,17 @@ void AlchemyPanel::InitializePuppyPanel(int index) {
     }
     if (RectTransform* marker = selectSpine.Get()) marker->gameObject().SetAsLastSibling();
     const PickerOrder order = OrderPicker(*row, *store);
+    int shown = 0;
     for (std::size_t i = 0; i < puppySlotList.size(); ++i) {
         AlchemyPuppySlot* cell = puppySlotList[i].Get();
         if (!cell) continue;
         const int n = static_cast<int>(i);
         const int bonus = n < order.a ? 2 : n < order.a + order.b ? 1 : n < order.a + order.b + order.c ? 0 : -1;
         cell->Initialize(i < order.positions.size() ? order.positions[i] : -1, bonus);
+        // The shown cells close up, as a grid of only the owned puppies.
+        if (cell->gameObject().activeSelf()) cell->PlaceAt(shown++);
     }
+    layout->sizeDelta.y = AlchemyPuppySlot::ListHeight(shown);
     if (currentPuppy == -1) {
         if (RectTransform* marker = selectSpine.Get()) marker->gameObject().SetActive(false);
     }

@@ -12,6 +12,8 @@
 #include "ui/UiLayout.h"
 
 namespace {
+// Space under the last row.
+constexpr float ListMargin = 10.0f;
 Image& AddImage(const char* name, GameObject& parent, const char* sprite, const char* layoutKey) {
     Image& image = GameObject::Create(name, &parent).AddComponent<Image>();
     image.sprite = sprite;
@@ -21,19 +23,30 @@ Image& AddImage(const char* name, GameObject& parent, const char* sprite, const 
 }
 }  // namespace
 
+void AlchemyPuppySlot::PlaceAt(int position) {
+    RectTransform& rect = rectTransform();
+    UiLayout::Place(rect, "AlchemyPanel.puppySlot");
+    if (const auto grid = UiLayout::Values("AlchemyPanel.puppyGrid"); grid && grid->size() >= 3 && (*grid)[0] >= 1) {
+        const int columns = static_cast<int>((*grid)[0]);
+        rect.anchoredPosition.x += static_cast<float>(position % columns) * (*grid)[1];
+        rect.anchoredPosition.y -= static_cast<float>(position / columns) * (*grid)[2];
+    }
+}
+
+float AlchemyPuppySlot::ListHeight(int count) {
+    const auto grid = UiLayout::Values("AlchemyPanel.puppyGrid");
+    if (!grid || grid->size() < 3 || (*grid)[0] < 1) return 0.0f;
+    const int columns = static_cast<int>((*grid)[0]);
+    return static_cast<float>((count + columns - 1) / columns) * (*grid)[2] + ListMargin;
+}
+
 AlchemyPuppySlot& AlchemyPuppySlot::Create(GameObject& parent, int slotNum) {
     GameObject& object = GameObject::Create("puppySlot" + std::to_string(slotNum), &parent);
     Image& face = object.AddComponent<Image>();
     face.sprite = "alchemy_puppy_cell";
-    RectTransform& rect = face.rectTransform();
-    UiLayout::Place(rect, "AlchemyPanel.puppySlot");
-    if (const auto grid = UiLayout::Values("AlchemyPanel.puppyGrid"); grid && grid->size() >= 3) {
-        const int columns = static_cast<int>((*grid)[0]);
-        rect.anchoredPosition.x += static_cast<float>(slotNum % columns) * (*grid)[1];
-        rect.anchoredPosition.y -= static_cast<float>(slotNum / columns) * (*grid)[2];
-    }
     AlchemyPuppySlot& cell = object.AddComponent<AlchemyPuppySlot>();
     cell.slotNum = slotNum;
+    cell.PlaceAt(slotNum);
     cell.gradeImage = &AddImage("gradeImage", object, "grade_bg_0", "AlchemyPanel.puppySlotFill");
     cell.puppyImage = &AddImage("puppyImage", object, "puppy_0", "AlchemyPanel.puppySlotFill");
     Image& badge = AddImage("bonusImage", object, "alchemy_bonus", "AlchemyPanel.puppySlotBonus");

@@ -26,6 +26,10 @@ public:
                                            Color(1.0f, 0.8627451f, 0.1137255f, 1.0f)};
 
     static AlchemyPuppySlot& Create(GameObject& parent, int slotNum);
+    // Puts the cell at that place of the picker's grid, row by row from the top left.
+    void PlaceAt(int position);
+    // Height of the picker's list holding count cells, row by row.
+    static float ListHeight(int count);
     // bonus 0, 1, 2: +10 %, +20 %, +30 %; anything else shows no badge. A puppy not owned hides the cell.
     void Initialize(int index, int bonus);
     void _OnClickButton();

@@ -37,6 +37,7 @@
 #include "engine/render/RenderTable.h"
 #include "engine/ui/Screen.h"
 #include "engine/ui/UiInput.h"
+#include "growth/AlchemyPanel.h"
 #include "guide/UnlockData.h"
 #include "modes/DungeonBuddyList.h"
 #include "modes/Dungeon_panel.h"
@@ -332,3 +333,20 @@ TEST_F(ScreenLayoutTest, AtChapterFiveEveryUnlockLineStaysInItsBoxOverTheField) 
     EXPECT_EQ(hud->unlockLineAlign->gameObject().childCount(), shown) << "one line each, in the order they came";
 }
 }  // namespace
+
+// The alchemy's puppy picker on its detail card, every puppy owned: each cell takes its own tap.
+TEST_F(ScreenLayoutTest, TheAlchemyPuppyPickerKeepsTheLayoutRules) {
+    Build(27, 8);
+    for (auto& puppy : Data::pbData.userPuppyInfoList) puppy.level = std::max(puppy.level, 1);
+    AlchemyPanel::_OnClickBottomButton();
+    StepSeconds(1.0);
+    AlchemyPanel* panel = AlchemyPanel::Shown();
+    ASSERT_NE(panel, nullptr);
+    panel->_OnClickSelectCard(0);
+    StepSeconds(1.0);
+    panel->InitializePuppyPanel(0);
+    StepSeconds(1.0);
+    ASSERT_TRUE(panel->selectCard && panel->selectCard->gameObject().activeInHierarchy());
+    // The card lies over the shade that closes it: only the card is walked.
+    EXPECT_EQ(Faults("alchemy puppy picker", panel->selectCard->gameObject()), "");
+}
