@@ -9,6 +9,7 @@
 #include "data/Data.h"
 #include "engine/core/RoutineWait.h"
 #include "engine/core/Time.h"
+#include "events/EventPop.h"
 #include "events/OpenEventPop.h"
 #include "events/PlaytimeObject.h"
 #include "events/PlaytimePanel.h"
@@ -36,6 +37,14 @@ NewUserInfo& User() {
 
 bool Active(const Behaviour* control) {
     return control && control->gameObject().activeInHierarchy();
+}
+
+// The hub shows the coin and puzzle tabs only while their events run.
+bool HubTabShown(int tab) {
+    PopupRef* registry = PopupRef::inst();
+    const auto* hub = registry ? dynamic_cast<const EventPop*>(registry->Existing(EventPop::PopupName)) : nullptr;
+    const auto entry = static_cast<std::size_t>(tab - 1);
+    return hub && entry < hub->offBtns.size() && Active(hub->offBtns[entry].Get());
 }
 
 // What the save gained between two snapshots, as a player reads it off the currency bar.
@@ -183,7 +192,7 @@ Routine ScriptedPlayer::PlayEventShop() {
     if (!PopupRegistry::Find("eventPop") || !Active(hud ? hud->openEventButton.Get() : nullptr)) co_return;
     if (!TapPath("openEventButton")) co_return;
     co_await look();
-    if (TapPath("eventPop/tabBar/tab" + std::to_string(HubCoinTab))) {
+    if (HubTabShown(HubCoinTab) && TapPath("eventPop/tabBar/tab" + std::to_string(HubCoinTab))) {
         co_await look();
         const OpenEventPop* coins = OpenEventPop::Instance();
         const Button* buy = coins ? coins->reiceveButton.Get() : nullptr;
@@ -200,7 +209,7 @@ Routine ScriptedPlayer::PlayEventShop() {
             }
         }
     }
-    if (TapPath("eventPop/tabBar/tab" + std::to_string(HubPuzzleTab))) {
+    if (HubTabShown(HubPuzzleTab) && TapPath("eventPop/tabBar/tab" + std::to_string(HubPuzzleTab))) {
         co_await WaitForSecondsRealtime(PieceSeconds);
         for (int slot = 0; slot < static_cast<int>(PuzzleEventPop::RewardCount); ++slot) {
             if (PuzzleEventPop::rewardList()[static_cast<std::size_t>(slot)] != PuzzleEventPop::Placed) continue;
