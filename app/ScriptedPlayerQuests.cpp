@@ -16,15 +16,24 @@
 #include "events/StartMissionPop.h"
 #include "ui/Game_panel.h"
 #include "ui/MainCanvasRef.h"
+#include "ui/PopupRef.h"
 #include "ui/Reward_instance_panel.h"
 
 namespace {
 constexpr const char* QuestPanel = "dailyQuestPanel/panel/";
 constexpr const char* MissionPanel = "startMissionPop/panel/";
+// A pop-up that opened over a screen takes its close tap; the watched buttons close that one first.
+constexpr int CloseTries = 10;
 
 bool Shown(const ObjectRef<Button>& button) {
     const Button* live = button.Get();
     return live && live->gameObject().activeInHierarchy();
+}
+
+bool PopupShown(const char* name) {
+    PopupRef* registry = PopupRef::inst();
+    const Popups* pop = registry ? registry->Existing(name) : nullptr;
+    return pop && pop->gameObject().activeInHierarchy();
 }
 
 bool AnyClaimable(const QuestList& list, std::size_t rows) {
@@ -113,8 +122,10 @@ Routine ScriptedPlayer::PlayQuests(bool quests, bool missions) {
             co_await RewardsGone();
             co_await look();
         }
-        tap(std::string(QuestPanel) + "closeButton");
-        co_await look();
+        for (int attempt = 0; attempt < CloseTries && PopupShown(DailyQuestPanel::Name); ++attempt) {
+            tap(std::string(QuestPanel) + "closeButton");
+            co_await look();
+        }
     }
     if (missions && tap("newbieMissionButton")) {
         co_await look();
@@ -145,7 +156,9 @@ Routine ScriptedPlayer::PlayQuests(bool quests, bool missions) {
             co_await RewardsGone();
             co_await look();
         }
-        tap(std::string(MissionPanel) + "closeButton");
-        co_await look();
+        for (int attempt = 0; attempt < CloseTries && PopupShown(StartMissionPop::Name); ++attempt) {
+            tap(std::string(MissionPanel) + "closeButton");
+            co_await look();
+        }
     }
 }
