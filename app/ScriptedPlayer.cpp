@@ -118,5 +118,5 @@ void ScriptedPlayer::Update() {
         return;
     }
     seen.clear();
-    if (!InRound()) PlaySummons();
+    if (!InRound() || SummonResultOpen()) PlaySummons();
 }

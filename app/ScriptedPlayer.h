@@ -83,6 +83,8 @@ private:
     static int SummonKindToPlay();
     void ReportBatch();
     static bool TapPath(const std::string& path);
+    // The summon result covers the bottom bar until the summon flow closes it.
+    static bool SummonResultOpen();
 
     double summonStepAt = 0;
     int reportedBatches = 0;
@@ -165,9 +167,10 @@ private:
     RoutineHandle questRound;
     double nextQuestRound = QuestRoundSeconds;
 
-    // An alchemy, library, events, event-shop, mini-game, walk, drone or quest round has its screen open.
+    // A summon's result, or an alchemy, library, events, event-shop, mini-game, walk, drone or quest round, has its
+    // screen open.
     bool InRound() const {
-        return alchemyBusy || libraryRound.IsRunning() || eventRound.IsRunning() || eventShopRound.IsRunning() ||
+        return SummonResultOpen() || alchemyBusy || libraryRound.IsRunning() || eventRound.IsRunning() || eventShopRound.IsRunning() ||
                rambleRound.IsRunning() || gameRound.IsRunning() || walkBusy || droneBusy || questRound.IsRunning();
     }
 

@@ -77,6 +77,10 @@ bool ScriptedPlayer::TapPath(const std::string& path) {
     return ScriptedTaps::Deliver({path, Time::unscaledTime()});
 }
 
+bool ScriptedPlayer::SummonResultOpen() {
+    return Summon_result_panel::IsOpen();
+}
+
 int ScriptedPlayer::SummonKindToPlay() {
     for (const SummonCard& card : Cards)
         if (UnlockPop::IsUnlock(card.unlock) && CardButton(card.kind)) return card.kind;
