@@ -39,8 +39,8 @@ void Add(std::vector<Output>& outputs, const std::string& outFolder, SheetFileNa
     outputs.push_back({outFolder + "/" + fileName, std::move(text)});
 }
 
-// A file that already holds its text is left as it is; the others are written with their flushes side by side.
-// One flush after another took most of the tool's time.
+// A file that already holds its text is left as it is; the others are each replaced whole. The workbook makes
+// them again, so they are not flushed: waiting for the disk took most of the tool's time.
 bool WriteAll(const std::vector<Output>& outputs) {
     std::vector<AtomicFile::File> files;
     std::vector<std::size_t> changed;
@@ -49,7 +49,7 @@ bool WriteAll(const std::vector<Output>& outputs) {
         files.push_back({outputs[i].path, outputs[i].text});
         changed.push_back(i);
     }
-    const std::vector<bool> written = AtomicFile::WriteAll(files);
+    const std::vector<bool> written = AtomicFile::WriteAll(files, AtomicFile::Flush::No);
     bool all = true;
     for (std::size_t k = 0; k < changed.size(); ++k) {
         if (written[k]) continue;

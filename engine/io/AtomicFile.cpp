@@ -109,19 +109,24 @@ bool AtomicFile::Write(const std::string& path, std::string_view bytes) {
     return true;
 }
 
-std::vector<bool> AtomicFile::WriteAll(std::span<const File> files) {
-    // The files' flushes run side by side, so the disk takes them together rather than one after another.
-    constexpr std::size_t Flushers = 64;
+std::vector<bool> AtomicFile::WriteAll(std::span<const File> files, Flush flush) {
     std::vector<std::optional<std::string>> temporaries(files.size());
-    std::atomic<std::size_t> next{0};
-    std::vector<std::thread> flushers;
-    for (std::size_t f = 0; f < std::min(Flushers, files.size()); ++f) {
-        flushers.emplace_back([&] {
-            for (std::size_t i = next++; i < files.size(); i = next++)
-                temporaries[i] = WriteTemporary(files[i].path, files[i].bytes, true);
-        });
+    if (flush == Flush::No) {
+        for (std::size_t i = 0; i < files.size(); ++i)
+            temporaries[i] = WriteTemporary(files[i].path, files[i].bytes, false);
+    } else {
+        // The files' flushes run side by side, so the disk takes them together rather than one after another.
+        constexpr std::size_t Flushers = 64;
+        std::atomic<std::size_t> next{0};
+        std::vector<std::thread> flushers;
+        for (std::size_t f = 0; f < std::min(Flushers, files.size()); ++f) {
+            flushers.emplace_back([&] {
+                for (std::size_t i = next++; i < files.size(); i = next++)
+                    temporaries[i] = WriteTemporary(files[i].path, files[i].bytes, true);
+            });
+        }
+        for (std::thread& flusher : flushers) flusher.join();
     }
-    for (std::thread& flusher : flushers) flusher.join();
     std::vector<bool> written(files.size(), false);
     // A file of each folder whose renames are then made durable.
     std::map<std::string, std::string> folders;
@@ -130,7 +135,9 @@ std::vector<bool> AtomicFile::WriteAll(std::span<const File> files) {
         written[i] = Replace(*temporaries[i], files[i].path);
         if (written[i]) folders.emplace(std::filesystem::path(files[i].path).parent_path().string(), files[i].path);
     }
-    for (const auto& [folder, file] : folders) SyncFolder(file);
+    if (flush == Flush::Yes) {
+        for (const auto& [folder, file] : folders) SyncFolder(file);
+    }
     return written;
 }
 

@@ -21,7 +21,10 @@ public:
         std::string path;
         std::string_view bytes;
     };
-    static std::vector<bool> WriteAll(std::span<const File> files);
+    // Flush::No leaves the flushes to the system: each file is still replaced whole, but a crash soon after may
+    // lose the new content. For output that its input can make again.
+    enum class Flush { Yes, No };
+    static std::vector<bool> WriteAll(std::span<const File> files, Flush flush = Flush::Yes);
 
     // nullopt when the file is missing, unreadable or not a regular file.
     static std::optional<std::string> ReadAll(const std::string& path);

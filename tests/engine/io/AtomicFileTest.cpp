@@ -144,22 +144,26 @@ TEST_F(AtomicFileTest, KilledWriteLeavesATemporaryFileThatTheNextStartRemoves) {
     EXPECT_EQ(AtomicFile::RemoveLeftovers(folder.File("missing")), 0);
 }
 
-TEST_F(AtomicFileTest, ManyFilesAtOnceEachReplaceTheirOldContentOrKeepIt) {
-    std::vector<std::string> texts;
-    std::vector<AtomicFile::File> files;
-    for (int i = 0; i < 100; ++i) texts.push_back("sheet " + std::to_string(i) + std::string(i * 100, 'x'));
-    for (int i = 0; i < 100; ++i) files.push_back({folder.File("s" + std::to_string(i) + ".txt"), texts[i]});
-    files.push_back({target, "new save"});
-    // One that cannot be written among them: the others still are.
-    files.push_back({folder.File("missing/s.txt"), "lost"});
-    const std::vector<bool> written = AtomicFile::WriteAll(files);
-    ASSERT_EQ(written.size(), files.size());
-    for (int i = 0; i < 100; ++i) {
-        EXPECT_TRUE(written[i]) << i;
-        EXPECT_EQ(AtomicFile::ReadAll(files[i].path), texts[i]) << i;
+TEST_F(AtomicFileTest, ManyFilesAtOnceEachReplaceTheirOldContentOrKeepItFlushedOrNot) {
+    for (const AtomicFile::Flush flush : {AtomicFile::Flush::Yes, AtomicFile::Flush::No}) {
+        SCOPED_TRACE(flush == AtomicFile::Flush::Yes ? "flushed" : "not flushed");
+        std::vector<std::string> texts;
+        std::vector<AtomicFile::File> files;
+        for (int i = 0; i < 100; ++i) texts.push_back("sheet " + std::to_string(i) + std::string(i * 100, 'x'));
+        for (int i = 0; i < 100; ++i) files.push_back({folder.File("s" + std::to_string(i) + ".txt"), texts[i]});
+        const std::string save = flush == AtomicFile::Flush::Yes ? "new save" : "newer save";
+        files.push_back({target, save});
+        // One that cannot be written among them: the others still are.
+        files.push_back({folder.File("missing/s.txt"), "lost"});
+        const std::vector<bool> written = AtomicFile::WriteAll(files, flush);
+        ASSERT_EQ(written.size(), files.size());
+        for (int i = 0; i < 100; ++i) {
+            EXPECT_TRUE(written[i]) << i;
+            EXPECT_EQ(AtomicFile::ReadAll(files[i].path), texts[i]) << i;
+        }
+        EXPECT_TRUE(written[100]);
+        EXPECT_EQ(AtomicFile::ReadAll(target), save);
+        EXPECT_FALSE(written[101]);
+        EXPECT_EQ(FolderContent().size(), 101u) << "no temporary file is left";
     }
-    EXPECT_TRUE(written[100]);
-    EXPECT_EQ(AtomicFile::ReadAll(target), "new save");
-    EXPECT_FALSE(written[101]);
-    EXPECT_EQ(FolderContent().size(), 101u) << "no temporary file is left";
 }
