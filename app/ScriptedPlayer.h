@@ -162,6 +162,7 @@ private:
 
     // Quest and starting-mission rounds: every so often, claims what their HUD buttons light, one screen at a time.
     static constexpr double QuestRoundSeconds = 180.0;
+    static constexpr double QuestLookSeconds = 1.0;
     void StartQuestRound();
     Routine PlayQuests(bool quests, bool missions);
     RoutineHandle questRound;

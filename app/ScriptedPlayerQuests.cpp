@@ -102,8 +102,9 @@ void ScriptedPlayer::StartQuestRound() {
     if (!hud) return;
     const bool quests = Shown(hud->dailyQuestButton) && QuestsLit();
     const bool missions = Shown(hud->newbieMissionButton) && !LitDays().empty();
+    // Nothing lit: a look a second is enough.
+    nextQuestRound = Time::unscaledTime() + (quests || missions ? QuestRoundSeconds : QuestLookSeconds);
     if (!quests && !missions) return;
-    nextQuestRound = Time::unscaledTime() + QuestRoundSeconds;
     questRound = StartCoroutine(PlayQuests(quests, missions));
 }
 
