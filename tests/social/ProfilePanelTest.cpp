@@ -1,5 +1,6 @@
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "backend/MessageBoxes.h"
 #include "backend/QuorServer.h"
@@ -7,6 +8,7 @@
 #include "data/DBManager.h"
 #include "data/Data.h"
 #include "events/StartMissionPop.h"
+#include "social/BadWord.h"
 #include "social/ProfilePanel.h"
 #include "tests/ui/HudFixture.h"
 #include "ui/Pubilc_popup_panel.h"
@@ -231,5 +233,35 @@ TEST_F(ProfilePanelTest, AChangeShortOfTheDiamondsIsRefusedAndKeepsTheSubPanel) 
     EXPECT_EQ(MessageBoxes::Game()->infoText->text->text, "Need more meat");
     EXPECT_TRUE(On(pop.changeNicknamePanel));
     EXPECT_EQ(user().Diamond(), 4999);
+}
+TEST_F(ProfilePanelTest, ABadWordStopsTheCreationAndTheChangeAtTheFilter) {
+    BadWord::tree = std::make_unique<BadWord::AhoCorasickTree>(std::vector<std::string>{"idiot"});
+    user().tutorialClearList = {ProfilePanel::NicknameTutorial};
+    user().diamond = 9000;
+    struct Case {
+        const char* nickname;
+        const char* panel;
+        const char* button;
+    };
+    for (const Case c : {Case{"_Ab3dE9xYz1234567", "createNicknamePanel", "createButton"},
+                         Case{"Bobby", "changeNicknamePanel", "changeButton"}}) {
+        SCOPED_TRACE(c.panel);
+        user().nickname = c.nickname;
+        QuorServer::userNickname = c.nickname;
+        ProfilePanel& pop = OpenFromTopBar();
+        pop.OnClickChangeNicknamePanelOpenButton();
+        const bool create = std::string(c.panel) == "createNicknamePanel";
+        RichText& input = *(create ? pop.createNicknameInput : pop.changeNicknameInput).Get();
+        input.text = "Myidiot";
+        MessageBoxes::Game()->gameObject().SetActive(false);
+        ASSERT_TRUE(UiInput::TapButton(std::string("profilePanel/") + c.panel + "/box/" + c.button));
+        EXPECT_EQ(MessageBoxes::Game()->infoText->text->text, BadWord::RefusedMessage);
+        EXPECT_TRUE(On(create ? pop.createNicknamePanel : pop.changeNicknamePanel));
+        EXPECT_EQ(user().Diamond(), 9000);
+        ProfilePanel::OnClickCreateNicknamePanelCloseButton();
+        ProfilePanel::OnClickChangeNicknamePanelCloseButton();
+        pop.Hide();
+    }
+    BadWord::ResetForTests();
 }
 }  // namespace
