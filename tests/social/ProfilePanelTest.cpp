@@ -127,6 +127,29 @@ TEST_F(ProfilePanelTest, TheCloseButtonWaitsForTheEntryAnimation) {
     EXPECT_EQ(pop.state, PopupState::Hide);
 }
 
+TEST_F(ProfilePanelTest, UnspentPointsAreEmphasisedTwoSecondsInThenEveryThree) {
+    for (const int points : {3, 0}) {
+        SCOPED_TRACE(points);
+        user().userStatPoint = points;
+        ASSERT_TRUE(UiInput::TapButton("Top_panel/profileButton"));
+        ProfilePanel& pop = *ProfilePanel::Existing();
+        Seconds(1.9);
+        EXPECT_GT(pop.moveTextTime, 0.0f);
+        Seconds(0.2);
+        // Past 2 s the countdown either restarted at 3 for the emphasis or, with nothing to spend, ran out.
+        if (points > 0) {
+            EXPECT_GT(pop.moveTextTime, 2.8f);
+        } else {
+            EXPECT_LT(pop.moveTextTime, 0.0f);
+        }
+        Seconds(3.0);
+        if (points > 0) {
+            EXPECT_GT(pop.moveTextTime, 2.8f) << "and again 3 s later";
+        }
+        pop.Hide();
+    }
+}
+
 TEST_F(ProfilePanelTest, OnlyAnOwnedPictureIsTakenAndApplyingSavesIt) {
     ProfilePanel& pop = OpenFromTopBar();
     ASSERT_TRUE(UiInput::TapButton("profilePanel/panel/userButtons/changeProfileButton"));
