@@ -34,7 +34,11 @@ constexpr const char* LevelPrefix = "Lv. ";
 
 [[maybe_unused]] const bool registered = PopupRegistry::Register(ProfilePanel::Name, ProfilePanel::Template);
 // The top bar sits below this folder and reaches the detail view through its slot.
-[[maybe_unused]] const bool detailSlot = (Top_panel::openProfileDetail = [] { ProfilePanel::Open(true); }, true);
+bool FillDetailSlot() {
+    Top_panel::openProfileDetail = [] { ProfilePanel::Open(true); };
+    return true;
+}
+[[maybe_unused]] const bool detailSlot = FillDetailSlot();
 
 // Label key and format of each detail text, in the order of ProfilePanel::detailTexts.
 struct DetailRow {
@@ -44,10 +48,14 @@ struct DetailRow {
     bool percent;
 };
 const DetailRow DetailRows[ProfilePanel::DetailCount] = {
-    {"Attack Damage", "{0:N0}", false},   {"Attack Speed", "{0:#,0.0###}", false},
-    {"Critical Damage", "{0:#,0.###}%", false}, {"Critical Rate", "{0:#,0.###}%", false},
-    {"HP", "{0:N0}", false},              {"MoveSpeed", "{0:#,0.###}", true},
-    {"Cooldown", "{0:#,0.###}", true},    {"Gold Increase", "{0:#,0.###}", true},
+    {"Attack Damage", "{0:N0}", false},
+    {"Attack Speed", "{0:#,0.0###}", false},
+    {"Critical Damage", "{0:#,0.###}%", false},
+    {"Critical Rate", "{0:#,0.###}%", false},
+    {"HP", "{0:N0}", false},
+    {"MoveSpeed", "{0:#,0.###}", true},
+    {"Cooldown", "{0:#,0.###}", true},
+    {"Gold Increase", "{0:#,0.###}", true},
     {"EXP Increase", "{0:#,0.###}", true},
 };
 
@@ -139,7 +147,8 @@ void ProfilePanel::Template(GameObject& root) {
     TapButton("closeButton", panel, "close_button", "ProfilePanel.close",
               On(pop, [](ProfilePanel& live) { live.OnClickCloseButton(); }));
 
-    Image& frame = Picture("profileFrame", panel, ProfilePuppyObject::FrameSprite(0), "ProfilePanel.profileFrame", false);
+    Image& frame =
+        Picture("profileFrame", panel, ProfilePuppyObject::FrameSprite(0), "ProfilePanel.profileFrame", false);
     pop.profileFrame = &frame;
     pop.profileImage = &Picture("profileImage", frame.gameObject(), ProfilePuppyObject::PictureSprite(0),
                                 "ProfilePanel.profileImage", false);
@@ -159,12 +168,10 @@ void ProfilePanel::Template(GameObject& root) {
         Label("text", button.gameObject(), "ProfilePanel.buttonText", caption);
         return button.gameObject();
     };
-    pop.changeNicknameButton = &userButton("changeNicknameButton", "Change your nickname", [](ProfilePanel& live) {
-        live.OnClickChangeNicknamePanelOpenButton();
-    });
-    pop.changeProfileButton = &userButton("changeProfileButton", "Profile", [](ProfilePanel& live) {
-        live.OnClickChangeProfilePanelOpenButton();
-    });
+    pop.changeNicknameButton = &userButton("changeNicknameButton", "Change your nickname",
+                                           [](ProfilePanel& live) { live.OnClickChangeNicknamePanelOpenButton(); });
+    pop.changeProfileButton = &userButton("changeProfileButton", "Profile",
+                                          [](ProfilePanel& live) { live.OnClickChangeProfilePanelOpenButton(); });
     userButton("connectAccountButton", "Link Account", [](ProfilePanel& live) { live.OnClickConnectAccount(); });
     Button& view = TapButton("viewButton", panel, "popup_button", "ProfilePanel.viewButton",
                              On(pop, [](ProfilePanel& live) { live.OnClickChangeViewPanel(); }));
@@ -213,9 +220,9 @@ void ProfilePanel::Template(GameObject& root) {
               On(pop, [](ProfilePanel& live) { live.OnClickChangeProfilePanelCloseButton(); }));
     ScrollRect& cells = ScrollGrid("pictureList", pictureBox, "ProfilePanel.pictureList");
     pop.profileCellParent = &cells.content.Get()->gameObject();
-    pop.selectImage = &Picture("selectImage", *pop.profileCellParent.Get(), "profile_select",
-                               "ProfilePanel.selectImage", false)
-                           .gameObject();
+    pop.selectImage =
+        &Picture("selectImage", *pop.profileCellParent.Get(), "profile_select", "ProfilePanel.selectImage", false)
+             .gameObject();
     Button& apply = TapButton("changeButton", pictureBox, "popup_button", "ProfilePanel.subButton",
                               On(pop, [](ProfilePanel& live) { live.OnClickChangeProfileButton(); }));
     Label("text", apply.gameObject(), "ProfilePanel.buttonText", "Change");
