@@ -4,6 +4,7 @@
 #include "backend/QuorServerRank.h"
 #include "engine/ui/RichText.h"
 #include "engine/ui/UiInput.h"
+#include "guide/UnlockData.h"
 #include "social/ProfilePanel.h"
 #include "social/RankList.h"
 #include "social/RankTableData.h"
@@ -184,5 +185,20 @@ TEST_F(RankPopTest, ARenameThroughTheProfileShowsInTheOtherPlayersRanking) {
         EXPECT_EQ(RichText::StripTags(Shown(Pop().rankListObjects[i]->nickText)), "Newname");
     }
     EXPECT_TRUE(seen) << "the renamed player is on the board";
+}
+TEST_F(RankPopTest, TheRankingUnlockLineOpensThePowerBoard) {
+    UnlockData::SetRowForTests(UnlockContentType::Ranking, 1, 2);
+    const UnlockData row = *UnlockData::Find(UnlockContentType::Ranking);
+    Data::pbData.newUserInfo.bestChapter = 1;
+    Data::pbData.newUserInfo.bestStage = 3;
+    Settle();
+    UnlockLine& line = *GameObject::Instantiate(UnlockLine::Template).GetComponent<UnlockLine>();
+    line.Setup(row);
+    line.OnClickUnlockNotice();
+    EXPECT_TRUE(Open());
+    EXPECT_EQ(RankPop::thisType, static_cast<int>(QuorRankType::Power));
+    Settle();
+    EXPECT_TRUE(Pop().myRankObject->gameObject().activeSelf()) << "the own power row";
+    UnlockData::ResetForTests();
 }
 }  // namespace
