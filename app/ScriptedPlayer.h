@@ -168,11 +168,22 @@ private:
     RoutineHandle questRound;
     double nextQuestRound = QuestRoundSeconds;
 
-    // A summon's result, or an alchemy, library, events, event-shop, mini-game, walk, drone or quest round, has its
-    // screen open.
+    // The ranking round: once Ranking is unlocked, opens the power board (by its unlock line when one shows),
+    // prints the own row and closes it; tried again a while later until a row was printed.
+    static constexpr double RankingRetrySeconds = 600.0;
+    void StartRankingRound();
+    Routine PlayRanking();
+    RoutineHandle rankingRound;
+    bool rankingPrinted = false;
+    double nextRankingRound = 0.0;
+    std::string rankingBlocker;
+
+    // A summon's result, or an alchemy, library, events, event-shop, mini-game, walk, drone, quest or ranking
+    // round, has its screen open.
     bool InRound() const {
-        return SummonResultOpen() || alchemyBusy || libraryRound.IsRunning() || eventRound.IsRunning() || eventShopRound.IsRunning() ||
-               rambleRound.IsRunning() || gameRound.IsRunning() || walkBusy || droneBusy || questRound.IsRunning();
+        return SummonResultOpen() || alchemyBusy || libraryRound.IsRunning() || eventRound.IsRunning() ||
+               eventShopRound.IsRunning() || rambleRound.IsRunning() || gameRound.IsRunning() || walkBusy ||
+               droneBusy || questRound.IsRunning() || rankingRound.IsRunning();
     }
 
     // Finds, once a second, the buttons of the list that do not exist yet, shown or not; watched[i] holds the

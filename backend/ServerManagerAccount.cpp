@@ -304,6 +304,8 @@ void ServerManager::UserNicknameChange(const std::string& nickname) {
             QuorServer::userNickname = nickname;
                 QuorServerSocket::PublishIdentity();
             Data::pbData.newUserInfo.UseDiamond(NicknameChangePrice, ItemRoute::ChangeNick);
+            // The paid change is kept at once: a crash must not give the diamonds back.
+            Data::SaveLocal();
             ProfilePanel::OnClickChangeNicknamePanelCloseButton();
             if (Top_panel* top = Top_panel::Instance()) {
                 top->UserGoodsSetting();

@@ -112,9 +112,12 @@ void ChangeNick(ApiCall& call) {
     Database& db = call.context.db;
     bool taken = false;
     const bool done = db.Transaction([&] {
-        if (db.Exec("UPDATE users SET nickname = ? WHERE uuid = ?", {nick, uuid})) return true;
-        taken = db.LastWasConstraint();
-        return false;
+        if (!db.Exec("UPDATE users SET nickname = ? WHERE uuid = ?", {nick, uuid})) {
+            taken = db.LastWasConstraint();
+            return false;
+        }
+        // A rename carries into the leaderboards, which show each player by his current name.
+        return db.Exec("UPDATE rankings SET nickname = ? WHERE uuid = ?", {nick, uuid});
     });
     if (!done && !taken) return call.DatabaseError();
     call.Reply({{"result", taken ? "duplicate" : "ok"}});

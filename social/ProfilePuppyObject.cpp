@@ -33,9 +33,8 @@ bool ProfilePuppyObject::IsOwned(int index) {
 
 void ProfilePuppyObject::ChangePuppy(int index) {
     unitIndex = index;
-    // The portrait art lists are not in the table store yet; the pictures are named after the list position.
-    if (Image* frame = frameImage.Get()) frame->sprite = "profileGradeSpriteList_" + std::to_string(index);
-    if (Image* picture = puppyImage.Get()) picture->sprite = "profilePuppySpriteList_" + std::to_string(index);
+    if (Image* frame = frameImage.Get()) frame->sprite = FrameSprite(index);
+    if (Image* picture = puppyImage.Get()) picture->sprite = PictureSprite(index);
     InitObject();
 }
 

@@ -1,4 +1,5 @@
 #pragma once
+#include <string>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/ObjectRef.h"
@@ -27,6 +28,10 @@ public:
     // Whether the player owns the picture at index: a puppy whose record is at level 1 or more, or a special
     // profile he holds.
     static bool IsOwned(int index);
+    // The frame and picture of the puppy at a list position, or of a special profile. The portrait art lists are
+    // not in the table store yet; the pictures are named after the position.
+    static std::string FrameSprite(int index) { return "profileGradeSpriteList_" + std::to_string(index); }
+    static std::string PictureSprite(int index) { return "profilePuppySpriteList_" + std::to_string(index); }
 
 private:
     int unitIndex = 0;

@@ -80,10 +80,11 @@ int ProfileUpgradeObject::Level() const {
 
 int ProfileUpgradeObject::Cap() const {
     if (slotIndex < FirstCappedSlot) return -1;
+    // A stand-in store would take over the table store's single instance, so the caps' defaults are written here.
+    constexpr int DefaultCap = 200;
     const DBManager* db = DBManager::Instance();
-    const DBManager defaults;
-    const DBManager& store = db ? *db : defaults;
-    return slotIndex == FirstCappedSlot ? store.statCooldownMax : store.statMoveSpeedMax;
+    if (!db) return DefaultCap;
+    return slotIndex == FirstCappedSlot ? db->statCooldownMax : db->statMoveSpeedMax;
 }
 
 void ProfileUpgradeObject::InitObject() {

@@ -7,6 +7,7 @@
 #include "data/DBManager.h"
 #include "data/Data.h"
 #include "data/LanguageManager.h"
+#include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/random/Random.h"
@@ -15,7 +16,6 @@
 #include "growth/Upgrade_panel.h"
 #include "guide/UnlockData.h"
 #include "guide/UnlockPop.h"
-#include "social/ProfilePanel.h"
 #include "ui/PopupRef.h"
 #include "ui/PopupRegistry.h"
 #include "ui/Popups.h"
@@ -260,8 +260,12 @@ void Top_panel::_OnClickProfile() {
 }
 
 void Top_panel::_OnClickPowerDetail() {
-    _OnClickProfile();
-    ProfilePanel::InitDetailPanel();
+    if (openProfileDetail) {
+        openProfileDetail();
+        return;
+    }
+    ++unopenedProfileDetails;
+    Debug::LogError("Top_panel: no profile pop-up to show the power's details in");
 }
 
 void Top_panel::_OnClickOpenMenu() {

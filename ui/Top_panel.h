@@ -78,6 +78,11 @@ public:
     static constexpr double LevelUpFxDelay = 0.5;
     static constexpr int PopupSortOrder = 50;
 
+    // Opens the profile on its detail view; the profile pop-up fills it where it registers. A call while it is
+    // empty is logged and counted.
+    static inline void (*openProfileDetail)() = nullptr;
+    static inline int unopenedProfileDetails = 0;
+
     static Top_panel* Instance() { return instance.Get(); }
     static void Template(GameObject& root);
 

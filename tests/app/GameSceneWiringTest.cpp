@@ -34,6 +34,7 @@
 #include "ui/Menu_Hamberg.h"
 #include "ui/PopupRef.h"
 #include "ui/Popups.h"
+#include "ui/Top_panel.h"
 #include "ui/UIManager.h"
 #include "ui/UiLayout.h"
 
@@ -98,6 +99,7 @@ TEST_F(GameSceneWiring, EveryCallIntoAnotherOwnerIsFilledAndNothingElse) {
         {"ADManager::rewardAction", PendingAction, [] { return Filled(ADManager::rewardAction); }},
         // Each pass pop-up adds its alarm check when it is first set up.
         {"PassPopup::CheckAlarmAction", PendingAction, [] { return Filled(PassPopup::CheckAlarmAction); }},
+        {"Top_panel::openProfileDetail", Call, [] { return Filled(Top_panel::openProfileDetail); }},
     };
     const auto check = [](const Slot& slot) { EXPECT_EQ(slot.filled(), slot.kind == Call) << slot.name; };
 

@@ -3,6 +3,9 @@
 
 #include "backend/QuorServerRank.h"
 #include "engine/ui/RichText.h"
+#include "engine/ui/UiInput.h"
+#include "guide/UnlockData.h"
+#include "social/ProfilePanel.h"
 #include "social/RankList.h"
 #include "social/RankTableData.h"
 #include "tests/social/RankFixture.h"
@@ -145,5 +148,57 @@ TEST_F(RankPopTest, AFailingStepShowsTheErrorAndCloses) {
         for (const auto& row : Pop().rankListObjects) EXPECT_FALSE(row->gameObject().activeSelf());
         ASSERT_TRUE(devserver.SetStatus(path, 0));
     }
+}
+TEST_F(RankPopTest, ARenameThroughTheProfileShowsInTheOtherPlayersRanking) {
+    // The other player names himself, uploads a score, then renames from his profile for 5000 diamonds.
+    SignIn("rank-renamer");
+    manager->UserNicknameChangeCheck("Oldname", true);
+    ASSERT_TRUE(StepUntil([] { return QuorServer::userNickname == "Oldname"; }));
+    const std::string renamer = QuorServer::userUUID;
+    QuorServerRank::RankAdd(QuorRankType::MgameConcen, 500, "4_17");
+    Settle();
+    NewUserInfo& user = Data::pbData.newUserInfo;
+    user.tutorialClearList = {ProfilePanel::NicknameTutorial};
+    user.paidDiamond = 0;
+    user.diamond = 5000;
+    ProfilePanel::Open(false);
+    ProfilePanel& profile = *ProfilePanel::Existing();
+    StepAWhile(60);
+    ASSERT_TRUE(UiInput::TapButton("profilePanel/panel/userButtons/changeNicknameButton"));
+    ASSERT_TRUE(profile.changeNicknamePanel->activeSelf()) << "a named player changes his name";
+    profile.changeNicknameInput->text = "Newname";
+    ASSERT_TRUE(UiInput::TapButton("profilePanel/changeNicknamePanel/box/changeButton"));
+    Settle();
+    EXPECT_EQ(QuorServer::userNickname, "Newname");
+    EXPECT_EQ(user.Diamond(), 0);
+    EXPECT_FALSE(profile.changeNicknamePanel->activeSelf());
+    EXPECT_EQ(Shown(profile.nicknameText), "Newname");
+    EXPECT_EQ(BoxText(), "Nickname Change Success");
+
+    SignIn("rank20261231");
+    RankPop::Setup(QuorRankType::MgameConcen);
+    Settle();
+    bool seen = false;
+    for (std::size_t i = 0; i < RankData::rankData_concenGame.size(); ++i) {
+        if (RankData::rankData_concenGame[i].uuid != renamer) continue;
+        seen = true;
+        EXPECT_EQ(RichText::StripTags(Shown(Pop().rankListObjects[i]->nickText)), "Newname");
+    }
+    EXPECT_TRUE(seen) << "the renamed player is on the board";
+}
+TEST_F(RankPopTest, TheRankingUnlockLineOpensThePowerBoard) {
+    UnlockData::SetRowForTests(UnlockContentType::Ranking, 1, 2);
+    const UnlockData row = *UnlockData::Find(UnlockContentType::Ranking);
+    Data::pbData.newUserInfo.bestChapter = 1;
+    Data::pbData.newUserInfo.bestStage = 3;
+    Settle();
+    UnlockLine& line = *GameObject::Instantiate(UnlockLine::Template).GetComponent<UnlockLine>();
+    line.Setup(row);
+    line.OnClickUnlockNotice();
+    EXPECT_TRUE(Open());
+    EXPECT_EQ(RankPop::thisType, static_cast<int>(QuorRankType::Power));
+    Settle();
+    EXPECT_TRUE(Pop().myRankObject->gameObject().activeSelf()) << "the own power row";
+    UnlockData::ResetForTests();
 }
 }  // namespace

@@ -47,7 +47,9 @@ TEST_F(ResetPopupTest, TheStatResetGivesEveryPointBackForItsPriceOrRefusesWhenSh
         pop->_OnClickResetButton();
         EXPECT_EQ(pop->state, PopupState::Hide);
         EXPECT_EQ(BoxShown(), !c.resets);
-        if (!c.resets) EXPECT_EQ(MessageBoxes::Game()->infoText->text->text, "Need more 5000 meat");
+        if (!c.resets) {
+            EXPECT_EQ(MessageBoxes::Game()->infoText->text->text, "Need more 5000 meat");
+        }
         EXPECT_EQ(user().userStatPoint, c.resets ? 30 : 0);
         const int levels = user().userStatAttackDamage + user().userStatCriticalDamage + user().userStatLife +
                            user().userStatCooldown + user().userStatMoveSpeed;

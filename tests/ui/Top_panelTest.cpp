@@ -6,7 +6,6 @@
 #include "battle/Player.h"
 #include "engine/core/Time.h"
 #include "engine/ui/UiInput.h"
-#include "social/ProfilePanel.h"
 #include "tests/ui/HudFixture.h"
 
 namespace {
@@ -222,9 +221,22 @@ TEST_F(Top_panelTest, FriendMessageFadesInHoldsAndHides) {
     EXPECT_FALSE(top->friendInstanceMessage->activeSelf());
 }
 
-TEST_F(Top_panelTest, ThePowerOpensTheProfileOnItsDetailView) {
+TEST_F(Top_panelTest, ThePowerOpensTheProfileOnItsDetailViewThroughItsSlot) {
+    static int detailOpens = 0;
+    detailOpens = 0;
+    const auto filled = Top_panel::openProfileDetail;
+    Top_panel::openProfileDetail = [] { ++detailOpens; };
     ASSERT_TRUE(UiInput::TapButton("Top_panel/powerDetailButton"));
-    EXPECT_EQ(ProfilePanel::detailViews, 1);
+    EXPECT_EQ(detailOpens, 1);
     ASSERT_TRUE(UiInput::TapButton("Top_panel/profileButton"));
-    EXPECT_EQ(ProfilePanel::detailViews, 1) << "the profile button opens the plain profile";
+    EXPECT_EQ(detailOpens, 1) << "the profile button opens the plain profile";
+
+    Top_panel::openProfileDetail = nullptr;
+    const int missed = Top_panel::unopenedProfileDetails;
+    ASSERT_TRUE(UiInput::TapButton("Top_panel/powerDetailButton"));
+    EXPECT_EQ(Top_panel::unopenedProfileDetails, missed + 1) << "an empty slot is counted, not silently skipped";
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_NE(errors[0].find("no profile pop-up"), std::string::npos) << "and logged";
+    errors.clear();
+    Top_panel::openProfileDetail = filled;
 }
