@@ -79,7 +79,7 @@ void Friend::SetAlarm(bool on) const {
     if (SkeletonAnimator* animation = menu->friendAlarmSkelUI.Get()) animation->SetAnimation(0, AlarmAnimation, true);
 }
 
-void Friend::InitialzieMyFriendList(std::function<void()> loaded) {
+void Friend::InitialzieMyFriendList(std::function<void()> loaded, std::function<void()> failed) {
     friendPublicUserInfoDataList.clear();
     QuorServerFriend::GetList(
         [self = ObjectRef<Friend>(this), loaded](const std::string& reply) {
@@ -89,7 +89,10 @@ void Friend::InitialzieMyFriendList(std::function<void()> loaded) {
                 manager->friendPublicUserInfoDataList.push_back(std::move(profile));
             if (loaded) loaded();
         },
-        [](const std::string& error) { Debug::LogWarning("Friend: the friend list did not load: " + error); });
+        [failed](const std::string& error) {
+            Debug::LogWarning("Friend: the friend list did not load: " + error);
+            if (failed) failed();
+        });
 }
 
 void Friend::CheckReceivedRequestFriendList() {

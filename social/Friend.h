@@ -35,8 +35,8 @@ public:
     static int myPowerRank();
 
     // Empties the friend list and reloads it; readers right after the call see it empty. loaded runs once the
-    // new list is in (not on a failure).
-    void InitialzieMyFriendList(std::function<void()> loaded = {});
+    // new list is in, failed when the reload failed (logged).
+    void InitialzieMyFriendList(std::function<void()> loaded = {}, std::function<void()> failed = {});
     // Asks for the received requests and shows the side menu's friend alarm while any wait.
     void CheckReceivedRequestFriendList();
     // Refuses (message box) a player already asked in this run or already a friend; otherwise posts the request
