@@ -16,6 +16,7 @@
 #include "engine/text/Formatter.h"
 #include "engine/ui/RichText.h"
 #include "social/FriendMessage.h"
+#include "social/FriendPanelV2.h"
 #include "social/RankData.h"
 #include "ui/Menu_Hamberg.h"
 #include "ui/PopupRef.h"
@@ -93,6 +94,15 @@ void Friend::InitialzieMyFriendList(std::function<void()> loaded, std::function<
             Debug::LogWarning("Friend: the friend list did not load: " + error);
             if (failed) failed();
         });
+}
+
+void Friend::ChatFriend(const std::string& inDate, const std::string& nick) {
+    FriendPanelV2::ChatViews& views = FriendPanelV2::chatViews();
+    if (views.openPrivateChat) {
+        views.openPrivateChat(inDate, nick);
+    } else {
+        views.Missing("the private chat");
+    }
 }
 
 void Friend::CheckReceivedRequestFriendList() {

@@ -45,6 +45,9 @@ public:
     bool IsMyFriend(const std::string& inDate) const { return IsMyFriendList(inDate); }
     bool IsMyFriendList(const std::string& inDate) const;
 
+    // The chat pop-up on the private channel with that friend's conversation open.
+    static void ChatFriend(const std::string& inDate, const std::string& nick);
+
     // The player's own snapshot from the signed-in identity and the live save, with the own power rank and, while
     // the hero party exists, its stat block.
     static PublicUserInfoData MakeMyPublicData();
