@@ -165,10 +165,21 @@ private:
     RoutineHandle questRound;
     double nextQuestRound = QuestRoundSeconds;
 
-    // An alchemy, library, events, event-shop, mini-game, walk, drone or quest round has its screen open.
+    // The friend round: once friends unlock, opens the friend pop-up (by the HUD's unlock line while it shows
+    // and takes the tap, else by the side menu), prints its counts and closes it; once a run, tried again while something in front
+    // keeps it shut.
+    static constexpr double FriendRetrySeconds = 5.0;
+    void StartFriendRound();
+    Routine FriendRound();
+    RoutineHandle friendRound;
+    bool friendsVisited = false;
+    double nextFriendRound = 0.0;
+
+    // An alchemy, library, events, event-shop, mini-game, walk, drone, quest or friend round has its screen open.
     bool InRound() const {
         return alchemyBusy || libraryRound.IsRunning() || eventRound.IsRunning() || eventShopRound.IsRunning() ||
-               rambleRound.IsRunning() || gameRound.IsRunning() || walkBusy || droneBusy || questRound.IsRunning();
+               rambleRound.IsRunning() || gameRound.IsRunning() || walkBusy || droneBusy || questRound.IsRunning() ||
+               friendRound.IsRunning();
     }
 
     // Finds, once a second, the buttons of the list that do not exist yet, shown or not; watched[i] holds the
