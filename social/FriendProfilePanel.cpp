@@ -8,6 +8,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/text/Formatter.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Color.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RichText.h"
 #include "growth/GrowthUi.h"
@@ -73,6 +74,8 @@ void FriendProfilePanel::Build(GameObject& root, bool withSelect) {
     UiLayout::Stretch(pop.rectTransform());
     const auto close = On(pop, [](FriendProfilePanel& live) { live.SetVisiblePanel(0); });
     pop.mainCloseButton = &TapButton("mainCloseButton", root, "empty_back", "FriendProfilePanel.back", close);
+    // The area around the panel closes it and shows nothing.
+    pop.mainCloseButton->GetComponent<Image>()->color = Color::clear();
     GameObject& panel = Picture("panel", root, "popup_box", "FriendProfilePanel.panel").gameObject();
     pop.mainObj = &panel;
     Label("title", panel, "FriendProfilePanel.title", "Profile");

@@ -6,6 +6,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/text/Formatter.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Color.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/ScrollRect.h"
 #include "growth/GrowthUi.h"
@@ -41,6 +42,8 @@ void InstanceFrendPanel::Template(GameObject& root) {
     UiLayout::Stretch(pop.rectTransform());
     const auto close = On(pop, [](InstanceFrendPanel& live) { live.SetVisiblePanel(0); });
     pop.mainCloseButton = &TapButton("mainCloseButton", root, "empty_back", "InstanceFrendPanel.back", close);
+    // The area around the panel closes it and shows nothing.
+    pop.mainCloseButton->GetComponent<Image>()->color = Color::clear();
     GameObject& panel = Picture("panel", root, "popup_box", "InstanceFrendPanel.panel").gameObject();
     pop.mainObj = &panel;
     Label("title", panel, "InstanceFrendPanel.title", "Friends");
