@@ -14,10 +14,12 @@
 #include "social/FriendPanelV2.h"
 #include "ui/Game_panel.h"
 #include "ui/MainCanvasRef.h"
+#include "ui/Popups.h"
 
 namespace {
 // Unscaled seconds the friend list may take to answer before the counts are printed as they stand.
 constexpr double ListWaitSeconds = 10.0;
+constexpr int CloseAttempts = 20;
 
 // The HUD's unlock line announcing friends, as an anchored path, or empty while none shows.
 std::string FriendLinePath() {
@@ -44,6 +46,8 @@ std::string TextOf(const ObjectRef<RichText>& text) {
 
 void ScriptedPlayer::StartFriendRound() {
     if (friendsVisited || InRound() || Time::unscaledTime() < nextFriendRound || !MainCanvasRef::instance()) return;
+    // One screen at a time: not over another pop-up.
+    if (Popups::GetCurrentPopup()) return;
     if (!UnlockPop::IsUnlock(UnlockContentType::Friend)) return;
     friendsVisited = true;
     friendRound = StartCoroutine(FriendRound());
@@ -75,6 +79,9 @@ Routine ScriptedPlayer::FriendRound() {
     if (const FriendPanelV2* pop = FriendPanelV2::Existing())
         PlayLog::Event("friends: " + TextOf(pop->friendCountText) + " friends, " + TextOf(pop->pointText) +
                        " friendship points");
-    TapPath("friendPanelV2/panel/closeButton");
-    co_await WaitForSecondsRealtime(LookSeconds);
+    // An offer that pops up in front takes the tap; the player closes it (the watched buttons) and tries again.
+    for (int attempt = 0; attempt < CloseAttempts && FriendPanelShown(); ++attempt) {
+        TapPath("friendPanelV2/panel/closeButton");
+        co_await WaitForSecondsRealtime(LookSeconds);
+    }
 }
