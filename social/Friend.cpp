@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <string>
+#include <utility>
 
 #include "backend/QuorServer.h"
 #include "backend/QuorServerFriend.h"
@@ -82,17 +83,24 @@ void Friend::SetAlarm(bool on) const {
 
 void Friend::InitialzieMyFriendList(std::function<void()> loaded, std::function<void()> failed) {
     friendPublicUserInfoDataList.clear();
+    reloadWaiters.push_back({std::move(loaded), std::move(failed)});
+    const std::vector<std::string>& busy = QuorServer::processingList;
+    if (std::find(busy.begin(), busy.end(), QuorServerFriend::getlist) != busy.end()) return;
     QuorServerFriend::GetList(
-        [self = ObjectRef<Friend>(this), loaded](const std::string& reply) {
+        [self = ObjectRef<Friend>(this)](const std::string& reply) {
             Friend* manager = self.Get();
             if (!manager) return;
             for (PublicUserInfoData& profile : PublicUserInfoData::ReadProfileList(reply))
                 manager->friendPublicUserInfoDataList.push_back(std::move(profile));
-            if (loaded) loaded();
+            for (const ReloadWaiter& waiter : std::exchange(manager->reloadWaiters, {}))
+                if (waiter.loaded) waiter.loaded();
         },
-        [failed](const std::string& error) {
+        [self = ObjectRef<Friend>(this)](const std::string& error) {
             Debug::LogWarning("Friend: the friend list did not load: " + error);
-            if (failed) failed();
+            Friend* manager = self.Get();
+            if (!manager) return;
+            for (const ReloadWaiter& waiter : std::exchange(manager->reloadWaiters, {}))
+                if (waiter.failed) waiter.failed();
         });
 }
 

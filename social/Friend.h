@@ -35,7 +35,8 @@ public:
     static int myPowerRank();
 
     // Empties the friend list and reloads it; readers right after the call see it empty. loaded runs once the
-    // new list is in, failed when the reload failed (logged).
+    // new list is in, failed when the reload failed (logged). A reload asked for while one is on its way posts
+    // nothing (the backend client would drop it): the one on its way answers both callers.
     void InitialzieMyFriendList(std::function<void()> loaded = {}, std::function<void()> failed = {});
     // Asks for the received requests and shows the side menu's friend alarm while any wait.
     void CheckReceivedRequestFriendList();
@@ -71,4 +72,10 @@ public:
 
 private:
     void SetAlarm(bool on) const;
+    struct ReloadWaiter {
+        std::function<void()> loaded;
+        std::function<void()> failed;
+    };
+    // The callers of the friend list reload on its way.
+    std::vector<ReloadWaiter> reloadWaiters;
 };

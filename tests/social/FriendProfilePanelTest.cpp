@@ -77,14 +77,18 @@ TEST_F(FriendProfilePanelTest, TheProfileShowsThePlayerAndOffersTheRequestOnlyTo
 }
 
 TEST_F(FriendProfilePanelTest, ThePickFillsItsCardsWhenTheReloadedFriendListIsIn) {
-    FriendsOfMe({"A", "B", "C", "D", "E"});
+    Friend& manager = FriendsOfMe({"A", "B", "C", "D", "E"});
     InstanceFrendPanel& picker = *InstanceFrendPanel::Get();
+    // A reload on its way (the friend pop-up's, say) answers the pick too.
+    const std::size_t loads = Sent(QuorServerFriend::getlist).size();
+    manager.InitialzieMyFriendList();
     picker.SetVisiblePanel(1);
     EXPECT_EQ(picker.state, PopupState::Show);
     EXPECT_TRUE(Friend::Instance()->friendPublicUserInfoDataList.empty()) << "reloading";
     EXPECT_EQ(CardsShown(picker), 0u);
     Settle();
     Frame();
+    EXPECT_EQ(Sent(QuorServerFriend::getlist).size(), loads + 1);
     EXPECT_EQ(CardsShown(picker), 5u);
     EXPECT_EQ(Counter(picker), "5 / 30");
     for (const ObjectRef<FriendObject>& card : picker.friendObjects) {
