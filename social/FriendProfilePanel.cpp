@@ -103,8 +103,6 @@ void FriendProfilePanel::Build(GameObject& root, bool withSelect) {
 
 void FriendProfilePanel::Start() {
     Popups::Start();
-    if (wired) return;
-    wired = true;
     selectPartyIndex = -1;
 }
 

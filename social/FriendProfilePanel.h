@@ -65,5 +65,4 @@ public:
 
 private:
     static void Build(GameObject& root, bool withSelect);
-    bool wired = false;
 };
