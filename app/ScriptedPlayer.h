@@ -178,12 +178,22 @@ private:
     double nextRankingRound = 0.0;
     std::string rankingBlocker;
 
-    // A summon's result, or an alchemy, library, events, event-shop, mini-game, walk, drone, quest or ranking
-    // round, has its screen open.
+    // The friend round: once friends unlock, opens the friend pop-up (by the HUD's unlock line while it shows
+    // and takes the tap, else by the side menu), prints its counts and closes it; once a run, tried again while
+    // something in front keeps it shut.
+    static constexpr double FriendRetrySeconds = 5.0;
+    void StartFriendRound();
+    Routine FriendRound();
+    RoutineHandle friendRound;
+    bool friendsVisited = false;
+    double nextFriendRound = 0.0;
+
+    // A summon's result, or an alchemy, library, events, event-shop, mini-game, walk, drone, quest, ranking or
+    // friend round, has its screen open.
     bool InRound() const {
         return SummonResultOpen() || alchemyBusy || libraryRound.IsRunning() || eventRound.IsRunning() ||
                eventShopRound.IsRunning() || rambleRound.IsRunning() || gameRound.IsRunning() || walkBusy ||
-               droneBusy || questRound.IsRunning() || rankingRound.IsRunning();
+               droneBusy || questRound.IsRunning() || rankingRound.IsRunning() || friendRound.IsRunning();
     }
 
     // Finds, once a second, the buttons of the list that do not exist yet, shown or not; watched[i] holds the

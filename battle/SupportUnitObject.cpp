@@ -88,7 +88,7 @@ void SupportUnitObject::InitializeObject(std::optional<PublicUserInfoData> publi
     SetSprite(mateImage, mateSprite);
     SetText(puppyLevelText, puppyLevel);
     SetText(mateLevelText, mateLevel);
-    const bool chosen = BossDungeonInfoPanel::IsOpen() && FriendProfilePanel::Instance().selectPartyIndex == index;
+    const bool chosen = BossDungeonInfoPanel::IsOpen() && FriendProfilePanel::BossSelectPartyIndex() == index;
     if (Button* revoke = selectRevokeButton.Get()) revoke->gameObject().SetActive(chosen);
 }
 
@@ -119,14 +119,16 @@ void SupportUnitObject::OnClickSelect() {
         return;
     }
     PressAnimation(selectButton.Get());
-    FriendProfilePanel& profile = FriendProfilePanel::Instance();
-    profile.selectPartyIndex = index;
-    profile.InitializePanel(publicUserInfo, true);
+    if (FriendProfilePanel* profile = FriendProfilePanel::Boss()) {
+        profile->selectPartyIndex = index;
+        profile->InitializePanel(publicUserInfo, true);
+    }
 }
 
 void SupportUnitObject::OnClickRevokeSelect() {
     PressAnimation(selectRevokeButton.Get());
-    FriendProfilePanel& profile = FriendProfilePanel::Instance();
-    profile.selectPartyIndex = -1;
-    profile.InitializePanel(publicUserInfo, true);
+    if (FriendProfilePanel* profile = FriendProfilePanel::Boss()) {
+        profile->selectPartyIndex = -1;
+        profile->InitializePanel(publicUserInfo, true);
+    }
 }

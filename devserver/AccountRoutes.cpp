@@ -224,12 +224,18 @@ void ValidWhite(ApiCall& call) {
     call.Reply({{"result", rows->empty() ? "no" : "yes"}});
 }
 
+// The player leaves no trace others see: his profile, friendships both ways, requests, points and ranks go too.
 void DeleteUser(ApiCall& call) {
     const std::string uuid = call.PlayerOrOperator("userUUID");
     if (!call.Ok()) return;
     Database& db = call.context.db;
     const bool done = db.Transaction([&] {
-        return db.Exec("DELETE FROM saves WHERE uuid = ?", {uuid}) &&
+        return db.Exec("DELETE FROM public_profiles WHERE uuid = ?", {uuid}) &&
+               db.Exec("DELETE FROM friends WHERE uuid = ? OR friend_uuid = ?", {uuid, uuid}) &&
+               db.Exec("DELETE FROM friend_requests WHERE from_uuid = ? OR to_uuid = ?", {uuid, uuid}) &&
+               db.Exec("DELETE FROM friend_points WHERE from_uuid = ? OR to_uuid = ?", {uuid, uuid}) &&
+               db.Exec("DELETE FROM rankings WHERE uuid = ?", {uuid}) &&
+               db.Exec("DELETE FROM saves WHERE uuid = ?", {uuid}) &&
                db.Exec("DELETE FROM whitelist WHERE uuid = ?", {uuid}) && Sessions::Forget(db, uuid) &&
                db.Exec("DELETE FROM users WHERE uuid = ?", {uuid});
     });

@@ -40,6 +40,13 @@ constexpr int BossQuest = 5;
 constexpr int BossStartMission = 9;
 
 [[maybe_unused]] const bool registered = PopupRegistry::Register(PopupName, BossDungeonInfoPanel::Template);
+// The boss dungeon's friend profile hands its confirmed pick, or none, to this panel.
+[[maybe_unused]] const bool pickTaken = [] {
+    FriendProfilePanel::confirmPick() = [](std::optional<PublicUserInfoData> pick) {
+        if (BossDungeonInfoPanel* panel = BossDungeonInfoPanel::Get()) panel->InitializePanel(std::move(pick));
+    };
+    return true;
+}();
 
 void ShowNotice(const char* message) {
     if (UIManager* root = UIManager::Instance()) root->SetVisibleSimpleNotice(message);
@@ -133,7 +140,7 @@ void BossDungeonInfoPanel::Template(GameObject& root) {
 
 void BossDungeonInfoPanel::SetVisiblePanel(int toggle) {
     if (toggle == 1) {
-        FriendProfilePanel::Instance().selectPartyIndex = -1;
+        if (FriendProfilePanel* profile = FriendProfilePanel::BossExisting()) profile->selectPartyIndex = -1;
         InitializePanel(std::nullopt);
         Show(PopupSortOrder);
     } else if (state == PopupState::Show) {
@@ -142,7 +149,7 @@ void BossDungeonInfoPanel::SetVisiblePanel(int toggle) {
 }
 
 int BossDungeonInfoPanel::BorrowedSlot() const {
-    const int k = FriendProfilePanel::Instance().selectPartyIndex;
+    const int k = FriendProfilePanel::BossSelectPartyIndex();
     if (!publicUserInfoData || k < 0 || k > 2) return -1;
     return k < static_cast<int>(publicUserInfoData->puppyIndexList.size()) ? k : -1;
 }
@@ -210,7 +217,7 @@ void BossDungeonInfoPanel::SetEquipmentImage() {
 }
 
 void BossDungeonInfoPanel::OnClickAddFriendSupportUnit() {
-    InstanceFrendPanel::SetVisiblePanel(1);
+    if (InstanceFrendPanel* picker = InstanceFrendPanel::Get()) picker->SetVisiblePanel(1);
 }
 
 void BossDungeonInfoPanel::OnClickStart() {

@@ -31,5 +31,8 @@ void OpponentSlot::_OnClickSlot() {
 
 void OpponentSlot::_OnClickMoreInfo() {
     if (!publicUserInfoData) return;
-    FriendProfilePanel::Instance().InitializePanel(publicUserInfoData, false);
+    if (FriendProfilePanel* panel = FriendProfilePanel::Get()) {
+        panel->Show(FriendProfilePanel::SortOrder);
+        panel->InitializePanel(publicUserInfoData, false);
+    }
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <string>
+#include <utility>
 
 #include "backend/QuorServer.h"
 #include "backend/QuorServerFriend.h"
@@ -16,6 +17,7 @@
 #include "engine/text/Formatter.h"
 #include "engine/ui/RichText.h"
 #include "social/FriendMessage.h"
+#include "social/FriendPanelV2.h"
 #include "social/RankData.h"
 #include "ui/Menu_Hamberg.h"
 #include "ui/PopupRef.h"
@@ -79,17 +81,36 @@ void Friend::SetAlarm(bool on) const {
     if (SkeletonAnimator* animation = menu->friendAlarmSkelUI.Get()) animation->SetAnimation(0, AlarmAnimation, true);
 }
 
-void Friend::InitialzieMyFriendList(std::function<void()> loaded) {
+void Friend::InitialzieMyFriendList(std::function<void()> loaded, std::function<void()> failed) {
     friendPublicUserInfoDataList.clear();
+    reloadWaiters.push_back({std::move(loaded), std::move(failed)});
+    const std::vector<std::string>& busy = QuorServer::processingList;
+    if (std::find(busy.begin(), busy.end(), QuorServerFriend::getlist) != busy.end()) return;
     QuorServerFriend::GetList(
-        [self = ObjectRef<Friend>(this), loaded](const std::string& reply) {
+        [self = ObjectRef<Friend>(this)](const std::string& reply) {
             Friend* manager = self.Get();
             if (!manager) return;
             for (PublicUserInfoData& profile : PublicUserInfoData::ReadProfileList(reply))
                 manager->friendPublicUserInfoDataList.push_back(std::move(profile));
-            if (loaded) loaded();
+            for (const ReloadWaiter& waiter : std::exchange(manager->reloadWaiters, {}))
+                if (waiter.loaded) waiter.loaded();
         },
-        [](const std::string& error) { Debug::LogWarning("Friend: the friend list did not load: " + error); });
+        [self = ObjectRef<Friend>(this)](const std::string& error) {
+            Debug::LogWarning("Friend: the friend list did not load: " + error);
+            Friend* manager = self.Get();
+            if (!manager) return;
+            for (const ReloadWaiter& waiter : std::exchange(manager->reloadWaiters, {}))
+                if (waiter.failed) waiter.failed();
+        });
+}
+
+void Friend::ChatFriend(const std::string& inDate, const std::string& nick) {
+    FriendPanelV2::ChatViews& views = FriendPanelV2::chatViews();
+    if (views.openPrivateChat) {
+        views.openPrivateChat(inDate, nick);
+    } else {
+        views.Missing("the private chat");
+    }
 }
 
 void Friend::CheckReceivedRequestFriendList() {

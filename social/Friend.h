@@ -35,8 +35,9 @@ public:
     static int myPowerRank();
 
     // Empties the friend list and reloads it; readers right after the call see it empty. loaded runs once the
-    // new list is in (not on a failure).
-    void InitialzieMyFriendList(std::function<void()> loaded = {});
+    // new list is in, failed when the reload failed (logged). A reload asked for while one is on its way posts
+    // nothing (the backend client would drop it): the one on its way answers both callers.
+    void InitialzieMyFriendList(std::function<void()> loaded = {}, std::function<void()> failed = {});
     // Asks for the received requests and shows the side menu's friend alarm while any wait.
     void CheckReceivedRequestFriendList();
     // Refuses (message box) a player already asked in this run or already a friend; otherwise posts the request
@@ -44,6 +45,9 @@ public:
     void SendFriendRequest(const std::string& toUUID, const std::string& nickname);
     bool IsMyFriend(const std::string& inDate) const { return IsMyFriendList(inDate); }
     bool IsMyFriendList(const std::string& inDate) const;
+
+    // The chat pop-up on the private channel with that friend's conversation open.
+    static void ChatFriend(const std::string& inDate, const std::string& nick);
 
     // The player's own snapshot from the signed-in identity and the live save, with the own power rank and, while
     // the hero party exists, its stat block.
@@ -68,4 +72,10 @@ public:
 
 private:
     void SetAlarm(bool on) const;
+    struct ReloadWaiter {
+        std::function<void()> loaded;
+        std::function<void()> failed;
+    };
+    // The callers of the friend list reload on its way.
+    std::vector<ReloadWaiter> reloadWaiters;
 };

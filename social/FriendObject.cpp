@@ -23,10 +23,10 @@ void SetText(const ObjectRef<TextMeshPro_OutlineObject>& widget, const std::stri
     if (TextMeshPro_OutlineObject* text = widget.Get()) text->SetText(value);
 }
 
-void ShowProfile(const PublicUserInfoData& data) {
-    FriendProfilePanel& profile = FriendProfilePanel::Instance();
-    profile.SetVisiblePanel(1);
-    profile.InitializePanel(data, true);
+void ShowProfile(FriendProfilePanel* profile, const PublicUserInfoData& data) {
+    if (!profile) return;
+    profile->SetVisiblePanel(1);
+    profile->InitializePanel(data, true);
 }
 }  // namespace
 
@@ -82,9 +82,9 @@ void FriendObject::OnClickViewWithBossDungeon() {
     UIManager* root = UIManager::Instance();
     if (Uianimation_contorller* animations = root ? root->animation_contorller.Get() : nullptr)
         if (Button* view = viewButton.Get()) animations->Play_Button_animation(&RectTransform::Of(view->gameObject()));
-    ShowProfile(publicUserInfoData);
+    ShowProfile(FriendProfilePanel::Boss(), publicUserInfoData);
 }
 
 void FriendObject::OnClickView() {
-    ShowProfile(publicUserInfoData);
+    ShowProfile(FriendProfilePanel::Get(), publicUserInfoData);
 }

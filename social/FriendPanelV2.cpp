@@ -1,5 +1,7 @@
 #include "social/FriendPanelV2.h"
 
+#include <algorithm>
+
 #include "battle/GameManager.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Routine.h"
@@ -11,6 +13,9 @@
 #include "engine/text/Formatter.h"
 #include "engine/ui/RichText.h"
 #include "guide/UnlockLine.h"
+#include "engine/core/Debug.h"
+#include "social/BadWord.h"
+#include "social/Chat.h"
 #include "social/FriendBanList.h"
 #include "social/FriendListV2.h"
 #include "social/FriendRecieveList.h"
@@ -55,6 +60,21 @@ Routine OpenFriendshipShop() {
     if (New_shop_panel* shop = New_shop_panel::Instance()) shop->InitializeFriendshipShopPanel();
 }
 }  // namespace
+
+FriendPanelV2::ChatViews& FriendPanelV2::chatViews() {
+    static ChatViews views;
+    return views;
+}
+
+void FriendPanelV2::ChatViews::Missing(const std::string& what) {
+    ++unset;
+    Debug::LogWarning("FriendPanelV2: nothing shows " + what);
+}
+
+FriendPanelV2* FriendPanelV2::Existing() {
+    PopupRef* registry = PopupRef::inst();
+    return registry ? dynamic_cast<FriendPanelV2*>(registry->Existing(PopupName)) : nullptr;
+}
 
 void FriendPanelV2::Template(GameObject& root) {
     FriendPanelV2& pop = root.AddComponent<FriendPanelV2>();
@@ -103,6 +123,15 @@ void FriendPanelV2::Template(GameObject& root) {
     GameObject& talkTab = *pop.bottomBtnPanels[1].Get();
     for (int chat = 0; chat < 2; ++chat)
         pop.chatPanels.push_back(&AddContainer(talkTab, "chatPanel" + std::to_string(chat), "FriendPanelV2.listParent"));
+    pop.chatParent = &AddContainer(*pop.chatPanels[0], "chatParent", "FriendPanelV2.chatParent");
+    GameObject& conversation = *pop.chatPanels[1].Get();
+    pop.targetNick = &TextMeshPro_OutlineObject::Create("targetNick", conversation);
+    UiLayout::Place(pop.targetNick->rectTransform(), "FriendPanelV2.targetNick");
+    pop.chatContentParent = &AddContainer(conversation, "chatContentParent", "FriendPanelV2.chatContentParent");
+    pop.chatInput = &UiLayout::AddPlaced<RichText>(conversation, "chatInput", "FriendPanelV2.chatInput");
+    GameObject& send = AddButtonObject(conversation, "sendButton", "button_yellow", "FriendPanelV2.sendButton");
+    TextMeshPro_OutlineObject::Create("label", send).SetTextTR("Send");
+    OnClick(send, pop, [](FriendPanelV2& live) { live.SendChat(); });
 
     GameObject& requestTab = *pop.bottomBtnPanels[2].Get();
     pop.requestTitle = &TextMeshPro_OutlineObject::Create("requestTitle", requestTab);
@@ -178,6 +207,11 @@ void FriendPanelV2::_OnClickBottomButton(int menuindex) {
             break;
         case FRIENDMODE::TALK:
             ShowChatPanel(0);
+            if (const auto& load = chatViews().getLatestChatList) {
+                load();
+            } else {
+                chatViews().Missing("the conversation list");
+            }
             break;
         case FRIENDMODE::REQUEST:
             _OnClickRequestPanel(lastRequestIndex < 0 ? 0 : lastRequestIndex);
@@ -213,7 +247,7 @@ void FriendPanelV2::_OnClickRequestPanel(int index) {
 
 void FriendPanelV2::_OnClickFind() {
     const RichText* input = findNickInput.Get();
-    if (!input || input->text.empty()) return;
+    if (!input || input->text.empty() || !BadWord::Check(input->text)) return;
     FriendRecommendList::FindUser(input->text);
 }
 
@@ -248,4 +282,36 @@ void FriendPanelV2::_OnClickFriendShop() {
     if (UIManager* root = UIManager::Instance()) root->OnClickShopPanel();
     if (New_shop_panel* shop = New_shop_panel::Instance()) shop->On_Click_menu(New_shop_panel::BoneMenu, false);
     if (GameManager* manager = GameManager::Instance()) manager->StartCoroutine(OpenFriendshipShop());
+}
+
+void FriendPanelV2::ChatToTarget(const std::string& targetuuid, const std::string& nick) {
+    targetUUID = targetuuid;
+    lastbbindex = static_cast<int>(FRIENDMODE::TALK);
+    SelectTab(lastbbindex);
+    ShowChatPanel(1);
+    if (const auto& show = chatViews().showLastChat) {
+        show();
+    } else {
+        chatViews().Missing("the conversation");
+    }
+    if (TextMeshPro_OutlineObject* shown = targetNick.Get()) shown->SetText(RichText::Escape(nick));
+}
+
+void FriendPanelV2::ShowChat(const ChatRecieveProtocol& data) {
+    const std::vector<std::string>& blocked = Data::pbData.newUserInfo.friendBanList;
+    if (!data.isMine && std::find(blocked.begin(), blocked.end(), data.fromUUID) != blocked.end()) return;
+    const GameObject* conversation = chatPanels.size() > 1 ? chatPanels[1].Get() : nullptr;
+    if (!conversation || !conversation->activeInHierarchy()) return;
+    if (const auto& add = chatViews().addChat) {
+        add(data);
+    } else {
+        chatViews().Missing("a private message");
+    }
+}
+
+void FriendPanelV2::SendChat() {
+    RichText* input = chatInput.Get();
+    if (!input) return;
+    Chat::targetIndate = targetUUID;
+    Chat::SendChat(input->text);
 }

@@ -1,8 +1,10 @@
 #pragma once
 #include <array>
+#include <functional>
 #include <string>
 #include <vector>
 
+#include "backend/ChatRecieveProtocol.h"
 #include "engine/ui/Color.h"
 #include "ui/Popups.h"
 
@@ -37,12 +39,36 @@ public:
     int lastRequestIndex = -1;
     // The nickname typed into the search field.
     ObjectRef<RichText> findNickInput;
+    // 0 the conversation list, 1 the open conversation.
     std::vector<ObjectRef<GameObject>> chatPanels;
+    // Where the chat's views put the conversation rows and the bubbles of the open conversation.
+    ObjectRef<GameObject> chatParent;
+    ObjectRef<GameObject> chatContentParent;
+    // The friend of the open conversation and his shown nickname.
+    std::string targetUUID;
+    ObjectRef<TextMeshPro_OutlineObject> targetNick;
+    ObjectRef<RichText> chatInput;
     ObjectRef<RichText> pointText;
     ObjectRef<RichText> friendCountText;
     int lastpoint = -1;
     int lastfriendcount = -1;
 
+    // The talk tab's views belong to the chat, which sets these when it registers. A call while one is unset is
+    // logged and counted in unset.
+    struct ChatViews {
+        std::function<void()> getLatestChatList;
+        std::function<void()> showLastChat;
+        std::function<void(const ChatRecieveProtocol&)> addChat;
+        // The chat pop-up on the private channel with a friend's conversation open.
+        std::function<void(const std::string& inDate, const std::string& nick)> openPrivateChat;
+        int unset = 0;
+        // Logs and counts a call that found its view unset.
+        void Missing(const std::string& what);
+    };
+    static ChatViews& chatViews();
+
+    // The pop-up if it exists; nothing is created.
+    static FriendPanelV2* Existing();
     static void Template(GameObject& root);
 
     void _OnClickBottomButton(int menuindex);
@@ -58,6 +84,12 @@ public:
     // Closes the pop-ups but the drone's, opens the shop on its bone tab and, a frame later, the friendship shop.
     void _OnClickFriendShop();
     void ShowChatPanel(int index);
+    // Opens the conversation with a friend on the talk tab; showing the pop-up again comes back to that tab.
+    void ChatToTarget(const std::string& targetuuid, const std::string& nick);
+    // One private message: a blocked player's is dropped, the rest join the conversation only while it is open.
+    void ShowChat(const ChatRecieveProtocol& data);
+    // The typed message to the open conversation's friend, by the chat's friend send steps.
+    void SendChat();
 
     // Each showing closes the friend content's unlock line and opens the remembered tab.
     void OnEnable() override;

@@ -120,8 +120,9 @@ std::string RankList::ScoreText(QuorRankType type, double score) {
 
 void RankList::_OnClickDetailInfo() {
     Friend::GetPublicUserInfoWithGamerInDate(data.uuid, [](PublicUserInfoData profile) {
-        FriendProfilePanel& panel = FriendProfilePanel::Instance();
-        panel.SetVisiblePanel(1);
-        panel.InitializePanel(profile, true);
+        if (FriendProfilePanel* panel = FriendProfilePanel::Get()) {
+            panel->SetVisiblePanel(1);
+            panel->InitializePanel(profile, true);
+        }
     });
 }

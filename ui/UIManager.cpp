@@ -22,8 +22,6 @@
 #include "modes/BossDungeonInfoPanel.h"
 #include "modes/GoldDungeonInfoPanel.h"
 #include "social/ConfigPop.h"
-#include "social/FriendProfilePanel.h"
-#include "social/InstanceFrendPanel.h"
 #include "ui/Bottom_panel.h"
 #include "ui/MainCanvasRef.h"
 #include "ui/PopupRef.h"
@@ -353,8 +351,11 @@ void UIManager::OnClickDungeonPanel() {
         return;
     }
     active_bottom_panel = nullptr;
-    FriendProfilePanel::Instance().SetVisiblePanel(0);
-    InstanceFrendPanel::SetVisiblePanel(0);
+    // The friend profiles and the friend pick live in social/, reached by name.
+    if (PopupRef* registry = PopupRef::inst()) {
+        for (const char* name : {"friendProfilePanel", "friendProfilePanelBoss", "instanceFrendPanel"})
+            if (Popups* pop = registry->Existing(name); pop && pop->state == PopupState::Show) pop->Hide();
+    }
     if (BossDungeonInfoPanel* boss = BossDungeonInfoPanel::Existing()) boss->SetVisiblePanel(0);
     if (GoldDungeonInfoPanel* gold = GoldDungeonInfoPanel::Existing()) gold->SetVisiblePanel(0);
     Holder()->SetPanelVisible("dungeon_panel", 0);

@@ -125,4 +125,35 @@ TEST_F(FriendTest, CallsNamingAPlayerNeedHisSession) {
     for (const auto& [path, fields] : cases) CallWith({}, path, fields, 401);
     EXPECT_TRUE(List("/api/friend/getReceiveList", b).empty());
 }
+TEST_F(FriendTest, ADeletedPlayerLeavesNoProfileFriendshipRequestPointOrRank) {
+    Call("/api/friend/sendRequest", {{"validId", ValidId}, {"userUUID", b}, {"toUUID", a}});
+    Pair(a, "/api/friend/acceptRequest", b, a);
+    Pair(b, "/api/friend/sendPoint", b, a);
+    Call("/api/friend/sendRequest", {{"validId", ValidId}, {"userUUID", b}, {"toUUID", c}});
+    Call("/api/friend/sendRequest", {{"validId", ValidId}, {"userUUID", c}, {"toUUID", a}});
+    for (const std::string& uuid : {a, b})
+        Call("/api/rank/add", {{"validId", ValidId},
+                               {"collectName", "ranking_power"},
+                               {"userUUID", uuid},
+                               {"userNick", "n"},
+                               {"score", "10"},
+                               {"moreinfo", "0"}});
+    auto ranked = [&] {
+        std::vector<std::string> owners;
+        const Json list = Call("/api/rank/getlist",
+                               {{"validId", ValidId}, {"collectName", "ranking_power"}, {"startRank", "1"}, {"endRank", "10"}});
+        for (const Json& entry : list["result"]) owners.push_back(entry["uuid"]);
+        return owners;
+    };
+    ASSERT_EQ(ranked().size(), 2u);
+
+    EXPECT_EQ(Call("/api/user/deleteUser", {{"validId", ValidId}, {"userUUID", b}}).value("result", ""), "ok");
+    EXPECT_TRUE(List("/api/friend/getList", a).empty());
+    EXPECT_TRUE(List("/api/friend/getReceiveList", c).empty());
+    EXPECT_EQ(List("/api/friend/getReceiveList", a), (std::vector<std::string>{c})) << "others' requests stay";
+    EXPECT_EQ(CallAs(a, "/api/friend/getPoints", {{"validId", ValidId}, {"toUUID", a}})["list"], Json::array());
+    EXPECT_EQ(ranked(), (std::vector<std::string>{a}));
+    EXPECT_TRUE(Owners(Call("/api/friend/findbynickname", {{"validId", ValidId}, {"userUUID", a}, {"nickname", "Rexy"}}))
+                    .empty());
+}
 }  // namespace

@@ -21,12 +21,8 @@ protected:
         }
         Data::pbData.userWeaponList = {{0, 0, 0}, {5, 0, 0}};
         boss = manager->devil_dog.Get();
-        InstanceFrendPanel::ResetForTests();
-        FriendProfilePanel::Instance().ResetForTests();
     }
     void TearDown() override {
-        InstanceFrendPanel::ResetForTests();
-        FriendProfilePanel::Instance().ResetForTests();
         DungeonFixture::TearDown();
     }
     void Start() {
@@ -100,9 +96,11 @@ TEST_F(BossDungeonTest, TheThirdCardBorrowsOnlyANamedFriendSlot) {
     entry = BossDungeonInfoPanel::Get();
     entry->SetVisiblePanel(1);
     entry->OnClickAddFriendSupportUnit();
-    EXPECT_EQ(InstanceFrendPanel::lastToggle, 1) << "the friend picker";
+    const InstanceFrendPanel* picker = InstanceFrendPanel::Existing();
+    ASSERT_NE(picker, nullptr);
+    EXPECT_EQ(picker->state, PopupState::Show) << "the friend picker";
 
-    FriendProfilePanel::Instance().selectPartyIndex = 1;
+    FriendProfilePanel::Boss()->selectPartyIndex = 1;
     entry->InitializePanel(std::nullopt);
     EXPECT_FALSE(party->isWithFriend) << "a slot without a profile lends nothing";
 

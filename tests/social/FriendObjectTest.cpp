@@ -6,10 +6,6 @@
 namespace {
 class FriendObjectTest : public FriendFixture {
 protected:
-    void TearDown() override {
-        FriendFixture::TearDown();
-        FriendProfilePanel::Instance().ResetForTests();
-    }
     FriendObject& Card() {
         FriendObject& card = *GameObject::Instantiate(FriendObject::Template).GetComponent<FriendObject>();
         Engine::Step(FrameSeconds);
@@ -39,16 +35,19 @@ TEST_F(FriendObjectTest, TheCardShowsTheProfileAndOnlyTheLastModesButtons) {
     EXPECT_FALSE(card.modeButtonPanelList[FriendObject::ViewMode]->activeSelf());
 }
 
-TEST_F(FriendObjectTest, ViewAndThePictureOpenTheProfileOnTheCardsPlayer) {
+TEST_F(FriendObjectTest, ViewOpensTheBossProfileAndThePictureTheGeneralOneOnTheCardsPlayer) {
     FriendObject& card = Card();
     card.InitializeObject(FriendObject::ViewMode, Profile("Rex", 2));
-    for (Button* button : {card.viewButton.Get(), card.profileImage->gameObject().GetComponent<Button>()}) {
-        FriendProfilePanel::Instance().ResetForTests();
+    const std::pair<Button*, FriendProfilePanel*> cases[] = {
+        {card.viewButton.Get(), FriendProfilePanel::Boss()},
+        {card.profileImage->gameObject().GetComponent<Button>(), FriendProfilePanel::Get()},
+    };
+    for (const auto& [button, profile] : cases) {
         button->onClick.Invoke();
-        const FriendProfilePanel& profile = FriendProfilePanel::Instance();
-        EXPECT_EQ(profile.lastToggle, 1);
-        ASSERT_TRUE(profile.shownData.has_value());
-        EXPECT_EQ(profile.shownData->ownerUUID, "pal-Rex");
+        EXPECT_EQ(profile->state, PopupState::Show);
+        ASSERT_TRUE(profile->publicUserInfo.has_value());
+        EXPECT_EQ(profile->publicUserInfo->ownerUUID, "pal-Rex");
+        profile->SetVisiblePanel(0);
     }
 }
 }  // namespace

@@ -1,4 +1,7 @@
+#include "backend/QuorServerSocket.h"
 #include "data/Data.h"
+#include "social/BadWord.h"
+#include "social/Chat.h"
 #include "guide/UnlockLine.h"
 #include "social/FriendBanList.h"
 #include "social/FriendPanelV2.h"
@@ -6,6 +9,7 @@
 #include "social/FriendRecommendList.h"
 #include "social/FriendSendList.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/UiInput.h"
 #include "tests/social/FriendFixture.h"
 
 namespace {
@@ -18,6 +22,10 @@ protected:
         FriendBanList::ResetForTests();
         FriendRecommendList::ResetForTests();
         UnlockLine::ResetForTests();
+        FriendPanelV2::chatViews() = {};
+        QuorServerSocket::ResetForTests();
+        BadWord::ResetForTests();
+        Chat::ResetForTests();
     }
 
     FriendPanelV2& Open() {
@@ -27,6 +35,13 @@ protected:
         Settle();
         Engine::Step(FrameSeconds);
         return pop;
+    }
+    static ChatRecieveProtocol Message(const std::string& text, const std::string& from, bool isMine) {
+        ChatRecieveProtocol message;
+        message.chat = text;
+        message.fromUUID = from;
+        message.isMine = isMine;
+        return message;
     }
     static int ShownTab(const FriendPanelV2& pop) {
         int shown = -1;
@@ -135,5 +150,84 @@ TEST_F(FriendPanelV2Test, AnEmptySearchDoesNothingAndTheResetIsForTestersOnly) {
         EXPECT_EQ(user.friendPointReceieveList.empty(), tester);
     }
     Data::isTester = false;
+}
+TEST_F(FriendPanelV2Test, TheTalkTabOpensAConversationShowsOnlyUnblockedMessagesAndSendsToTheFriend) {
+    Player("Me");
+    std::vector<std::string> views;
+    std::vector<std::string> added;
+    FriendPanelV2::ChatViews& chat = FriendPanelV2::chatViews();
+    chat.getLatestChatList = [&] { views.push_back("list"); };
+    chat.showLastChat = [&] { views.push_back("conversation"); };
+    chat.addChat = [&](const ChatRecieveProtocol& message) { added.push_back(message.chat); };
+    std::vector<std::pair<std::string, std::string>> sent;
+    QuorServerSocket::ObserveSendsForTests(
+        [&](const std::string& event, const std::string& text) { sent.emplace_back(event, text); });
+    BadWord::tree = std::make_unique<BadWord::AhoCorasickTree>(std::vector<std::string>{"idiot"});
+    Data::pbData.newUserInfo.friendBanList = {"pest"};
+
+    FriendPanelV2& pop = Open();
+    pop.ChatToTarget("pal", "<b>Rex</b>");
+    EXPECT_EQ(ShownTab(pop), 1);
+    EXPECT_FALSE(pop.chatPanels[0]->activeSelf());
+    EXPECT_TRUE(pop.chatPanels[1]->activeSelf());
+    EXPECT_EQ(RichText::StripTags(pop.targetNick->text->text), "<b>Rex</b>");
+    EXPECT_EQ(views, std::vector<std::string>{"conversation"});
+
+    const struct {
+        const char* text;
+        std::string from;
+        bool isMine;
+    } messages[] = {{"hi", "pal", false}, {"go away", "pest", false}, {"mine", QuorServer::userUUID, true}};
+    for (const auto& m : messages) pop.ShowChat(Message(m.text, m.from, m.isMine));
+    EXPECT_EQ(added, (std::vector<std::string>{"hi", "mine"})) << "the blocked player's line is dropped";
+
+    struct Send {
+        std::string text;
+        bool emitted;
+    };
+    for (const Send& c : {Send{"psst", true}, Send{"idiot", false}}) {
+        SCOPED_TRACE(c.text);
+        sent.clear();
+        pop.chatInput->text = c.text;
+        ASSERT_TRUE(UiInput::TapButton("friendPanelV2/panel/tabPanel1/chatPanel1/sendButton"));
+        EXPECT_EQ(sent.size(), c.emitted ? 1u : 0u);
+        if (c.emitted) {
+            EXPECT_EQ(sent[0].first, "privatechat");
+            EXPECT_NE(sent[0].second.find(R"("toUUID":"pal")"), std::string::npos) << sent[0].second;
+        }
+        EXPECT_EQ(pop.chatInput->text, c.emitted ? "" : c.text) << "a refused text stays";
+    }
+    EXPECT_TRUE(Chat::privateChatList.empty()) << "no local echo";
+
+    // The conversation list comes back with the remembered tab; a message then is not shown here.
+    pop.Hide();
+    Open();
+    EXPECT_EQ(ShownTab(pop), 1);
+    EXPECT_TRUE(pop.chatPanels[0]->activeSelf());
+    EXPECT_EQ(views.back(), "list");
+    pop.ShowChat(Message("late", "pal", false));
+    EXPECT_EQ(added.size(), 2u);
+    EXPECT_EQ(chat.unset, 0);
+}
+
+TEST_F(FriendPanelV2Test, TheTalkTabWithoutTheChatViewsCountsWhatItCouldNotShow) {
+    Player("Me");
+    FriendPanelV2& pop = Open();
+    pop._OnClickBottomButton(1);
+    pop.ChatToTarget("pal", "Rex");
+    pop.ShowChat(Message("hi", "pal", false));
+    Friend::ChatFriend("pal", "Rex");
+    EXPECT_EQ(FriendPanelV2::chatViews().unset, 4);
+}
+
+TEST_F(FriendPanelV2Test, ASearchWithABadWordIsRefusedWithItsMessage) {
+    Player("Me");
+    BadWord::tree = std::make_unique<BadWord::AhoCorasickTree>(std::vector<std::string>{"idiot"});
+    FriendPanelV2& pop = Open();
+    pop.findNickInput->text = "idiot99";
+    pop._OnClickFind();
+    Settle();
+    EXPECT_TRUE(Sent(QuorServerFriend::findnickname).empty());
+    EXPECT_EQ(Box().second, BadWord::RefusedMessage);
 }
 }  // namespace

@@ -25,8 +25,6 @@
 #include "modes/PvpPop.h"
 #include "shop/ADManager.h"
 #include "social/ConfigPop.h"
-#include "social/FriendProfilePanel.h"
-#include "social/InstanceFrendPanel.h"
 #include "social/NoticePopup.h"
 #include "social/RankPop.h"
 #include "ui/AlarmRed.h"
@@ -80,8 +78,6 @@ protected:
         LanguageManager::ResetForTests();
         AlarmRed::ResetForTests();
         // The stand-ins the UI calls.
-        FriendProfilePanel::Instance().ResetForTests();
-        InstanceFrendPanel::ResetForTests();
         ConfigPop::ResetForTests();
         NoticePopup::ResetForTests();
         RankPop::ResetForTests();

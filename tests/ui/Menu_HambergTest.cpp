@@ -99,7 +99,7 @@ TEST_F(Menu_HambergTest, EntriesOpenTheirScreenAndCloseTheMenuOrLeaveItOpen) {
         {"monthAttendButton", "monthAttendPop", Slides, {}, {37}},
         {"rankingButton", "rankPop", Slides, {"rank 2"}, {28}},
         {"collectionButton", "collectionPanel", Stays, {}, {24}},
-        {"friendButton", "friendPanelV2", AtOnce, {}, {}},
+        {"friendButton", "friendPanelV2", AtOnce, {}, {25}},
         {"noticeButton", "noticePop", Stays, {"notice tab 1"}, {}},
         {"powersaveButton", "powerSavePop", Stays, {}, {}},
     };

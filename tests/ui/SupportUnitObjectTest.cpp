@@ -28,13 +28,11 @@ protected:
         GameUiFixture::SetUp();
         store = std::make_unique<DBManager>();
         FillRewardTestTables(*store);
-        FriendProfilePanel::Instance().ResetForTests();
         BossDungeonInfoPanel::Get()->Show(50);
         Data::pbData.newUserInfo.currentPresetIndex = 0;
         Data::pbData.newUserInfo.presetInfoList.at(0).puppyIndexList = {4, 6, -1};
     }
     void TearDown() override {
-        FriendProfilePanel::Instance().ResetForTests();
         store.reset();
         GameUiFixture::TearDown();
     }
@@ -103,8 +101,7 @@ TEST_F(SupportUnitObjectTest, SelectingChoosesTheSlotUnlessItsPuppyIsInThePartyA
     EXPECT_TRUE(taken.IsDuplicatedPuppy());
     ASSERT_TRUE(UiInput::TapButton("card/selectButton"));
     EXPECT_EQ(BoxText(), SupportUnitObject::InUseMessage);
-    EXPECT_EQ(FriendProfilePanel::Instance().selectPartyIndex, -1);
-    EXPECT_EQ(FriendProfilePanel::Instance().rebuilds, 0);
+    EXPECT_EQ(FriendProfilePanel::BossExisting(), nullptr) << "no pick, no profile rebuilt";
     Object::Destroy(taken.gameObject());
     Step();
 
@@ -113,20 +110,21 @@ TEST_F(SupportUnitObjectTest, SelectingChoosesTheSlotUnlessItsPuppyIsInThePartyA
     EXPECT_FALSE(card.IsDuplicatedPuppy());
     EXPECT_FALSE(RevokeShown(card));
     ASSERT_TRUE(UiInput::TapButton("card/selectButton"));
-    EXPECT_EQ(FriendProfilePanel::Instance().selectPartyIndex, 0);
-    EXPECT_EQ(FriendProfilePanel::Instance().rebuilds, 1);
-    ASSERT_TRUE(FriendProfilePanel::Instance().shownData.has_value());
+    FriendProfilePanel& profile = *FriendProfilePanel::BossExisting();
+    EXPECT_EQ(profile.selectPartyIndex, 0);
+    ASSERT_TRUE(profile.publicUserInfo.has_value()) << "the profile is shown again with the friend";
     card.InitializeObject(FriendParty());
     EXPECT_TRUE(RevokeShown(card)) << "the chosen slot offers its revoke button";
 
+    profile.publicUserInfo.reset();
     ASSERT_TRUE(UiInput::TapButton("card/selectRevokeButton"));
-    EXPECT_EQ(FriendProfilePanel::Instance().selectPartyIndex, -1);
-    EXPECT_EQ(FriendProfilePanel::Instance().rebuilds, 2);
+    EXPECT_EQ(profile.selectPartyIndex, -1);
+    EXPECT_TRUE(profile.publicUserInfo.has_value()) << "shown again";
 
     // With the entry panel closed a tap does nothing.
     BossDungeonInfoPanel::Get()->Hide();
     card.OnClickSelect();
-    EXPECT_EQ(FriendProfilePanel::Instance().selectPartyIndex, -1);
+    EXPECT_EQ(profile.selectPartyIndex, -1);
     card.InitializeObject(FriendParty());
     EXPECT_FALSE(RevokeShown(card));
 }

@@ -126,15 +126,16 @@ TEST_F(UIManagerTest, HomeButtonClosesTheOpenPanelAndScrollsTheListToTheTop) {
 }
 
 TEST_F(UIManagerTest, DungeonButtonClosesTheHubAndItsPopups) {
-    const FriendProfilePanel& friendProfile = FriendProfilePanel::Instance();
     root->OnClickDungeonPanel();
     EXPECT_EQ(lines, (std::vector<int>{14, 17, 15, 16, 18}));
     BossDungeonInfoPanel::Get()->Show(50);
     GoldDungeonInfoPanel::Get()->Show(50);
+    const std::vector<Popups*> friendPops = {FriendProfilePanel::Get(), FriendProfilePanel::Boss(),
+                                             InstanceFrendPanel::Get()};
+    for (Popups* pop : friendPops) pop->Show(50);
     root->OnClickDungeonPanel();
     EXPECT_FALSE(IsOpen("dungeon_panel"));
-    EXPECT_EQ(friendProfile.lastToggle, 0);
-    EXPECT_EQ(InstanceFrendPanel::lastToggle, 0);
+    for (const Popups* pop : friendPops) EXPECT_EQ(pop->state, PopupState::Hide) << pop->ClassName();
     EXPECT_FALSE(BossDungeonInfoPanel::IsOpen());
     EXPECT_EQ(GoldDungeonInfoPanel::Existing()->state, PopupState::Hide);
     EXPECT_TRUE(Lit(0));
