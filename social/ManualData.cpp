@@ -10,8 +10,13 @@
 std::map<std::string, ManualData> ManualData::dic;
 
 namespace {
-// A row with this many cells or fewer (the empty one after the last TAB counted) holds no step.
+// A row with this many cells or fewer holds no step.
 constexpr std::size_t ShortRow = 2;
+
+// The row's cells without the empty element after its last TAB.
+std::size_t CellsOf(const std::vector<std::string>& cells) {
+    return !cells.empty() && cells.back().empty() ? cells.size() - 1 : cells.size();
+}
 
 const std::string& Cell(const SheetRow& row, std::size_t column) {
     static const std::string none;
@@ -34,7 +39,7 @@ void ManualData::Read(const SheetTable& sheet) {
     const std::size_t targetColumn = sheet.Column("target");
     std::map<std::string, ManualData> read;
     for (std::size_t r = 1; r < sheet.RowCount(); ++r) {
-        if (sheet.Cells(r).size() <= ShortRow) continue;
+        if (CellsOf(sheet.Cells(r)) <= ShortRow) continue;
         const SheetRow row = sheet.Row(r);
         const std::string& type = Cell(row, typeColumn);
         ManualData& entry = read[type];
