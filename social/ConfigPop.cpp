@@ -40,6 +40,7 @@ namespace {
 
 constexpr const char* ToggleNames[] = {"vibration", "notification", "powersave", "lowspec"};
 constexpr int LanguageButtons[] = {ConfigPop::English, 20, 23, 41};
+constexpr const char* LanguageNames[] = {"English", "Bahasa Indonesia", "한국어", "繁體中文"};
 
 Uianimation_contorller* Animations() {
     UIManager* root = UIManager::Instance();
@@ -121,9 +122,11 @@ void ConfigPop::Template(GameObject& root) {
               On(pop, [](ConfigPop& live) { live._OnClickCloseLanguage(); }));
     for (std::size_t i = 0; i < std::size(LanguageButtons); ++i) {
         const int language = LanguageButtons[i];
-        TapButton("language" + std::to_string(language), languages, "config_button",
-                  "ConfigPop.language" + std::to_string(i),
-                  On(pop, [language](ConfigPop& live) { live._OnClickLanguageButton(language); }));
+        Button& button = TapButton("language" + std::to_string(language), languages, "config_button",
+                                   "ConfigPop.language" + std::to_string(i),
+                                   On(pop, [language](ConfigPop& live) { live._OnClickLanguageButton(language); }));
+        // Each language by its own name, whatever the language shown.
+        Label("text", button.gameObject(), "ConfigPop.buttonText", LanguageNames[i]);
     }
     languages.SetActive(false);
 

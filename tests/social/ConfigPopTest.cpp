@@ -9,6 +9,7 @@
 #include "backend/QuorServer.h"
 #include "backend/QuorSettings.h"
 #include "backend/ServerManager.h"
+#include "data/DBManager.h"
 #include "data/Data.h"
 #include "data/ENV.h"
 #include "engine/audio/AudioService.h"
@@ -261,9 +262,14 @@ TEST_F(ConfigPopTest, TheDeletionPanelShowsItsWarning) {
     EXPECT_TRUE(pop->withdrawButton->activeSelf());
     EXPECT_TRUE(pop->logoutButton->activeSelf());
     EXPECT_FALSE(pop->couponButton->activeSelf());
+    DBManager* store = DBManager::Instance();
+    if (!store) store = &GameObject::Create("DBManager").AddComponent<DBManager>();
+    store->translateIndexDic[ConfigPop::WithdrawTextIndex] =
+        TranslateData{ConfigPop::WithdrawTextIndex, "삭제", "Delete it for good?", "刪除", "Hapus"};
+    PlayerPrefs::Instance().SetInt("Language", 10);
     ASSERT_TRUE(UiInput::TapButton("configPop/panel/withdrawButton"));
     EXPECT_TRUE(pop->withdrawPanel->activeSelf());
-    EXPECT_EQ(Shown(pop->withdrawText), LanguageManager::GetTranslate(ConfigPop::WithdrawTextIndex));
+    EXPECT_EQ(Shown(pop->withdrawText), "Delete it for good?");
     ASSERT_TRUE(UiInput::TapButton("withdrawPanel/cancelButton"));
     EXPECT_FALSE(pop->withdrawPanel->activeSelf());
 }
