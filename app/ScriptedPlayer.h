@@ -165,10 +165,19 @@ private:
     RoutineHandle questRound;
     double nextQuestRound = QuestRoundSeconds;
 
-    // An alchemy, library, events, event-shop, mini-game, walk, drone or quest round has its screen open.
+    // The mailbox round: once the side menu's mail dot lights, receives every kept mail once; the review prompt and
+    // the notice board that the game opens by itself are closed first.
+    void StartMailRound();
+    Routine ReceiveMail();
+    // True when it tapped a prompt closed.
+    bool ClosePrompts();
+    RoutineHandle mailRound;
+
+    // An alchemy, library, events, event-shop, mini-game, walk, drone, quest or mail round has its screen open.
     bool InRound() const {
         return alchemyBusy || libraryRound.IsRunning() || eventRound.IsRunning() || eventShopRound.IsRunning() ||
-               rambleRound.IsRunning() || gameRound.IsRunning() || walkBusy || droneBusy || questRound.IsRunning();
+               rambleRound.IsRunning() || gameRound.IsRunning() || walkBusy || droneBusy || questRound.IsRunning() ||
+               mailRound.IsRunning();
     }
 
     // Finds, once a second, the buttons of the list that do not exist yet, shown or not; watched[i] holds the
