@@ -27,6 +27,7 @@ public:
     ObjectRef<TextMeshPro_OutlineObject> title;
     ObjectRef<TextMeshPro_OutlineObject> content;
     ObjectRef<RectTransform> description;
+    // Markers just outside the box's edges, placed from their edge: 0 top, 1 bottom, 2 left, 3 right.
     std::vector<ObjectRef<RectTransform>> endpoints;
     float movesmall = 50.0f;
     float movebig = 150.0f;
