@@ -167,10 +167,16 @@ private:
 
     // The mailbox round: once the side menu's mail dot lights, receives every kept mail once; the review prompt and
     // the notice board that the game opens by itself are closed first.
+    struct Prompt {
+        const char* popup;
+        const char* close;
+        const char* closed;
+    };
+    static const Prompt Prompts[];
     void StartMailRound();
     Routine ReceiveMail();
-    // True when it tapped a prompt closed.
-    bool ClosePrompts();
+    // A look, the close button, then a wait until the prompt has gone.
+    Routine ClosePrompt(Prompt prompt);
     RoutineHandle mailRound;
 
     // An alchemy, library, events, event-shop, mini-game, walk, drone, quest or mail round has its screen open.

@@ -45,22 +45,28 @@ std::vector<int32_t> Tickets() {
 }
 }  // namespace
 
-bool ScriptedPlayer::ClosePrompts() {
-    if (Shown(ReviewPop::PopupName) && TapPath("reviewPop/reviewPanelBG/exitButton")) {
-        PlayLog::Event("closed the review prompt");
-        return true;
-    }
-    if (Shown(NoticePopup::PopupName) && TapPath("noticePop/panel/closeButton")) {
-        PlayLog::Event("closed the notice board");
-        return true;
-    }
-    return false;
-}
+const ScriptedPlayer::Prompt ScriptedPlayer::Prompts[] = {
+    {ReviewPop::PopupName, "reviewPop/reviewPanelBG/exitButton", "closed the review prompt"},
+    {NoticePopup::PopupName, "noticePop/panel/closeButton", "closed the notice board"},
+};
 
 void ScriptedPlayer::StartMailRound() {
     if (InRound() || !MainCanvasRef::instance()) return;
-    if (ClosePrompts() || !AlarmRed::IsRed(AlarmType::NewMail)) return;
-    mailRound = StartCoroutine(ReceiveMail());
+    // The prompts the game opens by itself come first: a player closes them before going on.
+    for (const Prompt& prompt : Prompts) {
+        if (!Shown(prompt.popup)) continue;
+        mailRound = StartCoroutine(ClosePrompt(prompt));
+        return;
+    }
+    if (AlarmRed::IsRed(AlarmType::NewMail)) mailRound = StartCoroutine(ReceiveMail());
+}
+
+Routine ScriptedPlayer::ClosePrompt(Prompt prompt) {
+    co_await WaitForSecondsRealtime(LookSeconds);
+    if (!TapPath(prompt.close)) co_return;
+    PlayLog::Event(prompt.closed);
+    RoutineWait gone = WaitUntil([prompt] { return !Shown(prompt.popup); });
+    co_await gone;
 }
 
 Routine ScriptedPlayer::ReceiveMail() {
