@@ -52,8 +52,17 @@ void ShowEventHub(int tab) {
     hub->_OnClickBtn(tab);
 }
 
-// The banners of one tab, in a scroll view: banner i runs click(i).
-void Banners(NoticePopup& board, GameObject& tab, const char* grid, int count,
+// What each banner leads to, written over its picture.
+constexpr const char* EventCaptions[] = {"Attendance Event", "Mailbox",          "Coin Event",
+                                         "First Purchase Package", "Hard Time Package", "Mate Package",
+                                         "Super Summon Package",   "Puzzle Event",      "Paladin Pickup",
+                                         "Detective Pickup",       "Space Dog Pickup"};
+constexpr const char* NoticeCaptions[] = {"Notices", "Update Notes", "Customer Support"};
+static_assert(std::size(EventCaptions) == NoticePopup::EventBannerCount);
+static_assert(std::size(NoticeCaptions) == NoticePopup::NoticeBannerCount);
+
+// The banners of one tab, in a scroll view: banner i shows captions[i] and runs click(i).
+void Banners(NoticePopup& board, GameObject& tab, const char* grid, const char* const* captions, int count,
              std::vector<ObjectRef<Image>>& images, std::function<void(NoticePopup&, int)> click) {
     using namespace GrowthUi;
     ScrollRect& view = ScrollGrid("bannerList", tab, "NoticePopup.bannerList");
@@ -63,6 +72,7 @@ void Banners(NoticePopup& board, GameObject& tab, const char* grid, int count,
         Button& banner = TapButton("banner" + std::to_string(i), content, "notice_banner", "NoticePopup.banner",
                                    On(board, [click, i](NoticePopup& live) { click(live, i); }));
         PlaceInGrid(banner.rectTransform(), i, grid);
+        Label("caption", banner.gameObject(), "NoticePopup.bannerText", captions[i]);
         images.emplace_back(banner.gameObject().GetComponent<Image>());
     }
 }
@@ -102,7 +112,7 @@ void NoticePopup::Template(GameObject& root) {
 
     // Event banners: 0 attendance, 1 mail, 2 coin event, 3 first purchase, 4 hard package, 5 mate package,
     // 6 super summon package, 7 puzzle, 8 to 10 the pickup summons.
-    Banners(board, *board.tabs[0], EventBannerGrid, EventBannerCount, board.eventImageList, [](NoticePopup& live, int i) {
+    Banners(board, *board.tabs[0], EventBannerGrid, EventCaptions, EventBannerCount, board.eventImageList, [](NoticePopup& live, int i) {
         switch (i) {
             case 0: return live._OnClickAttendEvent();
             case 1: return live._OnClickMailEvent();
@@ -118,7 +128,7 @@ void NoticePopup::Template(GameObject& root) {
         }
     });
     // Notice banners: 0 the notices, 1 the update notes, 2 the support page.
-    Banners(board, *board.tabs[1], NoticeBannerGrid, NoticeBannerCount, board.noticeImageList,
+    Banners(board, *board.tabs[1], NoticeBannerGrid, NoticeCaptions, NoticeBannerCount, board.noticeImageList,
             [](NoticePopup& live, int i) {
                 if (i == 2) return live._OnClickFAQ();
                 live._OnClickTab(i == 0 ? NoticeTab : UpdateTab);
@@ -199,6 +209,16 @@ void NoticePopup::EventActivateCheck() {
         if (banner >= eventImageList.size()) break;
         if (Image* image = eventImageList[banner].Get()) image->gameObject().SetActive(shown[i]);
     }
+    // The shown banners close up, in their order.
+    int place = 0;
+    RectTransform* content = nullptr;
+    for (const ObjectRef<Image>& banner : eventImageList) {
+        Image* image = banner.Get();
+        if (!image || !image->gameObject().activeSelf()) continue;
+        GrowthUi::PlaceInGrid(image->rectTransform(), place++, EventBannerGrid);
+        content = image->rectTransform().parent();
+    }
+    if (content) content->sizeDelta.y = GrowthUi::GridHeight(place, EventBannerGrid);
 }
 
 void NoticePopup::_OnClickTab(int idx) {
