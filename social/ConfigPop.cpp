@@ -371,8 +371,10 @@ void ConfigPop::_OnClickWithdrawal() {
 void ConfigPop::OnClickDeleteUser() {
     QuorServer::DeleteUser(
         [self = ObjectRef<ConfigPop>(this)](const std::string& reply) {
+            // "ok" as the reply's result, or as the whole reply.
             const auto json = ReplyJson::Parse(reply);
-            if (!json || ReplyJson::Text(*json, "result") != "ok") {
+            const bool deleted = json && json->is_object() ? ReplyJson::Text(*json, "result") == "ok" : reply == "ok";
+            if (!deleted) {
                 Debug::LogWarning("ConfigPop: the account was not deleted: " + reply);
                 return;
             }

@@ -74,13 +74,16 @@ TEST_F(ConfigPopAccountTest, TheWelcomeCouponTypedInTheSettingsGrantsOnceThenIsA
 }
 
 TEST_F(ConfigPopAccountTest, DeletingLogsOutOnlyOnTheBackendsOk) {
-    ASSERT_TRUE(devserver.SetReply(QuorServer::deleteUser, R"({"result":"no"})"));
     ASSERT_TRUE(UiInput::TapButton("configPop/panel/withdrawButton"));
-    ASSERT_TRUE(UiInput::TapButton("withdrawPanel/confirmButton"));
-    ASSERT_TRUE(StepUntil([] { return QuorServer::processingList.empty(); }));
-    EXPECT_FALSE(Application::IsQuitRequested());
-    EXPECT_EQ(manager->login_type, "guest");
-    EXPECT_TRUE(pop->withdrawPanel->activeSelf()) << "the pop-up stays as it was";
+    for (const char* refusal : {R"({"result":"no"})", "fail", R"("ok")", ""}) {
+        SCOPED_TRACE(refusal);
+        ASSERT_TRUE(devserver.SetReply(QuorServer::deleteUser, refusal));
+        ASSERT_TRUE(UiInput::TapButton("withdrawPanel/confirmButton"));
+        ASSERT_TRUE(StepUntil([] { return QuorServer::processingList.empty(); }));
+        EXPECT_FALSE(Application::IsQuitRequested());
+        EXPECT_EQ(manager->login_type, "guest");
+        EXPECT_TRUE(pop->withdrawPanel->activeSelf()) << "the pop-up stays as it was";
+    }
 
     ASSERT_TRUE(devserver.ClearReply(QuorServer::deleteUser));
     ASSERT_TRUE(UiInput::TapButton("withdrawPanel/confirmButton"));
