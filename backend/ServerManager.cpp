@@ -50,8 +50,8 @@
 #include "shop/ADManager.h"
 #include "shop/PassQuestFunction.h"
 #include "social/BadWord.h"
-#include "social/ManualData.h"
 #include "social/Friend.h"
+#include "social/ManualData.h"
 #include "ui/TermsPanel.h"
 
 namespace {

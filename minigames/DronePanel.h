@@ -2,8 +2,8 @@
 #include <string>
 
 #include "engine/anim/SkeletonAnimator.h"
-#include "engine/core/ObjectRef.h"
 #include "engine/audio/EffectChannel.h"
+#include "engine/core/ObjectRef.h"
 #include "engine/core/Singletone.h"
 #include "engine/ui/RectTransform.h"
 #include "minigames/DroneInfo.h"

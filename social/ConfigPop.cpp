@@ -13,7 +13,6 @@
 #include "data/Data.h"
 #include "data/ENV.h"
 #include "data/LanguageManager.h"
-#include "data/dev/GameCheat.h"
 #include "engine/audio/AudioService.h"
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
@@ -48,8 +47,8 @@ Uianimation_contorller* Animations() {
 }
 
 // A button with its caption, an English key translated when the pop-up is shown.
-Button& KeyButton(const std::string& name, GameObject& parent, const std::string& layoutKey,
-                  const std::string& caption, std::function<void()> onClick) {
+Button& KeyButton(const std::string& name, GameObject& parent, const std::string& layoutKey, const std::string& caption,
+                  std::function<void()> onClick) {
     Button& button = GrowthUi::TapButton(name, parent, "config_button", layoutKey, std::move(onClick));
     GrowthUi::Label("text", button.gameObject(), "ConfigPop.buttonText", caption);
     return button;
@@ -186,7 +185,6 @@ void ConfigPop::Setup() {
     if (GameObject* coupon = couponButton.Get()) coupon->SetActive(QuorSettings::GetBool("coupon"));
     if (GameObject* withdraw = withdrawButton.Get()) withdraw->SetActive(QuorSettings::GetBool("withdraw"));
     if (GameObject* logout = logoutButton.Get()) logout->SetActive(QuorSettings::GetBool("logout"));
-    StartCoroutine(LayoutDelayedRebuild());
 }
 
 void ConfigPop::SetupGoogleButton() {
@@ -203,11 +201,6 @@ void ConfigPop::SetupGoogleButton() {
         label->SetTextTR(linked ? "Login Complete" : "Google Login");
         label->SetColor(linked ? loginCompleteColor : googleLoginColor);
     }
-}
-
-Routine ConfigPop::LayoutDelayedRebuild() {
-    // The button row's layout is fixed by the layout table; a frame later it shows what Setup chose.
-    co_await NextFrame();
 }
 
 void ConfigPop::SetVersion() {
@@ -312,7 +305,8 @@ void ConfigPop::_OnClickSupport() {
 void ConfigPop::_OnClickEnterCoupon() {
     if (GameObject* coupon = couponPanel.Get()) coupon->SetActive(true);
     if (couponNameText)
-        couponNameText->SetText(LanguageManager::GetDefaultNick(Data::pbData.newUserInfo.nickname.value_or(std::string())));
+        couponNameText->SetText(
+            LanguageManager::GetDefaultNick(Data::pbData.newUserInfo.nickname.value_or(std::string())));
     if (Text* input = couponInput.Get()) input->text.clear();
 }
 

@@ -4,7 +4,6 @@
 #include <vector>
 
 #include "engine/core/ObjectRef.h"
-#include "engine/core/Routine.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Color.h"
 #include "engine/ui/Image.h"
@@ -106,7 +105,6 @@ public:
     }
 
 private:
-    Routine LayoutDelayedRebuild();
     void SetupGoogleButton();
     bool* Toggle(int idx);
     void ShowToggle(int idx);

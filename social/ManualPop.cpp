@@ -106,7 +106,8 @@ void ManualPop::MoveDescription() {
         }
     }
     const float halfWidth = box->sizeDelta.x * 0.5f;
-    if (!CheckObjectInCamera(marker(Left))) box->anchoredPosition.x = halfWidth - EdgeX - marker(Left).anchoredPosition.x;
+    if (!CheckObjectInCamera(marker(Left)))
+        box->anchoredPosition.x = halfWidth - EdgeX - marker(Left).anchoredPosition.x;
     if (!CheckObjectInCamera(marker(Right)))
         box->anchoredPosition.x = EdgeX - halfWidth - marker(Right).anchoredPosition.x;
 }

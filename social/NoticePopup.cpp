@@ -53,7 +53,7 @@ void ShowEventHub(int tab) {
 }
 
 // What each banner leads to, written over its picture.
-constexpr const char* EventCaptions[] = {"Attendance Event", "Mailbox",          "Coin Event",
+constexpr const char* EventCaptions[] = {"Attendance Event",       "Mailbox",           "Coin Event",
                                          "First Purchase Package", "Hard Time Package", "Mate Package",
                                          "Super Summon Package",   "Puzzle Event",      "Paladin Pickup",
                                          "Detective Pickup",       "Space Dog Pickup"};
@@ -108,25 +108,38 @@ void NoticePopup::Template(GameObject& root) {
         Label("text", button.gameObject(), "NoticePopup.tabText", tabKeys[i]);
         board.tapButtonImageList.emplace_back(button.gameObject().GetComponent<Image>());
     }
-    for (int i = 0; i < TabCount; ++i) board.tabs.emplace_back(&Node("tab" + std::to_string(i), frame, "NoticePopup.tab"));
+    for (int i = 0; i < TabCount; ++i)
+        board.tabs.emplace_back(&Node("tab" + std::to_string(i), frame, "NoticePopup.tab"));
 
     // Event banners: 0 attendance, 1 mail, 2 coin event, 3 first purchase, 4 hard package, 5 mate package,
     // 6 super summon package, 7 puzzle, 8 to 10 the pickup summons.
-    Banners(board, *board.tabs[0], EventBannerGrid, EventCaptions, EventBannerCount, board.eventImageList, [](NoticePopup& live, int i) {
-        switch (i) {
-            case 0: return live._OnClickAttendEvent();
-            case 1: return live._OnClickMailEvent();
-            case 2: return live._OnClickOpenEvent();
-            case 3: return live._OnClickFirstTime();
-            case 4: return live._OnClickHardPackage();
-            case 5: return live._OnClickMatePackage();
-            case 6: return live._OnClickSuperSummonPackage();
-            case 7: return live._OnClickOpenPuzzle();
-            case 8: return live._OnClickPickup("pickup_paladin");
-            case 9: return live._OnClickPickup("pickup_detective");
-            default: return live._OnClickPickup("pickup_spacedog");
-        }
-    });
+    Banners(board, *board.tabs[0], EventBannerGrid, EventCaptions, EventBannerCount, board.eventImageList,
+            [](NoticePopup& live, int i) {
+                switch (i) {
+                    case 0:
+                        return live._OnClickAttendEvent();
+                    case 1:
+                        return live._OnClickMailEvent();
+                    case 2:
+                        return live._OnClickOpenEvent();
+                    case 3:
+                        return live._OnClickFirstTime();
+                    case 4:
+                        return live._OnClickHardPackage();
+                    case 5:
+                        return live._OnClickMatePackage();
+                    case 6:
+                        return live._OnClickSuperSummonPackage();
+                    case 7:
+                        return live._OnClickOpenPuzzle();
+                    case 8:
+                        return live._OnClickPickup("pickup_paladin");
+                    case 9:
+                        return live._OnClickPickup("pickup_detective");
+                    default:
+                        return live._OnClickPickup("pickup_spacedog");
+                }
+            });
     // Notice banners: 0 the notices, 1 the update notes, 2 the support page.
     Banners(board, *board.tabs[1], NoticeBannerGrid, NoticeCaptions, NoticeBannerCount, board.noticeImageList,
             [](NoticePopup& live, int i) {

@@ -43,7 +43,8 @@ void SimpleNotice(const std::string& message) {
 }
 
 void NotYetOpenNotice(UnlockContentType type) {
-    SimpleNotice(Formatter::Format(LanguageManager::TranslateSingleWord(NotYetOpen), {UnlockPop::GetOpenStageString(type)}));
+    SimpleNotice(
+        Formatter::Format(LanguageManager::TranslateSingleWord(NotYetOpen), {UnlockPop::GetOpenStageString(type)}));
 }
 
 GameObject& AddEntry(GameObject& parent, const char* name, Menu_Hamberg& menu, void (Menu_Hamberg::*click)()) {
@@ -245,7 +246,7 @@ void Menu_Hamberg::_OnClickSpeedTester() {
 void Menu_Hamberg::_OnClickWhatTime() {
     const NewUserInfo& user = Data::pbData.newUserInfo;
     SimpleNotice(Formatter::Format(LanguageManager::TranslateSingleWord("현재 {0}일차, 총플레이 시간 {1}초"),
-                             {user.loginDay, user.playTimeTotal}));
+                                   {user.loginDay, user.playTimeTotal}));
 }
 
 void Menu_Hamberg::_OnClickSaveFile() {

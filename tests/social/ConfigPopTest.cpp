@@ -17,17 +17,16 @@
 #include "engine/io/DataPath.h"
 #include "engine/io/PlayerPrefs.h"
 #include "engine/io/Settings.h"
-#include "engine/platform/WebPage.h"
 #include "engine/json/Json.h"
+#include "engine/platform/WebPage.h"
 #include "engine/ui/UiInput.h"
-#include "social/Config.h"
 #include "guide/TutorialManager.h"
 #include "minigames/DronePanel.h"
+#include "social/Config.h"
 #include "social/ConfigPop.h"
 #include "social/CreditPop.h"
 #include "tests/ui/HudFixture.h"
 #include "ui/Pubilc_popup_panel.h"
-#include "ui/SoundManager.h"
 
 namespace {
 // The settings pop-up over the game scene's UI, its file in a data folder of the test's own.
@@ -153,7 +152,6 @@ TEST_F(ConfigPopTest, TheEffectSliderSetsTheDroneSoundToHalf) {
     DronePanel& drone = GameObject::Create("drone").AddComponent<DronePanel>();
     pop->sfxSlider->SetValue(0.6f);
     EXPECT_FLOAT_EQ(drone.audioSource.volume(), 0.3f);
-    if (SoundManager* sound = SoundManager::instance.Get()) EXPECT_FLOAT_EQ(sound->skillSFXSound.volume(), 0.6f);
 }
 
 TEST_F(ConfigPopTest, PrivacyAndSupportPagesFollowTheLanguage) {

@@ -52,8 +52,8 @@ protected:
                            {"receivableDate", nullptr},
                            {"expirationDate", "2099-01-01T00:00:00.000Z"},
                            {"sentDate", "2026-01-01T09:30:00.000Z"}};
-        const auto sent = devserver.Post("/api/mail/sendMail", {{"validId", QuorServer::ValidId()}, {"data", mail.dump()}},
-                                         senderSession);
+        const auto sent = devserver.Post("/api/mail/sendMail",
+                                         {{"validId", QuorServer::ValidId()}, {"data", mail.dump()}}, senderSession);
         ASSERT_TRUE(sent && sent->status == 200);
         EXPECT_EQ(json::parse(sent->body).value("result", ""), "success");
     }

@@ -34,10 +34,10 @@ protected:
 TEST_F(ManualDataTest, RowsGoToTheirTypeByHeaderNameAndShortRowsAreSkipped) {
     // The columns stand in another order, "title" twice: the first one counts.
     ManualData::Read(SheetTable::FromText(ManualData::Sheet, Sheet({{"target", "type", "content", "title", "title"},
-                                                                     {"main.top.a", "main", "c0", "t0", "x"},
-                                                                     {"main.top.b", "main"},
-                                                                     {"main.top.e", "shop", "c1", "t1", "x"},
-                                                                     {"main.top.c", "main", "c2", "t2", "x"}})));
+                                                                    {"main.top.a", "main", "c0", "t0", "x"},
+                                                                    {"main.top.b", "main"},
+                                                                    {"main.top.e", "shop", "c1", "t1", "x"},
+                                                                    {"main.top.c", "main", "c2", "t2", "x"}})));
     ASSERT_EQ(ManualData::dic.size(), 2u);
     const ManualData& main = ManualData::dic.at("main");
     EXPECT_EQ(main.type, "main");

@@ -47,7 +47,9 @@ protected:
             if (board->tabs[i]->activeSelf()) shown.push_back(static_cast<int>(i));
         return shown;
     }
-    bool BannerShown(int i) const { return board->eventImageList[static_cast<std::size_t>(i)]->gameObject().activeSelf(); }
+    bool BannerShown(int i) const {
+        return board->eventImageList[static_cast<std::size_t>(i)]->gameObject().activeSelf();
+    }
     static void OpenEvents(const std::vector<std::string>& names) {
         std::string json = "[";
         for (const std::string& name : names) {
@@ -199,7 +201,9 @@ TEST_F(NoticePopupTest, TheToggleKeepsTheBoardFromOpeningAtGameStart) {
         EXPECT_NE(board->state, PopupState::Show) << "not before 1.5 s";
         Seconds(0.2);
         EXPECT_EQ(board->state == PopupState::Show, c.opens);
-        if (c.opens) EXPECT_EQ(ShownTabs(), std::vector<int>{1});
+        if (c.opens) {
+            EXPECT_EQ(ShownTabs(), std::vector<int>{1});
+        }
     }
 }
 }  // namespace
