@@ -1,5 +1,7 @@
 #include "social/ManualPop.h"
 
+#include <algorithm>
+
 #include "engine/core/GameObject.h"
 #include "engine/ui/Screen.h"
 #include "growth/GrowthUi.h"
@@ -90,7 +92,10 @@ void ManualPop::MoveDescription() {
     RectTransform* box = description.Get();
     const RectTransform* frame = focus.Get();
     if (!box) return;
-    if (!frame || !frame->gameObject().activeSelf() || endpoints.size() < 4) {
+    const bool markers =
+        endpoints.size() >= 4 &&
+        std::all_of(endpoints.begin(), endpoints.end(), [](const ObjectRef<RectTransform>& m) { return m.Get(); });
+    if (!frame || !frame->gameObject().activeSelf() || !markers) {
         box->anchoredPosition = {0.0f, 0.0f};
         return;
     }
