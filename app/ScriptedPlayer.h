@@ -188,12 +188,27 @@ private:
     bool friendsVisited = false;
     double nextFriendRound = 0.0;
 
-    // A summon's result, or an alchemy, library, events, event-shop, mini-game, walk, drone, quest, ranking or
-    // friend round, has its screen open.
+    // The mailbox round: once the side menu's mail dot lights, receives every kept mail once; the review prompt and
+    // the notice board that the game opens by itself are closed first.
+    struct Prompt {
+        const char* popup;
+        const char* close;
+        const char* closed;
+    };
+    static const Prompt Prompts[];
+    void StartMailRound();
+    Routine ReceiveMail();
+    // A look, the close button, then a wait until the prompt has gone.
+    Routine ClosePrompt(Prompt prompt);
+    RoutineHandle mailRound;
+
+    // A summon's result, or an alchemy, library, events, event-shop, mini-game, walk, drone, quest, ranking,
+    // friend or mail round, has its screen open.
     bool InRound() const {
         return SummonResultOpen() || alchemyBusy || libraryRound.IsRunning() || eventRound.IsRunning() ||
                eventShopRound.IsRunning() || rambleRound.IsRunning() || gameRound.IsRunning() || walkBusy ||
-               droneBusy || questRound.IsRunning() || rankingRound.IsRunning() || friendRound.IsRunning();
+               droneBusy || questRound.IsRunning() || rankingRound.IsRunning() || friendRound.IsRunning() ||
+               mailRound.IsRunning();
     }
 
     // Finds, once a second, the buttons of the list that do not exist yet, shown or not; watched[i] holds the

@@ -51,6 +51,7 @@
 #include "shop/PassQuestFunction.h"
 #include "social/BadWord.h"
 #include "social/Friend.h"
+#include "social/ManualData.h"
 #include "ui/TermsPanel.h"
 
 namespace {
@@ -177,11 +178,6 @@ void ServerManager::ResetForTests() {
 // ---- Start routine ----
 
 namespace {
-// A step whose reader belongs to a subsystem not built yet: it completes at once.
-void StandIn(ServerManager::Action done) {
-    done();
-}
-
 QuorServer::Callback Then(const ServerManager::Action& action) {
     return [action](const std::string&) {
         if (action) action();
@@ -344,7 +340,7 @@ std::vector<ServerManager::TableReader> ServerManager::LateTableSteps() {
         LuckyBoxData::SetData,
         RulletChanceData::SetData,
         PvpItem::SetData,
-        StandIn,  // 80 the manual
+        ManualData::SetData,
         Member(&ServerManager::ParseTipText),
         Member(&ServerManager::ParseStartMission),
         Member(&ServerManager::ParseStartMissionTitle),

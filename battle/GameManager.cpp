@@ -57,6 +57,7 @@
 #include "social/Chat.h"
 #include "social/Friend.h"
 #include "social/MailDate.h"
+#include "social/NoticePopup.h"
 #include "social/RankPop.h"
 #include "ui/AlarmRed.h"
 #include "ui/EnterStageBossPanel.h"
@@ -82,10 +83,18 @@ constexpr int ReviewSortOrder = 50;
 constexpr std::string_view ExperienceAdRemovePopName = "experienceAdRemovePop";
 constexpr int ExperienceAdRemovePopSortOrder = 50;
 constexpr std::string_view EventRewardPopName = "EventRewardPop";
-constexpr double EventRewardPopDelaySeconds = 1.5;
+// The notice board and the attendance reminder wait this long once the screen is quiet.
+constexpr double StartPopupDelaySeconds = 1.5;
+// The board opens on its notice banners.
+constexpr int NoticeBoardTab = 1;
 constexpr int TopSortOrder = 32000;
 constexpr int MysteryLanes = 8;
 constexpr int MysteryBatch = 8;
+
+// No unlock announcement is waiting or showing, and nothing else is on the screen.
+bool StartPopupsMayShow() {
+    return UnlockPop::unlockQueue.empty() && UnlockPop::ScreenIsEmpty();
+}
 
 Routine DelayFrameRoutine(std::function<void()> act, int count) {
     for (int k = 0;; ++k) {
@@ -908,7 +917,19 @@ void GameManager::ShowingPopups() {
 
 Routine GameManager::NoticePop(int stage) {
     if (Data::pbData.newUserInfo.loginDay == 1) co_return;
-    // The notice board comes with the social screens; nothing to show before the attendance reminder yet.
+    if (!Data::pbData.userEventAttendanceData.isNotice) {
+        {
+            RoutineWait quiet = WaitUntil(StartPopupsMayShow);
+            co_await quiet;
+        }
+        co_await WaitForSeconds(StartPopupDelaySeconds);
+        const ObjectRef<NoticePopup> board(NoticePopup::inst());
+        if (NoticePopup* shown = board.Get()) {
+            shown->Show(NoticePopup::SortOrder);
+            co_await NextFrame();
+            if (NoticePopup* live = board.Get()) live->_OnClickTab(NoticeBoardTab);
+        }
+    }
     if (stage > 40) StartCoroutine(EventPop());
 }
 
@@ -916,10 +937,10 @@ Routine GameManager::EventPop() {
     UserAttendanceData& attendance = Data::pbData.userEventAttendanceData;
     if (attendance.isTodayAttendance) co_return;
     {
-        RoutineWait quiet = WaitUntil([] { return UnlockPop::unlockQueue.empty() && UnlockPop::ScreenIsEmpty(); });
+        RoutineWait quiet = WaitUntil(StartPopupsMayShow);
         co_await quiet;
     }
-    co_await WaitForSeconds(EventRewardPopDelaySeconds);
+    co_await WaitForSeconds(StartPopupDelaySeconds);
     const std::vector<int32_t>& active = attendance.attendanceActiveCheck;
     if (std::all_of(active.begin(), active.end(), [](int32_t day) { return day != 0; })) co_return;
     PopupRef* popups = PopupRef::inst();

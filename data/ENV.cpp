@@ -112,6 +112,9 @@ ENVData MakeTaiwan() {
     data.serverSocketUrl = key("serverSocketUrl");
     data.cdnUrl = key("cdnUrl");
     data.cslink_en = key("cslink_en");
+    data.cslink = key("cslink");
+    data.privacyurl = key("privacyurl");
+    data.privacyurl_en = key("privacyurl_en");
     return data;
 }
 

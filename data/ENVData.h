@@ -37,6 +37,10 @@ struct ENVData {
     // Content server of the game tables.
     std::string cdnUrl;
     std::string cslink_en;
+    // The support page in Korean, and the privacy policy in Korean and in English.
+    std::string cslink;
+    std::string privacyurl;
+    std::string privacyurl_en;
     bool isBalancetest = false;
 
     bool isAllPlatform = true;

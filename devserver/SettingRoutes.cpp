@@ -5,11 +5,11 @@
 
 bool SettingRoutes::Prepare(Database& db) {
     // "work" sends the client to its release address, which is this server; the built-in tables are used; the
-    // buttons of calls this server does not offer (Google linking, coupons) stay hidden.
+    // button of the call this server does not offer (Google linking) stays hidden.
     const char* const defaults[][2] = {
         {"connect_server", R"("work")"},
         {"cdn", "false"},
-        {"coupon", "false"},
+        {"coupon", "true"},
         {"withdraw", "true"},
         {"logout", "true"},
         {"googlechange", "false"},

@@ -12,4 +12,8 @@ public:
 
     // The overlay exists and its object is active in the scene.
     static bool IsOverlayActive();
+
+    // Reloads the tutorial texts in the current language; until the scripted tutorial's texts exist, only counted.
+    static inline int textLoads = 0;
+    void LoadText() { ++textLoads; }
 };

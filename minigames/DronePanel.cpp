@@ -11,6 +11,7 @@
 #include "engine/ui/Image.h"
 #include "growth/GrowthUi.h"
 #include "minigames/DronePopUp.h"
+#include "social/ConfigPop.h"
 #include "ui/CanvasRef_Sort_5.h"
 #include "ui/MainCanvasRef.h"
 #include "ui/SoundManager.h"
@@ -30,6 +31,7 @@ GameObject* DronePanel::Overlay() {
 }
 
 void DronePanel::Start() {
+    audioSource.SetVolume(ConfigPop::config.sfxVolume * ConfigPop::DroneVolumeShare);
     BuildOverlay();
     DroneInfo::ParseData();
     FlightInspection();

@@ -2,6 +2,7 @@
 #include <string>
 
 #include "engine/anim/SkeletonAnimator.h"
+#include "engine/audio/EffectChannel.h"
 #include "engine/core/ObjectRef.h"
 #include "engine/core/Singletone.h"
 #include "engine/ui/RectTransform.h"
@@ -31,6 +32,8 @@ public:
     std::string currentAnimation = "Null";
     DroneInfo droneInfo;
     DroneType thisType = DroneType::BONE;
+    // The drone's sound, at half the effect volume.
+    EffectChannel audioSource;
 
     // The overlay: shown exactly while today's drone rewards are below 10.
     void FlightInspection();

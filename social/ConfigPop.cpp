@@ -2,18 +2,32 @@
 
 #include <algorithm>
 
+#include "backend/Coupon.h"
+#include "backend/Federation.h"
 #include "backend/QuorServer.h"
 #include "backend/QuorSettings.h"
+#include "backend/ReplyJson.h"
+#include "backend/ServerManager.h"
+#include "backend/SocialManager.h"
+#include "battle/GameManager.h"
+#include "data/Data.h"
 #include "data/ENV.h"
 #include "data/LanguageManager.h"
 #include "engine/audio/AudioService.h"
+#include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/io/PlayerPrefs.h"
+#include "engine/platform/WebPage.h"
 #include "growth/GrowthUi.h"
 #include "growth/Upgrade_panel.h"
+#include "guide/TutorialManager.h"
+#include "minigames/DronePanel.h"
 #include "shop/New_shop_panel.h"
+#include "social/CreditPop.h"
+#include "social/NoticePopup.h"
 #include "ui/PopupRef.h"
 #include "ui/PopupRegistry.h"
+#include "ui/Pubilc_popup_panel.h"
 #include "ui/SoundManager.h"
 #include "ui/Top_panel.h"
 #include "ui/UIManager.h"
@@ -25,10 +39,19 @@ namespace {
 
 constexpr const char* ToggleNames[] = {"vibration", "notification", "powersave", "lowspec"};
 constexpr int LanguageButtons[] = {ConfigPop::English, 20, 23, 41};
+constexpr const char* LanguageNames[] = {"English", "Bahasa Indonesia", "한국어", "繁體中文"};
 
 Uianimation_contorller* Animations() {
     UIManager* root = UIManager::Instance();
     return root ? root->animation_contorller.Get() : nullptr;
+}
+
+// A button with its caption, an English key translated when the pop-up is shown.
+Button& KeyButton(const std::string& name, GameObject& parent, const std::string& layoutKey, const std::string& caption,
+                  std::function<void()> onClick) {
+    Button& button = GrowthUi::TapButton(name, parent, "config_button", layoutKey, std::move(onClick));
+    GrowthUi::Label("text", button.gameObject(), "ConfigPop.buttonText", caption);
+    return button;
 }
 
 Slider& VolumeSlider(const std::string& name, GameObject& parent, std::function<void()> changed) {
@@ -64,13 +87,29 @@ void ConfigPop::Template(GameObject& root) {
         pop.toggleButtons.emplace_back(&toggle);
         pop.toggleTexts.emplace_back(&Label("text", toggle.gameObject(), "ConfigPop.toggleText"));
     }
-    TapButton("languageButton", frame, "config_button", "ConfigPop.languageButton",
+    KeyButton("languageButton", frame, "ConfigPop.languageButton", "Language",
               On(pop, [](ConfigPop& live) { live._OnClickLanguage(); }));
-    pop.googleButton = &Picture("googleButton", frame, "config_button", "ConfigPop.googleButton").gameObject();
-    pop.couponButton = &Picture("couponButton", frame, "config_button", "ConfigPop.couponButton").gameObject();
-    pop.withdrawButton = &Picture("withdrawButton", frame, "config_button", "ConfigPop.withdrawButton").gameObject();
-    pop.logoutButton = &Picture("logoutButton", frame, "config_button", "ConfigPop.logoutButton").gameObject();
+    Button& google = TapButton("googleButton", frame, "config_button", "ConfigPop.googleButton",
+                               On(pop, [](ConfigPop& live) { live.OnClickConnectAccount(); }));
+    pop.googleButton = &google.gameObject();
+    pop.googleIcon = &Picture("icon", google.gameObject(), pop.loginSprite[0], "ConfigPop.googleIcon", false);
+    pop.googleText = &Label("text", google.gameObject(), "ConfigPop.googleText");
+    pop.couponButton = &KeyButton("couponButton", frame, "ConfigPop.couponButton", "Coupon",
+                                  On(pop, [](ConfigPop& live) { live._OnClickEnterCoupon(); }))
+                            .gameObject();
+    pop.withdrawButton = &KeyButton("withdrawButton", frame, "ConfigPop.withdrawButton", "Delete Account",
+                                    On(pop, [](ConfigPop& live) { live._OnClickWithdrawal(); }))
+                              .gameObject();
+    pop.logoutButton = &KeyButton("logoutButton", frame, "ConfigPop.logoutButton", "Log Out",
+                                  On(pop, [](ConfigPop& live) { live.OnClickLogOutButton(); }))
+                            .gameObject();
     TapButton("cheatButton", frame, "config_button", "ConfigPop.cheatButton", [] { ConfigPop::_OnClickCheat(); });
+    KeyButton("privacyButton", frame, "ConfigPop.privacyButton", "Privacy Policy",
+              On(pop, [](ConfigPop& live) { live._OnClickPrivacyPolicy(); }));
+    KeyButton("supportButton", frame, "ConfigPop.supportButton", "Customer Support",
+              On(pop, [](ConfigPop& live) { live._OnClickSupport(); }));
+    KeyButton("creditButton", frame, "ConfigPop.creditButton", "Credits",
+              On(pop, [](ConfigPop& live) { live._OnClickCredit(); }));
     pop.versionText = &Label("versionText", frame, "ConfigPop.versionText");
     pop.uuidText = &Label("uuidText", frame, "ConfigPop.uuidText");
     pop.cheatPanel = &Node("cheatPanel", frame, "ConfigPop.cheatPanel");
@@ -82,11 +121,36 @@ void ConfigPop::Template(GameObject& root) {
               On(pop, [](ConfigPop& live) { live._OnClickCloseLanguage(); }));
     for (std::size_t i = 0; i < std::size(LanguageButtons); ++i) {
         const int language = LanguageButtons[i];
-        TapButton("language" + std::to_string(language), languages, "config_button",
-                  "ConfigPop.language" + std::to_string(i),
-                  On(pop, [language](ConfigPop& live) { live._OnClickLanguageButton(language); }));
+        Button& button = TapButton("language" + std::to_string(language), languages, "config_button",
+                                   "ConfigPop.language" + std::to_string(i),
+                                   On(pop, [language](ConfigPop& live) { live._OnClickLanguageButton(language); }));
+        // Each language by its own name, whatever the language shown.
+        Label("text", button.gameObject(), "ConfigPop.buttonText", LanguageNames[i]);
     }
     languages.SetActive(false);
+
+    GameObject& coupon = Picture("couponPanel", frame, "popup_box", "ConfigPop.couponPanel").gameObject();
+    pop.couponPanel = &coupon;
+    Label("title", coupon, "ConfigPop.couponTitle", "Coupon");
+    TapButton("closeButton", coupon, "close_button", "ConfigPop.couponClose",
+              On(pop, [](ConfigPop& live) { live._OnClickCloseCoupon(); }));
+    pop.couponNameText = &Label("nameText", coupon, "ConfigPop.couponName");
+    Image& field = Picture("couponInput", coupon, "config_input", "ConfigPop.couponInput");
+    pop.couponInput = &UiLayout::AddPlaced<Text>(field.gameObject(), "text", "ConfigPop.couponInputText");
+    KeyButton("receiveButton", coupon, "ConfigPop.couponReceive", "Receive",
+              On(pop, [](ConfigPop& live) { live._OnClickReceive(); }));
+    coupon.SetActive(false);
+
+    GameObject& withdraw = Picture("withdrawPanel", frame, "popup_box", "ConfigPop.withdrawPanel").gameObject();
+    pop.withdrawPanel = &withdraw;
+    pop.withdrawText = &Label("text", withdraw, "ConfigPop.withdrawText");
+    KeyButton("confirmButton", withdraw, "ConfigPop.withdrawConfirm", "Delete Account",
+              On(pop, [](ConfigPop& live) { live.OnClickDeleteUser(); }));
+    KeyButton("cancelButton", withdraw, "ConfigPop.withdrawCancel", "Cancel",
+              [panel = ObjectRef<GameObject>(&withdraw)] {
+                  if (GameObject* live = panel.Get()) live->SetActive(false);
+              });
+    withdraw.SetActive(false);
 }
 
 void ConfigPop::Start() {
@@ -116,11 +180,27 @@ void ConfigPop::Setup() {
     if (Slider* bgm = bgmSlider.Get()) bgm->SetValueWithoutNotify(config.bgmVolume);
     if (Slider* sfx = sfxSlider.Get()) sfx->SetValueWithoutNotify(config.sfxVolume);
     for (int idx = 0; idx < 4; ++idx) ShowToggle(idx);
+    SetupGoogleButton();
     // Missing remote settings read as false: the buttons stay hidden.
-    if (GameObject* google = googleButton.Get()) google->SetActive(QuorSettings::GetBool("googlechange"));
     if (GameObject* coupon = couponButton.Get()) coupon->SetActive(QuorSettings::GetBool("coupon"));
     if (GameObject* withdraw = withdrawButton.Get()) withdraw->SetActive(QuorSettings::GetBool("withdraw"));
     if (GameObject* logout = logoutButton.Get()) logout->SetActive(QuorSettings::GetBool("logout"));
+}
+
+void ConfigPop::SetupGoogleButton() {
+    GameObject* google = googleButton.Get();
+    if (!google) return;
+    google->SetActive(QuorSettings::GetBool("googlechange"));
+    if (!google->activeSelf()) return;
+    const ServerManager* manager = ServerManager::Instance();
+    const std::string loginType = manager ? manager->login_type : std::string();
+    const bool linked = loginType == "google" || loginType == "apple";
+    if (Button* button = google->GetComponent<Button>()) button->interactable = !linked;
+    if (Image* icon = googleIcon.Get()) icon->sprite = loginSprite[loginType == "apple" ? 1 : 0];
+    if (TextMeshPro_OutlineObject* label = googleText.Get()) {
+        label->SetTextTR(linked ? "Login Complete" : "Google Login");
+        label->SetColor(linked ? loginCompleteColor : googleLoginColor);
+    }
 }
 
 void ConfigPop::SetVersion() {
@@ -145,6 +225,7 @@ void ConfigPop::_OnChagneSFXVolume() {
     config.sfxVolume = sfx->value();
     AudioService::Effects().SetVolume(config.sfxVolume);
     if (SoundManager* sound = SoundManager::instance.Get()) sound->skillSFXSound.SetVolume(config.sfxVolume);
+    if (DronePanel* drone = DronePanel::inst()) drone->audioSource.SetVolume(config.sfxVolume * DroneVolumeShare);
     Config::Save();
 }
 
@@ -190,14 +271,110 @@ void ConfigPop::_OnClickCloseLanguage() {
 
 void ConfigPop::_OnClickLanguageButton(int index) {
     PlayerPrefs::Instance().SetInt(LanguageManager::LanguageKey, LanguageOf(index));
+    if (LanguageManager* language = LanguageManager::Instance()) language->Translate();
     if (New_shop_panel* shop = New_shop_panel::Instance()) shop->InitializeMeatPanel();
     if (Upgrade_panel* upgrade = Upgrade_panel::Instance()) upgrade->Initialize_upgrade_panel();
     if (PopupRef* registry = PopupRef::inst()) registry->TranslateAllPop();
+    if (TutorialManager* tutorial = TutorialManager::inst()) {
+        tutorial->LoadText();
+    } else {
+        Debug::LogWarning("ConfigPop: no tutorial manager to reload its texts");
+    }
     if (Top_panel* top = Top_panel::Instance()) {
         top->NicknameSetting();
         top->SetNextStepText();
     }
     _OnClickCloseLanguage();
+}
+
+void ConfigPop::_OnClickPrivacyPolicy() {
+    PlayerPrefs& prefs = PlayerPrefs::Instance();
+    int language = prefs.GetInt(LanguageManager::LanguageKey, English);
+    if (language != English && LanguageOf(language) == English) {
+        language = English;
+        prefs.SetInt(LanguageManager::LanguageKey, language);
+    }
+    const ENVData& flavor = ENV::Taiwan();
+    WebPage::Open(language == Korean ? flavor.privacyurl : flavor.privacyurl_en);
+}
+
+void ConfigPop::_OnClickSupport() {
+    WebPage::Open(NoticePopup::GetCsLink(PlayerPrefs::Instance().GetInt(LanguageManager::LanguageKey, English)));
+}
+
+void ConfigPop::_OnClickEnterCoupon() {
+    if (GameObject* coupon = couponPanel.Get()) coupon->SetActive(true);
+    if (couponNameText)
+        couponNameText->SetText(
+            LanguageManager::GetDefaultNick(Data::pbData.newUserInfo.nickname.value_or(std::string())));
+    if (Text* input = couponInput.Get()) input->text.clear();
+}
+
+void ConfigPop::_OnClickReceive() {
+    Text* input = couponInput.Get();
+    if (!input) return;
+    if (Coupon::CheckCoupon(input->text, {})) {
+        input->text.clear();
+        return;
+    }
+    UIManager* root = UIManager::Instance();
+    if (Pubilc_popup_panel* box = root ? root->public_popup_panel.Get() : nullptr) {
+        box->SetVisiblePanel(1, InvalidCoupon, Coupon::Title);
+    } else {
+        Debug::LogWarning("ConfigPop: no message box for an invalid coupon");
+    }
+}
+
+void ConfigPop::_OnClickCloseCoupon() {
+    if (GameObject* coupon = couponPanel.Get()) coupon->SetActive(false);
+}
+
+void ConfigPop::_OnClickCredit() {
+    PopupRef* registry = PopupRef::inst();
+    if (Popups* credits = registry ? registry->Get<CreditPop>(CreditPop::PopupName) : nullptr) {
+        credits->Show(CreditPop::SortOrder);
+    } else {
+        Debug::LogWarning("ConfigPop: no credits pop-up");
+    }
+}
+
+void ConfigPop::OnClickConnectAccount() {
+    GameManager* manager = GameManager::Instance();
+    if (!manager) {
+        Debug::LogWarning("ConfigPop: no game manager to link the account on");
+        return;
+    }
+    manager->StartCoroutine(Federation::ChangeCustomToFederation([self = ObjectRef<ConfigPop>(this)] {
+        if (ConfigPop* live = self.Get()) live->Setup();
+    }));
+}
+
+void ConfigPop::OnClickLogOutButton() {
+    if (SocialManager* social = SocialManager::Instance()) {
+        social->OnSignOut();
+    } else {
+        Debug::LogWarning("ConfigPop: no social manager to sign out with");
+    }
+}
+
+void ConfigPop::_OnClickWithdrawal() {
+    if (GameObject* withdraw = withdrawPanel.Get()) withdraw->SetActive(true);
+    if (withdrawText) withdrawText->SetText(LanguageManager::GetTranslate(WithdrawTextIndex));
+}
+
+void ConfigPop::OnClickDeleteUser() {
+    QuorServer::DeleteUser(
+        [self = ObjectRef<ConfigPop>(this)](const std::string& reply) {
+            // "ok" as the reply's result, or as the whole reply.
+            const auto json = ReplyJson::Parse(reply);
+            const bool deleted = json && json->is_object() ? ReplyJson::Text(*json, "result") == "ok" : reply == "ok";
+            if (!deleted) {
+                Debug::LogWarning("ConfigPop: the account was not deleted: " + reply);
+                return;
+            }
+            if (ConfigPop* live = self.Get()) live->OnClickLogOutButton();
+        },
+        [](const std::string& reply) { Debug::LogWarning("ConfigPop: deleting the account failed: " + reply); });
 }
 
 void ConfigPop::OnClickCloseButton() {

@@ -38,12 +38,13 @@ Popups* FetchRegistered(std::string_view name) {
     return registry->GetPopup(name);
 }
 
-void Notice(const std::string& message) {
+void SimpleNotice(const std::string& message) {
     if (UIManager* root = UIManager::Instance()) root->SetVisibleSimpleNotice(message);
 }
 
 void NotYetOpenNotice(UnlockContentType type) {
-    Notice(Formatter::Format(LanguageManager::TranslateSingleWord(NotYetOpen), {UnlockPop::GetOpenStageString(type)}));
+    SimpleNotice(
+        Formatter::Format(LanguageManager::TranslateSingleWord(NotYetOpen), {UnlockPop::GetOpenStageString(type)}));
 }
 
 GameObject& AddEntry(GameObject& parent, const char* name, Menu_Hamberg& menu, void (Menu_Hamberg::*click)()) {
@@ -225,8 +226,8 @@ void Menu_Hamberg::_OnClickFriend() {
 }
 
 void Menu_Hamberg::_OnClickNotice() {
-    ShowPopup("noticePop");
-    NoticePopup::_OnClickTab(1);
+    ShowPopup(NoticePopup::PopupName);
+    if (NoticePopup* board = NoticePopup::inst()) board->_OnClickTab(1);
 }
 
 void Menu_Hamberg::_OnClickPowersave() {
@@ -238,18 +239,18 @@ void Menu_Hamberg::_OnClickSpeedTester() {
     StageChanger* speed = StageChanger::inst();
     const bool normal = !manager || manager->timescale == 1.0f;
     if (speed) speed->testertimescale = normal ? TesterSpeed : -1.0f;
-    Notice(normal ? "3배속" : "1배속");
+    SimpleNotice(normal ? "3배속" : "1배속");
     Hide();
 }
 
 void Menu_Hamberg::_OnClickWhatTime() {
     const NewUserInfo& user = Data::pbData.newUserInfo;
-    Notice(Formatter::Format(LanguageManager::TranslateSingleWord("현재 {0}일차, 총플레이 시간 {1}초"),
-                             {user.loginDay, user.playTimeTotal}));
+    SimpleNotice(Formatter::Format(LanguageManager::TranslateSingleWord("현재 {0}일차, 총플레이 시간 {1}초"),
+                                   {user.loginDay, user.playTimeTotal}));
 }
 
 void Menu_Hamberg::_OnClickSaveFile() {
-    if (saveFile && saveFile()) Notice("저장완료");
+    if (saveFile && saveFile()) SimpleNotice("저장완료");
     Hide();
 }
 

@@ -35,6 +35,6 @@ TEST_F(DevServerInfo, SettingsSendTheClientToThisServerWithBuiltInTables) {
     const auto reply =
         server.Post("/api/setting/getSetting", {{"validId", ValidId}, {"version", "1.0.0"}, {"os", "Android"}});
     ASSERT_TRUE(reply);
-    EXPECT_EQ(reply->body, R"({"connect_server":"work","cdn":false,"coupon":false,"withdraw":true,"logout":true,)"
+    EXPECT_EQ(reply->body, R"({"connect_server":"work","cdn":false,"coupon":true,"withdraw":true,"logout":true,)"
                            R"("googlechange":false})");
 }

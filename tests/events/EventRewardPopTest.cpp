@@ -21,11 +21,13 @@ protected:
             if (EventRewardItem* live = cell.Get()) counts.push_back(live->countText->text);
         return counts;
     }
-    // The start of play as the game manager runs it, at best stage 5-1 on the second login day.
+    // The start of play as the game manager runs it, at best stage 5-1 on the second login day, with the notice
+    // board, which would open first, turned off.
     void StartOfPlay() {
         user().bestChapter = 5;
         user().bestStage = 1;
         user().loginDay = 2;
+        attendance().isNotice = true;
         manager->ShowingPopups();
     }
 

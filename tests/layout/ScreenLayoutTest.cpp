@@ -100,6 +100,9 @@ protected:
         user.userLevel = 19;
         // The package offers the HUD shows once were shown long ago.
         user.isShowFirstPurchase = user.isShowHardPack = user.isShowSuperPack = user.isShowMatePack = true;
+        // The review prompt was answered and the notice board turned off long ago: neither opens over the HUD.
+        user.isReview = true;
+        Data::pbData.userEventAttendanceData.isNotice = true;
         for (const auto& complete : {&UserCollectionData::SetDefault, &UserAccessoryData::SetDefault,
                                      &UserArmorData::SetDefault, &UserWeaponData::SetDefault, &UserMateData::SetDefault,
                                      &UserSkillData::SetDefault, &NewUserPuppyInfo::SetDefault}) {

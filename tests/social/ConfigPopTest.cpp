@@ -5,15 +5,28 @@
 #include <optional>
 #include <string>
 
+#include "backend/MessageBoxes.h"
+#include "backend/QuorServer.h"
+#include "backend/QuorSettings.h"
+#include "backend/ServerManager.h"
+#include "data/DBManager.h"
+#include "data/Data.h"
+#include "data/ENV.h"
 #include "engine/audio/AudioService.h"
 #include "engine/io/AtomicFile.h"
 #include "engine/io/DataPath.h"
 #include "engine/io/PlayerPrefs.h"
+#include "engine/io/Settings.h"
 #include "engine/json/Json.h"
+#include "engine/platform/WebPage.h"
 #include "engine/ui/UiInput.h"
+#include "guide/TutorialManager.h"
+#include "minigames/DronePanel.h"
 #include "social/Config.h"
 #include "social/ConfigPop.h"
+#include "social/CreditPop.h"
 #include "tests/ui/HudFixture.h"
+#include "ui/Pubilc_popup_panel.h"
 
 namespace {
 // The settings pop-up over the game scene's UI, its file in a data folder of the test's own.
@@ -32,6 +45,12 @@ protected:
     }
     void TearDown() override {
         Config::ResetForTests();
+        QuorSettings::data.reset();
+        WebPage::ResetForTests();
+        Settings::ResetForTests();
+        ENV::ResetForTests();
+        TutorialManager::textLoads = 0;
+        QuorServer::userUUID.clear();
         HudFixture::TearDown();
         std::filesystem::remove_all(folder);
     }
@@ -46,6 +65,14 @@ protected:
     std::string ToggleSprite(int idx) const {
         return pop->toggleButtons[static_cast<std::size_t>(idx)]->gameObject().GetComponent<Image>()->sprite;
     }
+
+    // Opens the pop-up again, as the player would, so it sets itself up anew.
+    void Reopen() {
+        pop->Hide();
+        pop->Show(ConfigPop::SortOrder);
+        Step();
+    }
+    static std::string Shown(const ObjectRef<TextMeshPro_OutlineObject>& label) { return label->text->text; }
 
     std::filesystem::path folder;
     ConfigPop* pop = nullptr;
@@ -120,5 +147,128 @@ TEST_F(ConfigPopTest, AccountButtonsWaitForTheirRemoteSettingsAndClosingHides) {
     ASSERT_TRUE(UiInput::TapButton("configPop/panel/closeButton"));
     Seconds(1);
     EXPECT_EQ(pop->state, PopupState::Hide);
+}
+TEST_F(ConfigPopTest, TheEffectSliderSetsTheDroneSoundToHalf) {
+    DronePanel& drone = GameObject::Create("drone").AddComponent<DronePanel>();
+    pop->sfxSlider->SetValue(0.6f);
+    EXPECT_FLOAT_EQ(drone.audioSource.volume(), 0.3f);
+}
+
+TEST_F(ConfigPopTest, PrivacyAndSupportPagesFollowTheLanguage) {
+    Settings::Set("env.privacyurl", "https://pages/privacy-ko");
+    Settings::Set("env.privacyurl_en", "https://pages/privacy-en");
+    Settings::Set("env.cslink", "https://pages/support-ko?id=");
+    Settings::Set("env.cslink_en", "https://pages/support-en?id=");
+    ENV::ResetForTests();
+    QuorServer::userUUID = "me-1";
+    struct Case {
+        int language, stored;
+        const char* privacy;
+        const char* support;
+    };
+    const Case cases[] = {
+        {23, 23, "https://pages/privacy-ko", "https://pages/support-ko?id=me-1"},
+        {41, 41, "https://pages/privacy-en", "https://pages/support-en?id=me-1"},
+        {20, 20, "https://pages/privacy-en", "https://pages/support-en?id=me-1"},
+        {0, 10, "https://pages/privacy-en", "https://pages/support-en?id=me-1"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.language);
+        WebPage::ResetForTests();
+        PlayerPrefs::Instance().SetInt("Language", c.language);
+        ASSERT_TRUE(UiInput::TapButton("configPop/panel/privacyButton"));
+        EXPECT_EQ(PlayerPrefs::Instance().GetInt("Language"), c.stored);
+        ASSERT_TRUE(UiInput::TapButton("configPop/panel/supportButton"));
+        EXPECT_EQ(WebPage::Opened(), (std::vector<std::string>{c.privacy, c.support}));
+    }
+}
+
+TEST_F(ConfigPopTest, TheGoogleButtonFollowsItsRemoteSettingAndTheLoginType) {
+    ServerManager& server = GameObject::Create("ServerManager").AddComponent<ServerManager>();
+    server.runsStartRoutine = false;
+    struct Case {
+        const char* settings;
+        const char* loginType;
+        bool shown, clickable;
+        const char* label;
+        const char* icon;
+        Color color;
+    };
+    const Color grey = pop->loginCompleteColor;
+    const Color brown = pop->googleLoginColor;
+    const Case cases[] = {
+        {R"({"googlechange":false})", "guest", false, false, "", "", brown},
+        {R"({"googlechange":true})", "google", true, false, "Login Complete", "config_google", grey},
+        {R"({"googlechange":true})", "apple", true, false, "Login Complete", "config_apple", grey},
+        {R"({"googlechange":true})", "guest", true, true, "Google Login", "config_google", brown},
+        {R"({"googlechange":true})", "null", true, true, "Google Login", "config_google", brown},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.settings) + " " + c.loginType);
+        ASSERT_TRUE(QuorSettings::SetData(c.settings));
+        server.login_type = c.loginType;
+        Reopen();
+        EXPECT_EQ(pop->googleButton->activeSelf(), c.shown);
+        if (!c.shown) continue;
+        EXPECT_EQ(pop->googleButton->GetComponent<Button>()->interactable, c.clickable);
+        EXPECT_EQ(Shown(pop->googleText), c.label);
+        EXPECT_EQ(pop->googleText->GetColor().r, c.color.r);
+        EXPECT_EQ(pop->googleIcon->sprite, c.icon);
+    }
+}
+
+TEST_F(ConfigPopTest, TheCouponPanelRedeemsACouponAndKeepsAnyOtherText) {
+    ASSERT_TRUE(QuorSettings::SetData(R"({"coupon":true})"));
+    Data::pbData.newUserInfo.nickname = "Rex";
+    Reopen();
+    ASSERT_TRUE(UiInput::TapButton("configPop/panel/couponButton"));
+    EXPECT_TRUE(pop->couponPanel->activeSelf());
+    EXPECT_EQ(Shown(pop->couponNameText), "Rex");
+    EXPECT_TRUE(pop->couponInput->text.empty());
+
+    pop->couponInput->text = "hello";
+    ASSERT_TRUE(UiInput::TapButton("couponPanel/receiveButton"));
+    EXPECT_EQ(pop->couponInput->text, "hello");
+    const Pubilc_popup_panel* box = MessageBoxes::Game();
+    ASSERT_NE(box, nullptr);
+    EXPECT_TRUE(box->gameObject().activeSelf());
+    EXPECT_EQ(box->infoText->text->text, "Invalid coupon");
+    EXPECT_EQ(box->titleText->text->text, "Coupon");
+
+    // A coupon goes to the backend (not running here) and the field empties.
+    pop->couponInput->text = "1npuppywelcome01";
+    ASSERT_TRUE(UiInput::TapButton("couponPanel/receiveButton"));
+    EXPECT_TRUE(pop->couponInput->text.empty());
+    ASSERT_TRUE(UiInput::TapButton("couponPanel/closeButton"));
+    EXPECT_FALSE(pop->couponPanel->activeSelf());
+}
+
+TEST_F(ConfigPopTest, ALanguageChoiceReloadsTheTutorialTextsAndCreditsOpen) {
+    GameObject::Create("TutorialManager").AddComponent<TutorialManager>().gameObject().SetActive(false);
+    pop->_OnClickLanguageButton(23);
+    EXPECT_EQ(TutorialManager::textLoads, 1);
+
+    ASSERT_TRUE(UiInput::TapButton("configPop/panel/creditButton"));
+    const Popups* credits = registry->Existing(CreditPop::PopupName);
+    ASSERT_NE(credits, nullptr);
+    EXPECT_EQ(credits->state, PopupState::Show);
+}
+
+TEST_F(ConfigPopTest, TheDeletionPanelShowsItsWarning) {
+    ASSERT_TRUE(QuorSettings::SetData(R"({"withdraw":true,"logout":true,"coupon":false})"));
+    Reopen();
+    EXPECT_TRUE(pop->withdrawButton->activeSelf());
+    EXPECT_TRUE(pop->logoutButton->activeSelf());
+    EXPECT_FALSE(pop->couponButton->activeSelf());
+    DBManager* store = DBManager::Instance();
+    if (!store) store = &GameObject::Create("DBManager").AddComponent<DBManager>();
+    store->translateIndexDic[ConfigPop::WithdrawTextIndex] =
+        TranslateData{ConfigPop::WithdrawTextIndex, "삭제", "Delete it for good?", "刪除", "Hapus"};
+    PlayerPrefs::Instance().SetInt("Language", 10);
+    ASSERT_TRUE(UiInput::TapButton("configPop/panel/withdrawButton"));
+    EXPECT_TRUE(pop->withdrawPanel->activeSelf());
+    EXPECT_EQ(Shown(pop->withdrawText), "Delete it for good?");
+    ASSERT_TRUE(UiInput::TapButton("withdrawPanel/cancelButton"));
+    EXPECT_FALSE(pop->withdrawPanel->activeSelf());
 }
 }  // namespace

@@ -205,4 +205,23 @@ TEST_F(MailPopTest, OpeningDropsMailExpiredByTheServerClockInUtcWhateverTheDevic
     EXPECT_EQ(user().mailDataList[1].title, "kept");
     EXPECT_TRUE(Row(0).expireText->text->text.empty()) << "no countdown for a mail that never expires";
 }
+TEST_F(MailPopTest, AMailExpiresOnceTheSteppedServerClockPassesItsUtcTime) {
+    ASSERT_TRUE(SystemClock::SetTimeZone("KST-9"));
+    MailData soon = Mail("soon", {{1, 5, 0}});
+    soon.expirationDate = "2026-03-10T09:01:00.000Z";
+    Open({soon});
+    ASSERT_EQ(user().mailDataList.size(), 1u) << "a minute left";
+    pop->Hide();
+    Step(590);
+    pop->Show(MailPop::SortOrder);
+    Step();
+    EXPECT_EQ(user().mailDataList.size(), 1u) << "59 s into its last minute";
+    pop->Hide();
+    Step(20);
+    pop->Show(MailPop::SortOrder);
+    Step();
+    SystemClock::Reset();
+    EXPECT_TRUE(user().mailDataList.empty());
+    EXPECT_EQ(Data::pbData.newUserInfo.diamond, 0) << "an expired mail pays nothing";
+}
 }  // namespace

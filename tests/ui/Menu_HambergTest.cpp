@@ -15,7 +15,7 @@
 namespace {
 // The power-save screen is the game's own.
 // The event hub is the game's own too; the other screens stand in where no file of theirs registered them.
-constexpr const char* Screens[] = {"configPop", "mailPop", "monthAttendPop", "friendPanelV2", "noticePop"};
+constexpr const char* Screens[] = {"configPop", "mailPop", "monthAttendPop", "friendPanelV2"};
 
 // The side menu, opened from the top bar, over stand-in screens.
 class Menu_HambergTest : public HudFixture {
@@ -49,14 +49,17 @@ protected:
         std::vector<std::string> calls;
         if (const auto* hub = dynamic_cast<const EventPop*>(registry->Existing("eventPop")); hub && Open("eventPop"))
             calls.push_back("event tab " + std::to_string(static_cast<int>(hub->etype)));
-        if (NoticePopup::tabSelections) calls.push_back("notice tab " + std::to_string(NoticePopup::lastTab));
+        if (const auto* board = dynamic_cast<const NoticePopup*>(registry->Existing("noticePop"));
+            board && Open("noticePop")) {
+            for (std::size_t tab = 0; tab < board->tabs.size(); ++tab)
+                if (board->tabs[tab]->activeSelf()) calls.push_back("notice tab " + std::to_string(tab));
+        }
         if (RankPop::setups) calls.push_back("rank " + std::to_string(RankPop::lastSetupType));
         return calls;
     }
     // The hub was last left on its monthly tab.
     void ClearCalls() {
         if (auto* hub = registry->Get<EventPop>("eventPop")) hub->etype = EventPopType::Month;
-        NoticePopup::ResetForTests();
         RankPop::ResetForTests();
     }
 
@@ -91,6 +94,12 @@ TEST_F(Menu_HambergTest, EntriesOpenTheirScreenAndCloseTheMenuOrLeaveItOpen) {
         std::vector<std::string> calls;
         std::vector<int> lines;
     };
+    // The board's very first opening shows its events whatever its opener chose; that one is behind us here.
+    if (Popups* board = registry->GetPopup("noticePop")) {
+        board->Show(50);
+        Frames(1);
+        board->Hide();
+    }
     const Case cases[] = {
         {"settingButton", "configPop", Slides, {}, {}},
         {"postButton", "mailPop", Slides, {}, {}},
