@@ -189,8 +189,7 @@ void Chat::UpdateChatPoll() {
     ++polls;
     // The socket's thread stamps arrivals with the server clock as this frame knows it. That clock reads device
     // time, chat instants are UTC.
-    const DateTime server = ServerManager::ServerTime();
-    QuorServerSocket::PublishServerClock(server.Ticks() != 0 ? SystemClock::ToUtc(server) : DateTime::MinValue());
+    QuorServerSocket::PublishServerClock(DateTime(ServerUtcTicks()));
     if (std::optional<ChatRecieveProtocol> record = publicChatQueue.TryDequeue()) OnPublic(std::move(*record));
     if (std::optional<ChatRecieveProtocol> record = privateChatQueue.TryDequeue()) OnPrivate(std::move(*record));
     if (std::optional<ChatRecieveProtocol> record = bragChatQueue.TryDequeue()) OnBrag(*record);
@@ -198,6 +197,7 @@ void Chat::UpdateChatPoll() {
 
 void Chat::OnPublic(ChatRecieveProtocol record) {
     AppendPublic(std::move(record));
+    if (Chat* pop = inst()) pop->ShowPublicChat(publicChatList.back());
     if (ChatLine::Newchat) ChatLine::Newchat(publicChatList.back(), ChatChannelType::Public, {}, {});
 }
 
@@ -218,6 +218,7 @@ void Chat::OnPrivate(ChatRecieveProtocol record) {
     conversation.push_back(Bounded(std::move(record)));
     KeepNewest(conversation, MaxLines);
     NoteChatTime(Player().chatLatestTime, peer, ticks);
+    ShowFriendChat(conversation.back());
 }
 
 std::optional<std::string> Chat::BragNotice(const ChatRecieveProtocol& record) {

@@ -23,7 +23,12 @@ void ChatLine::Show(const ChatRecieveProtocol& record, ChatChannelType channel, 
 }
 
 void ChatLine::_OnClick() {
-    // The chat pop-up's public view is not built yet: the click switches the channel and closes the line.
-    Chat::channelType = ChatChannelType::Public;
+    if (Chat* pop = Chat::inst()) {
+        pop->SetActiveChat(ChatChannelType::Public);
+        pop->ShowChat();
+        pop->Show(Chat::SortOrder);
+    } else {
+        Chat::channelType = ChatChannelType::Public;
+    }
     UnlockLine::CloseLine.Invoke(UnlockContentType::Chat);
 }
