@@ -95,6 +95,7 @@ void ScriptedPlayer::Update() {
     StartRambleRound();
     PlayMinigames();
     StartQuestRound();
+    StartChatRound();
     LookForButtons();
     // A player waits for the game's answer before looking again: a second tap on the login while the first one
     // is on its way would make a second account.

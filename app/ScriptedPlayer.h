@@ -165,10 +165,20 @@ private:
     RoutineHandle questRound;
     double nextQuestRound = QuestRoundSeconds;
 
-    // An alchemy, library, events, event-shop, mini-game, walk, drone or quest round has its screen open.
+    // The chat round: once the chat is unlocked, opens it from the HUD's chat line and sends one public line,
+    // printed again when the chat server relays it back; tried again a while later when the tap found no chat.
+    static constexpr double ChatRetrySeconds = 120.0;
+    void StartChatRound();
+    Routine PlayChat();
+    RoutineHandle chatRound;
+    bool chatted = false;
+    double nextChatRound = 0;
+
+    // An alchemy, library, events, event-shop, mini-game, walk, drone, quest or chat round has its screen open.
     bool InRound() const {
         return alchemyBusy || libraryRound.IsRunning() || eventRound.IsRunning() || eventShopRound.IsRunning() ||
-               rambleRound.IsRunning() || gameRound.IsRunning() || walkBusy || droneBusy || questRound.IsRunning();
+               rambleRound.IsRunning() || gameRound.IsRunning() || walkBusy || droneBusy || questRound.IsRunning() ||
+               chatRound.IsRunning();
     }
 
     // Finds, once a second, the buttons of the list that do not exist yet, shown or not; watched[i] holds the
