@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include <nlohmann/json_fwd.hpp>
+
 #include "backend/ChatRecieveProtocol.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/ObjectRef.h"
@@ -159,6 +161,12 @@ public:
     static ChatRecieveProtocol Bounded(ChatRecieveProtocol record);
     // An instant read from a history date: UTC as the backend writes it.
     static std::optional<int64_t> PostingTicks(const std::string& postingDate);
+    // One entry of a history reply as a record stamped with its posting date; nullopt for an entry that does
+    // not read.
+    static std::optional<ChatRecieveProtocol> HistoryRecord(const nlohmann::json& entry);
+    // Files a private record under its partner, within the bounds; the conversation, or nullptr when the record
+    // is neither from nor to the player.
+    static std::deque<ChatRecieveProtocol>* FilePrivate(ChatRecieveProtocol record);
 
     static void ResetForTests();
 

@@ -50,6 +50,13 @@ ChatConfigPop* ChatConfigPop::inst() {
     return registry->Get<ChatConfigPop>(Name);
 }
 
+void ChatConfigPop::Open(const ChatRecieveProtocol& message) {
+    ChatConfigPop* menu = inst();
+    if (!menu) return;
+    menu->Setup(message);
+    menu->Show(SortOrder);
+}
+
 void ChatConfigPop::Setup(const ChatRecieveProtocol& message) {
     thisprotocol = message;
     if (TextMeshPro_OutlineObject* text = nickText.Get()) {

@@ -13,6 +13,7 @@
 class ChatConfigPop final : public Popups {
 public:
     static constexpr const char* Name = "chatConfigPop";
+    static constexpr int SortOrder = 50;
     static constexpr const char* Reported = "You have reported {0}.";
 
     ChatRecieveProtocol thisprotocol;
@@ -25,6 +26,8 @@ public:
     static void Template(GameObject& root);
     // The scene's pop-up, created by the registry on first use; nullptr without a registry.
     static ChatConfigPop* inst();
+    // The menu of a touched line, over the chat.
+    static void Open(const ChatRecieveProtocol& message);
 
     void Setup(const ChatRecieveProtocol& message);
     void _OnClickView();

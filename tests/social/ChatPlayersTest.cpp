@@ -23,6 +23,8 @@
 #include "social/Chat.h"
 #include "social/ChatLine.h"
 #include "social/ChatObj.h"
+#include "social/ChatObjFriend.h"
+#include "social/FriendChatList.h"
 #include "tests/backend/DevServerFixture.h"
 #include "ui/CanvasRef_Sort_5.h"
 #include "ui/GameSceneUi.h"
@@ -86,6 +88,8 @@ protected:
         Engine::Step(FrameSeconds);
     }
     void TearDown() override {
+        FriendChatList::ResetForTests();
+        ChatObjFriend::ResetForTests();
         phones.clear();
         QuorServerSocket::ResetForTests();
         Chat::ResetForTests();
@@ -215,6 +219,27 @@ TEST_F(ChatPlayersTest, APublicLineReachesEveryoneAndAPrivateOneOnlyItsTwoPlayer
     StepAWhile();
     EXPECT_TRUE(quiet.Heard("privatechat").empty());
     EXPECT_EQ(Rows(pop).size(), 0u) << "the public rows went back to the pool";
+
+    // The friend pop-up's talk tab: Bo's conversation row, online and unread, then the conversation itself.
+    FriendChatList::rowParent = &GameObject::Create("conversations");
+    ChatObjFriend::bubbleParent = &GameObject::Create("bubbles");
+    FriendChatList::GetLatestChatList();
+    ASSERT_TRUE(StepUntil([] {
+        return !FriendChatList::lists.empty() && FriendChatList::lists[0]->onlineIcon->sprite == "icon_online";
+    }));
+    FriendChatList& row = *FriendChatList::lists[0].Get();
+    EXPECT_EQ(row.protocol->chat, "psst back");
+    EXPECT_EQ(row.Peer(), bo.uuid);
+    Engine::Step(FrameSeconds);
+    EXPECT_TRUE(row.alarmObj->activeSelf()) << "unread";
+    ChatObjFriend::ShowLastChat(bo.uuid);
+    ASSERT_TRUE(StepUntil([&] { return Data::pbData.newUserInfo.chatLatestSeeTime.contains(bo.uuid); }));
+    std::vector<std::string> bubbles;
+    for (GameObject* bubble : ChatObjFriend::bubbleParent->children())
+        if (bubble->activeSelf()) bubbles.push_back(bubble->GetComponent<ChatObjFriend>()->thisprotocol.chat);
+    EXPECT_EQ(bubbles, (std::vector<std::string>{"psst", "psst back"}));
+    Engine::Step(FrameSeconds);
+    EXPECT_FALSE(row.alarmObj->activeSelf()) << "seen";
 }
 
 TEST_F(ChatPlayersTest, AfterARestartBothPlayersHistoriesLoadWithoutTheBoasts) {
