@@ -22,8 +22,10 @@
 #include "guide/UnlockPop.h"
 #include "social/Chat.h"
 #include "social/ChatLine.h"
+#include "social/ChatBanList.h"
 #include "social/ChatObj.h"
 #include "social/ChatObjFriend.h"
+#include "social/Friend.h"
 #include "social/FriendChatList.h"
 #include "tests/backend/DevServerFixture.h"
 #include "ui/CanvasRef_Sort_5.h"
@@ -280,6 +282,42 @@ TEST_F(ChatPlayersTest, AfterARestartBothPlayersHistoriesLoadWithoutTheBoasts) {
         EXPECT_EQ(Game_panel::Instance()->chatButton->gameObject().GetComponent<ChatLine>()->chattxt->PlainText(),
                   "before the restart");
     }
+}
+
+// Bo has published his profile as Bo; Ann blocks him from his line's menu and lets him back in from the ignore list.
+TEST_F(ChatPlayersTest, ABlockedPlayersNewLinesStayHiddenUntilTheIgnoreListLetsHimBackIn) {
+    SignIn("chat-bo");
+    QuorServer::userNickname = "Bo";
+    Friend::UpdateMyPublicData();
+    ASSERT_TRUE(StepUntil([] { return QuorServer::processingList.empty(); }));
+    OtherPhone& bo = Phone("chat-bo");
+    Play("chat-ann");
+    Chat& pop = OpenChat();
+    const auto says = [&](const std::string& text) {
+        const std::size_t heard = Chat::publicChatList.size();
+        bo.Say("publicchat", text);
+        EXPECT_TRUE(StepUntil([&] { return Chat::publicChatList.size() == heard + 1; })) << text;
+    };
+
+    says("first");
+    ASSERT_TRUE(UiInput::TapButton("publicList/content/chatObj"));
+    ASSERT_TRUE(UiInput::TapButton("chatConfigPop/panel/banButton"));
+    EXPECT_EQ(Data::pbData.newUserInfo.friendBanList, std::vector<std::string>{bo.uuid});
+    says("second");
+    EXPECT_EQ(Rows(pop), std::vector<std::string>{"first"});
+
+    ASSERT_TRUE(UiInput::TapButton("publicChatPanel/publicViewBtn1"));
+    ASSERT_TRUE(StepUntil([&] { return !pop.banLists.empty(); }));
+    const ChatBanList& row = *pop.banLists[0].Get();
+    EXPECT_EQ(row.banNameText->text->text, "Bo");
+    EXPECT_FALSE(pop.publicViews[0]->activeSelf());
+    ASSERT_TRUE(UiInput::TapButton("chatBanList/unbanButton"));
+    EXPECT_TRUE(Data::pbData.newUserInfo.friendBanList.empty());
+    EXPECT_FALSE(row.gameObject().activeSelf());
+    EXPECT_EQ(UIManager::Instance()->public_popup_panel->infoText->text->text, "You have unblocked Bo.");
+    ASSERT_TRUE(UiInput::TapButton("publicChatPanel/publicViewBtn0"));
+    says("third");
+    EXPECT_EQ(Rows(pop), (std::vector<std::string>{"first", "third"}));
 }
 
 TEST_F(ChatPlayersTest, TheWelcomeCouponTypedInTheChatGrantsOnceThenIsAlreadyUsedAndIsNeverSent) {
