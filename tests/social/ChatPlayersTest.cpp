@@ -176,6 +176,14 @@ protected:
         for (const ChatRecieveProtocol& record : list) texts.push_back(record.chat);
         return texts;
     }
+    // Steps until the signed-in player's conversation list on the backend holds text: the peer stores what it
+    // relays on its own time.
+    bool PrivateListHolds(const std::string& text) {
+        return StepUntil([&] {
+            const Outcome list = Run([](Outcome& o) { QuorServer::GetPrivateChatList(o.Success(), o.Fail()); });
+            return !list.successes.empty() && list.successes[0].find(text) != std::string::npos;
+        }, 500);
+    }
     // Every chat event the socket's peer received, as its argument's text.
     std::vector<std::string> PeerHeard() const {
         std::vector<std::string> said;
@@ -225,6 +233,7 @@ TEST_F(ChatPlayersTest, APublicLineReachesEveryoneAndAPrivateOneOnlyItsTwoPlayer
     // The friend pop-up's talk tab: Bo's conversation row, online and unread, then the conversation itself.
     FriendChatList::rowParent = &GameObject::Create("conversations");
     ChatObjFriend::bubbleParent = &GameObject::Create("bubbles");
+    ASSERT_TRUE(PrivateListHolds("psst back"));
     FriendChatList::GetLatestChatList();
     ASSERT_TRUE(StepUntil([] {
         return !FriendChatList::lists.empty() && FriendChatList::lists[0]->onlineIcon->sprite == "icon_online";
@@ -256,11 +265,7 @@ TEST_F(ChatPlayersTest, AfterARestartBothPlayersHistoriesLoadWithoutTheBoasts) {
     Type(pop.friendchatInputField, "see you", "friendChatPanel/friendSendBtn");
     ASSERT_TRUE(StepUntil([&] { return bo.Heard("privatechat").size() == 1 && bo.Heard("publicbrag").size() == 1; }));
     bo.Say("privatechat", "see you too", ann);
-    // Kept once the backend's histories hold both conversations' lines.
-    ASSERT_TRUE(StepUntil([&] {
-        const Outcome list = Run([](Outcome& o) { QuorServer::GetPrivateChatList(o.Success(), o.Fail()); });
-        return !list.successes.empty() && list.successes[0].find("see you too") != std::string::npos;
-    }, 500));
+    ASSERT_TRUE(PrivateListHolds("see you too"));
 
     // The conversation's latest line is Bo's: unread for Ann, his own for him.
     const struct {
