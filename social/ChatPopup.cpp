@@ -192,7 +192,10 @@ ChatObj& Chat::GetChatObject() {
 }
 
 void Chat::OffChatObject(ChatObj& row) {
-    chatQueue.emplace_back(&row);
+    // Opening the public list again pools every listed row; one that then leaves the list is pooled already, and
+    // a row pooled twice would be handed out twice.
+    if (std::find(chatQueue.begin(), chatQueue.end(), ObjectRef<ChatObj>(&row)) == chatQueue.end())
+        chatQueue.emplace_back(&row);
     row.gameObject().SetActive(false);
     row.gameObject().SetParent(offParent.Get(), false);
 }

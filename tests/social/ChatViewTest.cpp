@@ -72,10 +72,18 @@ TEST_F(ChatViewTest, FortyFiveLinesShowTheNewestThirtyInRecycledRows) {
     for (int i = 0; i < 3; ++i) Chat::publicChatList.push_back(Line(i == 1 ? "me" : "other", "again " + std::to_string(i)));
     pop->ShowChat();
     EXPECT_EQ(Shown(), (std::vector<std::string>{"again 0", "again 1", "again 2"}));
+    EXPECT_EQ(pop->chatQueue.size(), pop->offParent->children().size()) << "each parked row pooled once";
     const ChatObj& own = *pop->publicParent->children()[1]->GetComponent<ChatObj>();
     EXPECT_TRUE(own.mineObj->activeSelf());
     EXPECT_FALSE(own.yourObj->activeSelf());
     EXPECT_EQ(own.hl.right, ChatObj::MINEPADDING);
+
+    // Lines after that keep recycling distinct rows: never one row for two lines.
+    for (int i = 0; i < 40; ++i) pop->ShowPublicChat(Line("other", "later " + std::to_string(i)));
+    std::vector<std::string> latest;
+    for (int i = 10; i < 40; ++i) latest.push_back("later " + std::to_string(i));
+    EXPECT_EQ(Shown(), latest);
+    EXPECT_EQ(pop->publicParent->children().size() + pop->offParent->children().size(), 31u);
 }
 
 TEST_F(ChatViewTest, ARowShowsOtherPlayersTextsAsWritten) {
