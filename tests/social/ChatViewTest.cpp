@@ -8,11 +8,20 @@
 #include "data/Data.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/io/Resources.h"
+#include "engine/ui/UiInput.h"
 #include "guide/UnlockData.h"
 #include "guide/UnlockPop.h"
 #include "social/Chat.h"
 #include "social/ChatConfigPop.h"
 #include "social/ChatObj.h"
+#include "social/Friend.h"
+#include "social/FriendProfilePanel.h"
+#include "ui/GameSceneUi.h"
+#include "ui/Popups.h"
+#include "ui/Pubilc_popup_panel.h"
+#include "ui/UIManager.h"
+#include "ui/UiLayout.h"
 
 namespace {
 ChatRecieveProtocol Line(const std::string& from, const std::string& text) {
@@ -133,5 +142,63 @@ TEST_F(ChatViewTest, TheInputSendsOnlyOnceTheChatIsUnlocked) {
         EXPECT_EQ(pop->sendBtn->interactable, c.usable);
         EXPECT_EQ(pop->chatTempText->text.find("1 - 5") != std::string::npos, !c.usable) << pop->chatTempText->text;
     }
+}
+}  // namespace
+
+namespace {
+// The line menu over the game scene's UI, its message box real; "amy" is the player's one friend.
+class ChatMenuTest : public testing::Test {
+protected:
+    void SetUp() override {
+        Engine::Reset();
+        QuorServer::userUUID = "me";
+        Resources::SetRoot(GAME_CONTENT_DIR);
+        GameSceneUi::Build();
+        Friend* friends = Friend::Instance();
+        if (!friends) friends = &GameObject::Create("friend").AddComponent<Friend>();
+        PublicUserInfoData amy;
+        amy.ownerUUID = "amy";
+        amy.nickname = "Amy";
+        friends->friendPublicUserInfoDataList = {amy};
+    }
+    void TearDown() override {
+        Engine::Reset();
+        FriendProfilePanel::Instance().ResetForTests();
+        Friend::ResetForTests();
+        Popups::ResetForTests();
+        UIManager::ResetStatics();
+        UiLayout::ResetForTests();
+        Resources::ResetForTests();
+        Data::Reset();
+        QuorServer::userUUID.clear();
+    }
+    static std::string Box() {
+        const Pubilc_popup_panel* box = UIManager::Instance()->public_popup_panel.Get();
+        if (!box->gameObject().activeSelf() || box->titleText->text->text.empty()) return "";
+        return box->titleText->text->text + ": " + box->infoText->text->PlainText();
+    }
+};
+
+TEST_F(ChatMenuTest, TheMenuRefusesWhatCannotBeDoneAndOnlyReports) {
+    const struct {
+        const char* from;
+        const char* button;
+        std::string box;
+    } cases[] = {
+        {"me", "banButton", "Error: You can't block yourself"},
+        {"me", "addFriendButton", "Error: You can't add yourself as a friend."},
+        {"rex", "viewButton", "Error: You must register friend to view profile"},
+        {"<b>rex", "reportButton", "Error: You have reported <b>rex."},
+        {"amy", "viewButton", ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.from) + " " + c.button);
+        UIManager::Instance()->public_popup_panel->SetVisiblePanel(0, "", "");
+        ChatConfigPop::Open(Line(c.from, "hi"));
+        ASSERT_TRUE(UiInput::TapButton(std::string("chatConfigPop/panel/") + c.button));
+        EXPECT_EQ(Box(), c.box);
+        EXPECT_TRUE(Data::pbData.newUserInfo.friendBanList.empty());
+    }
+    EXPECT_EQ(FriendProfilePanel::Instance().shownData->ownerUUID, "amy") << "a friend's profile opens";
 }
 }  // namespace
