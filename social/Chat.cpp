@@ -105,6 +105,7 @@ std::optional<Named> BragItem(int kind, int id, int type) {
 
 void Chat::ChatInit() {
     ++inits;
+    HandFriendViews();
     LoadChat();
     LoadPrivateChat();
     if (!publicChatList.empty() && ChatLine::Newchat) {

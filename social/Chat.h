@@ -137,8 +137,12 @@ public:
     static inline int inits = 0;
     static inline int polls = 0;
 
-    // The game scene's start: the public history, then the private times, then the chat line's last public line.
+    // The game scene's start: the friend pop-up's talk tab gets the chat's views, then the public history, the
+    // private times and the chat line's last public line.
     static void ChatInit();
+    // Fills the friend pop-up's view slots with the conversation list, the conversation and the private chat;
+    // false when it has none to fill.
+    static bool HandFriendViews();
     static void LoadChat();
     static void LoadPrivateChat();
     // The history replies: the public array newest first, the private list's latest time per sender.
