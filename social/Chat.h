@@ -127,6 +127,7 @@ public:
 
     // A friend's private line, to the friend pop-up's open conversation.
     static void ShowFriendChat(const ChatRecieveProtocol& message);
+    static inline int unshownFriendChats = 0;
     // A sender on the player's ignore list; the player's own lines never are.
     static bool IsBlocked(const ChatRecieveProtocol& message);
     // The server clock as chat instants count it (UTC ticks).

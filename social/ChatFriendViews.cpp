@@ -1,9 +1,10 @@
 // The friend pop-up's talk tab shows the chat's views: the conversation list, the open conversation and, from a
 // friend's entry, the chat pop-up on the private channel. The pop-up reaches them through its view slots, which
-// the chat fills when it starts.
+// the chat fills when it starts, and takes each private line through its ShowChat.
 #include <string>
 
 #include "backend/ChatRecieveProtocol.h"
+#include "engine/core/Debug.h"
 #include "social/Chat.h"
 #include "social/ChatObjFriend.h"
 #include "social/FriendChatList.h"
@@ -42,8 +43,23 @@ bool FillViewSlots() {
         return false;
     }
 }
+
+// A friend pop-up without a ShowChat cannot take the line: it is logged and counted.
+template <typename Panel>
+void ShowInFriendPanel(const ChatRecieveProtocol& message) {
+    if constexpr (requires(Panel& panel, const ChatRecieveProtocol& line) { panel.ShowChat(line); }) {
+        if (Panel* pop = Panel::Existing()) pop->ShowChat(message);
+    } else {
+        ++Chat::unshownFriendChats;
+        Debug::Log("chat: the friend pop-up takes no private line");
+    }
+}
 }  // namespace
 
 bool Chat::HandFriendViews() {
     return FillViewSlots<FriendPanelV2>();
+}
+
+void Chat::ShowFriendChat(const ChatRecieveProtocol& message) {
+    ShowInFriendPanel<FriendPanelV2>(message);
 }

@@ -17,7 +17,6 @@
 #include "social/ChatBanList.h"
 #include "social/ChatLine.h"
 #include "social/ChatObj.h"
-#include "social/FriendPanelV2.h"
 #include "ui/PopupRef.h"
 #include "ui/PopupRegistry.h"
 #include "ui/UiLayout.h"
@@ -280,12 +279,6 @@ void Chat::PublicSendChat() {
 void Chat::SendChat() {
     if (!inputUsable) return;
     if (RichText* input = friendchatInputField.Get()) SendChat(input->text);
-}
-
-void Chat::ShowFriendChat(const ChatRecieveProtocol& message) {
-    PopupRef* registry = PopupRef::inst();
-    if (auto* friends = dynamic_cast<FriendPanelV2*>(registry ? registry->Existing(FriendPanelV2::PopupName) : nullptr))
-        friends->ShowChat(message);
 }
 
 int64_t Chat::ServerUtcTicks() {

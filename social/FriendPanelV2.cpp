@@ -1,7 +1,6 @@
 #include "social/FriendPanelV2.h"
 
 #include "battle/GameManager.h"
-#include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Routine.h"
 #include "engine/ui/Button.h"
@@ -12,7 +11,6 @@
 #include "engine/text/Formatter.h"
 #include "engine/ui/RichText.h"
 #include "guide/UnlockLine.h"
-#include "social/Chat.h"
 #include "social/FriendBanList.h"
 #include "social/FriendListV2.h"
 #include "social/FriendRecieveList.h"
@@ -242,13 +240,6 @@ void FriendPanelV2::_OnClickResetFriendPoint() {
 void FriendPanelV2::ShowChatPanel(int index) {
     for (std::size_t chat = 0; chat < chatPanels.size(); ++chat)
         if (GameObject* content = chatPanels[chat].Get()) content->SetActive(static_cast<int>(chat) == index);
-}
-
-void FriendPanelV2::ShowChat(const ChatRecieveProtocol& data) {
-    if (Chat::IsBlocked(data)) return;
-    // The conversation view of the talk tab is not built yet: the line is counted and logged.
-    ++unshownChats;
-    Debug::Log("friends: no conversation view for a private line");
 }
 
 void FriendPanelV2::_OnClickFriendShop() {

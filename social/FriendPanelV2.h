@@ -6,7 +6,6 @@
 #include "engine/ui/Color.h"
 #include "ui/Popups.h"
 
-struct ChatRecieveProtocol;
 class Button;
 class GameObject;
 class Image;
@@ -59,9 +58,6 @@ public:
     // Closes the pop-ups but the drone's, opens the shop on its bone tab and, a frame later, the friendship shop.
     void _OnClickFriendShop();
     void ShowChatPanel(int index);
-    // A private line for the open conversation; a blocked sender's is dropped.
-    void ShowChat(const ChatRecieveProtocol& data);
-    int unshownChats = 0;
 
     // Each showing closes the friend content's unlock line and opens the remembered tab.
     void OnEnable() override;
