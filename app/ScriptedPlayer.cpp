@@ -98,6 +98,7 @@ void ScriptedPlayer::Update() {
     StartRankingRound();
     StartFriendRound();
     StartMailRound();
+    StartChatRound();
     LookForButtons();
     // A player waits for the game's answer before looking again: a second tap on the login while the first one
     // is on its way would make a second account.

@@ -202,13 +202,22 @@ private:
     Routine ClosePrompt(Prompt prompt);
     RoutineHandle mailRound;
 
+    // The chat round: once the chat is unlocked, opens it from the HUD's chat line and sends one public line,
+    // printed again when the chat server relays it back; tried again a while later when the tap found no chat.
+    static constexpr double ChatRetrySeconds = 120.0;
+    void StartChatRound();
+    Routine PlayChat();
+    RoutineHandle chatRound;
+    bool chatted = false;
+    double nextChatRound = 0;
+
     // A summon's result, or an alchemy, library, events, event-shop, mini-game, walk, drone, quest, ranking,
-    // friend or mail round, has its screen open.
+    // friend, mail or chat round, has its screen open.
     bool InRound() const {
         return SummonResultOpen() || alchemyBusy || libraryRound.IsRunning() || eventRound.IsRunning() ||
                eventShopRound.IsRunning() || rambleRound.IsRunning() || gameRound.IsRunning() || walkBusy ||
                droneBusy || questRound.IsRunning() || rankingRound.IsRunning() || friendRound.IsRunning() ||
-               mailRound.IsRunning();
+               mailRound.IsRunning() || chatRound.IsRunning();
     }
 
     // Finds, once a second, the buttons of the list that do not exist yet, shown or not; watched[i] holds the

@@ -29,6 +29,8 @@ void StoreChat(ApiCall& call) {
     if (!call.Ok()) return;
     const bool isPrivate = event == "privatechat";
     if (!isPrivate && event != "publicchat" && event != "publicbrag") return call.Fault("unknown chat event");
+    // A boast is news of the moment: relayed live, kept out of the public history.
+    if (event == "publicbrag") return call.Reply({{"result", "success"}});
     const std::string to = isPrivate ? call.User("toUUID") : std::string();
     if (!call.Ok()) return;
     if (!ChatRoutes::Store(call.context.db, from, to, nick, rank, profile, chat, call.context.clock.Now().Ticks()))

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <limits>
 #include <nlohmann/json.hpp>
 #include <vector>
 
@@ -104,6 +105,7 @@ std::optional<Named> BragItem(int kind, int id, int type) {
 
 void Chat::ChatInit() {
     ++inits;
+    HandFriendViews();
     LoadChat();
     LoadPrivateChat();
     if (!publicChatList.empty() && ChatLine::Newchat) {
@@ -127,6 +129,13 @@ std::optional<int64_t> Chat::PostingTicks(const std::string& postingDate) {
     return std::nullopt;
 }
 
+std::optional<ChatRecieveProtocol> Chat::HistoryRecord(const nlohmann::json& entry) {
+    if (!entry.is_object() || !entry.contains("postingDate") || !entry["postingDate"].is_string()) return std::nullopt;
+    const std::optional<int64_t> ticks = PostingTicks(entry["postingDate"].get<std::string>());
+    if (!ticks) return std::nullopt;
+    return ChatRecieveProtocol::Parse(entry, QuorServer::userUUID, *ticks);
+}
+
 void Chat::OnPublicHistory(const std::string& reply) {
     const nlohmann::json entries = nlohmann::json::parse(reply, nullptr, false);
     if (!entries.is_array()) {
@@ -134,13 +143,8 @@ void Chat::OnPublicHistory(const std::string& reply) {
         return;
     }
     // Newest first: read from the end so the list ends with the newest line.
-    for (auto entry = entries.rbegin(); entry != entries.rend(); ++entry) {
-        if (!entry->is_object() || !entry->contains("postingDate") || !(*entry)["postingDate"].is_string()) continue;
-        const std::optional<int64_t> ticks = PostingTicks((*entry)["postingDate"].get<std::string>());
-        if (!ticks) continue;
-        std::optional<ChatRecieveProtocol> record = ChatRecieveProtocol::Parse(*entry, QuorServer::userUUID, *ticks);
-        if (record) AppendPublic(std::move(*record));
-    }
+    for (auto entry = entries.rbegin(); entry != entries.rend(); ++entry)
+        if (std::optional<ChatRecieveProtocol> record = HistoryRecord(*entry)) AppendPublic(std::move(*record));
     if (!publicChatList.empty() && ChatLine::Newchat) {
         ChatLine::Newchat(publicChatList.back(), ChatChannelType::Public, {}, {});
     }
@@ -189,8 +193,7 @@ void Chat::UpdateChatPoll() {
     ++polls;
     // The socket's thread stamps arrivals with the server clock as this frame knows it. That clock reads device
     // time, chat instants are UTC.
-    const DateTime server = ServerManager::ServerTime();
-    QuorServerSocket::PublishServerClock(server.Ticks() != 0 ? SystemClock::ToUtc(server) : DateTime::MinValue());
+    QuorServerSocket::PublishServerClock(DateTime(ServerUtcTicks()));
     if (std::optional<ChatRecieveProtocol> record = publicChatQueue.TryDequeue()) OnPublic(std::move(*record));
     if (std::optional<ChatRecieveProtocol> record = privateChatQueue.TryDequeue()) OnPrivate(std::move(*record));
     if (std::optional<ChatRecieveProtocol> record = bragChatQueue.TryDequeue()) OnBrag(*record);
@@ -198,26 +201,37 @@ void Chat::UpdateChatPoll() {
 
 void Chat::OnPublic(ChatRecieveProtocol record) {
     AppendPublic(std::move(record));
+    if (Chat* pop = inst()) pop->ShowPublicChat(publicChatList.back());
     if (ChatLine::Newchat) ChatLine::Newchat(publicChatList.back(), ChatChannelType::Public, {}, {});
 }
 
 void Chat::OnPrivate(ChatRecieveProtocol record) {
+    const int64_t ticks = record.sendMsgTime;
+    std::deque<ChatRecieveProtocol>* conversation = FilePrivate(std::move(record));
+    if (!conversation) return;
+    const ChatRecieveProtocol& filed = conversation->back();
+    NoteChatTime(Player().chatLatestTime, filed.isMine ? filed.toUUID : filed.fromUUID, ticks);
+    ShowFriendChat(filed);
+}
+
+std::deque<ChatRecieveProtocol>* Chat::FilePrivate(ChatRecieveProtocol record) {
     // Another pair's message has no place in this player's conversations.
-    if (!record.isMine && record.toUUID != QuorServer::userUUID) return;
+    if (!record.isMine && record.toUUID != QuorServer::userUUID) return nullptr;
     const std::string peer = record.isMine ? record.toUUID : record.fromUUID;
-    if (peer.empty()) return;
+    if (peer.empty()) return nullptr;
     if (!privateChatList.contains(peer) && privateChatList.size() >= MaxConversations) {
-        // The conversation heard from longest ago makes room.
-        const auto oldest = std::min_element(privateChatList.begin(), privateChatList.end(), [](const auto& a, const auto& b) {
-            return a.second.back().sendMsgTime < b.second.back().sendMsgTime;
-        });
+        // The conversation heard from longest ago makes room; one opened but still empty first.
+        const auto heard = [](const auto& entry) {
+            return entry.second.empty() ? std::numeric_limits<int64_t>::min() : entry.second.back().sendMsgTime;
+        };
+        const auto oldest = std::min_element(privateChatList.begin(), privateChatList.end(),
+                                             [&heard](const auto& a, const auto& b) { return heard(a) < heard(b); });
         privateChatList.erase(oldest);
     }
-    const int64_t ticks = record.sendMsgTime;
     std::deque<ChatRecieveProtocol>& conversation = privateChatList[peer];
     conversation.push_back(Bounded(std::move(record)));
     KeepNewest(conversation, MaxLines);
-    NoteChatTime(Player().chatLatestTime, peer, ticks);
+    return &conversation;
 }
 
 std::optional<std::string> Chat::BragNotice(const ChatRecieveProtocol& record) {
@@ -278,5 +292,5 @@ void Chat::ResetForTests() {
     privateChatList.clear();
     channelType = ChatChannelType::None;
     targetIndate.clear();
-    inits = polls = 0;
+    inits = polls = unshownFriendChats = 0;
 }

@@ -2,7 +2,28 @@
 
 #include "data/LanguageManager.h"
 #include "guide/UnlockLine.h"
+#include "growth/GrowthUi.h"
 #include "social/Chat.h"
+#include "ui/Game_panel.h"
+#include "ui/UiLayout.h"
+
+namespace {
+[[maybe_unused]] const bool installed = (Game_panel::buildChatLine = ChatLine::Build, true);
+
+RichText& LineText(GameObject& parent, const std::string& name) {
+    RichText& text = UiLayout::AddPlaced<RichText>(parent, name, "ChatLine." + name);
+    text.raycastTarget = false;
+    return text;
+}
+}  // namespace
+
+void ChatLine::Build(Button& chatButton) {
+    GameObject& object = chatButton.gameObject();
+    ChatLine& line = object.AddComponent<ChatLine>();
+    line.nicktxt = &LineText(object, "nicktxt");
+    line.chattxt = &LineText(object, "chattxt");
+    chatButton.onClick.AddListener(GrowthUi::On(line, [](ChatLine& live) { live._OnClick(); }));
+}
 
 void ChatLine::Awake() {
     Newchat = [this](const ChatRecieveProtocol& record, ChatChannelType channel, const std::string& nick,
@@ -23,7 +44,12 @@ void ChatLine::Show(const ChatRecieveProtocol& record, ChatChannelType channel, 
 }
 
 void ChatLine::_OnClick() {
-    // The chat pop-up's public view is not built yet: the click switches the channel and closes the line.
-    Chat::channelType = ChatChannelType::Public;
+    if (Chat* pop = Chat::inst()) {
+        pop->SetActiveChat(ChatChannelType::Public);
+        pop->ShowChat();
+        pop->Show(Chat::SortOrder);
+    } else {
+        Chat::channelType = ChatChannelType::Public;
+    }
     UnlockLine::CloseLine.Invoke(UnlockContentType::Chat);
 }

@@ -4,6 +4,7 @@
 
 #include "backend/ChatRecieveProtocol.h"
 #include "engine/core/ObjectRef.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/RichText.h"
 #include "engine/ui/UiBehaviour.h"
 #include "social/ChatChannelType.h"
@@ -22,6 +23,9 @@ public:
     ChatChannelType ctype = ChatChannelType::None;
     std::string indate;
     std::string nickName;
+
+    // The HUD's chat button made the line: its two texts, and a tap opens the chat.
+    static void Build(Button& chatButton);
 
     void Awake() override;
     void OnDestroy() override;

@@ -14,6 +14,7 @@
 #include "battle/X2Panel.h"
 #include "data/Data.h"
 #include "data/LanguageManager.h"
+#include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/physics/Collider2D.h"
@@ -167,6 +168,13 @@ void Game_panel::Template(GameObject& root) {
     hud.rulletEventIcon = &roulette.rectTransform();
     hud.vipButton = &PlacedButton(shortcuts, "vipButton");
     hud.openEventButton = &PlacedButton(shortcuts, "openEventButton");
+    hud.chatButton = &PlacedButton(root, "chatButton");
+    if (buildChatLine) {
+        buildChatLine(*hud.chatButton);
+    } else {
+        ++chatLinesUnbuilt;
+        Debug::LogWarning("HUD: the chat line has no builder; its button does nothing");
+    }
     hud.passAlarm = &GameObject::Create("passAlarm", &hud.passButton->gameObject()).AddComponent<Image>();
     UiLayout::Place(hud.passAlarm->rectTransform(), "AlarmRed.redDot");
     hud.passButtonSkelUI = &hud.passAlarm->gameObject().AddComponent<SkeletonAnimator>();
@@ -576,5 +584,6 @@ void Game_panel::_OnClickRank() {
 
 void Game_panel::ResetStatics() {
     isX2 = false;
+    chatLinesUnbuilt = 0;
     instance = nullptr;
 }

@@ -74,7 +74,11 @@ public:
     ObjectRef<Button> vipButton;
     ObjectRef<Image> x2Button;
     ObjectRef<Button> openEventButton;
+    // The chat line: its picture, and what the chat adds to it when it is linked in (its texts, its line and
+    // its tap). Without that builder the button is a bare picture, counted and logged.
     ObjectRef<Button> chatButton;
+    static inline void (*buildChatLine)(Button& chatButton) = nullptr;
+    static inline int chatLinesUnbuilt = 0;
     std::vector<std::string> x2ButtonSprite;
     ObjectRef<CTmp> x2ButtonText;
 

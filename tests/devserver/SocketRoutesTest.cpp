@@ -99,8 +99,9 @@ json Record(const std::string& chat, const std::string& to = "", const std::stri
 }
 }  // namespace
 
-// What is said over the socket is kept for the histories as the peer relayed it: public chat and boasts in the
-// public history, stamped with the sender's own id and nickname, private chat only between its two players.
+// What is said over the socket is kept for the histories as the peer relayed it: public chat in the public
+// history, stamped with the sender's own id and nickname, private chat only between its two players. Boasts are
+// relayed live but never kept.
 TEST_F(SocketRoutesTest, ChatSaidOverTheSocketShowsInTheHistories) {
     auto rexLink = Join(rex);
     auto boLink = Join(bo);
@@ -116,19 +117,21 @@ TEST_F(SocketRoutesTest, ChatSaidOverTheSocketShowsInTheHistories) {
     const auto detail = [&] {
         return Call("/api/chat/getprivate", {{"validId", ValidId}, {"uuid", rex}, {"fromuuid", bo}});
     };
-    ASSERT_TRUE(Eventually([&] { return PublicHistory().size() == 3 && detail().size() == 1; })) << PublicHistory();
+    ASSERT_TRUE(Eventually([&] {
+        return PublicHistory().size() == 2 && detail().size() == 1 && boLink->Count("publicbrag") == 1;
+    })) << PublicHistory();
+    EXPECT_EQ(rexLink->Count("publicbrag"), 1u);
     const json history = PublicHistory();
-    ASSERT_EQ(history.size(), 3u) << history;
+    ASSERT_EQ(history.size(), 2u) << history;
     EXPECT_EQ(history[0]["chat"], "last");
-    EXPECT_EQ(history[1]["chat"], "1,23,-1");
-    EXPECT_EQ(history[2]["chat"], "hello all");
+    EXPECT_EQ(history[1]["chat"], "hello all");
     for (const json& record : history) {
         EXPECT_EQ(record["fromUUID"], rex);
         EXPECT_EQ(record["nick"], "Rex");
         EXPECT_EQ(record["toUUID"], "");
         EXPECT_EQ(record["profile"], 3);
     }
-    EXPECT_EQ(history[2]["rank"], "7");
+    EXPECT_EQ(history[1]["rank"], "7");
 
     const json said = detail();
     ASSERT_EQ(said.size(), 1u) << said;
