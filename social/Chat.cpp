@@ -292,5 +292,5 @@ void Chat::ResetForTests() {
     privateChatList.clear();
     channelType = ChatChannelType::None;
     targetIndate.clear();
-    inits = polls = unshownFriendChats = 0;
+    inits = polls = 0;
 }

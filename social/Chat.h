@@ -127,7 +127,6 @@ public:
 
     // A friend's private line, to the friend pop-up's open conversation.
     static void ShowFriendChat(const ChatRecieveProtocol& message);
-    static inline int unshownFriendChats = 0;
     // A sender on the player's ignore list; the player's own lines never are.
     static bool IsBlocked(const ChatRecieveProtocol& message);
     // The server clock as chat instants count it (UTC ticks).
@@ -141,9 +140,8 @@ public:
     // The game scene's start: the friend pop-up's talk tab gets the chat's views, then the public history, the
     // private times and the chat line's last public line.
     static void ChatInit();
-    // Fills the friend pop-up's view slots with the conversation list, the conversation and the private chat;
-    // false when it has none to fill.
-    static bool HandFriendViews();
+    // Fills the friend pop-up's view slots with the conversation list, the conversation and the private chat.
+    static void HandFriendViews();
     static void LoadChat();
     static void LoadPrivateChat();
     // The history replies: the public array newest first, the private list's latest time per sender.

@@ -79,9 +79,10 @@ void ChatConfigPop::Setup(const ChatRecieveProtocol& message) {
 
 void ChatConfigPop::_OnClickView() {
     if (!publicUserInfoData) return Error("You must register friend to view profile");
-    FriendProfilePanel& profile = FriendProfilePanel::Instance();
-    profile.SetVisiblePanel(1);
-    profile.InitializePanel(*publicUserInfoData, true);
+    FriendProfilePanel* profile = FriendProfilePanel::Get();
+    if (!profile) return;
+    profile->SetVisiblePanel(1);
+    profile->InitializePanel(*publicUserInfoData, true);
 }
 
 void ChatConfigPop::_OnClickChatBan() {

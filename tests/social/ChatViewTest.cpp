@@ -163,7 +163,6 @@ protected:
     }
     void TearDown() override {
         Engine::Reset();
-        FriendProfilePanel::Instance().ResetForTests();
         Friend::ResetForTests();
         Popups::ResetForTests();
         UIManager::ResetStatics();
@@ -199,6 +198,10 @@ TEST_F(ChatMenuTest, TheMenuRefusesWhatCannotBeDoneAndOnlyReports) {
         EXPECT_EQ(Box(), c.box);
         EXPECT_TRUE(Data::pbData.newUserInfo.friendBanList.empty());
     }
-    EXPECT_EQ(FriendProfilePanel::Instance().shownData->ownerUUID, "amy") << "a friend's profile opens";
+    const FriendProfilePanel* profile = FriendProfilePanel::Get();
+    ASSERT_NE(profile, nullptr);
+    ASSERT_TRUE(profile->publicUserInfo);
+    EXPECT_EQ(profile->publicUserInfo->ownerUUID, "amy") << "a friend's profile opens";
+    EXPECT_TRUE(profile->gameObject().activeSelf());
 }
 }  // namespace
