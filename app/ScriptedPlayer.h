@@ -9,6 +9,7 @@
 #include "engine/core/RoutineHandle.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Selectable.h"
+#include "guide/ComicManager.h"
 #include "minigames/MinigameTickets.h"
 
 // The new player of a headless run: taps the buttons a new player must tap to go on (the guest login, the
@@ -165,10 +166,22 @@ private:
     RoutineHandle questRound;
     double nextQuestRound = QuestRoundSeconds;
 
-    // An alchemy, library, events, event-shop, mini-game, walk, drone or quest round has its screen open.
+    // The prologue's and the mates' talks: a look after a puppy's tap hint shows, a tap on its bubble; a look after
+    // a mate talk's line shows, a tap on the talk through hit-testing. True while either waits for a tap.
+    bool PlayTalks();
+    IntroDialoguePuppy* PuppyAskingForTap();
+    bool TalkShown() const;
+    ObjectRef<ComicManager> comic;
+    double comicSearchedAt = -SearchSeconds;
+    double talkSeenAt = -1.0;
+    std::string talkBlocker;
+
+    // An alchemy, library, events, event-shop, mini-game, walk, drone or quest round has its screen open, or a
+    // mate talk shows.
     bool InRound() const {
         return alchemyBusy || libraryRound.IsRunning() || eventRound.IsRunning() || eventShopRound.IsRunning() ||
-               rambleRound.IsRunning() || gameRound.IsRunning() || walkBusy || droneBusy || questRound.IsRunning();
+               rambleRound.IsRunning() || gameRound.IsRunning() || walkBusy || droneBusy || questRound.IsRunning() ||
+               TalkShown();
     }
 
     // Finds, once a second, the buttons of the list that do not exist yet, shown or not; watched[i] holds the

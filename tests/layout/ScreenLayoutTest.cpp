@@ -37,6 +37,7 @@
 #include "engine/render/RenderTable.h"
 #include "engine/ui/Screen.h"
 #include "engine/ui/UiInput.h"
+#include "guide/DialogueManager.h"
 #include "guide/UnlockData.h"
 #include "modes/DungeonBuddyList.h"
 #include "modes/Dungeon_panel.h"
@@ -242,6 +243,11 @@ TEST_F(ScreenLayoutTest, EveryModesScreenKeepsTheLayoutRules) {
             rival->SetRival(opponent);
         }
         manager->ChangeGameMode(mode.index);
+        // A first mate rescue opens with the mates' talk over the fight: a touch a line, as a player reads it.
+        for (int line = 0; line < 20 && DialogueManager::inst()->gameObject().activeInHierarchy(); ++line) {
+            EXPECT_TRUE(UiInput::Tap({540, 960})) << "the talk takes the touch";
+            StepSeconds(0.1);
+        }
         StepSeconds(3.0);
         if (mode.index == 6) {
             ASSERT_TRUE(PvpManager::inst()->isPlaying) << "the race runs";
