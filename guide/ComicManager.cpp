@@ -37,6 +37,9 @@ enum Line : int {
     MagicianFollows = 1901,
 };
 constexpr float TalkPause = 0.2f;
+constexpr float BubbleTailPivot = 0.15f;
+// Captions and bubbles are read at a glance: one line each.
+constexpr float TextSize = 30.0f;
 
 std::string Translated(int index) {
     return LanguageManager::GetTranslate(index);
@@ -77,8 +80,12 @@ IntroDialoguePuppy& AddPuppy(GameObject& panel, const ComicStage::Figure& figure
     Image& bubble = UiLayout::AddPlaced<Image>(object, "speechBubble", "ComicManager.speechBubble");
     bubble.sprite = "speech_bubble";
     bubble.raycastTarget = false;
+    // The tail sits near the bubble's left end, over the puppy; mirrored right of the centre, the bubble opens
+    // toward the middle of the scene.
+    bubble.rectTransform().pivot.x = BubbleTailPivot;
     puppy.speechBubble = &bubble.gameObject();
     puppy.speechText = &AddText(bubble.gameObject(), "speechText", "ComicManager.speechText");
+    puppy.speechText->fontSize = TextSize;
     bubble.gameObject().SetActive(false);
 
     Image& hint = UiLayout::AddPlaced<Image>(object, "tapHint", "ComicManager.tapHint");
@@ -137,6 +144,7 @@ void ComicManager::Template(GameObject& root) {
     UiLayout::Stretch(page.rectTransform());
     manager.comicImage = &page;
     manager.comicText = &AddText(page.gameObject(), "comicText", "ComicManager.comicText");
+    manager.comicText->fontSize = TextSize;
 
     Image& skip = UiLayout::AddPlaced<Image>(canvasObject, "skipButton", "ComicManager.skipButton");
     skip.sprite = "button";

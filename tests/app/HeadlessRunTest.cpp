@@ -75,11 +75,11 @@ TEST(HeadlessRun, NewGuestReachesTheGameSceneAndTheSecondRunLogsInFromTheToken) 
     ASSERT_TRUE(devserver.Running()) << devserver.StartError();
     const TempFolder folder("puppyidle-run");
     const std::string& dir = folder.path;
-    const std::string args = "--headless --fast --seconds 100 --data-dir " + dir + " --backend " + devserver.BaseUrl() +
+    const std::string args = "--headless --fast --seconds 115 --data-dir " + dir + " --backend " + devserver.BaseUrl() +
                              " --socket " + devserver.SocketUrl();
 
     // A tap on a path that names nothing yet is reported, and the run goes on to tap the top bar's menu.
-    RunResult first = GameRun::Run(args + " --tap Top_panel/HBMenuButton@2 --tap Top_panel/HBMenuButton@90");
+    RunResult first = GameRun::Run(args + " --tap Top_panel/HBMenuButton@2 --tap Top_panel/HBMenuButton@108");
     EXPECT_EQ(first.exitCode, 0) << first.out;
     const size_t comic = first.out.find("scene ComicScene");
     ASSERT_NE(comic, std::string::npos) << first.out;
@@ -92,7 +92,7 @@ TEST(HeadlessRun, NewGuestReachesTheGameSceneAndTheSecondRunLogsInFromTheToken) 
     EXPECT_NE(first.out.find("tapped Guest_login_panel/StartButton"), std::string::npos) << first.out;
     EXPECT_NE(first.out.find("stage 1-1, gold 0, level 1"), std::string::npos) << first.out;
     EXPECT_NE(first.out.find("[2.00] error: tap Top_panel/HBMenuButton at 2.00"), std::string::npos) << first.out;
-    EXPECT_NE(first.out.find("[90.00] tapped Top_panel/HBMenuButton"), std::string::npos) << first.out;
+    EXPECT_NE(first.out.find("[108.00] tapped Top_panel/HBMenuButton"), std::string::npos) << first.out;
     EXPECT_NE(first.out.find("save written"), std::string::npos) << first.out;
 
     RunResult second = GameRun::Run(args);
@@ -190,7 +190,7 @@ TEST(HeadlessRun, NoOutputLogOrErrorReportNamesTheDataFolder) {
     std::ofstream(dir + "/notes.tmp") << "mine";
     const std::string args = "--headless --fast --data-dir " + dir + " --backend " + devserver.BaseUrl();
 
-    const RunResult normal = GameRun::Run(args + " --seconds 80");
+    const RunResult normal = GameRun::Run(args + " --seconds 100");
     EXPECT_NE(normal.out.find("scene GameScene"), std::string::npos) << normal.out;
     EXPECT_FALSE(std::filesystem::exists(dir + "/pbdata.4242.0.tmp")) << "the start removes the killed write's file";
     EXPECT_TRUE(std::filesystem::exists(dir + "/notes.tmp"));
