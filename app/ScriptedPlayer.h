@@ -10,6 +10,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Selectable.h"
 #include "guide/ComicManager.h"
+#include "guide/DialogueManager.h"
 #include "minigames/MinigameTickets.h"
 
 // The new player of a headless run: taps the buttons a new player must tap to go on (the guest login, the
@@ -170,18 +171,21 @@ private:
     // a mate talk's line shows, a tap on the talk through hit-testing. True while either waits for a tap.
     bool PlayTalks();
     IntroDialoguePuppy* PuppyAskingForTap();
-    bool TalkShown() const;
+    DialogueManager* ShownTalk();
     ObjectRef<ComicManager> comic;
-    double comicSearchedAt = -SearchSeconds;
+    ObjectRef<DialogueManager> talk;
+    // Searches for the comic and the talk overlay, once a second while either is missing.
+    double talkSearchedAt = -SearchSeconds;
     double talkSeenAt = -1.0;
     std::string talkBlocker;
+    bool talking = false;
 
     // An alchemy, library, events, event-shop, mini-game, walk, drone or quest round has its screen open, or a
     // mate talk shows.
     bool InRound() const {
         return alchemyBusy || libraryRound.IsRunning() || eventRound.IsRunning() || eventShopRound.IsRunning() ||
                rambleRound.IsRunning() || gameRound.IsRunning() || walkBusy || droneBusy || questRound.IsRunning() ||
-               TalkShown();
+               talking;
     }
 
     // Finds, once a second, the buttons of the list that do not exist yet, shown or not; watched[i] holds the

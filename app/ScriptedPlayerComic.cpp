@@ -22,10 +22,6 @@ std::string ShownLine(const DialogueManager& talk) {
 }  // namespace
 
 IntroDialoguePuppy* ScriptedPlayer::PuppyAskingForTap() {
-    if (!comic && Time::unscaledTime() - comicSearchedAt >= SearchSeconds) {
-        comicSearchedAt = Time::unscaledTime();
-        comic = Object::FindObjectOfType<ComicManager>();
-    }
     const ComicManager* live = comic.Get();
     const IntroPuppyDictionary* puppies = live ? live->dialoguePuppyDir.Get() : nullptr;
     if (!puppies) return nullptr;
@@ -36,25 +32,31 @@ IntroDialoguePuppy* ScriptedPlayer::PuppyAskingForTap() {
     return nullptr;
 }
 
-bool ScriptedPlayer::TalkShown() const {
-    const DialogueManager* talk = DialogueManager::inst();
-    return talk && talk->gameObject().activeInHierarchy();
+DialogueManager* ScriptedPlayer::ShownTalk() {
+    DialogueManager* live = talk.Get();
+    return live && live->gameObject().activeInHierarchy() ? live : nullptr;
 }
 
 bool ScriptedPlayer::PlayTalks() {
+    if ((!comic || !talk) && Time::unscaledTime() - talkSearchedAt >= SearchSeconds) {
+        talkSearchedAt = Time::unscaledTime();
+        if (!comic) comic = Object::FindObjectOfType<ComicManager>();
+        if (!talk) talk = Object::FindObjectOfType<DialogueManager>(true);
+    }
     IntroDialoguePuppy* puppy = PuppyAskingForTap();
-    DialogueManager* talk = TalkShown() ? DialogueManager::inst() : nullptr;
-    if (!puppy && !talk) {
+    DialogueManager* shown = ShownTalk();
+    talking = puppy || shown;
+    if (!talking) {
         talkSeenAt = -1.0;
         return false;
     }
     if (talkSeenAt < 0.0) talkSeenAt = Time::unscaledTime();
     if (Time::unscaledTime() - talkSeenAt < LookSeconds) return true;
     talkSeenAt = -1.0;
-    if (talk) {
+    if (shown) {
         // Through hit-testing: a cover in front of the talk stalls the run where it shows.
-        if (Button* touch = talk->GetComponent<Button>())
-            TapIfInFront(*touch, " (\"" + ShownLine(*talk) + "\")", talkBlocker);
+        if (Button* touch = shown->GetComponent<Button>())
+            TapIfInFront(*touch, " (\"" + ShownLine(*shown) + "\")", talkBlocker);
         return true;
     }
     // Any touch moves the prologue's bubble on; the bubble is where a player looks.

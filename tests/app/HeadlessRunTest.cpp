@@ -85,6 +85,12 @@ TEST(HeadlessRun, NewGuestReachesTheGameSceneAndTheSecondRunLogsInFromTheToken) 
     ASSERT_NE(comic, std::string::npos) << first.out;
     const size_t game = first.out.find("scene GameScene", comic);
     EXPECT_NE(game, std::string::npos) << first.out;
+    // The prologue's four pages of 3 s, then its talk, which the scripted player taps through.
+    EXPECT_GE(std::stod(first.out.substr(first.out.rfind('[', game) + 1)),
+              std::stod(first.out.substr(first.out.rfind('[', comic) + 1)) + 12.0)
+        << first.out;
+    const size_t talked = first.out.find("tapped ComicScene/ComicCanvas/dialoguePanel/Flower/speechBubble", comic);
+    EXPECT_LT(talked, game) << first.out;
     // The chat link joins during the loading, before the game scene, whose start reports the own power rank.
     const size_t linked = first.out.find("] socket connected");
     EXPECT_LT(linked, game) << first.out;
