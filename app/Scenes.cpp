@@ -244,6 +244,9 @@ void Scenes::BuildLoading() {
 
 void Scenes::BuildComic() {
     EnsureTouchFX();
+    ComicManager::newUserLog = [](NewUserStage stage) {
+        if (QuorFunnel::inst()) QuorFunnel::NewUserLog(stage);
+    };
     ComicManager::Template(GameObject::Create("ComicScene"));
 }
 

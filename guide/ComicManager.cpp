@@ -3,7 +3,6 @@
 #include <cmath>
 #include <string>
 
-#include "backend/QuorFunnel.h"
 #include "data/LanguageManager.h"
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
@@ -58,7 +57,12 @@ RichText& AddText(GameObject& parent, const std::string& name, std::string_view 
 }
 
 void NewUserLog(NewUserStage stage) {
-    if (QuorFunnel::inst()) QuorFunnel::NewUserLog(stage);
+    if (ComicManager::newUserLog) {
+        ComicManager::newUserLog(stage);
+        return;
+    }
+    ++ComicManager::unloggedStages;
+    Debug::LogWarning("ComicManager: no new-user funnel logs stage " + std::to_string(static_cast<int>(stage)));
 }
 
 // A puppy of the staged scene at its start point, hidden until the scene is fitted.
@@ -396,8 +400,7 @@ Routine ComicManager::ChangeZoom(float from, float to, float speed) {
         co_await NextFrame();
         const float most = speed * Time::deltaTime();
         const float left = to - panel->localScale.y;
-        const float step = left > most ? most : (left < -most ? -most : left);
-        const float scale = panel->localScale.y + step;
+        const float scale = std::fabs(left) <= most ? to : panel->localScale.y + (left > 0 ? most : -most);
         panel->localScale = Vector3(scale, scale, scale);
     }
 }

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "backend/NewUserStage.h"
 #include "engine/core/AsyncOperation.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/ObjectRef.h"
@@ -66,6 +67,11 @@ public:
 
     // A finger's first touch beginning, or the primary button pressed, in this frame.
     static bool Tapped();
+
+    // The backend's new-user funnel, which lies above this folder: the scene builder sets it. A stage logged
+    // while it is unset is counted and warned of.
+    static inline std::function<void(NewUserStage)> newUserLog;
+    static inline int unloggedStages = 0;
 
 private:
     void ShowPage();

@@ -46,6 +46,7 @@ protected:
         store = std::make_unique<DBManager>();
         for (int index : {2298, 2299, 2300, 2301, 2302}) Translate(index);
         for (int index = 1888; index <= 1901; ++index) Translate(index);
+        ComicManager::newUserLog = [this](NewUserStage stage) { funnel.push_back(stage); };
         SceneManager::Register("GameScene", [](Scene&) { GameObject::Create("GameSceneMarker"); });
         SceneManager::Register("ComicScene", [](Scene&) { ComicManager::Template(GameObject::Create("ComicScene")); });
         ASSERT_TRUE(SceneManager::LoadScene("ComicScene"));
@@ -54,6 +55,8 @@ protected:
     }
     void TearDown() override {
         for (const std::string& error : errors) ADD_FAILURE() << "logged an error: " << error;
+        ComicManager::newUserLog = nullptr;
+        ComicManager::unloggedStages = 0;
         Debug::RemoveHandler(handler);
         Engine::Reset();
         UiLayout::ResetForTests();
@@ -88,6 +91,7 @@ protected:
     ComicManager* comic = nullptr;
     std::vector<std::string> errors;
     int handler = 0;
+    std::vector<NewUserStage> funnel;
 };
 }  // namespace
 
@@ -117,12 +121,16 @@ TEST_F(ComicManagerTest, APageEveryThreeSecondsWithItsCaptionThenTheDialogue) {
 }
 
 TEST_F(ComicManagerTest, SkipStartsTheLoadingAtOnceAndTheGameSceneTakesOverASecondAfterTheBarIsFull) {
+    EXPECT_EQ(funnel, std::vector<NewUserStage>{NewUserStage::CartoonMove}) << "logged as the prologue starts";
     ASSERT_TRUE(StepUntil([this] { return SkipShown(); }, 13));
     Engine::Step(0.5);
     EXPECT_TRUE(UiInput::TapButton("skipButton"));
+    EXPECT_EQ(funnel, (std::vector<NewUserStage>{NewUserStage::CartoonMove}));
     EXPECT_FALSE(SkipShown());
     Frame();
     ASSERT_TRUE(comic->loadingBarObject->activeSelf()) << "loading the moment skip is pressed";
+    EXPECT_EQ(funnel, (std::vector<NewUserStage>{NewUserStage::CartoonMove, NewUserStage::PrologueEnd}));
+    EXPECT_EQ(ComicManager::unloggedStages, 0);
     ASSERT_TRUE(StepUntil([this] { return comic->loadingBar->fillAmount() == 1.0f; }, 0.5));
     const double fullAt = Time::time();
     ASSERT_TRUE(StepUntil(&GameSceneBuilt, 2));
@@ -225,6 +233,20 @@ TEST_F(ComicManagerTest, TheSceneShakesEveryTwoToFiveSecondsWhileTheBubblesStayS
         EXPECT_GE(starts[i] - starts[i - 1], 2.0 + 0.1 - FrameSeconds);
         EXPECT_LE(starts[i] - starts[i - 1], 5.0 + 0.4 + 2 * FrameSeconds);
     }
+}
+
+TEST_F(ComicManagerTest, TheSceneZoomsFromTwiceItsSizeForTwoSecondsWhileThePanTakesThree) {
+    ASSERT_TRUE(StepUntil([this] { return DialogueShown(); }, 13));
+    const double shownAt = Time::time();
+    RectTransform& panel = *comic->dialoguePanel;
+    EXPECT_EQ(panel.localScale.x, 2.0f);
+    const float width = comic->backgroundRect->sizeDelta.x;
+    EXPECT_NEAR(comic->currentUiPosition.x, width * 0.5f, width / 6 * 2 * FrameSeconds);
+    ASSERT_TRUE(StepUntil([&] { return panel.localScale.y == 1.0f; }, 3));
+    EXPECT_NEAR(Time::time() - shownAt, 2.0, 2 * FrameSeconds);
+    EXPECT_EQ(panel.localScale, Vector3(1, 1, 1));
+    ASSERT_TRUE(StepUntil([this] { return comic->currentUiPosition == Vector2(); }, 2));
+    EXPECT_NEAR(Time::time() - shownAt, 3.0, 2 * FrameSeconds);
 }
 
 TEST(IntroDialoguePuppyPages, ALongLineIsCutAtSpacesIntoBubblePages) {
