@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "app/ComicSceneStandIn.h"
 #include "app/LoadingManager.h"
 #include "app/LoadingSceneController.h"
 #include "app/Loading_panel.h"
@@ -33,6 +32,7 @@
 #include "growth/MatePanel.h"
 #include "growth/SummonManager.h"
 #include "growth/Summon_result_panel.h"
+#include "guide/ComicManager.h"
 #include "minigames/ConcenGame.h"
 #include "minigames/DrawingGame.h"
 #include "minigames/DronePanel.h"
@@ -244,7 +244,10 @@ void Scenes::BuildLoading() {
 
 void Scenes::BuildComic() {
     EnsureTouchFX();
-    GameObject::Create("ComicScene").AddComponent<ComicSceneStandIn>();
+    ComicManager::newUserLog = [](NewUserStage stage) {
+        if (QuorFunnel::inst()) QuorFunnel::NewUserLog(stage);
+    };
+    ComicManager::Template(GameObject::Create("ComicScene"));
 }
 
 void Scenes::BuildGame() {

@@ -9,6 +9,8 @@
 #include "engine/core/RoutineHandle.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Selectable.h"
+#include "guide/ComicManager.h"
+#include "guide/DialogueManager.h"
 #include "minigames/MinigameTickets.h"
 
 // The new player of a headless run: taps the buttons a new player must tap to go on (the guest login, the
@@ -211,13 +213,26 @@ private:
     bool chatted = false;
     double nextChatRound = 0;
 
+    // The prologue's and the mates' talks: a look after a puppy's tap hint shows, a tap on its bubble; a look after
+    // a mate talk's line shows, a tap on the talk through hit-testing. True while either waits for a tap.
+    bool PlayTalks();
+    IntroDialoguePuppy* PuppyAskingForTap();
+    DialogueManager* ShownTalk();
+    ObjectRef<ComicManager> comic;
+    ObjectRef<DialogueManager> talk;
+    // Searches for the comic and the talk overlay, once a second while either is missing.
+    double talkSearchedAt = -SearchSeconds;
+    double talkSeenAt = -1.0;
+    std::string talkBlocker;
+    bool talking = false;
+
     // A summon's result, or an alchemy, library, events, event-shop, mini-game, walk, drone, quest, ranking,
-    // friend, mail or chat round, has its screen open.
+    // friend, mail or chat round, has its screen open, or a mate talk shows.
     bool InRound() const {
         return SummonResultOpen() || alchemyBusy || libraryRound.IsRunning() || eventRound.IsRunning() ||
                eventShopRound.IsRunning() || rambleRound.IsRunning() || gameRound.IsRunning() || walkBusy ||
                droneBusy || questRound.IsRunning() || rankingRound.IsRunning() || friendRound.IsRunning() ||
-               mailRound.IsRunning() || chatRound.IsRunning();
+               mailRound.IsRunning() || chatRound.IsRunning() || talking;
     }
 
     // Finds, once a second, the buttons of the list that do not exist yet, shown or not; watched[i] holds the

@@ -1,8 +1,8 @@
 #include "battle/TouchFX.h"
 
 #include "battle/OrthoCamera.h"
+#include "engine/core/Input.h"
 #include "engine/ui/Screen.h"
-#include "engine/ui/UiInput.h"
 
 void TouchFX::Template(GameObject& root) {
     root.name = "TouchFX";
@@ -26,10 +26,10 @@ Vector3 TouchFX::ScreenToWorld(const OrthoCamera* camera, float screenX, float s
 }
 
 void TouchFX::Update() {
-    if (UiInput::touchCount() <= 0) return;
-    const UiInput::Touch touch = UiInput::GetTouch(0);
-    if (touch.phase != UiInput::TouchPhase::Began) return;
-    const Vector3 at = ScreenToWorld(mainCamera.Get(), touch.position.x, touch.position.y);
+    // One effect a press, whether a finger, the mouse or a scripted tap made it.
+    if (!Input::GetMouseButtonDown(0)) return;
+    const Vector3 point = Input::mousePosition();
+    const Vector3 at = ScreenToWorld(mainCamera.Get(), point.x, point.y);
     SkeletonAnimator* effect = nullptr;
     while (!queue.empty() && !effect) {
         effect = queue.front().Get();

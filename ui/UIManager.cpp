@@ -17,6 +17,7 @@
 #include "engine/text/Formatter.h"
 #include "engine/ui/ScrollRect.h"
 #include "growth/RelicPanel.h"
+#include "guide/DialogueManager.h"
 #include "guide/TutorialManager.h"
 #include "guide/UnlockLine.h"
 #include "modes/BossDungeonInfoPanel.h"
@@ -92,6 +93,7 @@ void UIManager::Template(GameObject& root) {
     GameObject& dialogue = GameObject::Create("dialoguePanel", &canvasObject);
     UiLayout::Stretch(RectTransform::Of(dialogue));
     dialogue.SetActive(false);
+    DialogueManager::Template(dialogue);
 
     GameObject& notice = GameObject::Create("simpleNoticeImage", &canvasObject);
     Image& bar = notice.AddComponent<Image>();

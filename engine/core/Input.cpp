@@ -10,6 +10,9 @@ std::vector<KeyCode> down;
 std::vector<KeyCode> holding;
 std::vector<KeyCode> held;
 bool pointerHeld = false;
+bool pointerPressed = false;
+bool pointerDown = false;
+Vector3 pointerPosition;
 
 bool Contains(const std::vector<KeyCode>& keys, KeyCode key) {
     return std::find(keys.begin(), keys.end(), key) != keys.end();
@@ -46,7 +49,26 @@ bool Input::AnyKeyOrPointerHeld() {
     return pointerHeld || !held.empty();
 }
 
+bool Input::PointerHeld() {
+    return pointerHeld;
+}
+
+void Input::PressPointer(float x, float y) {
+    pointerPressed = true;
+    pointerPosition = Vector3(x, y);
+}
+
+bool Input::GetMouseButtonDown(int button) {
+    return button == 0 && pointerDown;
+}
+
+Vector3 Input::mousePosition() {
+    return pointerPosition;
+}
+
 void Input::BeginFrame() {
+    pointerDown = pointerPressed;
+    pointerPressed = false;
     down.swap(pressed);
     pressed.clear();
     held = holding;
@@ -57,6 +79,7 @@ void Input::BeginFrame() {
 
 void Input::EndFrame() {
     down.clear();
+    pointerDown = false;
 }
 
 void Input::Reset() {
@@ -65,4 +88,7 @@ void Input::Reset() {
     holding.clear();
     held.clear();
     pointerHeld = false;
+    pointerPressed = false;
+    pointerDown = false;
+    pointerPosition = Vector3();
 }

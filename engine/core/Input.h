@@ -1,5 +1,6 @@
 #pragma once
 #include "engine/core/KeyCode.h"
+#include "engine/core/Vector3.h"
 
 // Key presses and holds raised by the window, tests and the runner in place of a device.
 class Input {
@@ -21,6 +22,15 @@ public:
     static void SetPointerHeld(bool held);
     // Some key (GetKey) or the pointer is held in this frame.
     static bool AnyKeyOrPointerHeld();
+    static bool PointerHeld();
+
+    // The primary pointer (a finger, the left mouse button) went down at the screen point, in pixels from the
+    // bottom left. It shows as GetKeyDown does: in the next frame, or the frame after when pressed inside one.
+    static void PressPointer(float x, float y);
+    // True during the one frame the pointer's press shows in; only button 0, the primary one, exists.
+    static bool GetMouseButtonDown(int button);
+    // Where the pointer last went down.
+    static Vector3 mousePosition();
 
 private:
     friend class Engine;

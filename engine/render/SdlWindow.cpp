@@ -119,7 +119,6 @@ void SdlWindow::PollEvents() {
             case SDL_MOUSEBUTTONUP:
                 if (event.button.button == SDL_BUTTON_LEFT && state->pressed) {
                     state->pressed = false;
-                    Input::SetPointerHeld(false);
                     if (state->holding) {
                         UiInput::Release();
                     } else if (state->dragging) {
@@ -127,6 +126,8 @@ void SdlWindow::PollEvents() {
                     } else {
                         UiInput::Tap(ScreenPoint(event.button.x, event.button.y));
                     }
+                    // Released after the tap, so the tap counts as the lift of the press made at the button down.
+                    Input::SetPointerHeld(false);
                     state->holding = false;
                     state->dragging = false;
                     ++tapCount;

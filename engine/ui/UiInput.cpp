@@ -29,6 +29,8 @@ PointerState pointer;
 ObjectRef<Button> held;
 
 void Press(Vector2 screenPoint) {
+    // The lift of a finger already down is no second press.
+    if (!Input::PointerHeld()) Input::PressPointer(screenPoint.x, screenPoint.y);
     pointer.position = screenPoint;
     // Between frames frameCount names the last frame; inside one, the current frame.
     pointer.touchFrame = Time::frameCount() + 1;

@@ -231,9 +231,14 @@ TEST_F(GameSceneRun, TheIdleRewardOpensAtItsStageAndATapClaimsTheShownGold) {
 
     const std::string buttonPath = "CanvasRef_Sort_5/game_panel/shortcuts/idleButtonHolder/idleButton";
     const std::string receivePath = "idleRewardPanel/backgroundImage/receiveButton";
-    ScriptedTaps({{buttonPath, Time::unscaledTime()}}).DeliverDue();
-    StepFrame(++frame);
-    IdleRewardPanel* panel = Object::FindObjectOfType<IdleRewardPanel>();
+    IdleRewardPanel* panel = nullptr;
+    // A screen of the scripted player's rounds may still be closing in front: then a second tap, 5 s later.
+    for (int attempt = 0; attempt < 2 && !(panel && panel->gameObject().activeInHierarchy()); ++attempt) {
+        for (const int end = frame + (attempt > 0 ? 60 * 5 : 0); frame < end; ++frame) StepFrame(frame);
+        ScriptedTaps({{buttonPath, Time::unscaledTime()}}).DeliverDue();
+        StepFrame(++frame);
+        panel = Object::FindObjectOfType<IdleRewardPanel>();
+    }
     ASSERT_TRUE(panel && panel->goldText && panel->gameObject().activeInHierarchy()) << "the tap opened the panel";
     ASSERT_TRUE(panel->goldText->text);
     const std::string shown = panel->goldText->text->text;

@@ -31,7 +31,7 @@ TEST(HeadlessPurchase, UnfinishedTransactionsOfTheSettingsAreGrantedOnce) {
     std::string pattern = "/tmp/puppyidle-purchase-XXXXXX";
     const std::string dir = mkdtemp(pattern.data());
     const std::string args =
-        "--headless --fast --seconds 20 --data-dir " + dir + " --backend " + devserver.BaseUrl() +
+        "--headless --fast --seconds 100 --data-dir " + dir + " --backend " + devserver.BaseUrl() +
         " --setting store.receiptKey=" + ReceiptKey +
         R"( --setting 'platform.store.unfinished=[{"productId":"package.2","transactionId":"H-1"},)"
         R"({"productId":"pass.1","transactionId":"H-2"}]')";

@@ -75,16 +75,22 @@ TEST(HeadlessRun, NewGuestReachesTheGameSceneAndTheSecondRunLogsInFromTheToken) 
     ASSERT_TRUE(devserver.Running()) << devserver.StartError();
     const TempFolder folder("puppyidle-run");
     const std::string& dir = folder.path;
-    const std::string args = "--headless --fast --seconds 60 --data-dir " + dir + " --backend " + devserver.BaseUrl() +
+    const std::string args = "--headless --fast --seconds 115 --data-dir " + dir + " --backend " + devserver.BaseUrl() +
                              " --socket " + devserver.SocketUrl();
 
     // A tap on a path that names nothing yet is reported, and the run goes on to tap the top bar's menu.
-    RunResult first = GameRun::Run(args + " --tap Top_panel/HBMenuButton@2 --tap Top_panel/HBMenuButton@50");
+    RunResult first = GameRun::Run(args + " --tap Top_panel/HBMenuButton@2 --tap Top_panel/HBMenuButton@108");
     EXPECT_EQ(first.exitCode, 0) << first.out;
     const size_t comic = first.out.find("scene ComicScene");
     ASSERT_NE(comic, std::string::npos) << first.out;
     const size_t game = first.out.find("scene GameScene", comic);
     EXPECT_NE(game, std::string::npos) << first.out;
+    // The prologue's four pages of 3 s, then its talk, which the scripted player taps through.
+    EXPECT_GE(std::stod(first.out.substr(first.out.rfind('[', game) + 1)),
+              std::stod(first.out.substr(first.out.rfind('[', comic) + 1)) + 12.0)
+        << first.out;
+    const size_t talked = first.out.find("tapped ComicScene/ComicCanvas/dialoguePanel/Flower/speechBubble", comic);
+    EXPECT_LT(talked, game) << first.out;
     // The chat link joins during the loading, before the game scene, whose start reports the own power rank.
     const size_t linked = first.out.find("] socket connected");
     EXPECT_LT(linked, game) << first.out;
@@ -92,7 +98,7 @@ TEST(HeadlessRun, NewGuestReachesTheGameSceneAndTheSecondRunLogsInFromTheToken) 
     EXPECT_NE(first.out.find("tapped Guest_login_panel/StartButton"), std::string::npos) << first.out;
     EXPECT_NE(first.out.find("stage 1-1, gold 0, level 1"), std::string::npos) << first.out;
     EXPECT_NE(first.out.find("[2.00] error: tap Top_panel/HBMenuButton at 2.00"), std::string::npos) << first.out;
-    EXPECT_NE(first.out.find("[50.00] tapped Top_panel/HBMenuButton"), std::string::npos) << first.out;
+    EXPECT_NE(first.out.find("[108.00] tapped Top_panel/HBMenuButton"), std::string::npos) << first.out;
     EXPECT_NE(first.out.find("save written"), std::string::npos) << first.out;
 
     RunResult second = GameRun::Run(args);
@@ -165,15 +171,15 @@ TEST(HeadlessRun, WithoutAutoplayOnlyTheTapsAct) {
     EXPECT_NE(FileText(layout).find("\"LoadingManager/Login_panel/GuestButton\""), std::string::npos)
         << "the login choice waits on screen";
 
-    const RunResult played = GameRun::Run(args + " --seconds 30 --taps " + std::string(GAME_CONTENT_DIR) +
-                                     "/../docs/guest-login.taps --tap skillPanel/slot[2]@25");
+    const RunResult played = GameRun::Run(args + " --seconds 32 --taps " + std::string(GAME_CONTENT_DIR) +
+                                     "/../docs/guest-login.taps --tap skillPanel/slot[2]@30");
     EXPECT_EQ(played.exitCode, 0) << played.out;
     const size_t game = played.out.find("scene GameScene");
     ASSERT_NE(game, std::string::npos) << played.out;
     for (const char* tap : {"tapped Login_panel/GuestButton", "tapped Guest_login_panel/StartButton",
-                            "tapped TermsPanel/AllAgreeButton"})
+                            "tapped TermsPanel/AllAgreeButton", "tapped skipButton"})
         EXPECT_LT(played.out.find(tap), game) << tap << "\n" << played.out;
-    EXPECT_NE(played.out.find("[25.00] tapped skillPanel/slot[2]", game), std::string::npos) << played.out;
+    EXPECT_NE(played.out.find("[30.00] tapped skillPanel/slot[2]", game), std::string::npos) << played.out;
 }
 
 // The data folder's path is the key of the save files. A normal run and one whose workbook download cannot be
@@ -190,7 +196,7 @@ TEST(HeadlessRun, NoOutputLogOrErrorReportNamesTheDataFolder) {
     std::ofstream(dir + "/notes.tmp") << "mine";
     const std::string args = "--headless --fast --data-dir " + dir + " --backend " + devserver.BaseUrl();
 
-    const RunResult normal = GameRun::Run(args + " --seconds 40");
+    const RunResult normal = GameRun::Run(args + " --seconds 100");
     EXPECT_NE(normal.out.find("scene GameScene"), std::string::npos) << normal.out;
     EXPECT_FALSE(std::filesystem::exists(dir + "/pbdata.4242.0.tmp")) << "the start removes the killed write's file";
     EXPECT_TRUE(std::filesystem::exists(dir + "/notes.tmp"));

@@ -132,11 +132,11 @@ TEST(WindowRun, AutoplayDrawsTheHudAndTheMenuButtonOpensTheSideMenu) {
     const std::string common = "--window --fast --data-dir " + dir + " --backend " + devserver.BaseUrl();
 
     // A new player taps through the start and plays for a while.
-    const RunResult first = RunWindow(common + " --autoplay --seconds 45 --screenshot " + dir + "/first.png" +
+    const RunResult first = RunWindow(common + " --autoplay --seconds 103 --screenshot " + dir + "/first.png" +
                                       " --layout-out " + dir + "/first.json");
     ASSERT_EQ(first.exitCode, 0) << first.out;
     ASSERT_NE(first.out.find("scene GameScene"), std::string::npos) << first.out;
-    ASSERT_NE(first.out.find("[45.00] screenshot"), std::string::npos) << first.out;
+    ASSERT_NE(first.out.find("[103.00] screenshot"), std::string::npos) << first.out;
     const Frame hud(dir + "/first.png", dir + "/first.json");
     ASSERT_TRUE(hud.Loaded());
     EXPECT_EQ(hud.width(), 540);

@@ -19,18 +19,20 @@
 #include "data/DataBackend.h"
 #include "data/ExcelReader.h"
 #include "data/NewUserPuppyInfo.h"
+#include "data/PvpSeason.h"
 #include "data/UserAccessoryData.h"
 #include "data/UserArmorData.h"
 #include "data/UserCollectionData.h"
 #include "data/UserMateData.h"
 #include "data/UserSkillData.h"
 #include "data/UserWeaponData.h"
-#include "data/PvpSeason.h"
 #include "data/tables/TableStep.h"
 #include "devserver/RivalSeed.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Object.h"
+#include "engine/core/SceneManager.h"
 #include "engine/io/Resources.h"
 #include "engine/json/Json.h"
 #include "engine/random/Random.h"
@@ -38,6 +40,8 @@
 #include "engine/ui/Screen.h"
 #include "engine/ui/UiInput.h"
 #include "growth/AlchemyPanel.h"
+#include "guide/ComicManager.h"
+#include "guide/DialogueManager.h"
 #include "guide/UnlockData.h"
 #include "modes/DungeonBuddyList.h"
 #include "modes/Dungeon_panel.h"
@@ -221,9 +225,12 @@ TEST_F(ScreenLayoutTest, TheHudEveryPopupAndEveryMenuPanelKeepTheLayoutRules) {
 // The shop opens on its summon tab; its other tabs hold the package, bone and meat lists.
 // Each dungeon's fight and the PvP race, entered as their entry buttons enter them, a few seconds in.
 TEST_F(ScreenLayoutTest, EveryModesScreenKeepsTheLayoutRules) {
-    struct Mode { int index; const char* name; };
-    const Mode modes[] = {{2, "gold dungeon"}, {3, "boss dungeon"}, {4, "mystery dungeon"},
-                          {5, "mate rescue"}, {6, "PvP race"}};
+    struct Mode {
+        int index;
+        const char* name;
+    };
+    const Mode modes[] = {
+        {2, "gold dungeon"}, {3, "boss dungeon"}, {4, "mystery dungeon"}, {5, "mate rescue"}, {6, "PvP race"}};
     for (const Mode& mode : modes) {
         Build(27, 8);
         GameManager* manager = GameManager::Instance();
@@ -246,6 +253,15 @@ TEST_F(ScreenLayoutTest, EveryModesScreenKeepsTheLayoutRules) {
             rival->SetRival(opponent);
         }
         manager->ChangeGameMode(mode.index);
+        // A first mate rescue opens with the mates' talk over the fight: a touch a line, as a player reads it.
+        if (mode.index == 5) {
+            EXPECT_TRUE(DialogueManager::inst()->gameObject().activeInHierarchy()) << "the talk shows";
+            EXPECT_EQ(Faults("mates' talk", DialogueManager::inst()->gameObject()), "");
+        }
+        for (int line = 0; line < 20 && DialogueManager::inst()->gameObject().activeInHierarchy(); ++line) {
+            EXPECT_TRUE(UiInput::Tap({540, 960})) << "the talk takes the touch";
+            StepSeconds(0.1);
+        }
         StepSeconds(3.0);
         if (mode.index == 6) {
             ASSERT_TRUE(PvpManager::inst()->isPlaying) << "the race runs";
@@ -352,4 +368,19 @@ TEST_F(ScreenLayoutTest, TheAlchemyPuppyPickerKeepsTheLayoutRules) {
     ASSERT_TRUE(panel->selectCard && panel->selectCard->gameObject().activeInHierarchy());
     // The card lies over the shade that closes it: only the card is walked.
     EXPECT_EQ(Faults("alchemy puppy picker", panel->selectCard->gameObject()), "");
+}
+
+// The prologue as a new player sees it: a comic page with its caption, then the staged scene with its first line.
+TEST_F(ScreenLayoutTest, ThePrologueKeepsTheLayoutRules) {
+    Scenes::Register();
+    ASSERT_TRUE(SceneManager::LoadScene(Scenes::Comic));
+    ComicManager* comic = Object::FindObjectOfType<ComicManager>();
+    ASSERT_NE(comic, nullptr);
+    const GameObject& scene = *GameObject::Find("ComicScene");
+    StepSeconds(1.0);
+    EXPECT_EQ(Faults("comic page", scene), "");
+    IntroDialoguePuppy* flower = comic->dialoguePuppyDir->puppies.at("Flower").Get();
+    for (int frame = 0; frame < 3000 && !flower->isTalk(); ++frame) Engine::Step(Frame);
+    ASSERT_TRUE(flower->isTalk()) << "the staged scene's first line";
+    EXPECT_EQ(Faults("prologue dialogue", scene), "");
 }

@@ -121,16 +121,26 @@ TEST_F(MateRescueBattlePanelTest, TheFirstAttemptsRunTheDialogueUntilTheMateIsRe
     const int mate = FirstMateOfGrade(2);
     StartRescue(mate);
     Step();
-    EXPECT_EQ(DialogueManager::startDialogueCount, 1);
-    EXPECT_EQ(DialogueManager::changeSkelCount, 1);
     EXPECT_EQ(DialogueManager::mateidx, store->mateDataList[static_cast<std::size_t>(mate)].index);
     EXPECT_EQ(DialogueManager::puppyidx, DialogueManager::mateidx);
-    EXPECT_FALSE(root->dialoguePanel->activeSelf()) << "the talk is over";
+    const std::size_t lines = DialogueInfo::Lines(DialogueManager::mateidx).size();
+    ASSERT_GT(lines, 0U) << "every mate has a talk";
+    DialogueManager* talk = DialogueManager::inst();
+    ASSERT_NE(talk, nullptr);
+    EXPECT_TRUE(root->dialoguePanel->activeSelf()) << "the talk shows its first line";
+    EXPECT_EQ(talk->idx, 1);
+    EXPECT_TRUE(GameManager::pauseClaim);
+    for (std::size_t touch = 0; touch < lines; ++touch) {
+        talk->OnClickNextStep();
+        Step();
+    }
+    EXPECT_FALSE(root->dialoguePanel->activeSelf()) << "the touch after the last line closes the talk";
+    EXPECT_FALSE(GameManager::pauseClaim);
     manager->ChangeGameMode(0);
     MateRecord(mate).relationShipLevel = 1;
     StartRescue(mate);
     Step();
-    EXPECT_EQ(DialogueManager::startDialogueCount, 1);
+    EXPECT_FALSE(root->dialoguePanel->activeSelf()) << "no talk once the mate is a friend";
 }
 
 TEST_F(MateRescueBattlePanelTest, LeavingEndsTheRunWithoutRewardOrSpendAndReopensTheSelection) {

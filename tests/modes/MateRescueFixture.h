@@ -15,6 +15,7 @@
 #include "engine/core/Debug.h"
 #include "engine/io/DataPath.h"
 #include "engine/io/PlayerPrefs.h"
+#include "guide/DialogueInfo.h"
 #include "guide/DialogueManager.h"
 #include "modes/BuddyDungeonMosnterInfo.h"
 #include "modes/ClearDungeonPanel.h"
@@ -84,6 +85,7 @@ protected:
         DungeonRewardPanel::ResetForTests();
         DungeonFailPanel::ResetForTests();
         DialogueManager::ResetForTests();
+        DialogueInfo::ResetForTests();
         DungeonEnds::ResetForTests();
     }
 
@@ -159,6 +161,7 @@ protected:
         {"XL1_010.MateData", "010.MateData.tsv"},
         {"XL1_016.MateRescueDungeon", "016.MateRescueDungeon.tsv"},
         {"XL1_017.BuddyDungeonReward", "017.BuddyDungeonReward.tsv"},
+        {"XL1_037.MateDescription", "037.MateDescription.tsv"},
     };
 
     RecordingStageLoop* loop = nullptr;

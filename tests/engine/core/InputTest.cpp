@@ -104,3 +104,32 @@ TEST(KeyCodeFromName, NamesTheFiveKeysAndNothingElse) {
     EXPECT_EQ(KeyCodeFromName("Down"), KeyCode::DownArrow);
     for (const char* bad : {"", "left", "Space", "Down "}) EXPECT_EQ(KeyCodeFromName(bad), std::nullopt) << bad;
 }
+
+namespace {
+// The frames in which the pointer's press reads as down, and where; presses it itself in frame pressAt.
+struct PointerReader : Behaviour {
+    std::vector<int64_t> downFrames;
+    std::vector<float> downX;
+    int64_t pressAt = -1;
+    void Update() override {
+        if (Input::GetMouseButtonDown(0)) {
+            downFrames.push_back(Time::frameCount());
+            downX.push_back(Input::mousePosition().x);
+        }
+        EXPECT_FALSE(Input::GetMouseButtonDown(1)) << "only the primary button exists";
+        if (Time::frameCount() == pressAt) Input::PressPointer(30, 40);
+    }
+};
+}  // namespace
+
+TEST_F(InputTest, ThePointerPressIsDownForOneFrameAtItsPoint) {
+    PointerReader& reader = GameObject::Create("Reader").AddComponent<PointerReader>();
+    reader.pressAt = 4;
+    Step();
+    Input::PressPointer(10, 20);
+    Step(6);
+    EXPECT_EQ(reader.downFrames, (std::vector<int64_t>{2, 5}));
+    EXPECT_EQ(reader.downX, (std::vector<float>{10, 30}));
+    EXPECT_EQ(Input::mousePosition().y, 40);
+    EXPECT_FALSE(Input::GetMouseButtonDown(0)) << "not between frames";
+}

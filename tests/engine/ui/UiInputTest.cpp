@@ -43,7 +43,10 @@ public:
 struct TouchWatcher : Behaviour {
     int seen = 0;
     Vector2 where;
+    // Frames in which the pointer's press showed.
+    int presses = 0;
     void Update() override {
+        if (Input::GetMouseButtonDown(0)) ++presses;
         if (UiInput::touchCount() == 0) return;
         ++seen;
         where = UiInput::GetTouch(0).position;
@@ -162,8 +165,18 @@ TEST_F(UiInputTest, TapShowsAsABeginningTouchForOneFrame) {
     Engine::Step(0.1);
     EXPECT_EQ(watcher.seen, 1);
     EXPECT_EQ(watcher.where, Vector2(10, 20));
+    EXPECT_EQ(watcher.presses, 1) << "a tap is also the pointer's press";
+    EXPECT_EQ(Input::mousePosition().x, 10);
     Engine::Step(0.1);
     EXPECT_EQ(watcher.seen, 1);
+    EXPECT_EQ(watcher.presses, 1);
+
+    // A window click: the press at the button down, then the tap at its lift is no second press.
+    Input::SetPointerHeld(true);
+    UiInput::Tap({50, 60});
+    Input::SetPointerHeld(false);
+    Engine::Step(0.1);
+    EXPECT_EQ(watcher.presses, 1);
 }
 
 // A tap on a button is its press, release and click in that order; a hold gives the press now and the rest at the
