@@ -100,15 +100,17 @@ void TutorialQuestManager::Template(GameObject& root) {
     panel.tutorialRewardButton->onClick.AddListener([self] {
         if (TutorialQuestManager* shown = self.Get()) shown->OnClickRewardButton();
     });
+    // The glow of a reached goal lies behind the reward it lights.
+    GameObject& effect = GameObject::Create("completeEffect", &button);
+    UiLayout::Stretch(RectTransform::Of(effect));
+    Image& glow = effect.AddComponent<Image>();
+    glow.sprite = "quest_complete_glow";
+    glow.raycastTarget = false;
+    effect.SetActive(false);
+    panel.completeEffect = &effect;
     panel.rewardImage = &UiLayout::AddPlaced<Image>(button, "rewardImage", "TutorialQuestManager.rewardImage");
     panel.rewardImage->raycastTarget = false;
     panel.tutorialRewardValueText = &AddText(button, "tutorialRewardValueText");
-    GameObject& effect = GameObject::Create("completeEffect", &button);
-    UiLayout::Stretch(RectTransform::Of(effect));
-    effect.AddComponent<Image>().sprite = "quest_complete_glow";
-    effect.GetComponent<Image>()->raycastTarget = false;
-    effect.SetActive(false);
-    panel.completeEffect = &effect;
 
     if (CanvasRef_Sort_5* hud = CanvasRef_Sort_5::inst()) hud->tutorialQuestPanel = &root;
 }

@@ -37,6 +37,7 @@
 #include "engine/render/RenderTable.h"
 #include "engine/ui/Screen.h"
 #include "engine/ui/UiInput.h"
+#include "guide/TutorialQuestManager.h"
 #include "guide/UnlockData.h"
 #include "modes/DungeonBuddyList.h"
 #include "modes/Dungeon_panel.h"
@@ -330,5 +331,30 @@ TEST_F(ScreenLayoutTest, AtChapterFiveEveryUnlockLineStaysInItsBoxOverTheField) 
     const Rect upgrades = RectTransform::Of(*GameObject::Find("upgrade_panel")).WorldRect();
     EXPECT_GE(box.y, upgrades.yMax()) << "above the upgrade rows";
     EXPECT_EQ(hud->unlockLineAlign->gameObject().childCount(), shown) << "one line each, in the order they came";
+}
+}  // namespace
+
+namespace {
+// The new player's quest panel on the HUD, lit, with its longest goal.
+TEST_F(ScreenLayoutTest, TheTutorialQuestPanelKeepsTheLayoutRulesWithItsLongestGoal) {
+    Build(5, 1);
+    TutorialQuestManager* panel = TutorialQuestManager::Instance();
+    ASSERT_NE(panel, nullptr);
+    const std::vector<TutorialData>& quests = DBManager::Instance()->tutorialDataList;
+    ASSERT_FALSE(quests.empty());
+    std::size_t longest = 0;
+    for (std::size_t i = 0; i < quests.size(); ++i)
+        if (quests[i].tutorialInfo.size() > quests[longest].tutorialInfo.size()) longest = i;
+    UserTutorialData& chain = Data::pbData.userTutorialData;
+    chain = UserTutorialData(static_cast<int32_t>(longest), std::vector<int32_t>(quests.size(), 0),
+                             std::vector<int32_t>(quests.size(), 0));
+    chain.valueList[longest] = quests[longest].target;
+    Data::pbData.newUserInfo.tutorialClearList = {63, 0, 12};
+    panel->ActiveCheck();
+    panel->InitializeTutorialPanel();
+    StepSeconds(1.0);
+    ASSERT_TRUE(panel->gameObject().activeInHierarchy());
+    EXPECT_TRUE(panel->tutorialRewardButton->interactable);
+    EXPECT_EQ(HudFaults(), "");
 }
 }  // namespace
