@@ -53,6 +53,8 @@ protected:
     };
 
     static constexpr double Frame = 1.0 / 60.0;
+    static constexpr int FieldChapter = 5;
+    static constexpr int FieldStage = 1;
 
     void SetUp() override {
         Debug::SetConsole(false);
@@ -71,12 +73,17 @@ protected:
         Debug::ResetForTests();
     }
 
-    // The scene a few seconds in at chapter-stage, no pop-up open.
+    // The scene a few seconds in with the best stage at chapter-stage, no pop-up open. The party fights at 5-1,
+    // where the save's party neither sweeps through stage after stage nor falls, so the frames stay few and light.
     void Build(int chapter, int stage) {
         Data::pbData = MidGameSave();
         NewUserInfo& user = Data::pbData.newUserInfo;
-        user.userChapter = user.bestChapter = chapter;
-        user.userStage = user.bestStage = stage;
+        user.bestChapter = chapter;
+        user.bestStage = stage;
+        user.userChapter = FieldChapter;
+        user.userStage = FieldStage;
+        // The package offers the HUD shows once were shown long ago.
+        user.isShowFirstPurchase = user.isShowHardPack = user.isShowSuperPack = user.isShowMatePack = true;
         for (const auto& complete : {&UserCollectionData::SetDefault, &UserAccessoryData::SetDefault,
                                      &UserArmorData::SetDefault, &UserWeaponData::SetDefault, &UserMateData::SetDefault,
                                      &UserSkillData::SetDefault, &NewUserPuppyInfo::SetDefault}) {
