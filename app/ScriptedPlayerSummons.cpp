@@ -78,6 +78,10 @@ bool ScriptedPlayer::TapPath(const std::string& path) {
 }
 
 int ScriptedPlayer::SummonKindToPlay() {
+    if (TutorialQuestUpgradeDue()) return -1;
+    const int goal = TutorialQuestSummonKind();
+    for (const SummonCard& card : Cards)
+        if (card.kind == goal && UnlockPop::IsUnlock(card.unlock) && CardButton(card.kind)) return card.kind;
     for (const SummonCard& card : Cards)
         if (UnlockPop::IsUnlock(card.unlock) && CardButton(card.kind)) return card.kind;
     return -1;
