@@ -151,3 +151,26 @@ TEST_F(UnlockLineRouteTest, EachScreenOfALineTakesItAwayWhenItOpens) {
         ASSERT_TRUE(UiInput::TapButton("unlockLineAlign/unlockLine"));
     }
 }
+
+TEST_F(UnlockLineRouteTest, EachHudShortcutOpensItsScreen) {
+    const struct {
+        const char* button;
+        std::function<bool()> opened;
+    } cases[] = {
+        {"dailyQuestButtonHolder/dailyQuestButton", [] { return Shown("dailyQuestPanel"); }},
+        {"collectionButtonHolder/collectionButton", [] { return Shown("collectionPanel"); }},
+        {"idleButtonHolder/idleButton", [] { return Shown("idleRewardPanel"); }},
+        {"passButtonHolder/passButton", [] { return Shown("passPopup"); }},
+        {"newbieMissionButtonHolder/newbieMissionButton", [] { return Shown("startMissionPop"); }},
+        {"rankingBtnHolder/rankingBtn", [] { return RankPop::lastSetupType == RankPop::RTYPE_POWER_RANKING; }},
+        {"PlaytimeButtonHolder/PlaytimeButton", [] { return Shown("playtimePanel"); }},
+        {"vipButton", [] { return Shown("puppyClubPopup"); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.button);
+        ASSERT_TRUE(UiInput::TapButton(std::string("game_panel/shortcuts/") + c.button));
+        StepSeconds(Settle);
+        EXPECT_TRUE(c.opened());
+        CloseEveryPopup(Settle);
+    }
+}
