@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "backend/QuorFunnel.h"
+#include "battle/StageController.h"
 #include "engine/io/DataPath.h"
 #include "engine/io/PlayerPrefs.h"
 #include "engine/platform/AnalyticsService.h"
@@ -276,5 +277,27 @@ TEST_F(TutorialQuestManagerTest, AReachedGoalAtTheFirstStageStartsTheFirstQuestS
         EXPECT_EQ(UIManager::tutoIndex, c.started);
         GameObject::Destroy(panel->gameObject());
         Frames(1);
+    }
+}
+
+TEST_F(TutorialQuestManagerTest, AStageAdvanceCompletesOnlyAStageGoal) {
+    StageController& loop = manager->gameObject().AddComponent<StageController>();
+    const struct {
+        const char* name;
+        int32_t index;
+        std::vector<int32_t> progress;
+        int32_t indexAfter;
+    } cases[] = {
+        {"a stage goal", 0, {1, 0}, 0},
+        {"a monster goal", 1, {0, 0}, 1},
+        {"past the last goal, pulled back to it", 5, {0, 0}, 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        quests.Set({{&Q::stageList, 1}, {&Q::monsterHuntList, 30}});
+        quests.chain().Index = c.index;
+        loop.StageClearTutorialCheck();
+        EXPECT_EQ(quests.chain().valueList, c.progress);
+        EXPECT_EQ(quests.chain().Index, c.indexAfter);
     }
 }
