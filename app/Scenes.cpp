@@ -33,6 +33,7 @@
 #include "growth/SummonManager.h"
 #include "growth/Summon_result_panel.h"
 #include "guide/ComicManager.h"
+#include "guide/TutorialQuestManager.h"
 #include "minigames/ConcenGame.h"
 #include "minigames/DrawingGame.h"
 #include "minigames/DronePanel.h"
@@ -50,6 +51,7 @@
 #include "skills/SkillManager.h"
 #include "skills/screen/Skill_select_panel.h"
 #include "social/Friend.h"
+#include "ui/CanvasRef_Sort_5.h"
 #include "ui/GameSceneUi.h"
 #include "ui/MenuPanelRegistry.h"
 #include "ui/PopupRef.h"
@@ -292,4 +294,7 @@ void Scenes::BuildGame() {
 
     BattleScene::Build();
     PvpScene::Build(pvp);
+    // The new player's quest chain, in front of the HUD bars.
+    if (CanvasRef_Sort_5* hud = CanvasRef_Sort_5::inst())
+        GameObject::Instantiate(TutorialQuestManager::Template, &hud->gameObject());
 }

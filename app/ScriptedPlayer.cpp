@@ -81,6 +81,7 @@ void ScriptedPlayer::LookForButtons() {
 void ScriptedPlayer::Update() {
     if (PlayTalks()) return;
     // One screen at a time: no upgrade or summon taps while a round has its screen open.
+    if (!InRound() && WorkTutorialQuest()) return;
     if (buysUpgrades && !InRound() && Time::unscaledTime() - upgradeLookedAt >= UpgradeLookSeconds) {
         upgradeLookedAt = Time::unscaledTime();
         if (TapCheapestUpgrade()) return;

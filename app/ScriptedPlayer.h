@@ -226,6 +226,18 @@ private:
     std::string talkBlocker;
     bool talking = false;
 
+    // The tutorial quest chain, on the HUD alone: claims the quest panel's lit reward, printing its pay, and buys the
+    // current goal's upgrade row while it can pay; a summon goal's card goes first in the summon round. A claim that
+    // paid nothing (no backend) is tried again TutorialClaimRetrySeconds later. True when it tapped.
+    static constexpr double TutorialClaimRetrySeconds = 30.0;
+    bool WorkTutorialQuest();
+    // The summon kind of the current goal while the panel shows; -1 for another kind.
+    static int TutorialQuestSummonKind();
+    // The current goal is an upgrade the gold buys: no summon screen goes over the upgrade rows meanwhile.
+    static bool TutorialQuestUpgradeDue();
+    double tutorialQuestLookedAt = 0.0;
+    std::string tutorialQuestBlocker;
+
     // A summon's result, or an alchemy, library, events, event-shop, mini-game, walk, drone, quest, ranking,
     // friend, mail or chat round, has its screen open, or a mate talk shows.
     bool InRound() const {

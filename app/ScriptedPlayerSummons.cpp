@@ -82,6 +82,10 @@ bool ScriptedPlayer::SummonResultOpen() {
 }
 
 int ScriptedPlayer::SummonKindToPlay() {
+    if (TutorialQuestUpgradeDue()) return -1;
+    const int goal = TutorialQuestSummonKind();
+    for (const SummonCard& card : Cards)
+        if (card.kind == goal && UnlockPop::IsUnlock(card.unlock) && CardButton(card.kind)) return card.kind;
     for (const SummonCard& card : Cards)
         if (UnlockPop::IsUnlock(card.unlock) && CardButton(card.kind)) return card.kind;
     return -1;

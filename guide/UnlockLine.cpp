@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "data/LanguageManager.h"
+#include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -30,31 +31,54 @@ bool Between(Type type, Type first, Type last) {
     return static_cast<int>(type) >= static_cast<int>(first) && static_cast<int>(type) <= static_cast<int>(last);
 }
 
-// Pop-ups of subsystems not built yet are not registered; for them the touch ends with the closed pop-ups.
+// A touch whose screen is missing from the scene still shows in the log and the count.
+void Unrouted(std::string_view screen) {
+    ++UnlockLine::unroutedTouches;
+    Debug::LogWarning("UnlockLine: no " + std::string(screen) + " to open");
+}
+
+// The screens of other subsystems open by their registered names.
 void ShowRegistered(std::string_view name) {
     PopupRef* registry = PopupRef::inst();
-    if (!registry || !PopupRegistry::Find(name)) return;
-    if (Popups* popup = registry->GetPopup(name)) popup->Show(PopupSortOrder);
+    Popups* popup = registry && PopupRegistry::Find(name) ? registry->GetPopup(name) : nullptr;
+    if (!popup) {
+        Unrouted(name);
+        return;
+    }
+    popup->Show(PopupSortOrder);
 }
 
 // The bottom-menu switches toggle; a panel that is open already stays open.
 void OpenBottomPanel(const char* panel, void (UIManager::*open)()) {
     UIManager* root = UIManager::Instance();
-    if (!root) return;
+    if (!root) {
+        Unrouted(panel);
+        return;
+    }
     MainCanvasRef* holder = MainCanvasRef::instance();
     GameObject* shown = holder ? holder->GetPanel(panel) : nullptr;
     if (shown && shown->activeInHierarchy()) return;
     (root->*open)();
 }
 
-void OpenLibrary() {
+// The library on one of its tabs: 0 the puppies, 1 the equipment.
+void OpenLibrary(int menu) {
     UIManager::lastLibraryPanel = 0;
     OpenBottomPanel("libraryPanel", &UIManager::OnClickLibraryPanel);
+    if (Library_panel* library = Library_panel::Instance()) {
+        library->OnClickMenuButton(menu);
+    } else {
+        Unrouted("libraryPanel");
+    }
 }
 
 void SideMenuEntry(void (Menu_Hamberg::*entry)()) {
     PopupRef* registry = PopupRef::inst();
-    if (Menu_Hamberg* menu = registry ? registry->Get<Menu_Hamberg>("hambergerMenu") : nullptr) (menu->*entry)();
+    if (Menu_Hamberg* menu = registry ? registry->Get<Menu_Hamberg>("hambergerMenu") : nullptr) {
+        (menu->*entry)();
+    } else {
+        Unrouted("hambergerMenu");
+    }
 }
 }  // namespace
 
@@ -132,10 +156,9 @@ void UnlockLine::OnClickUnlockNotice() {
 void UnlockLine::OpenContent() const {
     const Type type = thisdata.type;
     if (type == Type::Puppy2 || type == Type::Puppy3) {
-        OpenLibrary();
+        OpenLibrary(0);
     } else if (type == Type::Equip || Between(type, Type::Equip1, Type::Equip3)) {
-        OpenLibrary();
-        if (Library_panel* library = Library_panel::Instance()) library->OnClickMenuButton(1);
+        OpenLibrary(1);
     } else if (Between(type, Type::Mate, Type::Mate3)) {
         OpenBottomPanel("matePanel", &UIManager::OnClickMatePanel);
     } else if (Between(type, Type::Skill, Type::Skill5)) {
@@ -144,13 +167,19 @@ void UnlockLine::OpenContent() const {
         OpenBottomPanel("dungeon_panel", &UIManager::OnClickDungeonPanel);
     } else if (Between(type, Type::Ramble, Type::SkillGame)) {
         OpenBottomPanel("dungeon_panel", &UIManager::OnClickDungeonPanel);
-        if (Dungeon_panel* hub = Dungeon_panel::Instance()) hub->_OnClickTopBtn(MiniGameView);
+        if (Dungeon_panel* hub = Dungeon_panel::Instance()) {
+            hub->_OnClickTopBtn(MiniGameView);
+        } else {
+            Unrouted("dungeon_panel");
+        }
     } else if (type == Type::Shop || Between(type, Type::Shop_Skill, Type::Shop_Puppy) || type == Type::Shop_Bone) {
         OpenBottomPanel("new_shop_Panel", &UIManager::OnClickShopPanel);
-        if (type != Type::Shop)
-            if (New_shop_panel* shop = New_shop_panel::Instance())
-                shop->On_Click_menu(type == Type::Shop_Bone ? New_shop_panel::BoneMenu : New_shop_panel::SummonMenu,
-                                    true);
+        New_shop_panel* shop = New_shop_panel::Instance();
+        if (type != Type::Shop && shop) {
+            shop->On_Click_menu(type == Type::Shop_Bone ? New_shop_panel::BoneMenu : New_shop_panel::SummonMenu, true);
+        } else if (type != Type::Shop) {
+            Unrouted("new_shop_Panel");
+        }
     } else if (type == Type::Pass) {
         ShowRegistered("passPopup");
     } else if (type == Type::Friend) {
@@ -164,7 +193,11 @@ void UnlockLine::OpenContent() const {
     } else if (type == Type::MonthAttend) {
         SideMenuEntry(&Menu_Hamberg::_OnClickMonthAttend);
     } else if (type == Type::PlayTimeReward) {
-        if (Game_panel* hud = Game_panel::Instance()) hud->OnClickPlaytimePopup();
+        if (Game_panel* hud = Game_panel::Instance()) {
+            hud->OnClickPlaytimePopup();
+        } else {
+            Unrouted("game_panel");
+        }
     } else if (type == Type::Ranking) {
         SideMenuEntry(&Menu_Hamberg::_OnClickRanking);
     } else if (type == Type::PVP) {
@@ -172,10 +205,18 @@ void UnlockLine::OpenContent() const {
         UIManager* root = UIManager::Instance();
         Bottom_panel* bar = root ? root->bottom_panel() : nullptr;
         const auto pvp = static_cast<std::size_t>(Bottom_panel::PvpButton);
-        if (bar && pvp < bar->list_bottom_menu_button.size() && bar->list_bottom_menu_button[pvp])
+        if (bar && pvp < bar->list_bottom_menu_button.size() && bar->list_bottom_menu_button[pvp]) {
             bar->list_bottom_menu_button[pvp]->onClick.Invoke();
+        } else {
+            Unrouted("bottom_panel");
+        }
     } else if (type == Type::Chat) {
+        // As a touch on the HUD's chat line, which opens the chat.
         Game_panel* hud = Game_panel::Instance();
-        if (Button* chat = hud ? hud->chatButton.Get() : nullptr) chat->onClick.Invoke();
+        if (Button* chat = hud ? hud->chatButton.Get() : nullptr) {
+            chat->onClick.Invoke();
+        } else {
+            Unrouted("chat line");
+        }
     }
 }

@@ -18,6 +18,8 @@ public:
 
     // Raised by a content's screens when they open.
     static inline UiEvent<UnlockContentType> CloseLine;
+    // Touches whose screen was missing from the scene (each also logged).
+    static inline int unroutedTouches = 0;
 
     static void Template(GameObject& root);
 
@@ -30,13 +32,16 @@ public:
     void Start() override;
     void OnDestroy() override;
 
-    static void ResetForTests() { CloseLine.RemoveAllListeners(); }
+    static void ResetForTests() {
+        CloseLine.RemoveAllListeners();
+        unroutedTouches = 0;
+    }
 
 private:
     void ReturnToPool();
     // The shown lines of the HUD's container one below the other, oldest on top.
     void StackShownLines() const;
-    // Opens the screen of the row's type; screens not built yet are skipped.
+    // Opens the screen of the row's type.
     void OpenContent() const;
 
     int listener = 0;

@@ -17,6 +17,7 @@
 #include "growth/SummonBottomMenuList.h"
 #include "growth/SummonManager.h"
 #include "growth/SummonPanel.h"
+#include "guide/Blind.h"
 #include "guide/UnlockLine.h"
 #include "guide/UnlockPop.h"
 #include "shop/BoneShopPanel.h"
@@ -236,6 +237,7 @@ void New_shop_panel::Template(GameObject& root) {
             if (New_shop_panel* live = self.Get()) live->On_Click_menu(i, true);
         });
         shop.menu_image_list.emplace_back(tab.gameObject().GetComponent<Image>());
+        if (i == BoneMenu) Blind::Create(tab.gameObject(), UnlockContentType::Shop_Bone);
     }
     BuildSummonPage(shop, *shop.shop_panel_list[SummonMenu]);
     BuildPackagePage(shop, *shop.shop_panel_list[PackageMenu]);

@@ -60,10 +60,13 @@ Routine HideAfter(ObjectRef<SkeletonAnimator> left, ObjectRef<SkeletonAnimator> 
     if (right) right->gameObject().SetActive(false);
 }
 
-// Screens of other subsystems open only once they are registered; until then the tap does nothing.
+// Screens of other subsystems open only once they are registered; a tap before that says so in the log.
 Popups* Registered(std::string_view name) {
     PopupRef* registry = PopupRef::inst();
-    if (!registry || !PopupRegistry::Find(name)) return nullptr;
+    if (!registry || !PopupRegistry::Find(name)) {
+        Debug::LogWarning("Game_panel: no pop-up \"" + std::string(name) + "\" to open");
+        return nullptr;
+    }
     return registry->GetPopup(name);
 }
 

@@ -16,6 +16,7 @@
 #include "engine/ui/Image.h"
 #include "events/EventPop.h"
 #include "growth/CollectionPanel.h"
+#include "guide/Blind.h"
 #include "guide/UnlockLine.h"
 #include "guide/UnlockPop.h"
 #include "social/NoticePopup.h"
@@ -90,6 +91,13 @@ void Menu_Hamberg::Template(GameObject& root) {
     GameObject& friends = AddEntry(panel, "friendButton", menu, &Menu_Hamberg::_OnClickFriend);
     AddEntry(panel, "noticeButton", menu, &Menu_Hamberg::_OnClickNotice);
     AddEntry(panel, "powersaveButton", menu, &Menu_Hamberg::_OnClickPowersave);
+    // The entries of contents still locked wear the cover that says from which stage they open.
+    for (const auto& [entry, content] :
+         {std::pair<GameObject*, UnlockContentType>{&monthAttend, UnlockContentType::MonthAttend},
+          {&ranking, UnlockContentType::Ranking},
+          {&collection, UnlockContentType::Collection},
+          {&friends, UnlockContentType::Friend}})
+        Blind::Create(*entry, content);
     GameObject& dot = GameObject::Create("friendAlarm", &friends);
     UiLayout::Place(RectTransform::Of(dot), "Menu_Hamberg.friendAlarm");
     SkeletonAnimator& dotAnimation = dot.AddComponent<SkeletonAnimator>();

@@ -43,6 +43,11 @@ std::vector<TutorialKind> TutorialKinds() {
         {"체력 강화", &Q::upgradeLifeList, true},
         {"스테이지 클리어", &Q::stageList, true},
         {"몬스터 격파", &Q::monsterHuntList, false},
+        // The summon kinds count pulls; the game's summons report them by summon kind.
+        {"퍼피 소환", &Q::summonCharacterList, false},
+        {"동료 소환", &Q::summonMateList, false},
+        {"장비 소환", &Q::summonEquipitemList, false},
+        {"스킬 소환", &Q::summonSkillList, false},
     };
 }
 

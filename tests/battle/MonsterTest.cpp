@@ -2,6 +2,7 @@
 #include <string>
 
 #include "backend/EventSettings.h"
+#include "data/DBManager.h"
 #include "engine/text/Formatter.h"
 #include "events/DailyQuestPanel.h"
 #include "guide/TutorialQuestManager.h"
@@ -146,6 +147,9 @@ TEST_F(MonsterTest, KillsReachTheQuestMissionTutorialAndEventOwners) {
     GameObject& tutorialPanel = GameObject::Create("tutorialQuestPanel");
     CanvasRef_Sort_5::inst()->tutorialQuestPanel = &tutorialPanel;
     TutorialQuestManager::monsterHuntList = {4};
+    TutorialData hunt;
+    hunt.target = 1000;
+    DBManager::Instance()->tutorialDataList.assign(6, hunt);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         // The first steps of the quest pass and the kill pass count kills of each kind.
@@ -158,7 +162,7 @@ TEST_F(MonsterTest, KillsReachTheQuestMissionTutorialAndEventOwners) {
         };
         PassQuestFunction::info = {row("PASQ000001", Q::MONSTER, 1000), row("PASK000001", Q::BOSS, 1000)};
         Data::pbData.newUserInfo.passSaveList = std::vector<PassQuestSaveData>(3);
-        TutorialQuestManager::progressReports = 0;
+        Data::pbData.userTutorialData.valueList.assign(6, 0);
         dailyQuests->dailyUpdates = dailyQuests->weeklyUpdates = 0;
         EventSettings::dic.clear();
         UnlockPop::ResetForTests();
@@ -184,7 +188,7 @@ TEST_F(MonsterTest, KillsReachTheQuestMissionTutorialAndEventOwners) {
         EXPECT_EQ(dailyQuests->weeklyUpdates, kills);
         EXPECT_EQ(startMissions->lastIndex, 23);
         EXPECT_EQ(startMissions->total - missionsBefore, kills);
-        EXPECT_EQ(TutorialQuestManager::progressReports, c.tutorialPanel && c.huntingTutorial ? 1 : 0);
+        EXPECT_EQ(Data::pbData.userTutorialData.valueList[4], c.tutorialPanel && c.huntingTutorial ? 1 : 0);
         const int coins = Data::pbData.openEventData.coinCount - coinsBefore;
         if (c.coinEvent) {
             EXPECT_GT(coins, 0);

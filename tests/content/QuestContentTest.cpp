@@ -155,6 +155,14 @@ TEST_F(QuestContentTest, TutorialChainUsesEveryKindAndTheMenuNamesKnownSegments)
         EXPECT_FALSE(list->empty());
     // A stage quest is set to 1 when the party moves on.
     for (int index : Q::stageList) EXPECT_EQ(chain[static_cast<std::size_t>(index)].target, 1);
+    // Every goal is of a kind the game reports; the mate summon card is hidden, so no goal asks for a mate pull.
+    EXPECT_TRUE(Q::summonMateList.empty());
+    std::vector<int> kinds(chain.size(), 0);
+    for (const auto* list : {&Q::upgradeAttackDamageList, &Q::upgradeAttackSpeedList, &Q::upgradeCriticalDamageList,
+                             &Q::upgradeCriticalPercentList, &Q::upgradeLifeList, &Q::stageList, &Q::monsterHuntList,
+                             &Q::summonCharacterList, &Q::summonEquipitemList, &Q::summonSkillList})
+        for (int index : *list) ++kinds.at(static_cast<std::size_t>(index));
+    EXPECT_EQ(kinds, std::vector<int>(chain.size(), 1));
 
     std::set<int> segments;
     SheetTable::Load(QuestTables::TutorialMenuSheet)

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "data/DBManager.h"
 #include "growth/UpgradeTutorialPop.h"
 #include "guide/TutorialQuestManager.h"
 #include "shop/ADManager.h"
@@ -151,16 +152,20 @@ TEST_F(New_summon_objectTest, TheFirstSkillPullShowsTheUpgradeGuidanceOnce) {
 namespace {
 TEST_F(New_summon_objectTest, ACardPullCountsForTheTutorialQuestOfItsKindOnly) {
     TutorialQuestManager::summonSkillList = {4};
-    Data::pbData.userTutorialData.Index = 4;
+    TutorialData goal;
+    goal.target = 100;
+    DBManager::Instance()->tutorialDataList.assign(6, goal);
+    UserTutorialData& chain = Data::pbData.userTutorialData;
+    chain = UserTutorialData(4, std::vector<int32_t>(6, 0), std::vector<int32_t>(6, 0));
     user().diamond = 1000;
     Card(SummonManager::Puppy).On_Click_summon(New_summon_object::SmallPull);
-    EXPECT_EQ(TutorialQuestManager::progressReports, 0);
+    EXPECT_EQ(chain.valueList[4], 0);
     Card(SummonManager::Skill).On_Click_summon(New_summon_object::SmallPull);
-    EXPECT_EQ(TutorialQuestManager::progressReports, 11);
-    Data::pbData.userTutorialData.Index = 5;
+    EXPECT_EQ(chain.valueList[4], 11);
+    chain.Index = 5;
     result->Set_Visible_panel(0);
     user().diamond = 500;
     Card(SummonManager::Skill).On_Click_summon(New_summon_object::SmallPull);
-    EXPECT_EQ(TutorialQuestManager::progressReports, 11) << "another quest is current";
+    EXPECT_EQ(chain.valueList, (std::vector<int32_t>{0, 0, 0, 0, 11, 0})) << "another quest is current";
 }
 }  // namespace

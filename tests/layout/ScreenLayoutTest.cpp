@@ -42,6 +42,7 @@
 #include "growth/AlchemyPanel.h"
 #include "guide/ComicManager.h"
 #include "guide/DialogueManager.h"
+#include "guide/TutorialQuestManager.h"
 #include "guide/UnlockData.h"
 #include "modes/DungeonBuddyList.h"
 #include "modes/Dungeon_panel.h"
@@ -384,3 +385,28 @@ TEST_F(ScreenLayoutTest, ThePrologueKeepsTheLayoutRules) {
     ASSERT_TRUE(flower->isTalk()) << "the staged scene's first line";
     EXPECT_EQ(Faults("prologue dialogue", scene), "");
 }
+
+namespace {
+// The new player's quest panel on the HUD, lit, with its longest goal.
+TEST_F(ScreenLayoutTest, TheTutorialQuestPanelKeepsTheLayoutRulesWithItsLongestGoal) {
+    Build(5, 1);
+    TutorialQuestManager* panel = TutorialQuestManager::Instance();
+    ASSERT_NE(panel, nullptr);
+    const std::vector<TutorialData>& quests = DBManager::Instance()->tutorialDataList;
+    ASSERT_FALSE(quests.empty());
+    std::size_t longest = 0;
+    for (std::size_t i = 0; i < quests.size(); ++i)
+        if (quests[i].tutorialInfo.size() > quests[longest].tutorialInfo.size()) longest = i;
+    UserTutorialData& chain = Data::pbData.userTutorialData;
+    chain = UserTutorialData(static_cast<int32_t>(longest), std::vector<int32_t>(quests.size(), 0),
+                             std::vector<int32_t>(quests.size(), 0));
+    chain.valueList[longest] = quests[longest].target;
+    Data::pbData.newUserInfo.tutorialClearList = {63, 0, 12};
+    panel->ActiveCheck();
+    panel->InitializeTutorialPanel();
+    StepSeconds(1.0);
+    ASSERT_TRUE(panel->gameObject().activeInHierarchy());
+    EXPECT_TRUE(panel->tutorialRewardButton->interactable);
+    EXPECT_EQ(HudFaults(), "");
+}
+}  // namespace

@@ -134,17 +134,19 @@ TEST_F(QuestTablesTest, TutorialKeywordsFeedTheirQuestListsExactly) {
                       "3\t치명타 확률 강화\t-\t-\t-\t1\t1\t1\t1", "4\t체력 강화\t-\t-\t-\t1\t1\t1\t1",
                       "5\t스테이지 클리어\t-\t-\t-\t1\t1\t1\t1", "6\t몬스터 격파\t-\t-\t-\t30\t4\t50\t1",
                       "7\t몬스터격파\t-\t-\t-\t1\t1\t1\t1",  // no space: no kind
-                      "8\t소환\t-\t-\t-\t1\t1\t1\t1", "9\t체력 강화\t-\t-\t-\t1\t1\t1\t1"});
+                      "8\t소환\t-\t-\t-\t1\t1\t1\t1", "9\t체력 강화\t-\t-\t-\t1\t1\t1\t1",
+                      "10\t퍼피 소환\t-\t-\t-\t5\t4\t30\t1", "11\t동료 소환\t-\t-\t-\t1\t4\t30\t1",
+                      "12\t장비 소환\t-\t-\t-\t1\t4\t30\t1", "13\t스킬 소환\t-\t-\t-\t1\t4\t30\t1"});
     TutorialQuestManager::stageList = {42};
     QuestTables::ReadTutorialQuests(sheet, *store);
 
-    ASSERT_EQ(store->tutorialDataList.size(), 10u);
+    ASSERT_EQ(store->tutorialDataList.size(), 14u);
     const TutorialData& first = store->tutorialDataList[0];
     EXPECT_EQ(first.Index, 0);
     EXPECT_EQ(first.tutorialName, "Attack");
     EXPECT_EQ(first.tutorialInfo, "Raise attack to Lv.{0}");
     EXPECT_EQ((Ints{first.target, first.rewardType, first.rewardValue, first.level}), (Ints{10, 1, 500, 2}));
-    EXPECT_EQ(TutorialQuestManager::maxTutoCount, 9);
+    EXPECT_EQ(TutorialQuestManager::maxTutoCount, 13);
 
     using Q = TutorialQuestManager;
     struct Case {
@@ -160,7 +162,11 @@ TEST_F(QuestTablesTest, TutorialKeywordsFeedTheirQuestListsExactly) {
         {"life", Q::upgradeLifeList, {4, 9}},
         {"stage", Q::stageList, {42, 5}},
         {"monsters", Q::monsterHuntList, {6}},
-        // The monster kind counts up, so it is not in the assign list.
+        {"puppy summons", Q::summonCharacterList, {10}},
+        {"mate summons", Q::summonMateList, {11}},
+        {"equipment summons", Q::summonEquipitemList, {12}},
+        {"skill summons", Q::summonSkillList, {13}},
+        // The monster and summon kinds count up, so they are not in the assign list.
         {"assign", Q::tutorialValueAssignList, {0, 1, 2, 3, 4, 5, 9}},
     };
     for (const Case& c : cases) EXPECT_EQ(c.actual, c.expected) << c.list;
