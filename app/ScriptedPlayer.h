@@ -203,6 +203,8 @@ private:
     // A look, the close button, then a wait until the prompt has gone.
     Routine ClosePrompt(Prompt prompt);
     RoutineHandle mailRound;
+    static constexpr double MailRetrySeconds = 5.0;
+    double nextMailRound = 0.0;
 
     // The chat round: once the chat is unlocked, opens it from the HUD's chat line and sends one public line,
     // printed again when the chat server relays it back; tried again a while later when the tap found no chat.

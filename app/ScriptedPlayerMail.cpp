@@ -58,7 +58,10 @@ void ScriptedPlayer::StartMailRound() {
         mailRound = StartCoroutine(ClosePrompt(prompt));
         return;
     }
-    if (AlarmRed::IsRed(AlarmType::NewMail)) mailRound = StartCoroutine(ReceiveMail());
+    // A menu something in front kept shut is tried again a while later, not every frame.
+    if (!AlarmRed::IsRed(AlarmType::NewMail) || Time::unscaledTime() < nextMailRound) return;
+    nextMailRound = Time::unscaledTime() + MailRetrySeconds;
+    mailRound = StartCoroutine(ReceiveMail());
 }
 
 Routine ScriptedPlayer::ClosePrompt(Prompt prompt) {

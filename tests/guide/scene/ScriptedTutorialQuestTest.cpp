@@ -46,7 +46,8 @@ TEST_F(ScriptedTutorialQuestTest, ThePlayerClaimsALitGoalAndWorksTheNextOnesUpgr
     EXPECT_EQ(chain.isRewardedList[0], 1);
     ASSERT_GE(chain.Index, 1);
 
-    StepSeconds(4.5);
+    // The social rounds the unlocked stage opens take their turns first.
+    StepSeconds(30.0);
     EXPECT_GE(Data::pbData.newUserInfo.upgradeAttackDamage, 5);
     EXPECT_EQ(chain.isRewardedList[1], 1) << "the upgrade goal was reached and claimed";
     EXPECT_GE(chain.Index, 2);
