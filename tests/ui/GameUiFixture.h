@@ -1,6 +1,8 @@
 #pragma once
 #include <gtest/gtest.h>
+#include <unistd.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -12,6 +14,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/io/DataPath.h"
+#include "engine/io/PlayerPrefs.h"
 #include "engine/io/Resources.h"
 #include "engine/ui/Screen.h"
 #include "engine/ui/UiInput.h"
@@ -42,6 +45,14 @@ protected:
     void SetUp() override {
         Debug::SetConsole(false);
         ResetAll();
+        // Preferences and saves in a folder of the test's own: a language or a flag one test sets reaches no other.
+        static int runs = 0;
+        dataFolder = std::filesystem::path(testing::TempDir()) /
+                     ("ui-" + std::to_string(::getpid()) + "-" + std::to_string(++runs));
+        std::filesystem::remove_all(dataFolder);
+        std::filesystem::create_directories(dataFolder);
+        DataPath::Set(dataFolder.string());
+        PlayerPrefs::ResetInstanceForTests();
         Resources::SetRoot(GAME_CONTENT_DIR);
         handler = Debug::AddHandler([this](const std::string& message, const std::string&, LogType type) {
             if (type == LogType::Error) errors.push_back(message);
@@ -61,6 +72,8 @@ protected:
         }
         Debug::RemoveHandler(handler);
         ResetAll();
+        PlayerPrefs::ResetInstanceForTests();
+        std::filesystem::remove_all(dataFolder);
         Debug::ResetForTests();
     }
 
@@ -107,4 +120,5 @@ protected:
 
 private:
     int handler = 0;
+    std::filesystem::path dataFolder;
 };
