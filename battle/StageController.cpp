@@ -460,7 +460,8 @@ void StageController::tutoInitStageCheck(int chapterIndex, int stageIndex, int p
 void StageController::StageClearTutorialCheck() {
     UserTutorialData& tutorial = Data::pbData.userTutorialData;
     if (tutorial.Index > TutorialQuestManager::maxTutoCount) tutorial.Index = TutorialQuestManager::maxTutoCount;
-    // The tutorial quest panel's TutorialUpdate(1) comes with the tutorial quests.
+    const std::vector<int32_t>& stages = TutorialQuestManager::stageList;
+    if (std::find(stages.begin(), stages.end(), tutorial.Index) != stages.end()) TutorialQuestManager::TutorialUpdate(1);
 }
 
 void StageController::StartTutorialCheck() {
