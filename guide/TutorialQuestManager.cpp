@@ -2,6 +2,8 @@
 
 void TutorialQuestManager::ResetForTests() {
     tutorialValueAssignList.clear();
+    tutorialRewardButton = nullptr;
+    rewardClaims = 0;
     upgradeAttackDamageList.clear();
     upgradeAttackSpeedList.clear();
     upgradeCriticalDamageList.clear();

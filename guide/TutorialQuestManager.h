@@ -2,6 +2,9 @@
 #include <cstdint>
 #include <vector>
 
+#include "engine/core/ObjectRef.h"
+#include "engine/ui/Button.h"
+
 // The tutorial quest panel. For now only its static lists of quest indexes by kind, which the tutorial sheet's
 // reader fills, and the last quest index.
 class TutorialQuestManager {
@@ -27,6 +30,10 @@ public:
     // The tutorial quest panel is not built yet: progress reports are only counted, the save is not touched.
     static inline int progressReports = 0;
     static void TutorialUpdate(int value) { progressReports += value; }
+    // The quest panel's reward button, and its claims, counted.
+    static inline ObjectRef<Button> tutorialRewardButton;
+    static inline int rewardClaims = 0;
+    static void OnClickRewardButton() { ++rewardClaims; }
     // Empty lists and no table, as at start.
     static void ResetForTests();
 };

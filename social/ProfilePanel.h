@@ -1,4 +1,9 @@
 #pragma once
+#include <vector>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/ObjectRef.h"
+#include "social/ProfileUpgradeObject.h"
 
 // The profile pop-up. Until it is built, it counts how often its power detail view, its stat view, its refresh, the
 // picture cell tapped and its nickname sub-panels' closings were asked for.
@@ -23,6 +28,13 @@ public:
     // Closes the change sub-panel and refreshes the pop-up.
     static void OnClickChangeNicknamePanelCloseButton() { ++changeNicknameCloses; }
 
+    // The tutorial's points in the pop-up and its first stat row, set once the pop-up is built.
+    static inline ObjectRef<GameObject> tutoTarget;
+    static inline ObjectRef<GameObject> userButtonLayout;
+    static inline std::vector<ObjectRef<ProfileUpgradeObject>> statUpgradeObjectList;
+    static inline int createNicknameOpens = 0;
+    static void OnClickCreateNicknamePanelOpenButton() { ++createNicknameOpens; }
+
     static void ResetForTests() {
         detailViews = 0;
         createNicknameCloses = 0;
@@ -30,5 +42,9 @@ public:
         refreshes = 0;
         statViews = 0;
         lastPictureChoice = -1;
+        tutoTarget = nullptr;
+        userButtonLayout = nullptr;
+        statUpgradeObjectList.clear();
+        createNicknameOpens = 0;
     }
 };
