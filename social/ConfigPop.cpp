@@ -6,6 +6,7 @@
 #include "backend/QuorSettings.h"
 #include "data/ENV.h"
 #include "data/LanguageManager.h"
+#include "guide/TutorialManager.h"
 #include "engine/audio/AudioService.h"
 #include "engine/core/GameObject.h"
 #include "engine/io/PlayerPrefs.h"
@@ -193,6 +194,7 @@ void ConfigPop::_OnClickLanguageButton(int index) {
     if (New_shop_panel* shop = New_shop_panel::Instance()) shop->InitializeMeatPanel();
     if (Upgrade_panel* upgrade = Upgrade_panel::Instance()) upgrade->Initialize_upgrade_panel();
     if (PopupRef* registry = PopupRef::inst()) registry->TranslateAllPop();
+    if (TutorialManager* tutorial = TutorialManager::inst()) tutorial->LoadText();
     if (Top_panel* top = Top_panel::Instance()) {
         top->NicknameSetting();
         top->SetNextStepText();
