@@ -75,6 +75,11 @@ protected:
         TableStep::SetFailureHandler([](const std::string&, TableStep::Action) {});
         ASSERT_TRUE(ReadPackedTables());
         Resources::SetRoot(GAME_CONTENT_DIR);
+        // The texts, as the start routine loads them from the table set.
+        GameObject& reader = GameObject::Create("TranslationReader");
+        reader.AddComponent<ServerManager>().StartCoroutine(reader.GetComponent<ServerManager>()->GetTranslateData());
+        Step(2);
+        ASSERT_FALSE(store->translateIndexDic.empty());
     }
 
     void TearDown() override {
@@ -202,9 +207,14 @@ protected:
     // Walks what first begins until the overlay is gone for good (summon results closed on the way): the steps
     // shown, in order.
     std::vector<int> Walk(int first, int maxSteps = 60) {
-        std::vector<int> shown;
         lastRuns = overlay->stepRuns;
         Start(first);
+        return Follow(maxSteps);
+    }
+
+    // Walks on from the steps run after the lastRuns-th.
+    std::vector<int> Follow(int maxSteps = 60) {
+        std::vector<int> shown;
         for (int guard = 0; guard < maxSteps; ++guard) {
             if (NextStepReady(lastRuns)) {
                 shown.push_back(overlay->runningStep);

@@ -10,7 +10,10 @@
 #include "engine/core/Time.h"
 #include "growth/Upgrade_object.h"
 #include "growth/Upgrade_panel.h"
+#include "data/LanguageManager.h"
+#include "growth/New_summon_object.h"
 #include "minigames/DronePopUp.h"
+#include "social/ConfigPop.h"
 #include "tests/guide/tutorial/TutorialSceneFixture.h"
 #include "ui/PopupRef.h"
 
@@ -73,8 +76,119 @@ TEST_F(TutorialWalkTest, EachSegmentWalksItsStepsAndRecordsItsClear) {
         for (int32_t segment : Cleared())
             if (std::find(before.begin(), before.end(), segment) == before.end()) added.push_back(segment);
         EXPECT_EQ(added, std::vector<int32_t>(c.clears.begin(), c.clears.end()));
-        EXPECT_EQ(GameManager::pauseClaim, c.first == 55) << "only the nickname lesson leaves the game paused";
-        GameManager::ForcePause(false);
+        // The nickname lesson hands over to the nickname panel with the game paused; its closing starts 58,
+        // which lifts the pause.
+        EXPECT_EQ(GameManager::pauseClaim, c.first == 55);
         CloseEveryPopup();
     }
+}
+
+// The attack lesson presses the attack row once per round until its level passes 9: a player already there
+// leaves after one press.
+TEST_F(TutorialWalkTest, TheAttackLessonRepeatsUntilLevelTen) {
+    struct Case {
+        int level;
+        std::vector<int> steps;
+    };
+    const Case cases[] = {{10, {0, 1, 2, 3}}, {9, {0, 1, 2, 3}}, {0, {0, 1, 2, 3}}};
+    Build({0});
+    NewUserInfo& user = Data::pbData.newUserInfo;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.level);
+        std::erase(user.tutorialClearList, 0);
+        user.upgradeAttackDamage = c.level;
+        EXPECT_EQ(Walk(0), c.steps);
+        EXPECT_GT(user.upgradeAttackDamage, 9);
+        EXPECT_TRUE(IsCleared(0));
+        CloseEveryPopup();
+    }
+    // Without the bones for a press the lesson asks again: each touch on the attack row's hint runs 3, which shows
+    // 2 again at once.
+    std::erase(user.tutorialClearList, 0);
+    user.gold = 0;
+    user.upgradeAttackDamage = 0;
+    EXPECT_EQ(Walk(0, 6), (std::vector<int>{0, 1, 2, 2, 2, 2}));
+    EXPECT_EQ(user.upgradeAttackDamage, 0);
+    EXPECT_FALSE(IsCleared(0));
+    EXPECT_TRUE(TutorialManager::IsOverlayActive());
+}
+
+// Lessons that find their point already learned end at their first step.
+TEST_F(TutorialWalkTest, ALessonAlreadyLearnedEndsAtOnce) {
+    Build({90, 82});
+    Data::pbData.newUserInfo.upgradeLife = 1;
+    EXPECT_EQ(Walk(90), std::vector<int>{90});
+    EXPECT_TRUE(IsCleared(90));
+    OpenCoinEvent(false);
+    const int coins = Data::pbData.openEventData.coinCount;
+    EXPECT_EQ(Walk(82), std::vector<int>{82});
+    EXPECT_TRUE(IsCleared(82));
+    EXPECT_EQ(Data::pbData.openEventData.coinCount, coins) << "no coins without the coin event";
+    EXPECT_FALSE(GameManager::pauseClaim);
+}
+
+// A lesson played again pays its grants only the first time: the bones of step 1 and the equipment tickets of
+// steps 40 and 61.
+TEST_F(TutorialWalkTest, GrantsArePaidOnceWhenALessonIsPlayedAgain) {
+    Build({38});
+    NewUserInfo& user = Data::pbData.newUserInfo;
+    const int tickets = user.summonTicketList[2];
+    EXPECT_EQ(Walk(38), (std::vector<int>{38, 40, 61}));
+    EXPECT_EQ(user.summonTicketList[2], tickets + 10);
+    CloseEveryPopup();
+    EXPECT_EQ(Walk(38), (std::vector<int>{38, 40, 61}));
+    EXPECT_EQ(user.summonTicketList[2], tickets + 10);
+    EXPECT_EQ(std::count(user.tutorialClearList.begin(), user.tutorialClearList.end(), 38), 1);
+}
+
+// A lesson due while a summon result shows waits for it to close, then half a second of game time.
+TEST_F(TutorialWalkTest, ALessonWaitsForTheSummonResultToClose) {
+    Build({63});
+    Data::pbData.newUserInfo.summonTicketList[0] = 10;
+    UIManager::Instance()->OnClickShopPanel();
+    Step();
+    TutorialTouchAnim::SummonCard(0)->On_Click_summon(New_summon_object::TicketPull);
+    for (int i = 0; i < 300 && !Summon_result_panel::IsOpen(); ++i) Step();
+    ASSERT_TRUE(Summon_result_panel::IsOpen());
+    Start(63);
+    StepSeconds(2.0);
+    EXPECT_FALSE(TutorialManager::IsOverlayActive()) << "not over the summon result";
+    CloseSummonResult();
+    ASSERT_FALSE(Summon_result_panel::IsOpen());
+    const double closedAt = Time::time();
+    while (!TutorialManager::IsOverlayActive() && Time::time() - closedAt < 2.0) Step();
+    EXPECT_TRUE(TutorialManager::IsOverlayActive());
+    EXPECT_NEAR(Time::time() - closedAt, TutorialManager::AfterSummonSeconds, 0.3);
+}
+
+// The drone's pop-up steps aside while the overlay shows and comes back, as it was, once it is gone.
+TEST_F(TutorialWalkTest, TheDronePopupComesBackAfterTheLesson) {
+    Build({63});
+    auto* drone = PopupRef::inst()->Get<DronePopUp>(DronePopUp::PopupName);
+    ASSERT_NE(drone, nullptr);
+    drone->InitPanel(DroneType::BONE);
+    Step();
+    ASSERT_TRUE(drone->gameObject().activeInHierarchy());
+    lastRuns = overlay->stepRuns;
+    Start(63);
+    ASSERT_TRUE(NextStepReady(lastRuns));
+    EXPECT_FALSE(drone->gameObject().activeInHierarchy());
+    EXPECT_TRUE(overlay->isDrone);
+    EXPECT_EQ(Follow(), (std::vector<int>{63, 64, 65, 66, 67, 74}));
+    EXPECT_TRUE(IsCleared(63));
+    EXPECT_TRUE(drone->gameObject().activeInHierarchy());
+    EXPECT_EQ(drone->state, PopupState::Show);
+    EXPECT_FALSE(overlay->isDrone);
+}
+
+// After a language change the next steps speak the new language.
+TEST_F(TutorialWalkTest, TheNextStepsSpeakTheNewLanguage) {
+    Build({63});
+    auto* config = PopupRef::inst()->Get<ConfigPop>("configPop");
+    ASSERT_NE(config, nullptr);
+    config->_OnClickLanguageButton(LanguageManager::Korean);
+    const int before = overlay->stepRuns;
+    Start(63);
+    ASSERT_TRUE(NextStepReady(before));
+    EXPECT_EQ(overlay->infoText->text, "안녕하세요! 저는 안내 강아지예요.");
 }
