@@ -79,6 +79,8 @@ void ScriptedPlayer::LookForButtons() {
 }
 
 void ScriptedPlayer::Update() {
+    // While the tutorial shows, it alone is followed.
+    if (FollowTutorial()) return;
     // One screen at a time: no upgrade or summon taps while a round has its screen open.
     if (buysUpgrades && !InRound() && Time::unscaledTime() - upgradeLookedAt >= UpgradeLookSeconds) {
         upgradeLookedAt = Time::unscaledTime();

@@ -165,10 +165,20 @@ private:
     RoutineHandle questRound;
     double nextQuestRound = QuestRoundSeconds;
 
-    // An alchemy, library, events, event-shop, mini-game, walk, drone or quest round has its screen open.
+    // The tutorial: while its overlay shows, touches the hint where it shows, else the next button, through
+    // hit-testing, a look after each step is set up; prints each segment and step. True while the overlay shows.
+    bool FollowTutorial();
+    bool tutorialShown = false;
+    int tutorialStepRuns = 0;
+    double tutorialLookedAt = 0.0;
+    std::string tutorialBlocker;
+
+    // An alchemy, library, events, event-shop, mini-game, walk, drone or quest round has its screen open, or the
+    // tutorial's overlay shows.
     bool InRound() const {
         return alchemyBusy || libraryRound.IsRunning() || eventRound.IsRunning() || eventShopRound.IsRunning() ||
-               rambleRound.IsRunning() || gameRound.IsRunning() || walkBusy || droneBusy || questRound.IsRunning();
+               rambleRound.IsRunning() || gameRound.IsRunning() || walkBusy || droneBusy || questRound.IsRunning() ||
+               tutorialShown;
     }
 
     // Finds, once a second, the buttons of the list that do not exist yet, shown or not; watched[i] holds the

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -14,7 +15,10 @@
 #include "growth/New_summon_object.h"
 #include "minigames/DronePopUp.h"
 #include "social/ConfigPop.h"
+#include "engine/render/RenderTable.h"
 #include "tests/guide/tutorial/TutorialSceneFixture.h"
+#include "tests/support/LayoutWalk.h"
+#include "tests/support/LockCovers.h"
 #include "ui/PopupRef.h"
 
 namespace {
@@ -191,4 +195,44 @@ TEST_F(TutorialWalkTest, TheNextStepsSpeakTheNewLanguage) {
     Start(63);
     ASSERT_TRUE(NextStepReady(before));
     EXPECT_EQ(overlay->infoText->text, "안녕하세요! 저는 안내 강아지예요.");
+}
+
+// The touch hint sits on the control it teaches, and each step's overlay keeps the layout rules: its text fits
+// its box, and the hint or the next button takes the touch.
+TEST_F(TutorialWalkTest, EachStepShowsItsHintOnItsControlAndKeepsTheLayoutRules) {
+    Build({0, 63});
+    Data::pbData.newUserInfo.upgradeAttackDamage = 9;
+    const RenderTable table = RenderTable::LoadBuiltIn().value_or(RenderTable{});
+    const LayoutWalk walk(table, IsLockCover);
+    const auto faults = [&](int step) {
+        std::string report;
+        for (const LayoutFault& fault : walk.Check("tutorial step " + std::to_string(step), overlay->gameObject()))
+            report += "\n" + fault.ToString();
+        return report;
+    };
+    Upgrade_panel* upgrades = Upgrade_panel::Instance();
+    const Vector2 quantity = upgrades->uu_buttons[2]->rectTransform().WorldRect().center();
+    const Vector2 attack = RectTransform::Of(*upgrades->atkTutoTarget).WorldRect().center();
+    struct Case {
+        int step;
+        std::optional<Vector2> hint;
+    };
+    const Case cases[] = {{63, {}}, {64, {}}, {0, {}}, {1, quantity + Vector2{0.0f, -35.0f}}, {2, attack}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.step);
+        lastRuns = overlay->stepRuns;
+        Start(c.step);
+        ASSERT_TRUE(NextStepReady(lastRuns));
+        ASSERT_EQ(overlay->runningStep, c.step);
+        EXPECT_FALSE(overlay->infoText->text.empty());
+        Vector2 point;
+        EXPECT_EQ(TutorialManager::HintPoint(point), c.hint.has_value());
+        if (c.hint) {
+            EXPECT_NEAR(point.x, c.hint->x, 1.0f);
+            EXPECT_NEAR(point.y, c.hint->y, 1.0f);
+        }
+        EXPECT_EQ(faults(c.step), "");
+        overlay->Leave();
+        Step();
+    }
 }

@@ -1,0 +1,53 @@
+// The scripted player's part in the first-play tutorial.
+#include <algorithm>
+#include <string>
+
+#include "app/PlayLog.h"
+#include "app/ScriptedPlayer.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
+#include "guide/TutorialManager.h"
+#include "guide/TutorialTouchAnim.h"
+
+namespace {
+// The first steps of the segments.
+constexpr int SegmentStarts[] = {0,  4,  8,  12, 18, 21, 25, 28, 32, 38, 41, 45, 48, 55,
+                                 58, 63, 68, 75, 79, 82, 86, 90, 95, 99, 109, 115, 120};
+
+bool IsSegmentStart(int step) {
+    return std::find(std::begin(SegmentStarts), std::end(SegmentStarts), step) != std::end(SegmentStarts);
+}
+
+Button* Shown(Button* button) {
+    return button && button->gameObject().activeInHierarchy() ? button : nullptr;
+}
+}  // namespace
+
+bool ScriptedPlayer::FollowTutorial() {
+    TutorialManager* overlay = TutorialManager::inst();
+    tutorialShown = overlay && TutorialManager::IsOverlayActive();
+    if (!overlay) return false;
+    if (overlay->stepRuns != tutorialStepRuns) {
+        tutorialStepRuns = overlay->stepRuns;
+        const int step = overlay->runningStep;
+        if (IsSegmentStart(step)) PlayLog::Event("tutorial segment " + std::to_string(step));
+        PlayLog::Event("tutorial step " + std::to_string(step));
+        tutorialLookedAt = Time::unscaledTime();
+    }
+    if (!tutorialShown) return false;
+    // A look at each step once it is set up, as a player reads its line before touching.
+    if (overlay->texting || Time::unscaledTime() - tutorialLookedAt < LookSeconds) return true;
+    tutorialLookedAt = Time::unscaledTime();
+    TutorialTouchAnim* cardHint = overlay->tutorialGuideTouchAnimation.Get();
+    Button* target = Shown(overlay->stage0TouchAnimation.Get());
+    if (!target) target = Shown(cardHint ? cardHint->GetComponent<Button>() : nullptr);
+    if (!target) target = Shown(overlay->tutoButton.Get());
+    if (!target) {
+        if (tutorialBlocker != "nothing") PlayLog::Event("tutorial step " + std::to_string(overlay->runningStep) +
+                                                         " shows nothing to touch");
+        tutorialBlocker = "nothing";
+        return true;
+    }
+    TapIfInFront(*target, "", tutorialBlocker);
+    return true;
+}
