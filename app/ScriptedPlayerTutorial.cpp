@@ -10,12 +10,9 @@
 #include "guide/TutorialTouchAnim.h"
 
 namespace {
-// The first steps of the segments.
-constexpr int SegmentStarts[] = {0,  4,  8,  12, 18, 21, 25, 28, 32, 38, 41, 45, 48, 55,
-                                 58, 63, 68, 75, 79, 82, 86, 90, 95, 99, 109, 115, 120};
-
 bool IsSegmentStart(int step) {
-    return std::find(std::begin(SegmentStarts), std::end(SegmentStarts), step) != std::end(SegmentStarts);
+    const auto& starts = TutorialManager::Segments;
+    return std::find(std::begin(starts), std::end(starts), step) != std::end(starts);
 }
 
 Button* Shown(Button* button) {

@@ -63,9 +63,6 @@ public:
 class TutorialSceneFixture : public testing::Test {
 protected:
     static constexpr double Frame = 1.0 / 60.0;
-    // Every segment's first step.
-    static constexpr int Segments[] = {0,  4,  8,  12, 18, 21, 25, 28, 32, 38, 41, 45, 48, 55,
-                                       58, 63, 68, 75, 79, 82, 86, 90, 95, 99, 109, 115, 120};
 
     void SetUp() override {
         Debug::SetConsole(false);
@@ -118,7 +115,7 @@ protected:
         // Its mails carry dates the red-dot pass warns about on every run.
         user.mailDataList.clear();
         user.tutorialClearList.clear();
-        for (int segment : Segments) {
+        for (int segment : TutorialManager::Segments) {
             if (std::find(open.begin(), open.end(), segment) == open.end()) user.tutorialClearList.push_back(segment);
         }
         for (const auto& complete : {&UserCollectionData::SetDefault, &UserAccessoryData::SetDefault,
