@@ -663,6 +663,16 @@ void Step56(T&) {
     ProfilePanel::OnClickCreateNicknamePanelOpenButton();
 }
 
+// The player types the nickname under the pause; closing the panel starts 58, which lifts it. Without a profile
+// pop-up to type in, nothing would: the pause ends here.
+void Step57(T& t) {
+    t.ShowOverlay(false);
+    if (!IsOpen("profilePanel")) {
+        Debug::LogWarning("Tutorial: no profile pop-up for the nickname; the game goes on");
+        GameManager::ForcePause(false);
+    }
+}
+
 void Step58(T& t) {
     const std::string nick = QuorServer::userNickname;
     DBManager* store = DBManager::Instance();
@@ -1018,7 +1028,7 @@ const std::vector<S::Step> Rows = {
     {.step = 55, .clear = Clear::KeepProfile, .figure = Figure::Puppy, .cover = Cover::Off, .next = 56,
      .wait = Step55},
     {.step = 56, .figure = Figure::Puppy, .cover = Cover::Off, .next = 57, .action = Step56},
-    {.step = 57, .text = false, .action = [](T& t) { t.ShowOverlay(false); }},
+    {.step = 57, .text = false, .action = Step57},
     {.step = 58, .figure = Figure::Puppy, .text = false, .next = 62, .action = Step58},
     {.step = 59, .text = false, .wait = Step59},
     {.step = 60, .text = false, .next = 95, .wait = Step60},

@@ -166,14 +166,14 @@ TEST(HeadlessRun, WithoutAutoplayOnlyTheTapsAct) {
         << "the login choice waits on screen";
 
     const RunResult played = GameRun::Run(args + " --seconds 30 --taps " + std::string(GAME_CONTENT_DIR) +
-                                     "/../docs/guest-login.taps --tap skillPanel/slot[2]@25");
+                                     "/../docs/guest-login.taps --tap skillPanel/slot[2]@17");
     EXPECT_EQ(played.exitCode, 0) << played.out;
     const size_t game = played.out.find("scene GameScene");
     ASSERT_NE(game, std::string::npos) << played.out;
     for (const char* tap : {"tapped Login_panel/GuestButton", "tapped Guest_login_panel/StartButton",
                             "tapped TermsPanel/AllAgreeButton"})
         EXPECT_LT(played.out.find(tap), game) << tap << "\n" << played.out;
-    EXPECT_NE(played.out.find("[25.00] tapped skillPanel/slot[2]", game), std::string::npos) << played.out;
+    EXPECT_NE(played.out.find("[17.00] tapped skillPanel/slot[2]", game), std::string::npos) << played.out;
 }
 
 // The data folder's path is the key of the save files. A normal run and one whose workbook download cannot be

@@ -151,7 +151,8 @@ TEST(WindowRun, AutoplayDrawsTheHudAndTheMenuButtonOpensTheSideMenu) {
     EXPECT_GT(hud.Drawn(*button), Frame::Area(*button) / 2) << *button;
     EXPECT_FALSE(hud.Item("Menu_Hamberg/menuPanel")) << "the side menu is not open yet";
 
-    // The returning player clicks the middle of the top bar's menu button.
+    // The returning player, past the tutorial, clicks the middle of the top bar's menu button.
+    ASSERT_TRUE(GameRun::EditSaves(dir, GameRun::LearnTutorial));
     const std::optional<nlohmann::json> menuButton = hud.Item("Top_panel/HBMenuButton");
     ASSERT_TRUE(menuButton);
     const auto& r = (*menuButton)["rect"];

@@ -80,9 +80,9 @@ TEST_F(TutorialWalkTest, EachSegmentWalksItsStepsAndRecordsItsClear) {
         for (int32_t segment : Cleared())
             if (std::find(before.begin(), before.end(), segment) == before.end()) added.push_back(segment);
         EXPECT_EQ(added, std::vector<int32_t>(c.clears.begin(), c.clears.end()));
-        // The nickname lesson hands over to the nickname panel with the game paused; its closing starts 58,
-        // which lifts the pause.
-        EXPECT_EQ(GameManager::pauseClaim, c.first == 55);
+        // The nickname lesson hands over to the nickname panel under the pause, which 58 lifts; without a profile
+        // pop-up to type in, 57 lifts it itself.
+        EXPECT_FALSE(GameManager::pauseClaim);
         CloseEveryPopup();
     }
 }
