@@ -495,7 +495,7 @@ void Step12(T& t) {
     }
 }
 
-Routine Step13(T& t) {
+Routine Step13(T&) {
     Skill_select_panel* skills = Skill_select_panel::Instance();
     if (Skill_Object* card = skills ? At(skills->skillObjectList, 0) : nullptr) card->OnClickInfo();
     RoutineWait grown = WaitUntil([] {
@@ -505,7 +505,6 @@ Routine Step13(T& t) {
     });
     co_await grown;
     if (TutorialManager* overlay = TutorialManager::inst()) overlay->PointAt(SkillSelectTarget());
-    (void)t;
 }
 
 void Step14(T& t) {
@@ -531,9 +530,8 @@ void Step20(T& t) {
     t.CheckTutorial(18);
 }
 
-void Step22(T& t) {
+void Step22(T&) {
     OpenLibraryMenu0();
-    (void)t;
 }
 
 Routine Step23(T&) {
@@ -613,10 +611,12 @@ void Step43(T&) {
     if (UIManager* root = UIManager::Instance()) root->OnAdBuffPanel();
 }
 
-Routine Step45(T& t) {
+Routine Step45(T&) {
     co_await NextFrame();
-    t.ClearScreen();
-    t.ShowPuppy();
+    if (TutorialManager* overlay = TutorialManager::inst()) {
+        overlay->ClearScreen();
+        overlay->ShowPuppy();
+    }
 }
 
 Routine Step48(T& t) {
@@ -627,7 +627,6 @@ Routine Step48(T& t) {
         overlay->ShowChick();
         overlay->PointAt(FriendMenuTarget());
     }
-    (void)t;
 }
 
 void Step49(T&) {
@@ -702,9 +701,8 @@ void Step61(T& t) {
     t.Leave();
 }
 
-void Step63(T& t) {
+void Step63(T&) {
     T::GiveStarterPuppy();
-    (void)t;
 }
 
 void Step67(T& t) {
@@ -731,11 +729,10 @@ void Step77(T&) {
     if (New_shop_panel* shop = New_shop_panel::Instance()) shop->On_Click_menu(New_shop_panel::BoneMenu, true);
 }
 
-Routine Step79(T& t) {
+Routine Step79(T&) {
     OpenSideMenu();
     co_await WaitSideMenu();
     if (TutorialManager* overlay = TutorialManager::inst()) overlay->PointAt(EventMenuTarget());
-    (void)t;
 }
 
 Routine Step82(T& t) {
@@ -761,11 +758,10 @@ void Step84(T& t) {
     Data::SaveLocal();
 }
 
-Routine Step86(T& t) {
+Routine Step86(T&) {
     OpenSideMenu();
     co_await WaitSideMenu();
     if (TutorialManager* overlay = TutorialManager::inst()) overlay->PointAt(EventMenuTarget());
-    (void)t;
 }
 
 void Step88(T& t) {
@@ -813,27 +809,28 @@ void Step94(T& t) {
     if (GameObject* box = t.tutorialInfoBg.Get()) box->SetActive(false);
 }
 
-Routine Step95(T& t) {
+Routine Step95(T&) {
     co_await NextFrame();
-    t.ClearScreen();
+    TutorialManager* overlay = TutorialManager::inst();
+    if (!overlay) co_return;
+    overlay->ClearScreen();
     T::GiveStarterPuppy();
     if (UIManager* root = UIManager::Instance()) root->OnClickUpgradePanel();
     BottomButton(0);
-    t.ShowChick();
+    overlay->ShowChick();
 }
 
 void LiftPause(T&) {
     GameManager::ForcePause(false);
 }
 
-void Step99(T& t) {
+void Step99(T&) {
     if (UIManager* root = UIManager::Instance()) root->OnClickUpgradePanel();
     OpenLibraryMenu0();
     T::GiveStarterPuppy();
     Library_panel* library = Library_panel::Instance();
     if (ScrollRect* list = library ? library->gameObject().GetComponentInChildren<ScrollRect>(true) : nullptr)
         list->SetVerticalNormalizedPosition(1.0f);
-    (void)t;
 }
 
 void Step100(T& t) {
@@ -845,13 +842,12 @@ void Step101(T&) {
     if (Puppy_slot_object* slot = library ? At(library->puppySlotList, 1) : nullptr) slot->OnClickImage();
 }
 
-Routine Step102(T& t) {
+Routine Step102(T&) {
     co_await NextFrame();
     Info_ui_panel* info = Info_ui_panel::Get();
     if (Image* nature = info ? info->puppy_nature_image.Get() : nullptr) {
         if (TutorialManager* overlay = TutorialManager::inst()) overlay->SetEmphasisCover(nature->gameObject(), 1, false);
     }
-    (void)t;
 }
 
 void Step104(T& t) {
@@ -864,11 +860,10 @@ void Step105(T& t) {
     if (GameObject* box = info ? info->puppyInfoBox.Get() : nullptr) t.SetEmphasisCover(*box, 1, false);
 }
 
-void Step109(T& t) {
+void Step109(T&) {
     PopupRef* registry = PopupRef::inst();
     Popups::CloseAllExcept({registry ? registry->Existing("dronePopUp") : nullptr,
                             registry ? registry->Existing("buffAdPanel") : nullptr});
-    (void)t;
 }
 
 Routine Step111(T& t) {
@@ -880,7 +875,7 @@ Routine Step111(T& t) {
     if (TutorialManager* overlay = TutorialManager::inst()) overlay->PointAt(LibraryMateTarget());
 }
 
-Routine Step112(T& t) {
+Routine Step112(T&) {
     UIManager* root = UIManager::Instance();
     if (root && !IsShown(root->matePanel())) root->OnClickMatePanel();
     MatePanel* mates = MatePanel::Instance();
@@ -893,7 +888,6 @@ Routine Step112(T& t) {
     if (slot) overlay->PointAt(&slot->gameObject(), {-15.0f, -15.0f});
     overlay->ShowChick();
     co_await NextFrame();
-    (void)t;
 }
 
 Routine Step113(T& t) {
