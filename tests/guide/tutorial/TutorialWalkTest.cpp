@@ -75,6 +75,8 @@ TEST_F(TutorialWalkTest, EachSegmentWalksItsStepsAndRecordsItsClear) {
         Data::pbData.newUserInfo.upgradeAttackDamage = 9;
         Data::pbData.newUserInfo.upgradeLife = 0;
         const std::vector<int32_t> before = Cleared();
+        // The nickname panel's closing comes under the pause the nickname lesson left.
+        if (c.first == 58) GameManager::ForcePause(true);
         EXPECT_EQ(Walk(c.first), c.steps);
         std::vector<int32_t> added;
         for (int32_t segment : Cleared())
@@ -235,4 +237,21 @@ TEST_F(TutorialWalkTest, EachStepShowsItsHintOnItsControlAndKeepsTheLayoutRules)
         overlay->Leave();
         Step();
     }
+}
+
+// While a step is being set up, a touch on the next button does nothing.
+TEST_F(TutorialWalkTest, ATouchWhileAStepIsSetUpIsIgnored) {
+    Build({55});
+    lastRuns = overlay->stepRuns;
+    Start(55);
+    // The first step waits for the main panels to be made.
+    for (int i = 0; i < 60 && overlay->stepRuns == lastRuns; ++i) Step();
+    Step(2);
+    ASSERT_TRUE(overlay->texting) << "55 waits a third of a second before it points";
+    const int runs = overlay->stepRuns;
+    UiInput::Tap(overlay->tutoButton->rectTransform().WorldRect().center());
+    StepSeconds(1.0);
+    EXPECT_EQ(overlay->stepRuns, runs);
+    EXPECT_EQ(overlay->runningStep, 55);
+    EXPECT_FALSE(overlay->texting);
 }
