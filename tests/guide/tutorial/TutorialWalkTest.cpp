@@ -255,3 +255,23 @@ TEST_F(TutorialWalkTest, ATouchWhileAStepIsSetUpIsIgnored) {
     EXPECT_EQ(overlay->runningStep, 55);
     EXPECT_FALSE(overlay->texting);
 }
+
+// Each step shows the touch feedback where the finger last was, for 0.49 s of real time, while the game is paused.
+TEST_F(TutorialWalkTest, TheTouchFeedbackShowsForUnderHalfASecond) {
+    Build({63});
+    lastRuns = overlay->stepRuns;
+    Start(63);
+    ASSERT_TRUE(NextStepReady(lastRuns));
+    ASSERT_TRUE(TouchToGoOn());
+    GameObject& feedback = *overlay->tutorialTouchAnimation;
+    EXPECT_TRUE(feedback.activeInHierarchy());
+    const Vector2 at = RectTransform::Of(feedback).position();
+    const Vector2 touched = UiInput::pointerPosition();
+    EXPECT_NEAR(at.x, touched.x, 1.0f);
+    EXPECT_NEAR(at.y, touched.y, 1.0f);
+    StepSeconds(0.45);
+    EXPECT_TRUE(feedback.activeInHierarchy());
+    StepSeconds(0.1);
+    EXPECT_FALSE(feedback.activeInHierarchy());
+    EXPECT_TRUE(GameManager::pauseClaim);
+}
