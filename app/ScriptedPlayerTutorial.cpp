@@ -40,8 +40,8 @@ bool ScriptedPlayer::FollowTutorial() {
     if (!target) target = Shown(cardHint ? cardHint->GetComponent<Button>() : nullptr);
     if (!target) target = Shown(overlay->tutoButton.Get());
     if (!target) {
-        if (tutorialBlocker != "nothing") PlayLog::Event("tutorial step " + std::to_string(overlay->runningStep) +
-                                                         " shows nothing to touch");
+        if (tutorialBlocker != "nothing")
+            PlayLog::Event("tutorial step " + std::to_string(overlay->runningStep) + " shows nothing to touch");
         tutorialBlocker = "nothing";
         return true;
     }

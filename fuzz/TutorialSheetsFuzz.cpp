@@ -31,8 +31,7 @@ void QuestSheet(const std::string& text) {
         return;
     }
     if (store.tutorialDataList.empty() || store.tutorialDataList.front().Index != 7) __builtin_trap();
-    if (TutorialQuestManager::maxTutoCount != static_cast<int32_t>(store.tutorialDataList.size()) - 1)
-        __builtin_trap();
+    if (TutorialQuestManager::maxTutoCount != static_cast<int32_t>(store.tutorialDataList.size()) - 1) __builtin_trap();
     for (const std::vector<int32_t>* list :
          {&TutorialQuestManager::monsterHuntList, &TutorialQuestManager::stageList,
           &TutorialQuestManager::upgradeAttackDamageList, &TutorialQuestManager::tutorialValueAssignList}) {

@@ -30,20 +30,18 @@
 namespace {
 // Text slot and translation index; -1 sets the slot to an empty text.
 constexpr std::pair<int, int> TextSlots[] = {
-    {0, 763},    {1, 245},    {2, 244},    {3, -1},     {4, 803},    {5, 805},    {6, 807},    {7, -1},
-    {8, 765},    {9, 766},    {10, 767},   {11, -1},    {12, 787},   {13, 2110},  {14, -1},    {15, 815},
-    {16, 816},   {17, -1},    {18, 817},   {19, 2055},  {20, 1387},  {21, 782},   {22, 784},   {23, 785},
-    {24, -1},    {25, 819},   {26, 820},   {27, 1389},  {28, 811},   {29, 828},   {30, 812},   {31, -1},
-    {32, 794},   {33, 796},   {34, 829},   {35, 830},   {36, 808},   {37, -1},    {38, 818},   {39, 820},
-    {40, 1390},  {41, 831},   {42, 829},   {43, 833},   {44, -1},    {45, 799},   {46, 801},   {47, -1},
-    {48, 1811},  {49, 835},   {50, 836},   {51, 837},   {52, 838},   {53, 839},   {54, -1},    {55, 1381},
-    {56, 1382},  {58, 1383},  {63, 1868},  {64, 1869},  {65, 1870},  {66, 1871},  {67, 2051},  {68, 2052},
-    {69, 2053},  {71, 802},   {72, 2056},  {73, 2057},  {75, 2071},  {76, 2072},  {77, 2073},  {79, 2076},
-    {80, 2077},  {82, 2079},  {83, 2080},  {84, 2081},  {86, 2082},  {87, 2083},  {89, 2109},  {90, 2084},
-    {92, 2085},  {95, 2086},  {96, 2087},  {97, 2088},  {99, 2089},  {100, 2090}, {101, 2091}, {102, 2092},
-    {103, 2093}, {104, 2094}, {105, 2095}, {106, 2096}, {107, 2097}, {109, 2098}, {110, 2099}, {111, 2100},
-    {112, 2101}, {113, 2102}, {115, 2103}, {116, 2104}, {117, 2105}, {119, 788},  {120, 2168}, {121, 2169},
-    {122, 2170}, {123, 2171}, {124, 2172}, {125, 2173},
+    {0, 763},    {1, 245},    {2, 244},    {3, -1},     {4, 803},    {5, 805},    {6, 807},    {7, -1},     {8, 765},
+    {9, 766},    {10, 767},   {11, -1},    {12, 787},   {13, 2110},  {14, -1},    {15, 815},   {16, 816},   {17, -1},
+    {18, 817},   {19, 2055},  {20, 1387},  {21, 782},   {22, 784},   {23, 785},   {24, -1},    {25, 819},   {26, 820},
+    {27, 1389},  {28, 811},   {29, 828},   {30, 812},   {31, -1},    {32, 794},   {33, 796},   {34, 829},   {35, 830},
+    {36, 808},   {37, -1},    {38, 818},   {39, 820},   {40, 1390},  {41, 831},   {42, 829},   {43, 833},   {44, -1},
+    {45, 799},   {46, 801},   {47, -1},    {48, 1811},  {49, 835},   {50, 836},   {51, 837},   {52, 838},   {53, 839},
+    {54, -1},    {55, 1381},  {56, 1382},  {58, 1383},  {63, 1868},  {64, 1869},  {65, 1870},  {66, 1871},  {67, 2051},
+    {68, 2052},  {69, 2053},  {71, 802},   {72, 2056},  {73, 2057},  {75, 2071},  {76, 2072},  {77, 2073},  {79, 2076},
+    {80, 2077},  {82, 2079},  {83, 2080},  {84, 2081},  {86, 2082},  {87, 2083},  {89, 2109},  {90, 2084},  {92, 2085},
+    {95, 2086},  {96, 2087},  {97, 2088},  {99, 2089},  {100, 2090}, {101, 2091}, {102, 2092}, {103, 2093}, {104, 2094},
+    {105, 2095}, {106, 2096}, {107, 2097}, {109, 2098}, {110, 2099}, {111, 2100}, {112, 2101}, {113, 2102}, {115, 2103},
+    {116, 2104}, {117, 2105}, {119, 788},  {120, 2168}, {121, 2169}, {122, 2170}, {123, 2171}, {124, 2172}, {125, 2173},
 };
 
 // The panels a step may point into, created before the first step: library, dungeon, mate, shop, skills.
@@ -142,8 +140,8 @@ void TutorialManager::Awake() {
     stage0TouchAnimation = &hint.gameObject().AddComponent<Button>();
     stage0TouchAnimation->onClick.AddListener(next);
     AddPicture(hint.gameObject(), "arrow", "TutorialManager.hintArrow", "tuto_arrow");
-    Image& cardHint = AddImage(root, "tutorialGuideTouchAnimation", "TutorialManager.stage0TouchAnimation",
-                               "tuto_touch");
+    Image& cardHint =
+        AddImage(root, "tutorialGuideTouchAnimation", "TutorialManager.stage0TouchAnimation", "tuto_touch");
     tutorialGuideTouchAnimation = &cardHint.gameObject().AddComponent<TutorialTouchAnim>();
     cardHint.gameObject().AddComponent<Button>().onClick.AddListener(next);
     tutorialTouchAnimation =
@@ -178,10 +176,9 @@ bool TutorialManager::IsOverlayActive() {
 bool TutorialManager::HintPoint(Vector2& point) {
     TutorialManager* overlay = inst();
     if (!overlay || !IsOverlayActive()) return false;
-    for (GameObject* hint : {overlay->stage0TouchAnimation ? &overlay->stage0TouchAnimation->gameObject() : nullptr,
-                             overlay->tutorialGuideTouchAnimation
-                                 ? &overlay->tutorialGuideTouchAnimation->gameObject()
-                                 : nullptr}) {
+    for (GameObject* hint :
+         {overlay->stage0TouchAnimation ? &overlay->stage0TouchAnimation->gameObject() : nullptr,
+          overlay->tutorialGuideTouchAnimation ? &overlay->tutorialGuideTouchAnimation->gameObject() : nullptr}) {
         if (hint && hint->activeInHierarchy()) {
             point = RectTransform::Of(*hint).position();
             return true;
@@ -256,16 +253,15 @@ void TutorialManager::ResetForStep() {
     SetShown(tutoButton, true);
     SetShown(tutorialFullCover, true);
     if (Image* cover = tutorialFullCover.Get()) cover->raycastTarget = false;
-    for (GameObject* part : {tutorialBottomCover ? &tutorialBottomCover->gameObject() : nullptr,
-                             punchHole ? &punchHole->gameObject() : nullptr, dialogueTextBG.Get(),
-                             profileButton ? &profileButton->gameObject() : nullptr,
-                             skillButton ? &skillButton->gameObject() : nullptr,
-                             bossButton ? &bossButton->gameObject() : nullptr, weaponImage.Get(),
-                             tutorialGuideTouchAnimation ? &tutorialGuideTouchAnimation->gameObject() : nullptr,
-                             stage0TouchAnimation ? &stage0TouchAnimation->gameObject() : nullptr,
-                             tutorialTouchAnimation.Get(), sparkAnim.Get(),
-                             coverTarget ? &coverTarget->gameObject() : nullptr,
-                             coverCircleTarget ? &coverCircleTarget->gameObject() : nullptr}) {
+    for (GameObject* part :
+         {tutorialBottomCover ? &tutorialBottomCover->gameObject() : nullptr,
+          punchHole ? &punchHole->gameObject() : nullptr, dialogueTextBG.Get(),
+          profileButton ? &profileButton->gameObject() : nullptr, skillButton ? &skillButton->gameObject() : nullptr,
+          bossButton ? &bossButton->gameObject() : nullptr, weaponImage.Get(),
+          tutorialGuideTouchAnimation ? &tutorialGuideTouchAnimation->gameObject() : nullptr,
+          stage0TouchAnimation ? &stage0TouchAnimation->gameObject() : nullptr, tutorialTouchAnimation.Get(),
+          sparkAnim.Get(), coverTarget ? &coverTarget->gameObject() : nullptr,
+          coverCircleTarget ? &coverCircleTarget->gameObject() : nullptr}) {
         SetShown(part, false);
     }
     if (Button* hint = stage0TouchAnimation.Get()) {

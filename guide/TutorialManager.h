@@ -22,7 +22,7 @@ class TutorialTouchAnim;
 class TutorialManager : public Singletone<TutorialManager> {
 public:
     // The segments' first steps; each is also the segment's id in the save's clear list.
-    static constexpr int Segments[] = {0,  4,  8,  12, 18, 21, 25, 28, 32, 38, 41, 45, 48, 55,
+    static constexpr int Segments[] = {0,  4,  8,  12, 18, 21, 25, 28, 32, 38, 41,  45,  48, 55,
                                        58, 63, 68, 75, 79, 82, 86, 90, 95, 99, 109, 115, 120};
     // Steps 0 to 126 have a text slot each.
     static constexpr int TextSlotCount = 127;

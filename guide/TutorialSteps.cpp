@@ -21,7 +21,6 @@
 #include "growth/AlchemyObject.h"
 #include "growth/AlchemyPanel.h"
 #include "growth/AlchemyPuppySlot.h"
-#include "modes/GoldDungeonInfoPanel.h"
 #include "growth/Info_ui_panel.h"
 #include "growth/Library_panel.h"
 #include "growth/MatePanel.h"
@@ -36,6 +35,7 @@
 #include "guide/TutorialQuestManager.h"
 #include "guide/TutorialTouchAnim.h"
 #include "guide/TutotrialCover.h"
+#include "modes/GoldDungeonInfoPanel.h"
 #include "shop/New_shop_panel.h"
 #include "skills/SkillManager.h"
 #include "skills/screen/Skill_Object.h"
@@ -187,7 +187,8 @@ void OpenSkillPanel() {
 
 void GrantTickets(int kind, ItemInfoType logged) {
     Data::pbData.newUserInfo.GetSummonTicket(kind, SummonTicketsGiven);
-    if (logged != ItemInfoType::None) QuorServer::GetItemLog(logged, SummonTicketsGiven, ItemRoute::TutorialQuest, std::nullopt);
+    if (logged != ItemInfoType::None)
+        QuorServer::GetItemLog(logged, SummonTicketsGiven, ItemRoute::TutorialQuest, std::nullopt);
 }
 
 void OpenSideMenu() {
@@ -846,13 +847,15 @@ Routine Step102(T&) {
     co_await NextFrame();
     Info_ui_panel* info = Info_ui_panel::Get();
     if (Image* nature = info ? info->puppy_nature_image.Get() : nullptr) {
-        if (TutorialManager* overlay = TutorialManager::inst()) overlay->SetEmphasisCover(nature->gameObject(), 1, false);
+        if (TutorialManager* overlay = TutorialManager::inst())
+            overlay->SetEmphasisCover(nature->gameObject(), 1, false);
     }
 }
 
 void Step104(T& t) {
     Info_ui_panel* info = Info_ui_panel::Get();
-    if (Button* reset = info ? info->puppyResetButton.Get() : nullptr) t.SetEmphasisCover(reset->gameObject(), 1, false);
+    if (Button* reset = info ? info->puppyResetButton.Get() : nullptr)
+        t.SetEmphasisCover(reset->gameObject(), 1, false);
 }
 
 void Step105(T& t) {
@@ -908,8 +911,7 @@ Routine Step115(T& t) {
     co_await NextFrame();
     Game_panel* hud = Game_panel::Instance();
     TutorialManager* overlay = TutorialManager::inst();
-    if (overlay && hud && hud->PlaytimeButton)
-        overlay->SetEmphasisCover(hud->PlaytimeButton->gameObject(), 1, false);
+    if (overlay && hud && hud->PlaytimeButton) overlay->SetEmphasisCover(hud->PlaytimeButton->gameObject(), 1, false);
 }
 
 void Step116(T&) {
@@ -961,6 +963,7 @@ const Vector2 Lower35{0.0f, -35.0f};
 // A row names only the fields it sets; the others keep their defaults.
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wmissing-field-initializers"
+// clang-format off
 const std::vector<S::Step> Rows = {
     {.step = 0, .clear = Clear::All, .figure = Figure::Puppy, .next = 1, .action = [](T&) { ShowQuestPanel(); }},
     {.step = 1, .figure = Figure::Puppy, .cover = Cover::Off, .textTop = true, .next = 2,
@@ -1108,6 +1111,7 @@ const std::vector<S::Step> Rows = {
      .action = Step125},
     {.step = 126, .cover = Cover::Off, .text = false, .action = Step126},
 };
+// clang-format on
 #pragma GCC diagnostic pop
 }  // namespace
 
@@ -1116,8 +1120,8 @@ const std::vector<TutorialSteps::Step>& TutorialSteps::All() {
 }
 
 const TutorialSteps::Step* TutorialSteps::Find(int step) {
-    const auto row = std::lower_bound(Rows.begin(), Rows.end(), step,
-                                      [](const Step& r, int number) { return r.step < number; });
+    const auto row =
+        std::lower_bound(Rows.begin(), Rows.end(), step, [](const Step& r, int number) { return r.step < number; });
     return row != Rows.end() && row->step == step ? &*row : nullptr;
 }
 
