@@ -170,6 +170,8 @@ private:
     bool FollowTutorial();
     bool tutorialShown = false;
     int tutorialStepRuns = 0;
+    // The step count at the last touch: one touch a step, none before the first step is set up.
+    int tutorialTouchedRuns = 0;
     double tutorialLookedAt = 0.0;
     std::string tutorialBlocker;
 

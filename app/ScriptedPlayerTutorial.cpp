@@ -32,8 +32,10 @@ bool ScriptedPlayer::FollowTutorial() {
         tutorialLookedAt = Time::unscaledTime();
     }
     if (!tutorialShown) return false;
-    // A look at each step once it is set up, as a player reads its line before touching.
-    if (overlay->texting || Time::unscaledTime() - tutorialLookedAt < LookSeconds) return true;
+    // A look at each step once it is set up, as a player reads its line before touching; one touch a step.
+    if (overlay->texting || overlay->stepRuns == tutorialTouchedRuns ||
+        Time::unscaledTime() - tutorialLookedAt < LookSeconds)
+        return true;
     tutorialLookedAt = Time::unscaledTime();
     TutorialTouchAnim* cardHint = overlay->tutorialGuideTouchAnimation.Get();
     Button* target = Shown(overlay->stage0TouchAnimation.Get());
@@ -45,6 +47,8 @@ bool ScriptedPlayer::FollowTutorial() {
         tutorialBlocker = "nothing";
         return true;
     }
-    TapIfInFront(*target, "", tutorialBlocker);
+    // The touch may run the next step at once.
+    const int runs = overlay->stepRuns;
+    if (TapIfInFront(*target, "", tutorialBlocker)) tutorialTouchedRuns = runs;
     return true;
 }

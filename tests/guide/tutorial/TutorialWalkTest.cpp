@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "backend/EventSettings.h"
+#include "app/ScriptedPlayer.h"
 #include "backend/ServerManager.h"
 #include "battle/GameManager.h"
 #include "data/Data.h"
@@ -274,4 +275,22 @@ TEST_F(TutorialWalkTest, TheTouchFeedbackShowsForUnderHalfASecond) {
     StepSeconds(0.1);
     EXPECT_FALSE(feedback.activeInHierarchy());
     EXPECT_TRUE(GameManager::pauseClaim);
+}
+
+// The scripted player follows a lesson by its touches alone, printing each segment and step.
+TEST_F(TutorialWalkTest, TheScriptedPlayerFollowsALessonToItsEnd) {
+    Build({63});
+    GameObject::Create("ScriptedPlayer").AddComponent<ScriptedPlayer>().buysUpgrades = false;
+    testing::internal::CaptureStdout();
+    Start(63);
+    StepSeconds(8.0);
+    const std::string printed = testing::internal::GetCapturedStdout();
+    EXPECT_TRUE(IsCleared(63)) << printed;
+    EXPECT_FALSE(TutorialManager::IsOverlayActive());
+    std::size_t at = printed.find("tutorial segment 63");
+    for (const char* line : {"tutorial step 63", "tapped UIManager/UiCanvas/tutorialPanel/tutoButton",
+                             "tutorial step 64", "tutorial step 67", "tutorial step 74"}) {
+        at = printed.find(line, at);
+        EXPECT_NE(at, std::string::npos) << line << "\n" << printed;
+    }
 }
