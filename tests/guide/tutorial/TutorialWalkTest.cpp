@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "backend/EventSettings.h"
 #include "app/ScriptedPlayer.h"
+#include "backend/EventSettings.h"
 #include "backend/ServerManager.h"
 #include "battle/GameManager.h"
 #include "data/Data.h"
@@ -292,5 +292,36 @@ TEST_F(TutorialWalkTest, TheScriptedPlayerFollowsALessonToItsEnd) {
                              "tutorial step 64", "tutorial step 67", "tutorial step 74"}) {
         at = printed.find(line, at);
         EXPECT_NE(at, std::string::npos) << line << "\n" << printed;
+    }
+}
+
+// The lessons nothing in the game starts still walk to their end when started.
+TEST_F(TutorialWalkTest, TheLessonsNothingStartsWalkToTheirEnd) {
+    struct Case {
+        const char* name;
+        int first;
+        std::vector<int> steps;
+        std::vector<int> clears;
+    };
+    const Case cases[] = {
+        {"Die", 8, {8, 9, 10, 11}, {8}},
+        {"ChickenGet", 21, {21, 22, 23, 24}, {21}},
+        {"GetEquip", 32, {32, 33, 34, 35, 37}, {32}},
+        {"SecondSkill", 45, {45, 46, 71, 47}, {45}},
+        {"Friend", 48, {48, 49, 50, 51, 52, 53, 54}, {48}},
+        {"Personality", 99, {99, 100, 101, 102, 103, 104, 105, 106, 107, 108}, {99}},
+        {"MateTuto", 109, {109, 110, 111, 112, 113, 114}, {109}},
+        {"PlayTime", 115, {115, 116, 117, 118}, {115}},
+        {"Alchemy", 120, {120, 121, 122, 123, 124, 125, 126}, {120}},
+    };
+    std::vector<int> open;
+    for (const Case& c : cases) open.push_back(c.first);
+    Build(open);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(Walk(c.first), c.steps);
+        EXPECT_TRUE(IsCleared(c.first));
+        EXPECT_FALSE(GameManager::pauseClaim);
+        CloseEveryPopup();
     }
 }
