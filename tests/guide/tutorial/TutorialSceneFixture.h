@@ -1,7 +1,9 @@
 #pragma once
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -29,6 +31,8 @@
 #include "engine/core/Debug.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/io/DataPath.h"
+#include "engine/io/PlayerPrefs.h"
 #include "engine/io/Resources.h"
 #include "engine/random/Random.h"
 #include "engine/ui/RectTransform.h"
@@ -67,6 +71,14 @@ protected:
     void SetUp() override {
         Debug::SetConsole(false);
         Reset();
+        // Preferences the lessons change (the language) stay in the test's own folder.
+        folder =
+            std::filesystem::path(testing::TempDir()) / ("tutorial-" + std::to_string(::getpid()) + "-" +
+                                                         testing::UnitTest::GetInstance()->current_test_info()->name());
+        std::filesystem::remove_all(folder);
+        std::filesystem::create_directories(folder);
+        DataPath::Set(folder.string());
+        PlayerPrefs::ResetInstanceForTests();
         Random::InitState(5);
         store = std::make_unique<DBManager>();
         TableStep::SetFailureHandler([](const std::string&, TableStep::Action) {});
@@ -85,6 +97,10 @@ protected:
         TableStep::SetFailureHandler({});
         store.reset();
         Debug::ResetForTests();
+        PlayerPrefs::ResetInstanceForTests();
+        DataPath::ResetForTests();
+        std::error_code error;
+        std::filesystem::remove_all(folder, error);
     }
 
     static void Reset() {
@@ -239,6 +255,7 @@ protected:
         return std::find(list.begin(), list.end(), segment) != list.end();
     }
 
+    std::filesystem::path folder;
     std::unique_ptr<DBManager> store;
     TutorialOfflineBackend backend;
     TutorialManager* overlay = nullptr;
