@@ -80,6 +80,8 @@ void ScriptedPlayer::LookForButtons() {
 
 void ScriptedPlayer::Update() {
     if (PlayTalks()) return;
+    // While the tutorial shows, it alone is followed.
+    if (FollowTutorial()) return;
     // One screen at a time: no upgrade or summon taps while a round has its screen open.
     if (!InRound() && WorkTutorialQuest()) return;
     if (buysUpgrades && !InRound() && Time::unscaledTime() - upgradeLookedAt >= UpgradeLookSeconds) {

@@ -240,13 +240,23 @@ private:
     double tutorialQuestLookedAt = 0.0;
     std::string tutorialQuestBlocker;
 
+    // The tutorial: while its overlay shows, touches the hint where it shows, else the next button, through
+    // hit-testing, a look after each step is set up; prints each segment and step. True while the overlay shows.
+    bool FollowTutorial();
+    bool tutorialShown = false;
+    int tutorialStepRuns = 0;
+    // The step count at the last touch: one touch a step, none before the first step is set up.
+    int tutorialTouchedRuns = 0;
+    double tutorialLookedAt = 0.0;
+    std::string tutorialBlocker;
+
     // A summon's result, or an alchemy, library, events, event-shop, mini-game, walk, drone, quest, ranking,
-    // friend, mail or chat round, has its screen open, or a mate talk shows.
+    // friend, mail or chat round, has its screen open, or a mate talk or the tutorial shows.
     bool InRound() const {
         return SummonResultOpen() || alchemyBusy || libraryRound.IsRunning() || eventRound.IsRunning() ||
                eventShopRound.IsRunning() || rambleRound.IsRunning() || gameRound.IsRunning() || walkBusy ||
                droneBusy || questRound.IsRunning() || rankingRound.IsRunning() || friendRound.IsRunning() ||
-               mailRound.IsRunning() || chatRound.IsRunning() || talking;
+               mailRound.IsRunning() || chatRound.IsRunning() || talking || tutorialShown;
     }
 
     // Finds, once a second, the buttons of the list that do not exist yet, shown or not; watched[i] holds the

@@ -168,6 +168,7 @@ bool ServerManager::ParseLevelData() {
 
 void ServerManager::ResetForTests() {
     isCustomLoginMode = false;
+    user_new_tuto = false;
     check = 0;
     isOk = 1;
     beforeServerTimeRequest = nullptr;

@@ -20,6 +20,8 @@ public:
 
     // Tester custom-login mode: logins go to the custom-login path.
     static inline bool isCustomLoginMode = false;
+    // A tutorial summon or lesson was reached this run.
+    static inline bool user_new_tuto = false;
 
     // The game clock; 0 ticks until the first server-time reply.
     DateTime servertime = DateTime::MinValue();

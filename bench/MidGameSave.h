@@ -23,7 +23,8 @@ inline PublicData MidGameSave() {
     u.adBuffTimeList = {120.5f, 0.25f, 899.75f};
     u.dungeonBestRecordList = {1520.5, 88.25, 3.0};
     u.minigameAdCount = {2, 1, 0, 3};
-    u.tutorialClearList = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12};
+    // Every tutorial lesson learned.
+    u.tutorialClearList = {0, 1, 4, 12, 18, 25, 28, 38, 41, 45, 55, 63, 68, 75, 79, 82, 86, 90, 95, 120};
     u.monthAttendList = std::vector<int32_t>(28, 1);
     u.pz_rewardList = std::vector<int32_t>(10, 2);
     u.sp_profile = {10001, 10002, 10003};

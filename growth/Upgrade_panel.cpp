@@ -83,6 +83,7 @@ void Upgrade_panel::Build(GameObject& home, GameObject& content) {
         Upgrade_object* attack = panel.upgradeObject.front().Get();
         panel.atkTutoTarget = &attack->upgradeButton->gameObject();
     }
+    if (panel.upgradeObject.size() > 4) panel.hpTutoTarget = &panel.upgradeObject[4]->upgradeButton->gameObject();
     GameObject& burrow = GameObject::Create("burrowStrikeTarget", &home);
     UiLayout::Place(RectTransform::Of(burrow), "Upgrade_panel.burrowStrikeTarget");
     panel.burrowStrikeTarget = &burrow;

@@ -27,6 +27,7 @@ public:
     // Points the first-play tutorial shows.
     ObjectRef<GameObject> burrowStrikeTarget;
     ObjectRef<GameObject> atkTutoTarget;
+    ObjectRef<GameObject> hpTutoTarget;
     ObjectRef<ScrollRect> scrollbar;
     ObjectRef<RectTransform> panelRect;
     ObjectRef<GameObject> skillpanel;

@@ -242,6 +242,8 @@ void New_shop_panel::Template(GameObject& root) {
     BuildSummonPage(shop, *shop.shop_panel_list[SummonMenu]);
     BuildPackagePage(shop, *shop.shop_panel_list[PackageMenu]);
     shop.boneShopTab = &BoneShopPanel::Build(*shop.shop_panel_list[BoneMenu]);
+    if (Image* tab = shop.menu_image_list.size() > BoneMenu ? shop.menu_image_list[BoneMenu].Get() : nullptr)
+        shop.boneShopTarget = &tab->gameObject();
     BuildMeatPage(shop, *shop.shop_panel_list[MeatMenu]);
     BuildProbabilityPanel(shop, root);
     root.SetActive(false);

@@ -60,6 +60,8 @@ public:
     // The mini-game ticket picture of the bone shop's buy pop-up.
     std::string boneShopExpSprite = "bone_shop_exp";
     ObjectRef<BoneShopPanel> boneShopTab;
+    // The bone shop's tab, where the tutorial points.
+    ObjectRef<GameObject> boneShopTarget;
 
     static void Template(GameObject& root);
     // The registry's open and close action.

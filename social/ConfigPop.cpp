@@ -13,6 +13,7 @@
 #include "data/Data.h"
 #include "data/ENV.h"
 #include "data/LanguageManager.h"
+#include "guide/TutorialManager.h"
 #include "engine/audio/AudioService.h"
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"

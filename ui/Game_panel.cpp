@@ -145,6 +145,7 @@ void Game_panel::Template(GameObject& root) {
     // The picture is what a tap hits: a button without one could never be tapped.
     bossEnter.AddComponent<Image>().sprite = "bossEnterButton";
     hud.bossEnterButton = &bossEnter.AddComponent<Button>();
+    hud.bossTutoTarget = &bossEnter;
     UiLayout::Place(hud.bossEnterButton->rectTransform(), "Game_panel.bossEnterButton");
     GameObject& hint = GameObject::Create("bossButtonTutorial", &hud.bossEnterButton->gameObject());
     UiLayout::Place(RectTransform::Of(hint), "Game_panel.bossButtonTutorial");

@@ -88,6 +88,7 @@ public:
     ObjectRef<GameObject> friendAlarm;
     ObjectRef<SkeletonAnimator> friendAlarmSkelUI;
     ObjectRef<GameObject> eventTutoTarget;
+    ObjectRef<GameObject> bossTutoTarget;
 
     // Advertisement buff.
     ObjectRef<GameObject> adBuffIcon;

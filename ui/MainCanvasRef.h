@@ -75,6 +75,11 @@ public:
     // The panel registered under name, created under middleParent in its template's state on first use (and
     // again after it was destroyed); nullptr while no subsystem has registered it.
     GameObject* GetPanel(std::string_view name);
+    // The panel was created and still exists.
+    bool HasPanel(std::string_view name) const {
+        auto slot = panels.find(name);
+        return slot != panels.end() && slot->second.Get();
+    }
     // Opens (1) or closes the panel the way its class does; false when there is no such panel.
     bool SetPanelVisible(std::string_view name, int toggle);
 

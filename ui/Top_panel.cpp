@@ -92,6 +92,7 @@ void Top_panel::Template(GameObject& root) {
 
     panel.profileButton = &AddButton(root, "profileButton", panel, &Top_panel::_OnClickProfile);
     GameObject& profile = panel.profileButton->gameObject();
+    panel.profileTutoTarget = &profile;
     panel.profileGradeImage = &AddImage(profile, "profileGradeImage");
     panel.profilePuppyImage = &AddImage(profile, "profilePuppyImage");
     panel.userNicknameText = &AddText(root, "userNicknameText");

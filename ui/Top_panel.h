@@ -66,6 +66,8 @@ public:
     ObjectRef<GameObject> levelupEffectPosition;
     ObjectRef<Button> HBMenuButton;
     ObjectRef<Button> profileButton;
+    // Where the tutorial points at the profile.
+    ObjectRef<GameObject> profileTutoTarget;
     ObjectRef<Button> powerDetailButton;
 
     static constexpr float TipSeconds = 60.0f;

@@ -8,6 +8,7 @@
 
 #include "data/LocalSave.h"
 #include "engine/io/DataPath.h"
+#include "guide/TutorialManager.h"
 
 // The built game run as a separate process, and the saves it leaves in its data folder.
 namespace GameRun {
@@ -52,11 +53,19 @@ bool EditSaves(const std::string& dir, Edit edit) {
     return written;
 }
 
-// Moves the saved player to chapter - stage, as both its stage and its best one.
+// Every tutorial lesson learned: none of them pauses the run.
+inline void LearnTutorial(nlohmann::ordered_json& save) {
+    save["newUserInfo"]["tutorialClearList"] =
+        std::vector<int>(std::begin(TutorialManager::Segments), std::end(TutorialManager::Segments));
+}
+
+// Moves the saved player to chapter - stage, as both its stage and its best one; a player moved on has learned
+// the tutorial too.
 inline void MoveTo(nlohmann::ordered_json& save, int chapter, int stage) {
     nlohmann::ordered_json& user = save["newUserInfo"];
     user["bestChapter"] = user["userChapter"] = chapter;
     user["bestStage"] = user["userStage"] = stage;
+    LearnTutorial(save);
 }
 
 // Taps for the command line, each PATH@T.

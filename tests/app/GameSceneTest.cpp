@@ -43,6 +43,7 @@
 #include "engine/io/Settings.h"
 #include "engine/text/Formatter.h"
 #include "events/DailyQuestPanel.h"
+#include "guide/TutorialManager.h"
 #include "guide/UnlockData.h"
 #include "guide/UnlockPop.h"
 #include "shop/PassQuestFunction.h"
@@ -210,6 +211,9 @@ TEST_F(GameSceneRun, TheHudFollowsThePartyAndTheBattleOverMinutesOfPlay) {
 // fingers would, open the panel and claim the gold it shows.
 TEST_F(GameSceneRun, TheIdleRewardOpensAtItsStageAndATapClaimsTheShownGold) {
     ASSERT_TRUE(ReachGameScene());
+    // Past the tutorial, whose lessons would cover the button.
+    Data::pbData.newUserInfo.tutorialClearList.assign(std::begin(TutorialManager::Segments),
+                                                      std::end(TutorialManager::Segments));
     const UnlockData* row = UnlockData::Find(UnlockContentType::IdleGift);
     ASSERT_NE(row, nullptr) << "the game's unlock sheet has the idle reward";
     Game_panel* hud = Game_panel::Instance();

@@ -128,33 +128,36 @@ TEST(HeadlessRun, TheBottomMenuOpensTheSkillScreen) {
     ASSERT_TRUE(devserver.Running()) << devserver.StartError();
     const TempFolder folder("puppyidle-run");
     const std::string& dir = folder.path;
-    // Twice, five seconds apart: a stage change's cover may take the first tap.
-    const RunResult run =
-        GameRun::Run("--headless --fast --seconds 160 --data-dir " + dir + " --backend " + devserver.BaseUrl() +
-                " --tap bottom_panel/skillButton@150 --tap skill_select_panel/exitButton@151"
-                " --tap bottom_panel/skillButton@155 --tap skill_select_panel/exitButton@156"
-                " --tap skill_select_panel/exitButton@158");
+    // Eight times, five seconds apart: a stage change's cover, a claimed reward or a lesson may take a tap, and the
+    // scripted player's own screens may close the skill screen before its exit is tapped.
+    std::string taps;
+    std::vector<int> attempts;
+    for (int at = 150; at < 190; at += 5) {
+        attempts.push_back(at);
+        taps += " --tap bottom_panel/skillButton@" + std::to_string(at) + " --tap skill_select_panel/exitButton@" +
+                std::to_string(at + 1);
+    }
+    const RunResult run = GameRun::Run("--headless --fast --seconds 200 --data-dir " + dir + " --backend " +
+                                       devserver.BaseUrl() + taps + " --tap skill_select_panel/exitButton@198");
     EXPECT_EQ(run.exitCode, 0) << run.out;
     // Its backend runs no chat socket, so the run tries none: no address of another server is dialled.
     EXPECT_EQ(run.out.find("socket:"), std::string::npos) << run.out;
     const size_t unlocked = run.out.find("unlocked Skill at 1-2");
     ASSERT_NE(unlocked, std::string::npos) << run.out;
-    int opened = 0;
-    for (const auto& [open, exit] : {std::pair{"150.00", "151.00"}, std::pair{"155.00", "156.00"}}) {
-        const size_t at = run.out.find(std::string("[") + open + "] tapped bottom_panel/skillButton", unlocked);
-        if (at == std::string::npos) continue;
-        ++opened;
-        EXPECT_NE(run.out.find(std::string("[") + exit + "] tapped skill_select_panel/exitButton", at),
-                  std::string::npos)
-            << run.out;
+    int openedAndLeft = 0;
+    for (const int at : attempts) {
+        const std::string open = "[" + std::to_string(at) + ".00] tapped bottom_panel/skillButton";
+        const std::string exit = "[" + std::to_string(at + 1) + ".00] tapped skill_select_panel/exitButton";
+        const size_t opened = run.out.find(open, unlocked);
+        if (opened != std::string::npos && run.out.find(exit, opened) != std::string::npos) ++openedAndLeft;
     }
-    EXPECT_GE(opened, 1) << run.out;
-    EXPECT_NE(run.out.find("[158.00] error: tap skill_select_panel/exitButton at 158.00"), std::string::npos)
+    EXPECT_GE(openedAndLeft, 1) << run.out;
+    EXPECT_NE(run.out.find("[198.00] error: tap skill_select_panel/exitButton at 198.00"), std::string::npos)
         << "closed, the screen takes no tap" << run.out;
 }
 
 // Without the scripted player a run stays on the first start-up screen until taps act: the README's tap file logs
-// a new guest in and reaches the game scene, where a path picks the third of the HUD's five skill slots.
+// a new guest in and reaches the game scene, where a path takes the first lesson's next button.
 TEST(HeadlessRun, WithoutAutoplayOnlyTheTapsAct) {
     DevServerProcess devserver;
     ASSERT_TRUE(devserver.Running()) << devserver.StartError();
@@ -172,14 +175,14 @@ TEST(HeadlessRun, WithoutAutoplayOnlyTheTapsAct) {
         << "the login choice waits on screen";
 
     const RunResult played = GameRun::Run(args + " --seconds 32 --taps " + std::string(GAME_CONTENT_DIR) +
-                                     "/../docs/guest-login.taps --tap skillPanel/slot[2]@30");
+                                     "/../docs/guest-login.taps --tap tutorialPanel/tutoButton@30");
     EXPECT_EQ(played.exitCode, 0) << played.out;
     const size_t game = played.out.find("scene GameScene");
     ASSERT_NE(game, std::string::npos) << played.out;
     for (const char* tap : {"tapped Login_panel/GuestButton", "tapped Guest_login_panel/StartButton",
                             "tapped TermsPanel/AllAgreeButton", "tapped skipButton"})
         EXPECT_LT(played.out.find(tap), game) << tap << "\n" << played.out;
-    EXPECT_NE(played.out.find("[30.00] tapped skillPanel/slot[2]", game), std::string::npos) << played.out;
+    EXPECT_NE(played.out.find("[30.00] tapped tutorialPanel/tutoButton", game), std::string::npos) << played.out;
 }
 
 // The data folder's path is the key of the save files. A normal run and one whose workbook download cannot be

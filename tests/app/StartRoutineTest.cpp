@@ -32,6 +32,7 @@
 #include "engine/io/Settings.h"
 #include "engine/platform/SignIn.h"
 #include "engine/ui/UiInput.h"
+#include "guide/TutorialManager.h"
 #include "social/Friend.h"
 #include "tests/app/NewPlayerStart.h"
 #include "tests/support/DevServerProcess.h"
@@ -171,7 +172,9 @@ TEST_F(StartRoutine, FullStartEndsAtZeroAndStartsTheTimersOnlyThen) {
     EXPECT_EQ(LoadingManager::Instance()->loading_bar.Get(), nullptr);
     EXPECT_EQ(GameObject::Find("loading_bg"), nullptr);
 
-    // The refresh asks for the time five minutes after the last step.
+    // The refresh asks for the time five minutes after the last step; no lesson pauses the game meanwhile.
+    Data::pbData.newUserInfo.tutorialClearList.assign(std::begin(TutorialManager::Segments),
+                                                      std::end(TutorialManager::Segments));
     StepSeconds(ServerManager::ServerTimeRefreshSeconds - 5);
     std::this_thread::sleep_for(std::chrono::milliseconds(200));
     EXPECT_EQ(Requests("/api/server/servertime"), 1);

@@ -145,13 +145,15 @@ TEST(WindowRun, AutoplayDrawsTheHudAndTheMenuButtonOpensTheSideMenu) {
     const std::optional<nlohmann::json> stage = hud.Item("game_panel/stageText/text");
     ASSERT_TRUE(stage);
     EXPECT_GT(hud.Drawn(*stage), Frame::Area(*stage) / 20) << *stage;
-    EXPECT_GT(hud.InColour(*stage, FromHex((*stage)["color"])), 20) << "the glyphs in the text's colour";
+    // A new player's lessons and the screen-break display dim the screen, so the text's own colour is checked on
+    // the returning player's side menu below.
     const std::optional<nlohmann::json> button = hud.Item("bottom_panel/upgradeButton");
     ASSERT_TRUE(button);
     EXPECT_GT(hud.Drawn(*button), Frame::Area(*button) / 2) << *button;
     EXPECT_FALSE(hud.Item("Menu_Hamberg/menuPanel")) << "the side menu is not open yet";
 
-    // The returning player clicks the middle of the top bar's menu button.
+    // The returning player, past the tutorial, clicks the middle of the top bar's menu button.
+    ASSERT_TRUE(GameRun::EditSaves(dir, GameRun::LearnTutorial));
     const std::optional<nlohmann::json> menuButton = hud.Item("Top_panel/HBMenuButton");
     ASSERT_TRUE(menuButton);
     const auto& r = (*menuButton)["rect"];

@@ -227,6 +227,7 @@ TEST_F(PlayerTest, HitsOnThePartyPassTheShieldOrLowerTheSharedLife) {
 }
 
 TEST_F(PlayerTest, ThePartyWalksToItsHomeThenCreepsAndDriftsBackWhileFighting) {
+    Data::pbData.newUserInfo.tutorialClearList.clear();
     FillTables();
     Player& party = ReadyParty();
     // An equipped skill whose effect is showing scrolls with the world.

@@ -10,6 +10,7 @@
 #include "battle/Monster.h"
 #include "battle/ObjectpoolManager.h"
 #include "battle/StageController.h"
+#include "guide/TutorialManager.h"
 #include "battle/StageDeadPanel.h"
 #include "data/Data.h"
 #include "data/MonsterStatInfo.h"
@@ -45,6 +46,8 @@ protected:
         PlayerPrefs::ResetInstanceForTests();
         Random::InitState(7);
         Data::allowSave = true;
+        // A player past the tutorial: its lessons would pause the stage loop.
+        user().tutorialClearList.assign(std::begin(TutorialManager::Segments), std::end(TutorialManager::Segments));
         // Two chapters of monster growth; later chapters repeat the last row's.
         MonsterStatInfo::list = {{1.0f, std::vector<float>(10, 1.0f), 2.0f, 3.0f, 5.0f},
                                  {2.0f, std::vector<float>(10, 1.5f), 3.0f, 3.0f, 5.0f}};

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -49,7 +50,6 @@ protected:
         WebPage::ResetForTests();
         Settings::ResetForTests();
         ENV::ResetForTests();
-        TutorialManager::textLoads = 0;
         QuorServer::userUUID.clear();
         HudFixture::TearDown();
         std::filesystem::remove_all(folder);
@@ -244,9 +244,14 @@ TEST_F(ConfigPopTest, TheCouponPanelRedeemsACouponAndKeepsAnyOtherText) {
 }
 
 TEST_F(ConfigPopTest, ALanguageChoiceReloadsTheTutorialTextsAndCreditsOpen) {
-    GameObject::Create("TutorialManager").AddComponent<TutorialManager>().gameObject().SetActive(false);
+    TutorialManager* existing = TutorialManager::inst();
+    TutorialManager& tutorial =
+        existing ? *existing : GameObject::Create("TutorialManager").AddComponent<TutorialManager>();
+    for (std::string& text : tutorial.tutorialText) text = "stale";
     pop->_OnClickLanguageButton(23);
-    EXPECT_EQ(TutorialManager::textLoads, 1);
+    EXPECT_LT(std::count(tutorial.tutorialText.begin(), tutorial.tutorialText.end(), "stale"),
+              static_cast<std::ptrdiff_t>(tutorial.tutorialText.size()))
+        << "the tutorial's texts are read again";
 
     ASSERT_TRUE(UiInput::TapButton("configPop/panel/creditButton"));
     const Popups* credits = registry->Existing(CreditPop::PopupName);

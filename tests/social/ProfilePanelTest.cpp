@@ -187,6 +187,8 @@ TEST_F(ProfilePanelTest, TheNicknameButtonOpensCreationForTheRandomNameAndChange
     };
     StartMissionPop* missions = StartMissionPop::inst();
     ASSERT_NE(missions, nullptr);
+    // The nickname lesson is behind the player: closing the creation starts no lesson over the pop-up.
+    user().tutorialClearList.push_back(ProfilePanel::NicknameTutorial);
     for (const Case c : {Case{"_Ab3dE9xYz1234567", true}, Case{"Bobby", false}}) {
         SCOPED_TRACE(c.nickname);
         user().nickname = c.nickname;

@@ -28,6 +28,7 @@
 #include "events/DailyQuestPanel.h"
 #include "events/PuzzleEventPop.h"
 #include "events/StartMissionPop.h"
+#include "guide/TutorialManager.h"
 #include "guide/TutorialQuestManager.h"
 #include "guide/UnlockLine.h"
 #include "guide/UnlockPop.h"
@@ -60,6 +61,9 @@ protected:
         Resources::SetRoot(GAME_CONTENT_DIR);
         Random::InitState(seed);
         store = std::make_unique<DBManager>();
+        // A player past the tutorial, whose lessons would pause the scene; a test of a lesson clears its own.
+        Data::pbData.newUserInfo.tutorialClearList.assign(std::begin(TutorialManager::Segments),
+                                                          std::end(TutorialManager::Segments));
     }
 
     void TearDown() override {
