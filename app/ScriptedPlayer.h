@@ -243,6 +243,9 @@ private:
     // The tutorial: while its overlay shows, touches the hint where it shows, else the next button, through
     // hit-testing, a look after each step is set up; prints each segment and step. True while the overlay shows.
     bool FollowTutorial();
+    // Names the player on the profile's creation panel the nickname lesson leaves open; true while it shows.
+    bool CreateNickname();
+    double nicknameSeenAt = -1.0;
     bool tutorialShown = false;
     int tutorialStepRuns = 0;
     // The step count at the last touch: one touch a step, none before the first step is set up.

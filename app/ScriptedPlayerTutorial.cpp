@@ -1,13 +1,17 @@
 // The scripted player's part in the first-play tutorial.
 #include <algorithm>
+#include <cctype>
 #include <string>
 
 #include "app/PlayLog.h"
 #include "app/ScriptedPlayer.h"
+#include "backend/QuorServer.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
+#include "engine/ui/RichText.h"
 #include "guide/TutorialManager.h"
 #include "guide/TutorialTouchAnim.h"
+#include "social/ProfilePanel.h"
 
 namespace {
 bool IsSegmentStart(int step) {
@@ -20,6 +24,28 @@ Button* Shown(Button* button) {
 }
 }  // namespace
 
+// The nickname lesson leaves the game paused on the profile's creation panel: a player names himself there.
+bool ScriptedPlayer::CreateNickname() {
+    ProfilePanel* profile = ProfilePanel::Existing();
+    GameObject* panel = profile ? profile->createNicknamePanel.Get() : nullptr;
+    if (!panel || !panel->activeInHierarchy()) {
+        nicknameSeenAt = -1.0;
+        return false;
+    }
+    if (nicknameSeenAt < 0.0) nicknameSeenAt = Time::unscaledTime();
+    if (Time::unscaledTime() - nicknameSeenAt < LookSeconds) return true;
+    nicknameSeenAt = Time::unscaledTime();
+    // Typed as a keyboard would: a name of the account's own, so no other player holds it.
+    RichText* input = profile->createNicknameInput.Get();
+    if (!input) return true;
+    std::string name = "Pup";
+    for (const char c : QuorServer::userUUID)
+        if (std::isalnum(static_cast<unsigned char>(c)) && name.size() < 10) name += c;
+    input->text = name;
+    if (TapPath("profilePanel/createNicknamePanel/box/createButton")) PlayLog::Event("nickname typed: " + name);
+    return true;
+}
+
 bool ScriptedPlayer::FollowTutorial() {
     TutorialManager* overlay = TutorialManager::inst();
     tutorialShown = overlay && TutorialManager::IsOverlayActive();
@@ -31,7 +57,7 @@ bool ScriptedPlayer::FollowTutorial() {
         PlayLog::Event("tutorial step " + std::to_string(step));
         tutorialLookedAt = Time::unscaledTime();
     }
-    if (!tutorialShown) return false;
+    if (!tutorialShown) return CreateNickname();
     // A look at each step once it is set up, as a player reads its line before touching; one touch a step.
     if (overlay->texting || overlay->stepRuns == tutorialTouchedRuns ||
         Time::unscaledTime() - tutorialLookedAt < LookSeconds)
