@@ -3,6 +3,7 @@
 #include <string>
 
 #include "app/PlayLog.h"
+#include "battle/GameManager.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/net/HttpClient.h"
@@ -11,6 +12,7 @@
 #include "growth/Upgrade_object.h"
 #include "growth/Upgrade_panel.h"
 #include "ui/Game_panel.h"
+#include "ui/Popups.h"
 
 bool ScriptedPlayer::TapIfInFront(Button& button, const std::string& what, std::string& lastBlocker) {
     const Vector2 centre = button.rectTransform().WorldRect().center();
@@ -78,7 +80,27 @@ void ScriptedPlayer::LookForButtons() {
     }
 }
 
+void ScriptedPlayer::CloseForgottenPopup() {
+    // A pop-up that no round is busy with and that stays on top for long was left behind: closed with the back key,
+    // as a player would, so the rounds after it are not blocked for the rest of the run.
+    const Popups* top = Popups::GetCurrentPopup();
+    if (InRound() || !top) {
+        forgottenPopup = nullptr;
+        return;
+    }
+    if (top != forgottenPopup) {
+        forgottenPopup = top;
+        forgottenSince = Time::unscaledTime();
+        return;
+    }
+    if (Time::unscaledTime() - forgottenSince < ForgottenPopupSeconds) return;
+    PlayLog::Event("closed " + top->gameObject().name + " with the back key");
+    forgottenPopup = nullptr;
+    GameManager::BackKeyAction(true);
+}
+
 void ScriptedPlayer::Update() {
+    CloseForgottenPopup();
     if (PlayTalks()) return;
     // While the tutorial shows, it alone is followed.
     if (FollowTutorial()) return;

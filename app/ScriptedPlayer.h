@@ -17,6 +17,8 @@
 // terms, the trial offer it declines), through the same handlers a tap reaches, after a short look at each, and never
 // while a backend request is on its way. In the game it spends its gold on the gold upgrades, pulls what the summon
 // cards allow, builds the party in the library and runs the alchemy, one screen at a time, tapping as a finger would.
+class Popups;
+
 class ScriptedPlayer final : public Behaviour {
 public:
     // Unscaled seconds a button is shown before it is tapped.
@@ -87,6 +89,13 @@ private:
     static bool TapPath(const std::string& path);
     // The summon result covers the bottom bar until the summon flow closes it.
     static bool SummonResultOpen();
+    // The side menu is open, by whichever round.
+    static bool SideMenuShown();
+    // Closes, with the back key, a pop-up left on top for ForgottenPopupSeconds while no round has a screen open.
+    static constexpr double ForgottenPopupSeconds = 30.0;
+    void CloseForgottenPopup();
+    const Popups* forgottenPopup = nullptr;
+    double forgottenSince = 0.0;
 
     double summonStepAt = 0;
     int reportedBatches = 0;
@@ -246,6 +255,7 @@ private:
     // Names the player on the profile's creation panel the nickname lesson leaves open; true while it shows.
     bool CreateNickname();
     double nicknameSeenAt = -1.0;
+    std::string nicknameBlocker;
     bool tutorialShown = false;
     int tutorialStepRuns = 0;
     // The step count at the last touch: one touch a step, none before the first step is set up.

@@ -4,6 +4,7 @@
 #include "app/PlayLog.h"
 #include "app/ScriptedPlayer.h"
 #include "backend/QuorServer.h"
+#include "battle/GameManager.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/ObjectPath.h"
 #include "engine/core/RoutineWait.h"
@@ -64,6 +65,8 @@ Routine ScriptedPlayer::FriendRound() {
     }
     if (!FriendPanelShown()) {
         PlayLog::Event("friends: the friend pop-up did not open yet");
+        // The side menu it may have opened goes again, by the back key as a player's would.
+        if (SideMenuShown()) GameManager::BackKeyAction(true);
         friendsVisited = false;
         nextFriendRound = Time::unscaledTime() + FriendRetrySeconds;
         co_return;

@@ -74,7 +74,8 @@ Routine ScriptedPlayer::ClosePrompt(Prompt prompt) {
 
 Routine ScriptedPlayer::ReceiveMail() {
     const auto look = [] { return WaitForSecondsRealtime(LookSeconds); };
-    if (!TapPath(MenuButton)) co_return;
+    // A side menu another round left open is used as it is.
+    if (!SideMenuShown() && !TapPath(MenuButton)) co_return;
     co_await look();
     if (!TapPath(PostEntry)) co_return;
     {

@@ -17,6 +17,7 @@
 #include "shop/ADManager.h"
 #include "shop/New_shop_panel.h"
 #include "ui/MainCanvasRef.h"
+#include "ui/PopupRef.h"
 #include "ui/Popups.h"
 
 namespace {
@@ -75,6 +76,12 @@ const char* CardButton(int kind) {
 bool ScriptedPlayer::TapPath(const std::string& path) {
     // A finger's tap at the button's centre: what lies in front takes it.
     return ScriptedTaps::Deliver({path, Time::unscaledTime()});
+}
+
+bool ScriptedPlayer::SideMenuShown() {
+    PopupRef* registry = PopupRef::inst();
+    const Popups* menu = registry ? registry->Existing("hambergerMenu") : nullptr;
+    return menu && menu->gameObject().activeInHierarchy();
 }
 
 bool ScriptedPlayer::SummonResultOpen() {

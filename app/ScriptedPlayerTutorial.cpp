@@ -9,6 +9,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/ui/RichText.h"
+#include "engine/ui/UiInput.h"
 #include "guide/TutorialManager.h"
 #include "guide/TutorialTouchAnim.h"
 #include "social/ProfilePanel.h"
@@ -24,7 +25,8 @@ Button* Shown(Button* button) {
 }
 }  // namespace
 
-// The nickname lesson leaves the game paused on the profile's creation panel: a player names himself there.
+// The nickname lesson leaves the game paused on the profile's creation panel: a player names himself there. While
+// something lies in front of it, the other rounds go on.
 bool ScriptedPlayer::CreateNickname() {
     ProfilePanel* profile = ProfilePanel::Existing();
     GameObject* panel = profile ? profile->createNicknamePanel.Get() : nullptr;
@@ -34,15 +36,16 @@ bool ScriptedPlayer::CreateNickname() {
     }
     if (nicknameSeenAt < 0.0) nicknameSeenAt = Time::unscaledTime();
     if (Time::unscaledTime() - nicknameSeenAt < LookSeconds) return true;
-    nicknameSeenAt = Time::unscaledTime();
-    // Typed as a keyboard would: a name of the account's own, so no other player holds it.
+    auto* create = dynamic_cast<Button*>(UiInput::FindClickable("profilePanel/createNicknamePanel/box/createButton"));
     RichText* input = profile->createNicknameInput.Get();
-    if (!input) return true;
+    if (!create || !input) return false;
+    // Typed as a keyboard would: a name of the account's own, so no other player holds it.
     std::string name = "Pup";
     for (const char c : QuorServer::userUUID)
         if (std::isalnum(static_cast<unsigned char>(c)) && name.size() < 10) name += c;
     input->text = name;
-    if (TapPath("profilePanel/createNicknamePanel/box/createButton")) PlayLog::Event("nickname typed: " + name);
+    if (!TapIfInFront(*create, " (" + name + ")", nicknameBlocker)) return false;
+    nicknameSeenAt = Time::unscaledTime();
     return true;
 }
 

@@ -4,7 +4,7 @@
 
 #include "app/ScriptedPlayer.h"
 #include "guide/TutorialQuestManager.h"
-#include "tests/guide/scene/GameSceneFixture.h"
+#include "tests/unlocks/GameSceneFixture.h"
 
 namespace {
 using Q = TutorialQuestManager;

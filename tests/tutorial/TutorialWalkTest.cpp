@@ -17,7 +17,7 @@
 #include "growth/Upgrade_panel.h"
 #include "minigames/DronePopUp.h"
 #include "social/ConfigPop.h"
-#include "tests/guide/tutorial/TutorialSceneFixture.h"
+#include "tests/tutorial/TutorialSceneFixture.h"
 #include "tests/support/LayoutWalk.h"
 #include "tests/support/LockCovers.h"
 #include "ui/PopupRef.h"
