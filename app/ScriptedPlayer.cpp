@@ -81,10 +81,11 @@ void ScriptedPlayer::LookForButtons() {
 }
 
 void ScriptedPlayer::CloseForgottenPopup() {
-    // A pop-up that no round is busy with and that stays on top for long was left behind: closed with the back key,
-    // as a player would, so the rounds after it are not blocked for the rest of the run.
+    // A pop-up over the stage that no round is busy with and that stays on top for long was left behind: closed
+    // with the back key, as a player would, so the rounds after it are not blocked for the rest of the run.
     const Popups* top = Popups::GetCurrentPopup();
-    if (InRound() || !top) {
+    const GameManager* manager = GameManager::Instance();
+    if (InRound() || !top || !manager || !manager->IsNormalPlay()) {
         forgottenPopup = nullptr;
         return;
     }

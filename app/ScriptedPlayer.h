@@ -91,8 +91,9 @@ private:
     static bool SummonResultOpen();
     // The side menu is open, by whichever round.
     static bool SideMenuShown();
-    // Closes, with the back key, a pop-up left on top for ForgottenPopupSeconds while no round has a screen open.
-    static constexpr double ForgottenPopupSeconds = 30.0;
+    // Closes, with the back key, a pop-up left on top of the stage for ForgottenPopupSeconds while no round has a
+    // screen open.
+    static constexpr double ForgottenPopupSeconds = 120.0;
     void CloseForgottenPopup();
     const Popups* forgottenPopup = nullptr;
     double forgottenSince = 0.0;
