@@ -13,6 +13,8 @@
 #include "growth/Upgrade_panel.h"
 #include "ui/Game_panel.h"
 #include "ui/Popups.h"
+#include "ui/Pubilc_popup_panel.h"
+#include "ui/UIManager.h"
 
 bool ScriptedPlayer::TapIfInFront(Button& button, const std::string& what, std::string& lastBlocker) {
     const Vector2 centre = button.rectTransform().WorldRect().center();
@@ -100,7 +102,23 @@ void ScriptedPlayer::CloseForgottenPopup() {
     GameManager::BackKeyAction(true);
 }
 
+void ScriptedPlayer::AnswerMessageBox() {
+    // A message box stops every screen under it: read, then answered with its one button.
+    const UIManager* root = UIManager::Instance();
+    Pubilc_popup_panel* box = root ? root->public_popup_panel.Get() : nullptr;
+    Button* ok = box ? box->button.Get() : nullptr;
+    if (!ok || !box->gameObject().activeInHierarchy()) {
+        messageBoxSeenAt = -1.0;
+        return;
+    }
+    if (messageBoxSeenAt < 0.0) messageBoxSeenAt = Time::unscaledTime();
+    if (Time::unscaledTime() - messageBoxSeenAt < LookSeconds * 2) return;
+    messageBoxSeenAt = Time::unscaledTime();
+    TapIfInFront(*ok, "", messageBoxBlocker);
+}
+
 void ScriptedPlayer::Update() {
+    AnswerMessageBox();
     CloseForgottenPopup();
     if (PlayTalks()) return;
     // While the tutorial shows, it alone is followed.

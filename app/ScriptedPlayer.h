@@ -95,6 +95,10 @@ private:
     // screen open.
     static constexpr double ForgottenPopupSeconds = 120.0;
     void CloseForgottenPopup();
+    // Answers a message box left on screen with its button, after a look.
+    void AnswerMessageBox();
+    double messageBoxSeenAt = -1.0;
+    std::string messageBoxBlocker;
     const Popups* forgottenPopup = nullptr;
     double forgottenSince = 0.0;
 
