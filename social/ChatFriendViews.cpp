@@ -14,9 +14,6 @@ void Chat::HandFriendViews() {
     views.getLatestChatList = [] {
         FriendPanelV2* pop = FriendPanelV2::Existing();
         FriendChatList::rowParent = pop ? pop->chatContentParent.Get() : nullptr;
-        FriendChatList::chatToTarget = [](const std::string& uuid, const std::string& nick) {
-            if (FriendPanelV2* shown = FriendPanelV2::Existing()) shown->ChatToTarget(uuid, nick);
-        };
         FriendChatList::GetLatestChatList();
     };
     views.showLastChat = [] {

@@ -11,6 +11,7 @@
 #include "growth/GrowthUi.h"
 #include "social/Chat.h"
 #include "social/ChatRowParts.h"
+#include "social/FriendPanelV2.h"
 #include "ui/UiLayout.h"
 
 namespace {
@@ -154,17 +155,17 @@ void FriendChatList::CheckAlarm() {
 
 void FriendChatList::_OnClickChat() {
     if (!protocol) return;
-    if (!chatToTarget) {
+    FriendPanelV2* friends = FriendPanelV2::Existing();
+    if (!friends) {
         ++unopened;
         Debug::LogWarning("chat: no friend pop-up to open the conversation with");
         return;
     }
-    chatToTarget(Peer(), LanguageManager::GetDefaultNick(protocol->nick));
+    friends->ChatToTarget(Peer(), LanguageManager::GetDefaultNick(protocol->nick));
 }
 
 void FriendChatList::ResetForTests() {
     lists.clear();
     rowParent = nullptr;
-    chatToTarget = nullptr;
     unopened = 0;
 }

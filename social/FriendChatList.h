@@ -1,7 +1,6 @@
 #pragma once
 #include <array>
 #include <cstddef>
-#include <functional>
 #include <nlohmann/json_fwd.hpp>
 #include <optional>
 #include <string>
@@ -22,10 +21,9 @@ public:
 
     // Rows made so far, in list order.
     static inline std::vector<ObjectRef<FriendChatList>> lists;
-    // Where the friend pop-up holds the rows, and how it opens a conversation (partner uuid, shown nick); the
-    // pop-up hands both over when its talk tab opens. A tap while the opener is unset is logged and counted.
+    // Where the friend pop-up holds the rows; the pop-up hands it over when its talk tab opens. A row's tap opens
+    // the conversation in the friend pop-up; a tap without one is logged and counted.
     static inline ObjectRef<GameObject> rowParent;
-    static inline std::function<void(const std::string& uuid, const std::string& nick)> chatToTarget;
     static inline int unopened = 0;
 
     std::optional<ChatRecieveProtocol> protocol;
