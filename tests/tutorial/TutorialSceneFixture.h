@@ -14,20 +14,8 @@
 #include "backend/ServerManager.h"
 #include "battle/GameManager.h"
 #include "battle/Player.h"
-#include "bench/MidGameSave.h"
-#include "bench/PackedTables.h"
 #include "data/DBManager.h"
 #include "data/Data.h"
-#include "data/DataBackend.h"
-#include "data/ExcelReader.h"
-#include "data/NewUserPuppyInfo.h"
-#include "data/UserAccessoryData.h"
-#include "data/UserArmorData.h"
-#include "data/UserCollectionData.h"
-#include "data/UserMateData.h"
-#include "data/UserSkillData.h"
-#include "data/UserWeaponData.h"
-#include "data/tables/TableStep.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -42,6 +30,7 @@
 #include "guide/TutorialManager.h"
 #include "guide/TutorialQuestManager.h"
 #include "guide/TutorialTouchAnim.h"
+#include "tests/support/GameSceneFixture.h"
 #include "ui/PopupRef.h"
 #include "ui/PopupRegistry.h"
 #include "ui/Popups.h"
@@ -49,29 +38,14 @@
 #include "ui/UIManager.h"
 #include "ui/UiLayout.h"
 
-// Takes every save at once and loads none.
-class TutorialOfflineBackend final : public DataBackend {
-public:
-    void LoadUserData(const std::string&, Callback, Callback fail) override { fail("offline"); }
-    void SaveUserData(const std::string&, const std::string&, Callback ok, Callback) override {
-        if (ok) ok("{}");
-    }
-    void SetUserLevel(Callback, Callback) override {}
-    void SaveErrorReport(const std::string&, Callback, Callback) override {}
-    std::string UserNickname() const override { return "learner"; }
-};
-
 // The game scene the game builds, on the game's own tables, for a player at chapter 5 who owns every unit; the
 // tutorial segments are all cleared but the ones a test names, so the stage loop starts none of its own. A test
 // starts a segment and walks it as a player would: a tap on the touch hint where it shows, else on the next
 // button, through hit-testing.
-class TutorialSceneFixture : public testing::Test {
+class TutorialSceneFixture : public GameSceneFixture {
 protected:
-    static constexpr double Frame = 1.0 / 60.0;
-
     void SetUp() override {
-        Debug::SetConsole(false);
-        Reset();
+        GameSceneFixture::SetUp();
         // Preferences the lessons change (the language) stay in the test's own folder.
         folder =
             std::filesystem::path(testing::TempDir()) / ("tutorial-" + std::to_string(::getpid()) + "-" +
@@ -80,11 +54,6 @@ protected:
         std::filesystem::create_directories(folder);
         DataPath::Set(folder.string());
         PlayerPrefs::ResetInstanceForTests();
-        Random::InitState(5);
-        store = std::make_unique<DBManager>();
-        TableStep::SetFailureHandler([](const std::string&, TableStep::Action) {});
-        ASSERT_TRUE(ReadPackedTables());
-        Resources::SetRoot(GAME_CONTENT_DIR);
         // The texts, as the start routine loads them from the table set.
         GameObject& reader = GameObject::Create("TranslationReader");
         reader.AddComponent<ServerManager>().StartCoroutine(reader.GetComponent<ServerManager>()->GetTranslateData());
@@ -93,77 +62,34 @@ protected:
     }
 
     void TearDown() override {
-        DataBackend::Install(nullptr);
-        Reset();
-        TableStep::SetFailureHandler({});
-        store.reset();
-        Debug::ResetForTests();
+        GameSceneFixture::TearDown();
         PlayerPrefs::ResetInstanceForTests();
         DataPath::ResetForTests();
         std::error_code error;
         std::filesystem::remove_all(folder, error);
     }
 
-    static void Reset() {
-        Engine::Reset();
-        Screen::Reset();
-        UiInput::Reset();
-        UiLayout::ResetForTests();
-        Popups::ResetForTests();
-        GameManager::ResetStatics();
-        UIManager::ResetStatics();
-        Player::ResetStatics();
-        Data::Reset();
-        ExcelReader::ResetForTests();
-        Resources::ResetForTests();
-        QuorServer::ResetForTests();
-        ServerManager::ResetForTests();
-        EventSettings::ResetForTests();
-        TutorialQuestManager::ResetForTests();
-    }
-
     // The scene with every segment but open cleared, a few seconds in, no pop-up open.
     void Build(std::vector<int> open = {}) {
-        Data::pbData = MidGameSave();
-        NewUserInfo& user = Data::pbData.newUserInfo;
-        user.userChapter = user.bestChapter = 5;
-        user.userStage = user.bestStage = 1;
-        user.isShowFirstPurchase = user.isShowHardPack = user.isShowSuperPack = user.isShowMatePack = true;
-        // Its mails carry dates the red-dot pass warns about on every run.
-        user.mailDataList.clear();
-        user.tutorialClearList.clear();
-        for (int segment : TutorialManager::Segments) {
-            if (std::find(open.begin(), open.end(), segment) == open.end()) user.tutorialClearList.push_back(segment);
-        }
-        for (const auto& complete : {&UserCollectionData::SetDefault, &UserAccessoryData::SetDefault,
-                                     &UserArmorData::SetDefault, &UserWeaponData::SetDefault, &UserMateData::SetDefault,
-                                     &UserSkillData::SetDefault, &NewUserPuppyInfo::SetDefault}) {
-            complete({});
-        }
-        DataBackend::Install(&backend);
-        Scenes::Register();
-        Scenes::BuildGame();
-        ASSERT_NE(GameManager::Instance(), nullptr);
-        StepSeconds(3.0);
-        CloseEveryPopup();
+        openSegments = std::move(open);
+        GameSceneFixture::Build(FieldChapter, FieldStage);
         overlay = TutorialManager::inst();
         ASSERT_NE(overlay, nullptr);
     }
 
-    static void CloseEveryPopup() {
-        Popups::CloseAll();
-        PopupRef* registry = PopupRef::inst();
-        for (const PopupRegistry::Entry& entry : PopupRegistry::Entries()) {
-            Popups* popup = registry ? registry->Existing(entry.name) : nullptr;
-            if (popup && popup->gameObject().activeSelf()) popup->Hide();
+    void PrepareSave(NewUserInfo& user) override {
+        // Its mails carry dates the red-dot pass warns about on every run.
+        user.mailDataList.clear();
+        user.tutorialClearList.clear();
+        for (int segment : TutorialManager::Segments) {
+            if (std::find(openSegments.begin(), openSegments.end(), segment) == openSegments.end())
+                user.tutorialClearList.push_back(segment);
         }
-        StepSeconds(1.0);
     }
 
     static void Step(int frames = 1) {
         for (int i = 0; i < frames; ++i) Engine::Step(Frame);
     }
-    static void StepSeconds(double seconds) { Step(static_cast<int>(seconds / Frame + 0.5)); }
 
     // Starts the segment whose first step is first, as the step-number property does for a start value.
     void Start(int first) {
@@ -264,8 +190,7 @@ protected:
     }
 
     std::filesystem::path folder;
-    std::unique_ptr<DBManager> store;
-    TutorialOfflineBackend backend;
+    std::vector<int> openSegments;
     TutorialManager* overlay = nullptr;
     int lastRuns = 0;
 };

@@ -6,7 +6,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/ObjectPath.h"
 #include "guide/Blind.h"
-#include "tests/unlocks/GameSceneFixture.h"
+#include "tests/support/GameSceneFixture.h"
 #include "ui/MainCanvasRef.h"
 #include "ui/TextMeshPro_OutlineObject.h"
 

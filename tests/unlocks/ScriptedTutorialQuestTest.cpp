@@ -4,7 +4,7 @@
 
 #include "app/ScriptedPlayer.h"
 #include "guide/TutorialQuestManager.h"
-#include "tests/unlocks/GameSceneFixture.h"
+#include "tests/support/GameSceneFixture.h"
 
 namespace {
 using Q = TutorialQuestManager;

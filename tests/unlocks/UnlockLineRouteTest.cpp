@@ -9,7 +9,7 @@
 #include "modes/Dungeon_panel.h"
 #include "shop/New_shop_panel.h"
 #include "social/RankPop.h"
-#include "tests/unlocks/GameSceneFixture.h"
+#include "tests/support/GameSceneFixture.h"
 #include "ui/Game_panel.h"
 #include "ui/MainCanvasRef.h"
 #include "ui/Menu_Hamberg.h"

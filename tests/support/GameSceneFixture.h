@@ -5,7 +5,9 @@
 #include <string>
 
 #include "app/Scenes.h"
+#include "backend/EventSettings.h"
 #include "backend/QuorServer.h"
+#include "backend/ServerManager.h"
 #include "battle/GameManager.h"
 #include "battle/Player.h"
 #include "bench/MidGameSave.h"
@@ -29,6 +31,7 @@
 #include "engine/random/Random.h"
 #include "engine/ui/Screen.h"
 #include "engine/ui/UiInput.h"
+#include "guide/TutorialQuestManager.h"
 #include "guide/UnlockLine.h"
 #include "guide/UnlockPop.h"
 #include "ui/PopupRef.h"
@@ -84,6 +87,7 @@ protected:
         user.userStage = FieldStage;
         // The package offers the HUD shows once were shown long ago.
         user.isShowFirstPurchase = user.isShowHardPack = user.isShowSuperPack = user.isShowMatePack = true;
+        PrepareSave(user);
         for (const auto& complete : {&UserCollectionData::SetDefault, &UserAccessoryData::SetDefault,
                                      &UserArmorData::SetDefault, &UserWeaponData::SetDefault, &UserMateData::SetDefault,
                                      &UserSkillData::SetDefault, &NewUserPuppyInfo::SetDefault}) {
@@ -96,6 +100,9 @@ protected:
         StepSeconds(3.0);
         CloseEveryPopup();
     }
+
+    // What a fixture of its own changes in the save before the scene is built.
+    virtual void PrepareSave(NewUserInfo&) {}
 
     static void Reset() {
         Engine::Reset();
@@ -113,6 +120,9 @@ protected:
         Resources::ResetForTests();
         Settings::ResetForTests();
         QuorServer::ResetForTests();
+        ServerManager::ResetForTests();
+        EventSettings::ResetForTests();
+        TutorialQuestManager::ResetForTests();
     }
 
     // Every open pop-up goes, the ones shown above everything too, and the bottom-menu panel closes.
