@@ -31,10 +31,6 @@ ObjectRef<DailyQuestPanel>& First() {
     return first;
 }
 
-float RowStep() {
-    const auto step = UiLayout::Values("QuestObject.rowStep");
-    return step && !step->empty() ? (*step)[0] : 0.0f;
-}
 }  // namespace
 
 void DailyQuestPanel::Template(GameObject& root) {
@@ -179,17 +175,7 @@ void DailyQuestPanel::ArrangeRows() {
 // Rows stand in their sibling order (claimable first, claimed last), hidden ones taking no place.
 void DailyQuestPanel::ArrangeRows(ScrollRect* list) {
     RectTransform* content = list ? list->content.Get() : nullptr;
-    if (!content) return;
-    const float step = RowStep();
-    float top = 0.0f;
-    for (GameObject* child : content->gameObject().children()) {
-        if (!child->activeSelf()) continue;
-        RectTransform& rect = RectTransform::Of(*child);
-        UiLayout::Place(rect, "QuestObject.row");
-        rect.anchoredPosition.y -= top;
-        top += step;
-    }
-    content->sizeDelta.y = top;
+    if (content) UiLayout::StackShownRows(*content, "QuestObject.row", "QuestObject.rowStep");
 }
 
 void DailyQuestPanel::OnClickRewardAll() {

@@ -26,11 +26,6 @@ Uianimation_contorller* Animations() {
     UIManager* root = UIManager::Instance();
     return root ? root->animation_contorller.Get() : nullptr;
 }
-
-float RowStep() {
-    const auto step = UiLayout::Values("MailList.rowStep");
-    return step && !step->empty() ? (*step)[0] : 0.0f;
-}
 }  // namespace
 
 void MailPop::Template(GameObject& root) {
@@ -139,17 +134,7 @@ void MailPop::BindList() {
 void MailPop::ArrangeRows() {
     ScrollRect* list = mailListParent.Get();
     RectTransform* content = list ? list->content.Get() : nullptr;
-    if (!content) return;
-    const float step = RowStep();
-    float top = 0.0f;
-    for (GameObject* child : content->gameObject().children()) {
-        if (!child->activeSelf()) continue;
-        RectTransform& rect = RectTransform::Of(*child);
-        UiLayout::Place(rect, "MailList.row");
-        rect.anchoredPosition.y -= top;
-        top += step;
-    }
-    content->sizeDelta.y = top;
+    if (content) UiLayout::StackShownRows(*content, "MailList.row", "MailList.rowStep");
 }
 
 void MailPop::ShowGetAllButton() {

@@ -96,6 +96,20 @@ Canvas& UiLayout::AddCanvas(GameObject& object, std::string_view orderKey) {
     return canvas;
 }
 
+void UiLayout::StackShownRows(RectTransform& content, std::string_view rowKey, std::string_view stepKey) {
+    const auto steps = Values(stepKey);
+    const float step = steps && !steps->empty() ? (*steps)[0] : 0.0f;
+    float top = 0.0f;
+    for (GameObject* child : content.gameObject().children()) {
+        if (!child->activeSelf()) continue;
+        RectTransform& rect = RectTransform::Of(*child);
+        Place(rect, rowKey);
+        rect.anchoredPosition.y -= top;
+        top += step;
+    }
+    content.sizeDelta.y = top;
+}
+
 void UiLayout::Stretch(RectTransform& rect) {
     rect.anchorMin = {0.0f, 0.0f};
     rect.anchorMax = {1.0f, 1.0f};

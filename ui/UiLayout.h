@@ -30,6 +30,9 @@ public:
     // A canvas with the sort order of orderKey, sized for the screen by the "CanvasScaler" row (reference width
     // and height, match).
     static Canvas& AddCanvas(GameObject& object, std::string_view orderKey);
+    // Stands the shown children of content one under the other in sibling order, each placed by rowKey's row and
+    // the first number of stepKey's row apart, hidden ones taking no place; content grows to hold them.
+    static void StackShownRows(RectTransform& content, std::string_view rowKey, std::string_view stepKey);
     // Covers the parent's rect exactly.
     static void Stretch(RectTransform& rect);
     // Covers the screen's safe area, for a rect whose parent covers the screen.
