@@ -149,12 +149,13 @@ Routine ScriptedPlayer::FriendRound() {
         if (rows.empty()) break;
         const std::string uuid = rows.front()->ownerUUID();
         const std::string nickname = rows.front()->publicUserInfoData.nickname.value_or(uuid);
-        Button* ok = ChildButton(rows.front()->gameObject(), "okButton");
+        const ObjectRef<Button> ok = ChildButton(rows.front()->gameObject(), "okButton");
         if (!ok) break;
-        if (!TapIfInFront(*ok, " (" + nickname + ")", rowBlocker)) {
-            co_await WaitForSecondsRealtime(LookSeconds);
-            continue;
-        }
+        co_await WaitForSecondsRealtime(LookSeconds);
+        // The row may have gone during the look.
+        Button* button = ok.Get();
+        if (!button || !button->isActiveAndEnabled()) continue;
+        if (!TapIfInFront(*button, " (" + nickname + ")", rowBlocker)) continue;
         co_await Answered();
         if (FriendRecieveList::Rows::Showing(uuid)) break;
         PlayLog::Event("friend request accepted: " + nickname);
