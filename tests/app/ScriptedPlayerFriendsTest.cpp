@@ -78,3 +78,24 @@ TEST(ScriptedPlayerFriends, TheRoundAcceptsSendsAndCollectsWithTwoFriends) {
         << collecting.out;
     EXPECT_EQ(Count(collecting.out, "] tapped friendPanelV2/panel/closeButton"), 1u) << collecting.out;
 }
+
+// A pop-up the player left open keeps the friend pop-up shut: the round says what it waits for, and visits once the
+// pop-up has gone (closed as forgotten). The profile opened just before the first visit's side-menu tap takes that
+// tap; opened again before the retry, it stays.
+TEST(ScriptedPlayerFriends, APopUpLeftOpenIsNamedAndTheVisitFollowsOnceItCloses) {
+    DevServerProcess devserver;
+    ASSERT_TRUE(devserver.Running()) << devserver.StartError();
+    const TempFolder folder("puppyidle-friends-wait");
+    const std::string args = "--headless --fast --data-dir " + folder.path + " --backend " + devserver.BaseUrl();
+    ASSERT_EQ(GameRun::Run(args + " --seconds 20").exitCode, 0);
+    ASSERT_TRUE(GameRun::EditSaves(folder.path, [](nlohmann::ordered_json& save) { GameRun::MoveTo(save, 2, 8); }));
+    const GameRun::Result run =
+        GameRun::Run(args + " --seconds 150 --tap Top_panel/profileButton@7.1 --tap Top_panel/profileButton@12");
+    ASSERT_EQ(run.exitCode, 0) << run.out;
+    const std::size_t waiting = run.out.find("] friends: waiting for profilePanel to close");
+    const std::size_t visit = run.out.find("] friends: 0 / 30 friends");
+    EXPECT_NE(waiting, std::string::npos) << run.out;
+    EXPECT_NE(visit, std::string::npos) << run.out;
+    EXPECT_LT(waiting, visit) << run.out;
+    EXPECT_EQ(Count(run.out, "] friends: waiting for"), 1u) << run.out;
+}
