@@ -207,6 +207,7 @@ private:
     RoutineHandle friendRound;
     double nextFriendRound = 0.0;
     std::string friendBlocker;
+    double friendBlockerSaidAt = 0.0;
 
     // The mailbox round: once the side menu's mail dot lights, receives every kept mail once; the review prompt and
     // the notice board that the game opens by itself are closed first.

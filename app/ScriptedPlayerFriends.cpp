@@ -98,8 +98,12 @@ void ScriptedPlayer::StartFriendRound() {
     const Popups* top = Popups::GetCurrentPopup();
     const PopupRef* registry = PopupRef::inst();
     if (top && !(SideMenuShown() && registry && top == registry->Existing("hambergerMenu"))) {
+        // Said when it changes, and again each round's time it stays.
         const std::string blocker = top->gameObject().name;
-        if (blocker != friendBlocker) PlayLog::Event("friends: waiting for " + blocker + " to close");
+        if (blocker != friendBlocker || Time::unscaledTime() - friendBlockerSaidAt >= FriendRoundSeconds) {
+            PlayLog::Event("friends: waiting for " + blocker + " to close");
+            friendBlockerSaidAt = Time::unscaledTime();
+        }
         friendBlocker = blocker;
         return;
     }
