@@ -194,15 +194,20 @@ private:
     double nextRankingRound = 0.0;
     std::string rankingBlocker;
 
-    // The friend round: once friends unlock, opens the friend pop-up (by the HUD's unlock line while it shows
-    // and takes the tap, else by the side menu), prints its counts and closes it; once a run, tried again while
-    // something in front keeps it shut.
+    // The friend round: once friends unlock, every FriendRoundSeconds opens the friend pop-up (by the HUD's unlock
+    // line while it shows and takes the tap, else by the side menu), accepts the requests received, sends the day's
+    // friend points, collects those received, prints each with its count and closes it; while another pop-up keeps
+    // it shut it says so and waits, and a pop-up that did not open is tried again shortly.
+    static constexpr double FriendRoundSeconds = 3600.0;
     static constexpr double FriendRetrySeconds = 5.0;
     void StartFriendRound();
     Routine FriendRound();
+    // A look, a tap on the friend pop-up's button at path when it shows, then the wait for its answers.
+    Routine TapAndAnswer(std::string path);
     RoutineHandle friendRound;
-    bool friendsVisited = false;
     double nextFriendRound = 0.0;
+    std::string friendBlocker;
+    double friendBlockerSaidAt = 0.0;
 
     // The mailbox round: once the side menu's mail dot lights, receives every kept mail once; the review prompt and
     // the notice board that the game opens by itself are closed first.

@@ -9,7 +9,7 @@
 
 void FriendBanList::Template(GameObject& root) {
     FriendBanList& row = root.AddComponent<FriendBanList>();
-    AddProfileWidgets(root, row, "FriendBanList");
+    AddProfileWidgets(root, row, Layout);
     AddButton(root, "deleteButton", "FriendBanList.deleteButton").onClick.AddListener([self = ObjectRef<FriendBanList>(&row)] {
         if (FriendBanList* shown = self.Get()) shown->_OnClickDelete();
     });

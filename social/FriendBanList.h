@@ -4,6 +4,7 @@
 // A blocked player, from the save's block list: unblock him.
 class FriendBanList final : public FriendRow {
 public:
+    static constexpr const char* Layout = "FriendBanList";
     using Rows = FriendRows<FriendBanList>;
     static constexpr const char* Unblocked = "You have unblocked {0}.";
 

@@ -35,7 +35,7 @@ std::vector<std::string> ListedIds() {
 
 void FriendListV2::Template(GameObject& root) {
     FriendListV2& row = root.AddComponent<FriendListV2>();
-    AddProfileWidgets(root, row, "FriendListV2");
+    AddProfileWidgets(root, row, Layout);
     row.rankText = &UiLayout::AddPlaced<RichText>(root, "rankText", "FriendListV2.rankText");
     row.onlineIcon = &UiLayout::AddPlaced<Image>(root, "onlineIcon", "FriendListV2.onlineIcon");
     row.onlineIcon->sprite = row.onlineSprites[0];

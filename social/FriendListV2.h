@@ -10,6 +10,7 @@ class GameObject;
 // daily friendship gifts. Collecting gifts credits friendship points up to the day's allowance.
 class FriendListV2 final : public FriendRow {
 public:
+    static constexpr const char* Layout = "FriendListV2";
     using Rows = FriendRows<FriendListV2>;
     static constexpr std::size_t MaxFriends = 30;
     static constexpr const char* getallFormat = "You have earned {0} friendship points.";

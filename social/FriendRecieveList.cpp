@@ -8,7 +8,7 @@
 
 void FriendRecieveList::Template(GameObject& root) {
     FriendRecieveList& row = root.AddComponent<FriendRecieveList>();
-    AddProfileWidgets(root, row, "FriendRecieveList");
+    AddProfileWidgets(root, row, Layout);
     row.rankText = &UiLayout::AddPlaced<RichText>(root, "rankText", "FriendRecieveList.rankText");
     const ObjectRef<FriendRecieveList> self(&row);
     AddButton(root, "okButton", "FriendRecieveList.okButton").onClick.AddListener([self] {

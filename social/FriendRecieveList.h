@@ -4,6 +4,7 @@
 // A received friend request: accept or refuse it.
 class FriendRecieveList final : public FriendRow {
 public:
+    static constexpr const char* Layout = "FriendRecieveList";
     using Rows = FriendRows<FriendRecieveList>;
 
     static void Template(GameObject& root);

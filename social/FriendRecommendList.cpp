@@ -7,7 +7,7 @@
 
 void FriendRecommendList::Template(GameObject& root) {
     FriendRecommendList& row = root.AddComponent<FriendRecommendList>();
-    AddProfileWidgets(root, row, "FriendRecommendList");
+    AddProfileWidgets(root, row, Layout);
     AddButton(root, "addButton", "FriendRecommendList.addButton")
         .onClick.AddListener([self = ObjectRef<FriendRecommendList>(&row)] {
             if (FriendRecommendList* shown = self.Get()) shown->_OnClickAddFriend();

@@ -4,6 +4,7 @@
 // A recommended player, at random or found by nickname: send him a friend request.
 class FriendRecommendList final : public FriendRow {
 public:
+    static constexpr const char* Layout = "FriendRecommendList";
     using Rows = FriendRows<FriendRecommendList>;
     static constexpr std::size_t MaxRows = 30;
     static constexpr const char* NoUserFound = "No user found";

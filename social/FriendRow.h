@@ -11,6 +11,7 @@
 #include "engine/core/ObjectRef.h"
 #include "engine/ui/RichText.h"
 #include "engine/ui/UiBehaviour.h"
+#include "ui/UiLayout.h"
 
 class Button;
 class Image;
@@ -50,10 +51,12 @@ protected:
 };
 
 // The rows of one list: every row made so far, in list order, made on demand from Row::Template under parent,
-// reused and hidden, never destroyed while the list lives.
+// reused and hidden, never destroyed while the list lives; filled rows stand one under the other, placed by the
+// Row::Layout row.
 template <class Row>
 class FriendRows {
 public:
+    static constexpr const char* RowStepKey = "FriendRow.rowStep";
     static inline std::vector<ObjectRef<Row>> lists;
     // The container the pop-up gives the rows.
     static inline ObjectRef<GameObject> parent;
@@ -88,7 +91,16 @@ public:
     // Fills rows 0.. with the first records (at most limit) and leaves the rest hidden; returns how many show.
     static std::size_t Fill(const std::vector<PublicUserInfoData>& records, std::size_t limit) {
         const std::size_t count = std::min(records.size(), limit);
-        for (std::size_t i = 0; i < count; ++i) GetList(i).Setup(records[i]);
+        const auto steps = UiLayout::Values(RowStepKey);
+        const float step = steps && !steps->empty() ? (*steps)[0] : 0.0f;
+        for (std::size_t i = 0; i < count; ++i) {
+            Row& row = GetList(i);
+            row.Setup(records[i]);
+            // Each row one step under the one before, so no row covers another's buttons.
+            RectTransform& rect = row.rectTransform();
+            UiLayout::Place(rect, Row::Layout);
+            rect.anchoredPosition.y -= step * static_cast<float>(i);
+        }
         for (std::size_t i = count; i < lists.size(); ++i) lists[i]->gameObject().SetActive(false);
         return count;
     }

@@ -7,7 +7,7 @@
 
 void FriendSendList::Template(GameObject& root) {
     FriendSendList& row = root.AddComponent<FriendSendList>();
-    AddProfileWidgets(root, row, "FriendSendList");
+    AddProfileWidgets(root, row, Layout);
     AddButton(root, "noButton", "FriendSendList.noButton").onClick.AddListener([self = ObjectRef<FriendSendList>(&row)] {
         if (FriendSendList* shown = self.Get()) shown->_OnClickNo();
     });

@@ -4,6 +4,7 @@
 // A friend request the player sent: withdraw it.
 class FriendSendList final : public FriendRow {
 public:
+    static constexpr const char* Layout = "FriendSendList";
     using Rows = FriendRows<FriendSendList>;
 
     static void Template(GameObject& root);

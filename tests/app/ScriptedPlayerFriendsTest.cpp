@@ -1,12 +1,17 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
+#include "devserver/friendclient/FriendClient.h"
 #include "tests/app/GameRun.h"
 #include "tests/engine/io/TempFolder.h"
 #include "tests/support/DevServerProcess.h"
 
 namespace {
+constexpr const char* ValidId = "com.puppyidle.game";
+
 std::size_t Count(const std::string& text, const std::string& part) {
     std::size_t count = 0;
     for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++count;
@@ -30,10 +35,67 @@ TEST(ScriptedPlayerFriends, OnceFriendsAreOpenThePopUpIsVisitedOnceAndClosed) {
     } cases[] = {{7, 0}, {8, 1}};
     for (const auto& c : cases) {
         SCOPED_TRACE("best stage 2-" + std::to_string(c.stage));
-        ASSERT_TRUE(GameRun::EditSaves(folder.path, [&](nlohmann::ordered_json& save) { GameRun::MoveTo(save, 2, c.stage); }));
+        ASSERT_TRUE(
+            GameRun::EditSaves(folder.path, [&](nlohmann::ordered_json& save) { GameRun::MoveTo(save, 2, c.stage); }));
         const GameRun::Result run = GameRun::Run(args + " --seconds 25");
         ASSERT_EQ(run.exitCode, 0) << run.out;
         EXPECT_EQ(Count(run.out, "] friends: 0 / 30 friends, 0 friendship points"), c.visits) << run.out;
         EXPECT_EQ(Count(run.out, "] tapped friendPanelV2/panel/closeButton"), c.visits) << run.out;
     }
+}
+
+// With the two friends of the friends' client asking, the round accepts both on the request tab, sends them the day's
+// points from the friend list, and on a later visit collects the points they sent back: two a friend.
+TEST(ScriptedPlayerFriends, TheRoundAcceptsSendsAndCollectsWithTwoFriends) {
+    DevServerProcess devserver;
+    ASSERT_TRUE(devserver.Running()) << devserver.StartError();
+    const TempFolder folder("puppyidle-friendbots");
+    const std::string args = "--headless --fast --data-dir " + folder.path + " --backend " + devserver.BaseUrl();
+    const GameRun::Result first = GameRun::Run(args + " --seconds 20");
+    ASSERT_EQ(first.exitCode, 0) << first.out;
+    ASSERT_TRUE(GameRun::EditSaves(folder.path, [](nlohmann::ordered_json& save) { GameRun::MoveTo(save, 2, 8); }));
+    std::vector<std::string> said;
+    FriendClient friends(devserver.BaseUrl(), ValidId, [&said](const std::string& line) { said.push_back(line); });
+    friends.Look(true);
+    ASSERT_EQ(
+        std::count_if(said.begin(), said.end(),
+                      [](const std::string& line) { return line.find("sent a friend request") != std::string::npos; }),
+        2)
+        << testing::PrintToString(said);
+
+    const GameRun::Result accepting = GameRun::Run(args + " --seconds 25");
+    ASSERT_EQ(accepting.exitCode, 0) << accepting.out;
+    EXPECT_EQ(Count(accepting.out, "] friend request accepted: Sunny"), 1u) << accepting.out;
+    EXPECT_EQ(Count(accepting.out, "] friend request accepted: Pebble"), 1u) << accepting.out;
+    EXPECT_EQ(Count(accepting.out, "] friend points: sent 2, received 0 (friendship points 0 -> 0)"), 1u)
+        << accepting.out;
+
+    friends.Look(true);
+    const GameRun::Result collecting = GameRun::Run(args + " --seconds 25");
+    ASSERT_EQ(collecting.exitCode, 0) << collecting.out;
+    EXPECT_EQ(Count(collecting.out, "] friends: 2 / 30 friends"), 1u) << collecting.out;
+    EXPECT_EQ(Count(collecting.out, "] friend points: sent 0, received 2 (friendship points 0 -> 4)"), 1u)
+        << collecting.out;
+    EXPECT_EQ(Count(collecting.out, "] tapped friendPanelV2/panel/closeButton"), 1u) << collecting.out;
+}
+
+// A pop-up the player left open keeps the friend pop-up shut: the round says what it waits for, and visits once the
+// pop-up has gone (closed as forgotten). The profile opened just before the first visit's side-menu tap takes that
+// tap; opened again before the retry, it stays.
+TEST(ScriptedPlayerFriends, APopUpLeftOpenIsNamedAndTheVisitFollowsOnceItCloses) {
+    DevServerProcess devserver;
+    ASSERT_TRUE(devserver.Running()) << devserver.StartError();
+    const TempFolder folder("puppyidle-friends-wait");
+    const std::string args = "--headless --fast --data-dir " + folder.path + " --backend " + devserver.BaseUrl();
+    ASSERT_EQ(GameRun::Run(args + " --seconds 20").exitCode, 0);
+    ASSERT_TRUE(GameRun::EditSaves(folder.path, [](nlohmann::ordered_json& save) { GameRun::MoveTo(save, 2, 8); }));
+    const GameRun::Result run =
+        GameRun::Run(args + " --seconds 150 --tap Top_panel/profileButton@7.1 --tap Top_panel/profileButton@12");
+    ASSERT_EQ(run.exitCode, 0) << run.out;
+    const std::size_t waiting = run.out.find("] friends: waiting for profilePanel to close");
+    const std::size_t visit = run.out.find("] friends: 0 / 30 friends");
+    EXPECT_NE(waiting, std::string::npos) << run.out;
+    EXPECT_NE(visit, std::string::npos) << run.out;
+    EXPECT_LT(waiting, visit) << run.out;
+    EXPECT_EQ(Count(run.out, "] friends: waiting for"), 1u) << run.out;
 }

@@ -52,6 +52,11 @@ TEST_F(FriendRequestListsTest, ReceivedRequestsAreAcceptedOrRefusedAndAFailedAns
     Settle();
     ASSERT_EQ(Shown<FriendRecieveList>().size(), 2u);
     EXPECT_EQ(RowOf<FriendRecieveList>("Rex").rankText->text, "<color=#846C54>[Out of Rank]</color>");
+    // Each row stands apart, so each one's buttons take its taps.
+    const Rect rex = RowOf<FriendRecieveList>("Rex").rectTransform().WorldRect();
+    const Rect shared = rex.Intersect(RowOf<FriendRecieveList>("Bo").rectTransform().WorldRect());
+    EXPECT_GT(rex.height, 0.0f);
+    EXPECT_EQ(shared.width * shared.height, 0.0f);
 
     RowOf<FriendRecieveList>("Rex")._OnClickOK();
     Settle();
