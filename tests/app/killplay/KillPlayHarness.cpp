@@ -32,6 +32,7 @@
 #include "data/PurchaseJournal.h"
 #include "devserver/Database.h"
 #include "devserver/Sessions.h"
+#include "engine/io/AtomicFile.h"
 #include "engine/io/DataPath.h"
 #include "engine/json/Json.h"
 #include "engine/time/DateTime.h"
@@ -48,6 +49,9 @@ constexpr std::string_view LandedPrefix = "save landed: versions ";
 // A mail from the harness every this many kills, so the series fetches and receives mail.
 constexpr int KillsPerMail = 5;
 const std::string MailTitle = "harness mail ";
+// A store transaction left unfinished for the game to grant every this many kills, so the series buys.
+constexpr int KillsPerPurchase = 7;
+constexpr const char* Product = "package.2";
 
 struct Options {
     int kills = 200;
@@ -206,6 +210,7 @@ public:
         std::uniform_real_distribution<double> runSeconds(0.0, options.longestRun);
         for (int kill = 0; kill < options.kills; ++kill) {
             if (kill % KillsPerMail == KillsPerMail - 1) SendMail();
+            if (kill % KillsPerPurchase == 0) transactions.push_back("K-" + std::to_string(transactions.size() + 1));
             GameProcess game(GameArgs(86400 * 30));
             if (!game.Started()) {
                 Fault(kill, "the game did not start");
@@ -217,6 +222,8 @@ public:
             const pid_t pid = game.Pid();
             game.Kill();
             if (!running) Fault(kill, "the game ended by itself before its kill:\n" + Tail(game.lines));
+            killsInPlay += std::any_of(game.lines.begin(), game.lines.end(),
+                                       [](const std::string& line) { return line.ends_with("] scene GameScene"); });
             Check(kill, game.lines, pid);
             ++checked;
         }
@@ -234,10 +241,11 @@ public:
         const double gameHours = clockAtStart && clockAtEnd && *clockAtStart > 0
                                      ? static_cast<double>(*clockAtEnd - *clockAtStart) / TimeSpan::TicksPerHour
                                      : 0.0;
-        std::printf("kills %d, restarts checked %d, faults %d, wall %.0f s, game time %.1f h; saves landed %d, "
-                    "mails %zu fetched, %d received, coupons %zu, purchases %zu, friend points %zu\n",
-                    options.kills, checked, faults, wall, gameHours, landedReports, fetchedMails.size(), receivedMails,
-                    couponUses, purchases, friendPoints);
+        std::printf("kills %d (%d in the game scene, %d inside a write), restarts checked %d, faults %d, wall %.0f s, game "
+                    "time %.1f h; saves landed %d, "
+                    "mails %zu fetched, %d received, purchases %zu recorded, %d finished, coupons %zu, friend points %zu\n",
+                    options.kills, killsInPlay, killsInAWrite, checked, faults, wall, gameHours, landedReports, fetchedMails.size(), receivedMails,
+                    purchases, finishedPurchases, couponUses, friendPoints);
         return faults;
     }
 
@@ -245,7 +253,13 @@ private:
     std::vector<std::string> GameArgs(int seconds) const {
         std::vector<std::string> args = {GAME_BINARY, "--headless", "--fast", "--autoplay", "--seconds",
                                          std::to_string(seconds), "--data-dir", folder, "--backend",
-                                         devserver.BaseUrl()};
+                                         devserver.BaseUrl(), "--setting", std::string("store.receiptKey=") + ReceiptKey};
+        // The store delivers what it holds unfinished at each start; a finished transaction it delivers no more.
+        Json unfinished = Json::array();
+        for (const std::string& transaction : transactions)
+            unfinished.push_back({{"productId", Product}, {"transactionId", transaction}});
+        args.push_back("--setting");
+        args.push_back("platform.store.unfinished=" + unfinished.dump());
         if (!devserver.SocketUrl().empty()) {
             args.push_back("--socket");
             args.push_back(devserver.SocketUrl());
@@ -368,11 +382,15 @@ private:
         }
         // A start removes what killed writes left, right after it says so.
         const bool startedPastCleanup = lines.size() >= 2;
-        if (startedPastCleanup) {
-            for (const std::string& name : FilesEndingWith(".tmp"))
-                if (killedPid < 0 || name.find("." + std::to_string(killedPid) + ".") == std::string::npos)
-                    Fault(kill, "a temporary file of an earlier run is left: " + name);
+        bool killedInAWrite = false;
+        for (const std::string& name : FilesEndingWith(".tmp")) {
+            if (killedPid > 0 && name.find("." + std::to_string(killedPid) + ".") != std::string::npos) {
+                killedInAWrite = true;
+            } else if (startedPastCleanup) {
+                Fault(kill, "a temporary file of an earlier run is left: " + name);
+            }
         }
+        killsInAWrite += killedInAWrite;
         for (const std::string& name : FilesEndingWith("")) {
             if (name.find(".bad-") == std::string::npos || setAside.contains(name)) continue;
             setAside.insert(name);
@@ -393,12 +411,12 @@ private:
         std::optional<PublicData> chosen = local;
         if (std::optional<PublicData> server = ServerPublic(); server && (!chosen || server->version >= chosen->version))
             chosen = std::move(server);
-        if (chosen) CheckGrants(kill, *chosen);
+        if (chosen) CheckGrants(kill, *chosen, local ? local->version : 0);
         DataPath::ResetForTests();
     }
 
     // What the backend handed out once against what the save holds.
-    void CheckGrants(int kill, const PublicData& save) {
+    void CheckGrants(int kill, const PublicData& save, int32_t localVersion) {
         const NewUserInfo& user = save.newUserInfo;
         std::map<std::string, int> kept;
         receivedMails = 0;
@@ -427,20 +445,9 @@ private:
         const auto coupons = db->Query("SELECT code FROM coupon_uses WHERE uuid = ?", {player});
         if (coupons) couponUses = coupons->size();
 
-        // Each purchase the backend recorded is journaled and held by the save the next start loads.
         const auto bought = db->Query("SELECT transaction_id FROM purchases WHERE uuid = ?", {player});
-        if (bought) {
-            purchases = bought->size();
-            for (const auto& row : *bought) {
-                const std::string transaction = Database::Text(row[0]);
-                const std::optional<PurchaseJournal::Entry> entry = PurchaseJournal::Find(transaction);
-                if (!entry) {
-                    Fault(kill, "the recorded purchase " + transaction + " is not journaled");
-                } else if (entry->userId != player) {
-                    Fault(kill, "the purchase " + transaction + " is journaled for another account");
-                }
-            }
-        }
+        if (bought) purchases = bought->size();
+        CheckPurchases(kill, localVersion);
 
         // Today's gifts the backend handed over are in the save's received list.
         const std::optional<int64_t> ticks = BackendTicks();
@@ -454,6 +461,37 @@ private:
                 if (Database::Integer(row[1]) == today && !user.friendPointReceieveList.contains(from))
                     Fault(kill, "the collected friend point from " + from + " is not in the save");
             }
+        }
+    }
+
+    // The transactions the store stand-in of the data folder has finished.
+    std::set<std::string> Finished() const {
+        const std::optional<std::string> text = AtomicFile::ReadAll(folder + "/store");
+        const Json file = text ? Json::parse(*text, nullptr, false) : Json();
+        std::set<std::string> finished;
+        if (file.is_object() && file.contains("finished") && file["finished"].is_array())
+            for (const Json& id : file["finished"])
+                if (id.is_string()) finished.insert(id.get<std::string>());
+        return finished;
+    }
+
+    // A finished transaction's grant is in the local save (the journal names the version that holds it), and a
+    // grant the save held is never journaled again, which a second grant would do.
+    void CheckPurchases(int kill, int32_t localVersion) {
+        const std::set<std::string> finished = Finished();
+        finishedPurchases = 0;
+        for (const std::string& transaction : transactions) {
+            const std::optional<PurchaseJournal::Entry> entry = PurchaseJournal::Find(transaction);
+            const bool held = entry && entry->userId == player && localVersion >= entry->version;
+            if (finished.contains(transaction)) {
+                ++finishedPurchases;
+                if (!held) Fault(kill, "the purchase " + transaction + " is finished, but its grant is not in the save");
+            }
+            const auto before = heldPurchases.find(transaction);
+            if (before != heldPurchases.end() && (!entry || entry->version != before->second))
+                Fault(kill, "the purchase " + transaction + ", held by the save at version " +
+                                std::to_string(before->second) + ", was granted again");
+            if (held && before == heldPurchases.end()) heldPurchases.emplace(transaction, entry->version);
         }
     }
 
@@ -478,8 +516,13 @@ private:
     int receivedMails = 0;
     std::size_t couponUses = 0;
     std::size_t purchases = 0;
+    std::vector<std::string> transactions;
+    std::map<std::string, int64_t> heldPurchases;
+    int finishedPurchases = 0;
     std::size_t friendPoints = 0;
     int landedReports = 0;
+    int killsInAWrite = 0;
+    int killsInPlay = 0;
     int checked = 0;
     int faults = 0;
 };
