@@ -449,16 +449,15 @@ private:
         if (bought) purchases = bought->size();
         CheckPurchases(kill, localVersion);
 
-        // Today's gifts the backend handed over are in the save's received list.
-        const std::optional<int64_t> ticks = BackendTicks();
+        // The gifts of the save's day (its last daily reset) that the backend handed over are in its received list.
         const auto gifts = db->Query("SELECT from_uuid, day FROM friend_points WHERE to_uuid = ? AND received = 1",
                                      {player});
-        if (gifts && ticks) {
+        if (gifts) {
             friendPoints = gifts->size();
-            const int64_t today = *ticks / TimeSpan::TicksPerDay;
+            const int64_t saveDay = user.init_Time / TimeSpan::TicksPerDay;
             for (const auto& row : *gifts) {
                 const std::string from = Database::Text(row[0]);
-                if (Database::Integer(row[1]) == today && !user.friendPointReceieveList.contains(from))
+                if (Database::Integer(row[1]) == saveDay && !user.friendPointReceieveList.contains(from))
                     Fault(kill, "the collected friend point from " + from + " is not in the save");
             }
         }
