@@ -186,8 +186,7 @@ std::optional<Versions> LastLanded(const std::vector<std::string>& lines) {
 class Harness {
 public:
     Harness(const Options& options, const std::string& folder)
-        : options(options), folder(folder), random(options.seed),
-          devserver({"--receipt-key", ReceiptKey}) {}
+        : options(options), folder(folder), random(options.seed), devserver({"--receipt-key", ReceiptKey}) {}
 
     bool Start() {
         if (!devserver.Running()) {
@@ -217,8 +216,8 @@ public:
                 break;
             }
             const double seconds = runSeconds(random);
-            const bool running = game.ReadUntil(
-                WallClock::now() + std::chrono::duration_cast<WallClock::duration>(std::chrono::duration<double>(seconds)));
+            const bool running = game.ReadUntil(WallClock::now() + std::chrono::duration_cast<WallClock::duration>(
+                                                                       std::chrono::duration<double>(seconds)));
             const pid_t pid = game.Pid();
             game.Kill();
             if (!running) Fault(kill, "the game ended by itself before its kill:\n" + Tail(game.lines));
@@ -231,39 +230,40 @@ public:
         GameProcess last(GameArgs(120));
         last.ReadUntil(WallClock::now() + std::chrono::minutes(5));
         const int exitCode = last.Wait();
-        if (exitCode != 0) Fault(options.kills, "the last run ended with " + std::to_string(exitCode) + "\n" + Tail(last.lines));
+        if (exitCode != 0)
+            Fault(options.kills, "the last run ended with " + std::to_string(exitCode) + "\n" + Tail(last.lines));
         Check(options.kills, last.lines, -1);
         ++checked;
-        for (const std::string& name : FilesEndingWith(".tmp")) Fault(options.kills, "a temporary file is left: " + name);
+        for (const std::string& name : FilesEndingWith(".tmp"))
+            Fault(options.kills, "a temporary file is left: " + name);
 
         const double wall = std::chrono::duration<double>(WallClock::now() - began).count();
         const std::optional<int64_t> clockAtEnd = BackendTicks();
         const double gameHours = clockAtStart && clockAtEnd && *clockAtStart > 0
                                      ? static_cast<double>(*clockAtEnd - *clockAtStart) / TimeSpan::TicksPerHour
                                      : 0.0;
-        std::printf("kills %d (%d in the game scene, %d inside a write), restarts checked %d, faults %d, wall %.0f s, game "
-                    "time %.1f h; saves landed %d, "
-                    "mails %zu fetched, %d received, purchases %zu recorded, %d finished, coupons %zu, friend points %zu\n",
-                    options.kills, killsInPlay, killsInAWrite, checked, faults, wall, gameHours, landedReports, fetchedMails.size(), receivedMails,
-                    purchases, finishedPurchases, couponUses, friendPoints);
+        std::printf(
+            "kills %d (%d in the game scene, %d inside a write), restarts checked %d, faults %d, wall %.0f s, game "
+            "time %.1f h; saves landed %d, "
+            "mails %zu fetched, %d received, purchases %zu recorded, %d finished, coupons %zu, friend points %zu\n",
+            options.kills, killsInPlay, killsInAWrite, checked, faults, wall, gameHours, landedReports,
+            fetchedMails.size(), receivedMails, purchases, finishedPurchases, couponUses, friendPoints);
         return faults;
     }
 
 private:
     std::vector<std::string> GameArgs(int seconds) const {
-        std::vector<std::string> args = {GAME_BINARY, "--headless", "--fast", "--autoplay", "--seconds",
-                                         std::to_string(seconds), "--data-dir", folder, "--backend",
-                                         devserver.BaseUrl(), "--setting", std::string("store.receiptKey=") + ReceiptKey};
+        std::vector<std::string> args = {
+            GAME_BINARY,         "--headless", "--fast",
+            "--autoplay",        "--seconds",  std::to_string(seconds),
+            "--data-dir",        folder,       "--backend",
+            devserver.BaseUrl(), "--setting",  std::string("store.receiptKey=") + ReceiptKey};
         // The store delivers what it holds unfinished at each start; a finished transaction it delivers no more.
         Json unfinished = Json::array();
         for (const std::string& transaction : transactions)
             unfinished.push_back({{"productId", Product}, {"transactionId", transaction}});
         args.push_back("--setting");
         args.push_back("platform.store.unfinished=" + unfinished.dump());
-        if (!devserver.SocketUrl().empty()) {
-            args.push_back("--socket");
-            args.push_back(devserver.SocketUrl());
-        }
         return args;
     }
 
@@ -336,8 +336,8 @@ private:
                            {"receivableDate", nullptr},
                            {"expirationDate", nullptr},
                            {"sentDate", nullptr}};
-        const auto sent = devserver.Post("/api/mail/sendMail",
-                                         {{"validId", ValidId}, {"data", mail.dump()}}, senderSession);
+        const auto sent =
+            devserver.Post("/api/mail/sendMail", {{"validId", ValidId}, {"data", mail.dump()}}, senderSession);
         if (!sent || sent->status != 200) std::printf("a mail could not be sent: %s\n", sent ? sent->body.c_str() : "");
     }
 
@@ -363,8 +363,8 @@ private:
 
     // The backend's copy of the player's public record.
     std::optional<PublicData> ServerPublic() {
-        const auto rows = db->Query("SELECT data FROM saves WHERE uuid = ? AND collection = 'data_user_public'",
-                                    {player});
+        const auto rows =
+            db->Query("SELECT data FROM saves WHERE uuid = ? AND collection = 'data_user_public'", {player});
         if (!rows || rows->empty()) return std::nullopt;
         PublicData record;
         if (!FromJson(Database::Text(rows->front()[0]), record)) return std::nullopt;
@@ -409,7 +409,8 @@ private:
                             std::to_string(lastLanded.privateVersion));
         // What the next start plays on: the newer of the local and the backend's copy.
         std::optional<PublicData> chosen = local;
-        if (std::optional<PublicData> server = ServerPublic(); server && (!chosen || server->version >= chosen->version))
+        if (std::optional<PublicData> server = ServerPublic();
+            server && (!chosen || server->version >= chosen->version))
             chosen = std::move(server);
         if (chosen) CheckGrants(kill, *chosen, local ? local->version : 0);
         DataPath::ResetForTests();
@@ -425,7 +426,8 @@ private:
             if (mail.isRecieved && mail.title.value_or("").starts_with(MailTitle)) ++receivedMails;
         }
         const auto delivered = db->Query(
-            "SELECT m.title FROM mail_deliveries d JOIN mails m ON m.id = d.mail_id WHERE d.uuid = ? AND d.delivered = 1",
+            "SELECT m.title FROM mail_deliveries d JOIN mails m ON m.id = d.mail_id WHERE d.uuid = ? AND d.delivered = "
+            "1",
             {player});
         if (delivered) {
             for (const auto& row : *delivered) {
@@ -450,8 +452,8 @@ private:
         CheckPurchases(kill, localVersion);
 
         // The gifts of the save's day (its last daily reset) that the backend handed over are in its received list.
-        const auto gifts = db->Query("SELECT from_uuid, day FROM friend_points WHERE to_uuid = ? AND received = 1",
-                                     {player});
+        const auto gifts =
+            db->Query("SELECT from_uuid, day FROM friend_points WHERE to_uuid = ? AND received = 1", {player});
         if (gifts) {
             friendPoints = gifts->size();
             const int64_t saveDay = user.init_Time / TimeSpan::TicksPerDay;
@@ -484,7 +486,8 @@ private:
             const bool held = entry && entry->userId == player && localVersion >= entry->version;
             if (finished.contains(transaction)) {
                 ++finishedPurchases;
-                if (!held) Fault(kill, "the purchase " + transaction + " is finished, but its grant is not in the save");
+                if (!held)
+                    Fault(kill, "the purchase " + transaction + " is finished, but its grant is not in the save");
             }
             const auto before = heldPurchases.find(transaction);
             if (before != heldPurchases.end() && (!entry || entry->version != before->second))
