@@ -1,6 +1,8 @@
 #include <cstdio>
+#include <cstdlib>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "app/FastBackendClock.h"
@@ -10,15 +12,22 @@
 #include "app/Scenes.h"
 #include "app/ScriptedPlayer.h"
 #include "app/WindowRunner.h"
+#include "data/Data.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
 #include "engine/core/SceneManager.h"
 #include "engine/io/AtomicFile.h"
 #include "engine/io/DataPath.h"
+#include "engine/io/LocalSaveWriter.h"
 #include "engine/io/Settings.h"
 #if GAME_DEV_TOOLS
 #include "data/dev/DevTools.h"
 #endif
+
+namespace {
+// Set to 1, the run prints a line each time a local save has landed.
+constexpr const char* ReportSavesVariable = "PUPPY_REPORT_SAVES";
+}  // namespace
 
 int main(int argc, char** argv) {
     std::string error;
@@ -47,6 +56,14 @@ int main(int argc, char** argv) {
     }
 
     HeadlessRunner runner(*options);
+    // For the kill harness: each landed local save, so it knows what the files must hold at least.
+    if (const char* report = std::getenv(ReportSavesVariable); report && std::string_view(report) == "1") {
+        LocalSaveWriter::SetLandedObserver([] {
+            const Data::SaveVersions& landed = Data::localWriteVersions;
+            PlayLog::Event("save landed: versions " + std::to_string(landed.publicVersion) + " and " +
+                           std::to_string(landed.privateVersion));
+        });
+    }
 
 #if GAME_DEV_TOOLS
     DevTools::Install();

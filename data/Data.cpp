@@ -25,6 +25,7 @@ bool Data::isTester = false;
 std::unordered_set<std::string> Data::alredayReportList;
 std::map<std::string, int32_t> Data::errorCountDic;
 Data::Action Data::restartStageHook;
+Data::SaveVersions Data::localWriteVersions;
 
 namespace {
 // Repeats of a reported error beyond this restart the stage.
@@ -59,6 +60,7 @@ std::string savingUser;
 LocalSaveWriter::Write LocalWrite() {
     Data::pbDic[savingUser] = ToJson(Data::pbData);
     Data::prDic[savingUser] = ToJson(Data::prData);
+    Data::localWriteVersions = {Data::pbData.version, Data::prData.version};
     LocalSaveWriter::Write write;
     write.key = DataPath::Get();
     write.files.push_back({LocalSave::PathOf(LocalSave::publicFile), ToJson(Data::pbDic)});

@@ -41,6 +41,12 @@ public:
     // Stack traces already reported or seen, and the repeat count of each reported error.
     static std::unordered_set<std::string> alredayReportList;
     static std::map<std::string, int32_t> errorCountDic;
+    // The record versions of the local write started last: once it has landed, the files hold at least these.
+    struct SaveVersions {
+        int32_t publicVersion = 0;
+        int32_t privateVersion = 0;
+    };
+    static SaveVersions localWriteVersions;
     // Restarts the current stage; set while the game manager exists.
     static Action restartStageHook;
 

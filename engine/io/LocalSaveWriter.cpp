@@ -91,6 +91,7 @@ struct Writer {
     std::optional<Clock::time_point> retryAt;
     std::set<std::string> loggedFailures;
     std::function<Clock::time_point()> clock;
+    std::function<void()> landedObserver;
 };
 
 Writer& TheWriter() {
@@ -137,6 +138,7 @@ bool Land(Writer& writer, bool wait) {
     LocalSaveWriter::Source source = std::exchange(writer.flightSource, nullptr);
     if (outcome->written) {
         writer.loggedFailures.clear();
+        if (writer.landedObserver) writer.landedObserver();
         // State is settled before the dones run: they may save or flush again.
         for (const Done& done : dones)
             if (done) done();
@@ -212,6 +214,10 @@ bool LocalSaveWriter::HasAwaitedWrite() {
 bool LocalSaveWriter::Idle() {
     const Writer& writer = TheWriter();
     return !writer.inFlight && !writer.pending;
+}
+
+void LocalSaveWriter::SetLandedObserver(std::function<void()> observer) {
+    TheWriter().landedObserver = std::move(observer);
 }
 
 void LocalSaveWriter::SetClockForTests(std::function<Clock::time_point()> clock) {

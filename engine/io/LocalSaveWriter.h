@@ -48,6 +48,8 @@ public:
     static bool HasAwaitedWrite();
     // Nothing pending and nothing in flight.
     static bool Idle();
+    // Runs on the main thread each time a write has landed, before its dones; empty for none.
+    static void SetLandedObserver(std::function<void()> observer);
 
     // Test hooks: the clock the gap and the retry timer read, and what writes one file's bytes (called on the
     // writer thread; the default is AtomicFile::Write). Empty restores the default. Set them while Idle.

@@ -39,6 +39,7 @@ protected:
         Engine::Reset();
         LocalSaveWriter::SetClockForTests({});
         LocalSaveWriter::SetFileWriterForTests({});
+        LocalSaveWriter::SetLandedObserver({});
         Debug::RemoveHandler(handler);
         Debug::ResetForTests();
     }
@@ -188,6 +189,25 @@ TEST_F(LocalSaveWriterTest, AFailedWriteIsRetriedWithItsStateAndDoneRunsAfterIt)
     EXPECT_TRUE(done);
     EXPECT_EQ(OnDisk("pbdata"), 7);
     EXPECT_EQ(OnDisk("prdata"), 7);
+}
+
+// The landed observer hears of each write once its bytes are on disk, before the write's dones, and never of a
+// failed one.
+TEST_F(LocalSaveWriterTest, TheLandedObserverHearsOfEachWriteOnDiskButNotOfAFailedOne) {
+    std::vector<std::string> heard;
+    LocalSaveWriter::SetLandedObserver([&] { heard.push_back("landed " + std::to_string(OnDisk("prdata"))); });
+    disk.FailNext(1);
+    Change([&] { heard.push_back("done"); });
+    Frame();
+    WaitForLanding();
+    Frame();
+    EXPECT_TRUE(heard.empty()) << heard.front();
+
+    now += 1s;
+    Frame();
+    WaitForLanding();
+    Frame();
+    EXPECT_EQ(heard, (std::vector<std::string>{"landed 1", "done"}));
 }
 
 // After a failure the next save retries as well, within the usual gap rather than the retry timer.
