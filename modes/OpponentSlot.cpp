@@ -1,5 +1,6 @@
 #include "modes/OpponentSlot.h"
 
+#include "data/DBManager.h"
 #include "data/LanguageManager.h"
 #include "engine/text/Formatter.h"
 #include "modes/PvpPop.h"
@@ -14,9 +15,12 @@ void OpponentSlot::UpdateSlot(const std::optional<PublicUserInfoData>& data, int
         return;
     }
     gameObject().SetActive(true);
-    // Profile pictures are puppy ids; the sprite lists are not in the tables yet, so the names are made here.
-    if (Image* picture = puppyImage.Get()) picture->sprite = "profile_" + std::to_string(data->profileIndex);
-    if (Image* frame = puppyGradeImage.Get()) frame->sprite = "profile_grade_" + std::to_string(data->profileIndex);
+    // Profile pictures are puppy ids.
+    if (const DBManager* store = DBManager::Instance()) {
+        if (Image* picture = puppyImage.Get()) picture->sprite = store->GetProfileSprite(data->profileIndex, true);
+        if (Image* frame = puppyGradeImage.Get())
+            frame->sprite = store->GetProfileGradeSprite(data->profileIndex, true);
+    }
     if (auto* text = levelText.Get()) text->SetText("Lv." + std::to_string(data->level));
     if (auto* text = nameText.Get()) text->SetText(LanguageManager::GetDefaultNick(data->nickname.value_or("")));
     if (auto* text = scoreText.Get()) text->SetText(Formatter::FormatNumber(newScore, "N0"));
