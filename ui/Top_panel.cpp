@@ -210,8 +210,8 @@ void Top_panel::ExpValuSetting() {
 void Top_panel::ProfileSetting(int index) {
     const DBManager* store = DBManager::Instance();
     if (!store) return;
-    if (Image* frame = profileGradeImage.Get()) frame->sprite = store->GetProfileGradeSprite(index, false);
-    if (Image* picture = profilePuppyImage.Get()) picture->sprite = store->GetProfileSprite(index, false);
+    if (Image* frame = profileGradeImage.Get()) frame->sprite = store->GetProfileGradeSprite(index, true);
+    if (Image* picture = profilePuppyImage.Get()) picture->sprite = store->GetProfileSprite(index, true);
 }
 
 void Top_panel::SetNextStepText() {
