@@ -1,11 +1,11 @@
 #include "modes/OpponentSlot.h"
 
-#include "data/DBManager.h"
 #include "data/LanguageManager.h"
 #include "engine/text/Formatter.h"
 #include "modes/PvpPop.h"
 #include "modes/PvpResultPop.h"
 #include "social/FriendProfilePanel.h"
+#include "social/ProfilePuppyObject.h"
 
 void OpponentSlot::UpdateSlot(const std::optional<PublicUserInfoData>& data, int newScore) {
     publicUserInfoData = data;
@@ -16,11 +16,9 @@ void OpponentSlot::UpdateSlot(const std::optional<PublicUserInfoData>& data, int
     }
     gameObject().SetActive(true);
     // Profile pictures are puppy ids.
-    if (const DBManager* store = DBManager::Instance()) {
-        if (Image* picture = puppyImage.Get()) picture->sprite = store->GetProfileSprite(data->profileIndex, true);
-        if (Image* frame = puppyGradeImage.Get())
-            frame->sprite = store->GetProfileGradeSprite(data->profileIndex, true);
-    }
+    if (Image* picture = puppyImage.Get())
+        picture->sprite = ProfilePuppyObject::PictureSprite(data->profileIndex, true);
+    if (Image* frame = puppyGradeImage.Get()) frame->sprite = ProfilePuppyObject::FrameSprite(data->profileIndex, true);
     if (auto* text = levelText.Get()) text->SetText("Lv." + std::to_string(data->level));
     if (auto* text = nameText.Get()) text->SetText(LanguageManager::GetDefaultNick(data->nickname.value_or("")));
     if (auto* text = scoreText.Get()) text->SetText(Formatter::FormatNumber(newScore, "N0"));
