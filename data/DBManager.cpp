@@ -5,6 +5,7 @@
 #include "data/Data.h"
 #include "data/LanguageManager.h"
 #include "data/RelicData.h"
+#include "data/SpriteLists.h"
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
@@ -24,6 +25,27 @@ std::vector<std::string> SplitCells(const std::string& row) {
         if (tab == std::string::npos) return cells;
         start = tab + 1;
     }
+}
+
+constexpr int SpecialProfile = 10000;
+constexpr std::size_t SpecialGrade = 3;
+
+// The entry at a position, or the list's first when the position is outside it; fallback for an empty list.
+template <typename T>
+T EntryOr(const std::vector<T>& list, long long position, T fallback) {
+    if (list.empty()) return fallback;
+    if (position < 0 || static_cast<std::size_t>(position) >= list.size()) return list.front();
+    return list[static_cast<std::size_t>(position)];
+}
+
+std::vector<Color> Colors(const std::vector<std::string>& texts) {
+    std::vector<Color> colors;
+    for (const std::string& text : texts) {
+        const std::optional<Color> color = Color::Parse(text);
+        if (!color) Debug::LogError("DBManager: grade colour \"" + text + "\" is no colour");
+        colors.push_back(color.value_or(Color::white()));
+    }
+    return colors;
 }
 
 template <typename T>
@@ -46,6 +68,14 @@ std::vector<std::string> DBManager::DefaultRelicSprites() {
 
 DBManager::DBManager() {
     instance = this;
+    const SpriteLists& art = SpriteLists::BuiltIn();
+    weaponSpriteList = art.List("weaponSpriteList");
+    armorSpriteList = art.List("armorSpriteList");
+    accessorySpriteList = art.List("accessorySpriteList");
+    profilePuppySpriteList = art.List("profilePuppySpriteList");
+    profilePuppySpriteListSpecial = art.List("profilePuppySpriteListSpecial");
+    profileGradeSpriteList = art.List("profileGradeSpriteList");
+    gradeColor = Colors(art.List("gradeColor"));
 }
 
 DBManager::~DBManager() {
@@ -121,6 +151,46 @@ std::optional<int> DBManager::GetUnitOrderIndex(int index) const {
     const NewPuppyInfo& row = puppyInfoList[static_cast<std::size_t>(position)];
     if (row.index != index) return std::nullopt;
     return row.orderIndex;
+}
+
+std::string DBManager::GetEquipmentSprite(int itemType, int convertedIndex) const {
+    switch (itemType) {
+        case 0:
+            return EntryOr(weaponSpriteList, convertedIndex, std::string());
+        case 1:
+            return EntryOr(armorSpriteList, convertedIndex, std::string());
+        case 2:
+            return EntryOr(accessorySpriteList, convertedIndex, std::string());
+        default:
+            Debug::LogError("GetEquipmentSprite Error");
+            return {};
+    }
+}
+
+std::string DBManager::GetProfileSprite(int index, bool convert) const {
+    const std::string first = EntryOr(profilePuppySpriteList, 0, std::string());
+    if (index >= SpecialProfile) {
+        const long long special = static_cast<long long>(index) - SpecialProfile;
+        if (static_cast<std::size_t>(special) >= profilePuppySpriteListSpecial.size()) return first;
+        return profilePuppySpriteListSpecial[static_cast<std::size_t>(special)];
+    }
+    return EntryOr(profilePuppySpriteList, convert ? GetConvertUnitIndex(index) : index, first);
+}
+
+std::string DBManager::GetProfileGradeSprite(int index, bool convert) const {
+    const std::string first = EntryOr(profileGradeSpriteList, 0, std::string());
+    if (index >= SpecialProfile) return EntryOr(profileGradeSpriteList, SpecialGrade, first);
+    const int position = convert ? GetConvertUnitIndex(index) : index;
+    if (position < 0 || static_cast<std::size_t>(position) >= puppyInfoList.size()) return first;
+    return EntryOr(profileGradeSpriteList, puppyInfoList[static_cast<std::size_t>(position)].gradeIndex, first);
+}
+
+Color DBManager::GetGradeColor(int index, bool convert) const {
+    if (index >= SpecialProfile) return EntryOr(gradeColor, SpecialGrade, Color::white());
+    const int position = convert ? GetConvertUnitIndex(index) : index;
+    if (position < 0 || static_cast<std::size_t>(position) >= puppyInfoList.size())
+        return EntryOr(gradeColor, 0, Color::white());
+    return EntryOr(gradeColor, puppyInfoList[static_cast<std::size_t>(position)].gradeIndex, Color::white());
 }
 
 std::string DBManager::Language_converter(int index) const {

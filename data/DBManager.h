@@ -37,6 +37,7 @@
 #include "data/WeaponData.h"
 #include "data/WeeklyQuestData.h"
 #include "engine/core/Behaviour.h"
+#include "engine/ui/Color.h"
 
 // The table store: every parsed game table, the translation dictionaries, the stat caps and the experience table
 // of the party level, filled once by the table readers at start-up. It lives on the loading scene's object and is
@@ -101,6 +102,15 @@ public:
     std::unordered_map<int32_t, TranslateData> translateIndexDic;
     // The relic pictures that come with the build.
     std::vector<std::string> relicSpriteList = DefaultRelicSprites();
+    // Picture lists from the built-in sprite lists: equipment by list position, portraits by puppy list position
+    // (the special ones by profile id - 10000), frames and colours by grade.
+    std::vector<std::string> weaponSpriteList;
+    std::vector<std::string> armorSpriteList;
+    std::vector<std::string> accessorySpriteList;
+    std::vector<std::string> profilePuppySpriteList;
+    std::vector<std::string> profilePuppySpriteListSpecial;
+    std::vector<std::string> profileGradeSpriteList;
+    std::vector<Color> gradeColor;
 
     // Highest levels of the gold upgrades and stat points a player can reach.
     int32_t upgradeAttackDamageMax = 15000;
@@ -143,6 +153,19 @@ public:
 
     // Display order of the puppy (or mate: they share ids) with this id; none when no row has it.
     std::optional<int> GetUnitOrderIndex(int index) const;
+
+    // Art lookups. A position outside its list gives the list's first entry; an empty list gives no picture
+    // (white for a colour).
+    // The weapon (0), armor (1) or accessory (2) picture; another type logs "GetEquipmentSprite Error" and gives
+    // no picture.
+    std::string GetEquipmentSprite(int itemType, int convertedIndex) const;
+    // The portrait of a puppy list position (a puppy id when convert is set); an id from 10000 on picks a special
+    // portrait. A portrait that is not there gives the first puppy portrait.
+    std::string GetProfileSprite(int index, bool convert) const;
+    // The portrait's frame: by the puppy's grade, entry 3 for the special portraits.
+    std::string GetProfileGradeSprite(int index, bool convert) const;
+    // The colour of the puppy's grade, entry 3 for the special portraits.
+    Color GetGradeColor(int index, bool convert) const;
 
     // The current language's text of a translation index.
     std::string Language_converter(int index) const;

@@ -188,8 +188,7 @@ void DungeonBuddyPop::RefreshList() {
 
 void DungeonBuddyPop::SetupPop(const NewPuppyInfo& puppy, const MateData& mate) {
     if (GameObject* detail = detailRect.Get()) detail->SetActive(true);
-    puppyidx = DungeonBuddyList::PuppyPosition(puppy);
-    mateidx = DungeonBuddyList::MatePosition(mate);
+    ChoosePair(DungeonBuddyList::PuppyPosition(puppy), DungeonBuddyList::MatePosition(mate), mate.gradeIndex);
     currentBuddyListIdx = 0;
     for (std::size_t i = 0; i < dungeonBuddyLists.size(); ++i) {
         const DungeonBuddyList* row = dungeonBuddyLists[i].Get();
@@ -198,8 +197,6 @@ void DungeonBuddyPop::SetupPop(const NewPuppyInfo& puppy, const MateData& mate) 
             break;
         }
     }
-    unitIndex = puppyidx;
-    gradeidx = mate.gradeIndex;
     if (Image* image = puppyImg.Get()) image->sprite = ItemSprites::Puppy(puppyidx);
     if (Image* image = mateImg.Get()) image->sprite = ItemSprites::Mate(mateidx);
     if (TextMeshPro_OutlineObject* name = nameTxt.Get()) name->SetText(mate.NameTranslate());
@@ -252,6 +249,17 @@ void DungeonBuddyPop::_OnClickLeftButton() {
 }
 
 void DungeonBuddyPop::_OnClickStart() {
+    StartRescue(*this);
+}
+
+void DungeonBuddyPop::ChoosePair(int puppyPosition, int matePosition, int grade) {
+    puppyidx = puppyPosition;
+    mateidx = matePosition;
+    unitIndex = puppyPosition;
+    gradeidx = grade;
+}
+
+void DungeonBuddyPop::StartRescue(Popups& from) {
     if (JailTickets() <= 0) {
         if (UIManager* ui = UIManager::Instance()) ui->SetVisibleSimpleNotice("You have no ticket");
         return;
@@ -265,7 +273,7 @@ void DungeonBuddyPop::_OnClickStart() {
         return;
     }
     if (UIManager* ui = UIManager::Instance()) ui->OnClickDungeonPanel();
-    Hide(false);
+    from.Hide(false);
     if (GameManager* manager = GameManager::Instance()) manager->ChangeGameMode(5);
     if (Dungeon_panel* hub = Dungeon_panel::Instance()) hub->currentDungeonIndex = DungeonIndex;
     QuorServer::UseItemLog(ItemInfoType::JailTicket, 1, ItemRoute::DungeonJail, std::nullopt);

@@ -63,6 +63,11 @@ public:
     void _OnClickRightButton();
     void _OnClickLeftButton();
     void _OnClickStart();
+    // The rescue of the chosen pair, entered from the pop-up from (this one or the older entry panel), which hides.
+    // Without a jail ticket only the notice shows.
+    void StartRescue(Popups& from);
+    // Chooses the pair for the rescue without the detail view: the puppy's and the mate's list positions.
+    void ChoosePair(int puppyPosition, int matePosition, int grade);
     void OnClickHelp();
     void _OnClickExit();
 

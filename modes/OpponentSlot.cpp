@@ -5,6 +5,7 @@
 #include "modes/PvpPop.h"
 #include "modes/PvpResultPop.h"
 #include "social/FriendProfilePanel.h"
+#include "social/ProfilePuppyObject.h"
 
 void OpponentSlot::UpdateSlot(const std::optional<PublicUserInfoData>& data, int newScore) {
     publicUserInfoData = data;
@@ -14,9 +15,10 @@ void OpponentSlot::UpdateSlot(const std::optional<PublicUserInfoData>& data, int
         return;
     }
     gameObject().SetActive(true);
-    // Profile pictures are puppy ids; the sprite lists are not in the tables yet, so the names are made here.
-    if (Image* picture = puppyImage.Get()) picture->sprite = "profile_" + std::to_string(data->profileIndex);
-    if (Image* frame = puppyGradeImage.Get()) frame->sprite = "profile_grade_" + std::to_string(data->profileIndex);
+    // Profile pictures are puppy ids.
+    if (Image* picture = puppyImage.Get())
+        picture->sprite = ProfilePuppyObject::PictureSprite(data->profileIndex, true);
+    if (Image* frame = puppyGradeImage.Get()) frame->sprite = ProfilePuppyObject::FrameSprite(data->profileIndex, true);
     if (auto* text = levelText.Get()) text->SetText("Lv." + std::to_string(data->level));
     if (auto* text = nameText.Get()) text->SetText(LanguageManager::GetDefaultNick(data->nickname.value_or("")));
     if (auto* text = scoreText.Get()) text->SetText(Formatter::FormatNumber(newScore, "N0"));

@@ -59,8 +59,8 @@ OpponentSlot& MakeCard(GameObject& parent, const std::string& name, const std::s
     });
     card.lobby = &pop;
     GameObject& node = body.gameObject();
-    card.puppyImage = &Picture("puppyImage", node, "profile_0", "PvpPop.cardPicture", false);
-    card.puppyGradeImage = &Picture("puppyGradeImage", node, "profile_grade_0", "PvpPop.cardPicture", false);
+    card.puppyImage = &Picture("puppyImage", node, "profilePuppySpriteList_0", "PvpPop.cardPicture", false);
+    card.puppyGradeImage = &Picture("puppyGradeImage", node, "profileGradeSpriteList_0", "PvpPop.cardPicture", false);
     card.tierImage = &Picture("tierImage", node, pop.tierSpriteList[0], "PvpPop.cardTier", false);
     card.levelText = &Label("levelText", node, "PvpPop.cardLevel");
     card.nameText = &Label("nameText", node, "PvpPop.cardName");

@@ -25,6 +25,9 @@ constexpr const char* SubscriptionModel = "subscriptionpuppyclub";
 // Pickup packages count per banner, which a closed screen does not know.
 constexpr int FirstPickupCard = 62;
 constexpr int LastPickupCard = 64;
+// The tester's first-purchase reward: the package reward code of a puppy of grade 2, ten of them.
+constexpr int32_t GradeTwoPuppyCode = 19;
+constexpr int64_t TesterPuppies = 10;
 
 bool IsDevelopmentBuild() {
     return ENV::now().versionNick == "dev";
@@ -149,6 +152,19 @@ bool IAPFunctions::GrantProduct(const Store::Purchase& purchase) {
     return true;
 }
 
+void IAPFunctions::GetReward() {
+    ProductData reward;
+    reward.rewardTypeList = {GradeTwoPuppyCode};
+    reward.rewardIndexList = {0};
+    reward.rewardValueList = {TesterPuppies};
+    std::vector<ItemObjectInfo> infos;
+    std::vector<ItemLogData> logs;
+    PackageObject::GetReward(reward, -1, infos, logs, [] {
+        Data::SaveLocal();
+        if (Top_panel* top = Top_panel::Instance()) top->UserGoodsSetting();
+    });
+}
+
 std::vector<std::string> IAPFunctions::TakeReports() {
     return std::exchange(reports, {});
 }
@@ -156,7 +172,6 @@ std::vector<std::string> IAPFunctions::TakeReports() {
 void IAPFunctions::ResetForTests() {
     thisProductData.reset();
     OnBuySuccessProccess = nullptr;
-    rewardGrants = 0;
     testerPurchaseLog = nullptr;
     open.reset();
     waiting.clear();

@@ -24,16 +24,16 @@ public:
     // The grant action, run once when the purchase is accepted; empty when none is set.
     static inline Action OnBuySuccessProccess;
 
-    // Tester hooks: the developer tools set the purchase log; the first-purchase grant only counts so far.
-    static inline int rewardGrants = 0;
+    // Tester hook: the developer tools set the purchase log.
     static inline std::function<void(const ProductData& product)> testerPurchaseLog;
 
     // The store's completion: records, then grants with the grant action and runs Success.
     static void _SuccessBuy(const Store::Purchase& product, Action Success = {});
     // The store's failure: empties the grant action and the pending product, and logs the reason.
     static void _FailBuy(const std::string& productId, Store::FailureReason reason);
-    // The first-purchase reward grant, without a purchase.
-    static void GetReward() { ++rewardGrants; }
+    // The developer panel's first-purchase reward, without a purchase: ten puppies of grade 2 drawn as the
+    // packages draw them, shown, logged and saved.
+    static void GetReward();
     // Called by the package and shop purchase grants once the purchase is granted.
     static void LogTesterPurchase(const ProductData& product) {
         if (testerPurchaseLog) testerPurchaseLog(product);

@@ -2,6 +2,7 @@
 
 #include "engine/ui/RectTransform.h"
 #include "growth/GrowthUi.h"
+#include "social/ProfilePuppyObject.h"
 #include "ui/UiLayout.h"
 
 namespace ChatRowParts {
@@ -35,7 +36,6 @@ void ShowVariant(GameObject* shown, GameObject* hidden, float left, float right)
 }
 
 std::string ProfileSprite(int profile) {
-    // The portrait art lists are not in the table store yet: the picture is named after the index.
-    return "profilePuppySpriteList_" + std::to_string(profile);
+    return ProfilePuppyObject::PictureSprite(profile, true);
 }
 }  // namespace ChatRowParts

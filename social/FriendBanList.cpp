@@ -23,6 +23,7 @@ void FriendBanList::ShowBanList() {
 
 void FriendBanList::Setup(const PublicUserInfoData& data) {
     ShowRow(data);
+    ShowGradeFrame();
 }
 
 void FriendBanList::_OnClickDelete() {

@@ -12,6 +12,7 @@
 #include "social/Chat.h"
 #include "social/ChatRowParts.h"
 #include "social/FriendPanelV2.h"
+#include "social/ProfilePuppyObject.h"
 #include "ui/UiLayout.h"
 
 namespace {
@@ -118,7 +119,7 @@ void FriendChatList::Setup(const ChatRecieveProtocol& message) {
     if (Chat::IsBlocked(message)) return;
     protocol = message;
     if (Image* picture = profileImage.Get()) picture->sprite = ChatRowParts::ProfileSprite(message.profile);
-    if (Image* frame = gradeImage.Get()) frame->sprite = "profileGradeSpriteList_" + std::to_string(message.profile);
+    if (Image* frame = gradeImage.Get()) frame->sprite = ProfilePuppyObject::FrameSprite(message.profile, true);
     // An instant no date can hold shows as its raw ticks.
     if (RichText* time = timetext.Get())
         time->text = message.sendMsgTime > 0 && message.sendMsgTime <= DateTime::MaxValue().Ticks()

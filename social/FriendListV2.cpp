@@ -95,6 +95,7 @@ void FriendListV2::SetOnlineState() {
 
 void FriendListV2::Setup(const PublicUserInfoData& data) {
     ShowRow(data);
+    ShowGradeFrame();
     ShowHeart();
 }
 

@@ -7,6 +7,7 @@
 #include "engine/ui/RichText.h"
 #include "social/FriendProfilePanel.h"
 #include "social/FriendRow.h"
+#include "social/ProfilePuppyObject.h"
 #include "ui/TextMeshPro_OutlineObject.h"
 #include "ui/UIManager.h"
 #include "ui/Uianimation_contorller.h"
@@ -68,6 +69,9 @@ std::string FriendObject::GetFriendRank(int rank) {
 
 void FriendObject::InitializeObject(int buttonPanelIndex, const PublicUserInfoData& data) {
     publicUserInfoData = data;
+    if (Image* picture = profileImage.Get()) picture->sprite = ProfilePuppyObject::PictureSprite(data.profileIndex, true);
+    if (Image* frame = profileGradeImage.Get())
+        frame->sprite = ProfilePuppyObject::FrameSprite(data.profileIndex, true);
     SetText(levelText, Formatter::Format("<color=orange>Lv. {0}</color>", {data.level}));
     SetText(nicknameText, RichText::Escape(LanguageManager::GetDefaultNick(data.nickname.value_or(""))));
     SetText(rankText, GetFriendRank(data.rank));

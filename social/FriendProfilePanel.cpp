@@ -14,6 +14,7 @@
 #include "growth/GrowthUi.h"
 #include "social/Friend.h"
 #include "social/InstanceFrendPanel.h"
+#include "social/ProfilePuppyObject.h"
 #include "ui/PopupRef.h"
 #include "ui/PopupRegistry.h"
 #include "ui/TextMeshPro_OutlineObject.h"
@@ -120,8 +121,8 @@ void FriendProfilePanel::SetVisiblePanel(int toggle) {
 void FriendProfilePanel::InitializePanel(const std::optional<PublicUserInfoData>& profile, bool isShowAddButton) {
     publicUserInfo = profile;
     const int picture = profile ? profile->profileIndex : 0;
-    if (Image* frame = gradeFrame.Get()) frame->sprite = "profileGradeSpriteList_" + std::to_string(picture);
-    if (Image* image = profileImage.Get()) image->sprite = "profilePuppySpriteList_" + std::to_string(picture);
+    if (Image* frame = gradeFrame.Get()) frame->sprite = ProfilePuppyObject::FrameSprite(picture, true);
+    if (Image* image = profileImage.Get()) image->sprite = ProfilePuppyObject::PictureSprite(picture, true);
     if (TextMeshPro_OutlineObject* text = levelText.Get())
         text->SetText(Formatter::Format("<color=orange>Lv. {0}</color>", {profile ? profile->level : 0}));
     if (TextMeshPro_OutlineObject* text = nicknameText.Get())

@@ -30,6 +30,7 @@ void FriendRecieveList::GetRecieveList() {
 
 void FriendRecieveList::Setup(const PublicUserInfoData& data) {
     ShowRow(data);
+    ShowGradeColour();
 }
 
 void FriendRecieveList::_OnClickOK() {

@@ -32,6 +32,7 @@ void FriendRecommendList::FindUser(const std::string& nick) {
 
 void FriendRecommendList::Setup(const PublicUserInfoData& data) {
     ShowRow(data);
+    ShowGradeColour();
 }
 
 void FriendRecommendList::_OnClickAddFriend() {

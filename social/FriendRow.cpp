@@ -1,5 +1,6 @@
 #include "social/FriendRow.h"
 
+#include "data/DBManager.h"
 #include "data/DateText.h"
 #include "data/LanguageManager.h"
 #include "data/TIME_MAXIMUM.h"
@@ -7,6 +8,7 @@
 #include "engine/text/Formatter.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "social/ProfilePuppyObject.h"
 #include "ui/UiLayout.h"
 
 std::string FriendRow::GetFriendRank(int rank) {
@@ -22,10 +24,23 @@ std::string FriendRow::LoginAgo(const std::string& lastLogin) {
 
 void FriendRow::ShowProfile(const PublicUserInfoData& data) {
     publicUserInfoData = data;
+    if (Image* picture = profileImage.Get())
+        picture->sprite = ProfilePuppyObject::PictureSprite(data.profileIndex, true);
     if (RichText* text = timetext.Get()) text->text = LoginAgo(data.lastlogintime.value_or(""));
     if (RichText* text = levelText.Get()) text->text = Formatter::Format("Lv. {0}", {data.level});
     if (RichText* text = nickText.Get()) text->text = RichText::Escape(LanguageManager::GetDefaultNick(data.nickname.value_or("")));
     if (RichText* text = rankText.Get()) text->text = GetFriendRank(data.rank);
+}
+
+void FriendRow::ShowGradeFrame() {
+    if (Image* frame = gradeImage.Get())
+        frame->sprite = ProfilePuppyObject::FrameSprite(publicUserInfoData.profileIndex, true);
+}
+
+void FriendRow::ShowGradeColour() {
+    const DBManager* store = DBManager::Instance();
+    if (Image* frame = gradeImage.Get(); frame && store)
+        frame->color = store->GetGradeColor(publicUserInfoData.profileIndex, true);
 }
 
 void FriendRow::AddProfileWidgets(GameObject& row, FriendRow& target, const std::string& layout) {

@@ -36,8 +36,12 @@ public:
     std::string ownerUUID() const { return publicUserInfoData.ownerUUID.value_or(""); }
 
 protected:
-    // Keeps data and fills the shared texts; the rank label only on rows that have one.
+    // Keeps data and fills the portrait and the shared texts; the rank label only on rows that have one.
     void ShowProfile(const PublicUserInfoData& data);
+    // The portrait's frame by its puppy's grade: the frame picture (friends, blocked players), or the grade's
+    // colour over the row's own frame (requests, recommendations).
+    void ShowGradeFrame();
+    void ShowGradeColour();
     // Places row by layout and adds the shared widgets; rows with a rank label add it themselves.
     static void AddProfileWidgets(GameObject& row, FriendRow& target, const std::string& layout);
     static Button& AddButton(GameObject& row, const std::string& name, const std::string& layout);

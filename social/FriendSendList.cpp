@@ -24,6 +24,7 @@ void FriendSendList::GetSendList() {
 
 void FriendSendList::Setup(const PublicUserInfoData& data) {
     ShowRow(data);
+    ShowGradeColour();
 }
 
 void FriendSendList::_OnClickNo() {

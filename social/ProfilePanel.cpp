@@ -478,7 +478,7 @@ void ProfilePanel::OnClickChangeProfileButton() {
     else if (db)
         user.profileImageIndex = db->GetReverseConvertUnitIndex(profileIndex);
     ShowPicture(profileFrame.Get(), profileImage.Get());
-    if (Top_panel* top = Top_panel::Instance()) top->ProfileSetting(PositionOf(user.profileImageIndex));
+    if (Top_panel* top = Top_panel::Instance()) top->ProfileSetting(user.profileImageIndex);
     Data::SaveLocal();
     OnClickChangeProfilePanelCloseButton();
 }

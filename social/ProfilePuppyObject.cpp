@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "data/DBManager.h"
 #include "data/Data.h"
 #include "growth/GrowthUi.h"
 #include "social/ProfilePanel.h"
@@ -19,6 +20,16 @@ ProfilePuppyObject& ProfilePuppyObject::Create(GameObject& parent) {
     cell.lockCover =
         &Picture("lockCover", frame.gameObject(), "profile_lock", "ProfilePuppyObject.picture", false).gameObject();
     return cell;
+}
+
+std::string ProfilePuppyObject::FrameSprite(int index, bool convert) {
+    const DBManager* store = DBManager::Instance();
+    return store ? store->GetProfileGradeSprite(index, convert) : std::string();
+}
+
+std::string ProfilePuppyObject::PictureSprite(int index, bool convert) {
+    const DBManager* store = DBManager::Instance();
+    return store ? store->GetProfileSprite(index, convert) : std::string();
 }
 
 bool ProfilePuppyObject::IsOwned(int index) {

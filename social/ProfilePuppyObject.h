@@ -30,8 +30,10 @@ public:
     static bool IsOwned(int index);
     // The frame and picture of the puppy at a list position, or of a special profile. The portrait art lists are
     // not in the table store yet; the pictures are named after the position.
-    static std::string FrameSprite(int index) { return "profileGradeSpriteList_" + std::to_string(index); }
-    static std::string PictureSprite(int index) { return "profilePuppySpriteList_" + std::to_string(index); }
+    // The portrait's frame and picture from the table store, by list position (by puppy id when convert is set) or
+    // special profile id; none without a store.
+    static std::string FrameSprite(int index, bool convert = false);
+    static std::string PictureSprite(int index, bool convert = false);
 
 private:
     int unitIndex = 0;

@@ -10,14 +10,14 @@
 #include "growth/GrowthUi.h"
 #include "social/Friend.h"
 #include "social/FriendProfilePanel.h"
+#include "social/ProfilePuppyObject.h"
 #include "social/RankPop.h"
 #include "ui/UiLayout.h"
 
 namespace {
-// The portrait art lists are not in the table store yet; frame and picture are named after the list position.
 void ShowProfile(RankList& row, int position) {
-    if (Image* frame = row.profileFrame.Get()) frame->sprite = "profileGradeSpriteList_" + std::to_string(position);
-    if (Image* picture = row.profileImage.Get()) picture->sprite = "profilePuppySpriteList_" + std::to_string(position);
+    if (Image* frame = row.profileFrame.Get()) frame->sprite = ProfilePuppyObject::FrameSprite(position);
+    if (Image* picture = row.profileImage.Get()) picture->sprite = ProfilePuppyObject::PictureSprite(position);
 }
 
 // The profile index of a rank entry's extra text read as an integer; 0 where it is none.

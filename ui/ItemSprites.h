@@ -2,7 +2,8 @@
 #include <string>
 
 // Sprite names of the pictures that reward cells, info pop-ups and flying icons show. The art is the renderer's;
-// the names follow one scheme so that every list position has its picture: "<list>_<position>".
+// the names follow one scheme so that every list position has its picture: "<list>_<position>". Equipment
+// pictures come from the table store's lists.
 class ItemSprites {
 public:
     // Grade backgrounds, by grade 0-4.
@@ -13,22 +14,11 @@ public:
     static std::string Puppy(int position) { return Indexed("puppy", position); }
     static std::string Mate(int position) { return Indexed("mate", position); }
     static std::string Skill(int position) { return Indexed("skill", position); }
-    // Weapon, armour or accessory at a list position; empty for another type.
-    static std::string Equipment(int equipmentType, int position) {
-        switch (equipmentType) {
-            case 0:
-                return Indexed("weapon", position);
-            case 1:
-                return Indexed("armor", position);
-            case 2:
-                return Indexed("accessory", position);
-            default:
-                return {};
-        }
-    }
+    // Weapon (0), armour (1) or accessory (2) at a list position, from the table store's picture lists; none
+    // without a store.
+    static std::string Equipment(int equipmentType, int position);
     static std::string SummonTicket(int summonKind) { return Indexed("summon_ticket", summonKind); }
     static std::string DungeonTicket(int dungeonKind) { return Indexed("dungeon_ticket", dungeonKind); }
-    static std::string Profile(int index) { return Indexed("profile", index); }
     // Flying reward icon, by icon type.
     static std::string Particle(int type) { return Indexed("item_particle", type); }
 

@@ -159,7 +159,8 @@ bool Item_Object::InitializeObjectByReward(int itemType, int equipmentType, int 
             HideGradeWord();
             break;
         case 19:
-            ShowPicture(itemImage.Get(), ItemSprites::Profile(itemIndex));
+            if (const DBManager* store = DBManager::Instance())
+                ShowPicture(itemImage.Get(), store->GetProfileSprite(itemIndex, true));
             HideGradeWord();
             break;
         default:  // experience (7), 11-15 and unknown kinds draw no picture

@@ -208,10 +208,10 @@ void Top_panel::ExpValuSetting() {
 }
 
 void Top_panel::ProfileSetting(int index) {
-    // The portrait art lists are not in the table store yet; the frame and the picture are named after the
-    // profile index until they are.
-    if (Image* frame = profileGradeImage.Get()) frame->sprite = "profileGradeSpriteList_" + std::to_string(index);
-    if (Image* picture = profilePuppyImage.Get()) picture->sprite = "profilePuppySpriteList_" + std::to_string(index);
+    const DBManager* store = DBManager::Instance();
+    if (!store) return;
+    if (Image* frame = profileGradeImage.Get()) frame->sprite = store->GetProfileGradeSprite(index, true);
+    if (Image* picture = profilePuppyImage.Get()) picture->sprite = store->GetProfileSprite(index, true);
 }
 
 void Top_panel::SetNextStepText() {

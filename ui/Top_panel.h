@@ -92,6 +92,7 @@ public:
     void UserGoodsSetting();
     void GoldValueSetting(int64_t gold);
     void ExpValuSetting();
+    // The portrait and its frame of a puppy id (or a special profile id).
     void ProfileSetting(int index);
     void SetNextStepText();
     void AddSimpleNotice(SimpleNotice type, const std::string& text);

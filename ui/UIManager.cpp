@@ -449,9 +449,7 @@ Routine UIManager::cover_animation() {
 void UIManager::InitializeMainUi() {
     Top_panel* top = Top_panel::Instance();
     if (!top) return;
-    const DBManager* db = DBManager::Instance();
-    const int profile = Data::pbData.newUserInfo.profileImageIndex;
-    top->ProfileSetting(db ? db->GetConvertUnitIndex(profile) : profile);
+    top->ProfileSetting(Data::pbData.newUserInfo.profileImageIndex);
 }
 
 void UIManager::Damage_text_init(const GameObject& pos, const std::string& value, bool isCritical,

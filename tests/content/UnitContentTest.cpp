@@ -174,4 +174,20 @@ TEST_F(UnitContentTest, TheThirtySkillsNumberedByGradeWithTheirDescriptions) {
     EXPECT_EQ(skills[28].effectType, EffectType::UFO) << "the UFO beam";
     EXPECT_EQ(store->GetConvertSkillIndex(400), 28);
 }
+// Every equipment row and every puppy has its own picture, and every grade its frame and colour.
+TEST_F(UnitContentTest, PictureListsHaveAnEntryForEveryRowAndGrade) {
+    EXPECT_EQ(store->weaponSpriteList.size(), store->weaponList.size());
+    EXPECT_EQ(store->armorSpriteList.size(), store->armorList.size());
+    EXPECT_EQ(store->accessorySpriteList.size(), store->accessoryList.size());
+    EXPECT_EQ(store->profilePuppySpriteList.size(), store->puppyInfoList.size());
+    EXPECT_FALSE(store->profilePuppySpriteListSpecial.empty());
+    EXPECT_EQ(store->profileGradeSpriteList.size(), 5u);
+    EXPECT_EQ(store->gradeColor.size(), 5u);
+    const std::vector<std::string> lists[] = {store->weaponSpriteList, store->armorSpriteList,
+                                              store->accessorySpriteList, store->profilePuppySpriteList};
+    for (const std::vector<std::string>& list : lists) {
+        const std::set<std::string> names(list.begin(), list.end());
+        EXPECT_EQ(names.size(), list.size()) << "a list names one picture twice";
+    }
+}
 }  // namespace

@@ -1,4 +1,5 @@
 #include "battle/SupportUnitObject.h"
+#include "data/DBManager.h"
 #include "data/Data.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/UiInput.h"
@@ -42,6 +43,10 @@ TEST_F(FriendProfilePanelTest, TheProfileShowsThePlayerAndOffersTheRequestOnlyTo
     bo.level = 12;
     bo.profileIndex = 3;
     bo.puppyIndexList = {-1, -1, -1};
+    // Bo's portrait is puppy 3, of grade 2: its frame is the grade's.
+    DBManager pictures;
+    for (int id = 0; id < 4; ++id) pictures.puppyInfoList.emplace_back(id, id + 1);
+    pictures.puppyInfoList[3].gradeIndex = 2;
 
     FriendProfilePanel& profile = *FriendProfilePanel::Get();
     EXPECT_FALSE(profile.selectButton) << "only the boss dungeon's profile confirms a pick";
@@ -63,7 +68,7 @@ TEST_F(FriendProfilePanelTest, TheProfileShowsThePlayerAndOffersTheRequestOnlyTo
     EXPECT_EQ(profile.levelText->text->text, "<color=orange>Lv. 12</color>");
     EXPECT_EQ(RichText::StripTags(profile.nicknameText->text->text), "<i>Bo</i>") << "shown as written";
     EXPECT_EQ(profile.profileImage->sprite, "profilePuppySpriteList_3");
-    EXPECT_EQ(profile.gradeFrame->sprite, "profileGradeSpriteList_3");
+    EXPECT_EQ(profile.gradeFrame->sprite, "profileGradeSpriteList_2");
 
     ASSERT_TRUE(UiInput::TapButton("friendProfilePanel/panel/addFriendButton"));
     Settle();

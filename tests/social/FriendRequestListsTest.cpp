@@ -1,3 +1,6 @@
+#include <tuple>
+
+#include "data/DBManager.h"
 #include "data/Data.h"
 #include "social/FriendBanList.h"
 #include "social/FriendRecieveList.h"
@@ -154,3 +157,27 @@ TEST_F(FriendRequestListsTest, RecommendationsAndSearchesListPlayersToAsk) {
     EXPECT_EQ(Sent(QuorServerFriend::requestFriend).size(), 1u);
 }
 }  // namespace
+
+// Puppy 3 is of grade 2: friends' and blocked players' rows show its grade's frame, requests and recommendations
+// tint their frame with its grade's colour; a special portrait takes entry 3 of both.
+TEST_F(FriendRequestListsTest, EveryRowShowsThePlayersPortraitFramedByItsGrade) {
+    DBManager pictures;
+    for (int id = 0; id < 4; ++id) pictures.puppyInfoList.emplace_back(id, id + 1);
+    pictures.puppyInfoList[3].gradeIndex = 2;
+    const auto Row = [](void (*make)(GameObject&)) -> GameObject& { return GameObject::Instantiate(make); };
+    for (const auto& [id, picture, grade] : {std::tuple{3, "profilePuppySpriteList_3", 2},
+                                            std::tuple{10000, "profilePuppySpriteListSpecial_0", 3}}) {
+        PublicUserInfoData data;
+        data.profileIndex = id;
+        FriendBanList& blocked = *Row(FriendBanList::Template).GetComponent<FriendBanList>();
+        blocked.Setup(data);
+        EXPECT_EQ(blocked.profileImage->sprite, picture);
+        EXPECT_EQ(blocked.gradeImage->sprite, "profileGradeSpriteList_" + std::to_string(grade));
+        FriendRecieveList& received = *Row(FriendRecieveList::Template).GetComponent<FriendRecieveList>();
+        const std::string frame = received.gradeImage->sprite;
+        received.Setup(data);
+        EXPECT_EQ(received.profileImage->sprite, picture);
+        EXPECT_EQ(received.gradeImage->sprite, frame) << "the row keeps its own frame";
+        EXPECT_EQ(received.gradeImage->color, pictures.gradeColor[static_cast<std::size_t>(grade)]);
+    }
+}

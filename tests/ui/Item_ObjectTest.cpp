@@ -62,7 +62,8 @@ TEST_F(Item_ObjectTest, EachRewardKindShowsItsPictureGradeWordAndAmount) {
         {16, -1, 0, "lucky_box", "", "", false},
         {17, -1, 0, "super_puppy_box", "", "", false},
         {18, -1, 0, "roulette_ticket", "", "", false},
-        {19, -1, 4, "profile_4", "", "", false},
+        // The puppy club's portrait, a special profile.
+        {19, -1, 10000, "profilePuppySpriteListSpecial_0", "", "", false},
         {42, -1, 0, "", "", "", false},
     };
     for (const Case& c : cases) {
