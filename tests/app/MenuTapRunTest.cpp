@@ -52,6 +52,9 @@ const MenuEntry SideMenuEntries[] = {
 class MenuTapRun : public testing::Test {
 protected:
     void SetUp() override {
+        const std::string test = testing::UnitTest::GetInstance()->current_test_info()->name();
+        if (test.starts_with("Shots") && !getenv("MENU_SHOTS"))
+            GTEST_SKIP() << "MENU_SHOTS=DIR draws each bottom-menu screen into DIR";
         ASSERT_TRUE(devserver.Running()) << devserver.StartError();
         args = "--headless --fast --no-autoplay --data-dir " + folder.path + " --backend " + devserver.BaseUrl();
         const GameRun::Result first = GameRun::Run(args + " --seconds 30" + GameRun::Taps(GuestLogin()));
@@ -123,7 +126,6 @@ TEST_F(MenuTapRun, EachBottomMenuScreenAndSideMenuEntryOpensByItsTapPath) {
 // With MENU_SHOTS=DIR each bottom-menu screen is drawn at phone size into DIR/menu-NAME.png, one run each.
 TEST_F(MenuTapRun, ShotsOfTheBottomMenuScreens) {
     const char* shots = getenv("MENU_SHOTS");
-    if (!shots) GTEST_SKIP() << "MENU_SHOTS=DIR draws each bottom-menu screen into DIR";
     for (const MenuScreen& screen : BottomScreens) {
         const std::string shot = std::string(shots) + "/menu-" + screen.name + ".png";
         const GameRun::Result one = GameRun::Run(args + " --seconds 22 --size 540x960" +
