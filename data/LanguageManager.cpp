@@ -25,6 +25,11 @@ std::vector<LanguageManager::ExternalTextCall>& Calls() {
     return calls;
 }
 
+std::set<int>& Missing() {
+    static std::set<int> missing;
+    return missing;
+}
+
 // The preference, set back to English when it names a language without texts.
 int CurrentLanguage() {
     PlayerPrefs& prefs = PlayerPrefs::Instance();
@@ -124,7 +129,9 @@ std::string LanguageManager::TextOf(const TranslateData& row) {
 
 std::string LanguageManager::GetTranslate(int index) {
     const TranslateData* row = GetTrData(index);
-    return row ? TextOf(*row) : std::string();
+    std::string text = row ? TextOf(*row) : std::string();
+    if (text.empty() && (!row || !row->english.empty())) Missing().insert(index);
+    return text;
 }
 
 std::string LanguageManager::TranslateSingleWord(const std::string& word) {
@@ -245,8 +252,11 @@ const std::vector<LanguageManager::ExternalTextCall>& LanguageManager::ExternalT
     return Calls();
 }
 
+const std::set<int>& LanguageManager::MissingRows() { return Missing(); }
+
 void LanguageManager::ResetForTests() {
     Calls().clear();
+    Missing().clear();
     Current() = nullptr;
     sttcount = 0;
     sttmp = 0;

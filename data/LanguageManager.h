@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -85,6 +86,9 @@ public:
 
     // Every TranslateExternalText call since the last reset, for tests.
     static const std::vector<ExternalTextCall>& ExternalTextCalls();
+    // The indices GetTranslate was asked for since the last reset that have no row, or an empty cell in the
+    // language then chosen, for tests.
+    static const std::set<int>& MissingRows();
     static void ResetForTests();
 
 private:

@@ -403,6 +403,7 @@ PopPackagesPanel* PopPackagesPanel::Get() {
 void PopPackagesPanel::Show(int /*sortOrder*/) {
     PlaceInTopArea();
     gameObject().SetAsLastSibling();
+    AddBackKeyEntry();
 }
 
 void PopPackagesPanel::OnEnable() {

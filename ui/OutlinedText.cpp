@@ -8,6 +8,12 @@ void OutlinedText::SetText(const std::string& value) {
     if (RichText* copy = outline.Get()) copy->text = value;
 }
 
+void OutlinedText::LateUpdate() {
+    const RichText* shown = text.Get();
+    RichText* copy = outline.Get();
+    if (shown && copy && copy->text != shown->text) copy->text = shown->text;
+}
+
 void OutlinedText::SetSize(float size) {
     if (RichText* shown = text.Get()) shown->fontSize = size;
     if (RichText* copy = outline.Get()) copy->fontSize = size;

@@ -22,6 +22,10 @@ public:
     void SetColor(Color color);
     Color GetColor() const;
 
+    // A screen that translates the visible text alone (its translation list holds only that one) leaves the copy
+    // on the old words: the copy takes the visible text again before the frame is drawn.
+    void LateUpdate() override;
+
 protected:
     OutlinedText() = default;
     // Adds the two texts under object ("outline" first, so it draws behind "text") and wires them.

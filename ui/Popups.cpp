@@ -50,6 +50,10 @@ void Popups::Translate() {
 
 void Popups::Show(int sortOrder) {
     PlaceInShowArea(sortOrder);
+    AddBackKeyEntry();
+}
+
+void Popups::AddBackKeyEntry() {
     if (!isCanBack) return;
     GameManager::AddBackKeyAction([self = ObjectRef<Popups>(this)](bool /*isUserCommand*/) {
         Popups* popup = self.Get();

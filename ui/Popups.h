@@ -72,6 +72,8 @@ protected:
     void PlaceInShowArea(int sortOrder);
     // The top-canvas show step: under the top area, shown, listed; no sort order and no back-key entry.
     void PlaceInTopArea();
+    // Step 6 of Show: while isCanBack, the back key closes the pop-up (unless a lesson's overlay shows).
+    void AddBackKeyEntry();
 
 private:
     void HideSteps(bool runAlarmCheck);

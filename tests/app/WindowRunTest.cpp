@@ -120,7 +120,7 @@ private:
 };
 }  // namespace
 
-TEST(WindowRun, AutoplayDrawsTheHudAndTheMenuButtonOpensTheSideMenu) {
+TEST(WindowRun, AutoplayDrawsTheHudAndALessonsHintOnItsControlAndTheMenuButtonOpensTheSideMenu) {
     if (std::string_view(XVFB_RUN).empty()) {
         GTEST_SKIP() << "xvfb-run is not installed (scripts/setup installs xvfb and xauth): no virtual display for "
                         "the window";
@@ -128,15 +128,28 @@ TEST(WindowRun, AutoplayDrawsTheHudAndTheMenuButtonOpensTheSideMenu) {
     DevServerProcess devserver;
     ASSERT_TRUE(devserver.Running()) << devserver.StartError();
     const TempFolder folder("puppyidle-window");
-    const std::string& dir = folder.path;
-    const std::string common = "--window --fast --data-dir " + dir + " --backend " + devserver.BaseUrl();
+    std::string dir;
+    std::string common;
 
-    // A new player taps through the start and plays for a while.
-    const RunResult first = RunWindow(common + " --autoplay --seconds 103 --screenshot " + dir + "/first.png" +
-                                      " --layout-out " + dir + "/first.json");
-    ASSERT_EQ(first.exitCode, 0) << first.out;
-    ASSERT_NE(first.out.find("scene GameScene"), std::string::npos) << first.out;
-    ASSERT_NE(first.out.find("[103.00] screenshot"), std::string::npos) << first.out;
+    // A new player taps through the start and plays into the first lesson, to the moment its second step points
+    // at the attack row's upgrade button: shown for half a second, from about 91.5 s, but the lesson's start
+    // moves by up to a second from run to run (the stage's fights before it), so a run that missed the step is
+    // tried again from a fresh folder, a bounded number of times.
+    RunResult first;
+    std::string step;
+    for (int attempt = 0; attempt < 4 && step != "tutorial step 2"; ++attempt) {
+        dir = folder.path + "/run" + std::to_string(attempt);
+        common = "--window --fast --data-dir " + dir + " --backend " + devserver.BaseUrl();
+        first = RunWindow(common + " --autoplay --seconds 91.8 --screenshot " + dir + "/first.png" +
+                          " --layout-out " + dir + "/first.json");
+        ASSERT_EQ(first.exitCode, 0) << first.out;
+        ASSERT_NE(first.out.find("scene GameScene"), std::string::npos) << first.out;
+        ASSERT_NE(first.out.find("[91.80] screenshot"), std::string::npos) << first.out;
+        const std::size_t last = first.out.rfind("tutorial step ");
+        ASSERT_NE(last, std::string::npos) << first.out;
+        step = first.out.substr(last, first.out.find('\n', last) - last);
+    }
+    ASSERT_EQ(step, "tutorial step 2") << first.out;
     const Frame hud(dir + "/first.png", dir + "/first.json");
     ASSERT_TRUE(hud.Loaded());
     EXPECT_EQ(hud.width(), 540);
@@ -151,6 +164,21 @@ TEST(WindowRun, AutoplayDrawsTheHudAndTheMenuButtonOpensTheSideMenu) {
     ASSERT_TRUE(button);
     EXPECT_GT(hud.Drawn(*button), Frame::Area(*button) / 2) << *button;
     EXPECT_FALSE(hud.Item("Menu_Hamberg/menuPanel")) << "the side menu is not open yet";
+
+    // The step's touch hint is drawn on the control it names, and the quest chain's panel on the HUD.
+    const std::optional<nlohmann::json> hint = hud.Item("tutorialPanel/stage0TouchAnimation");
+    const std::optional<nlohmann::json> target = hud.Item("upgradeObject0/upgradeButton");
+    ASSERT_TRUE(hint && target);
+    EXPECT_GT(hud.Drawn(*hint), Frame::Area(*hint) / 4) << *hint;
+    const auto& h = (*hint)["rect"];
+    const auto& t = (*target)["rect"];
+    const double x = h[0].get<double>() + h[2].get<double>() / 2, y = h[1].get<double>() + h[3].get<double>() / 2;
+    EXPECT_TRUE(x >= t[0].get<double>() && x <= t[0].get<double>() + t[2].get<double>() &&
+                y >= t[1].get<double>() && y <= t[1].get<double>() + t[3].get<double>())
+        << "the hint's centre " << x << "," << y << " lies on the attack row's button " << *target;
+    const std::optional<nlohmann::json> quests = hud.Item("CanvasRef_Sort_5/tutorialQuestPanel");
+    ASSERT_TRUE(quests);
+    EXPECT_GT(hud.Drawn(*quests), Frame::Area(*quests) / 2) << *quests;
 
     // The returning player, past the tutorial, clicks the middle of the top bar's menu button.
     ASSERT_TRUE(GameRun::EditSaves(dir, GameRun::LearnTutorial));

@@ -35,6 +35,18 @@ TEST_F(OutlinedTextTest, TextAndSizeReachBothTexts) {
     }
 }
 
+// A panel's translation step writes the visible text alone; the outline must not keep drawing the English key.
+TEST_F(OutlinedTextTest, AVisibleTextWrittenAloneReachesTheOutlineBeforeTheNextDraw) {
+    for (OutlinedText* widget : widgets) {
+        widget->SetText("Dungeon");
+        Step(1);
+        widget->text->text = "던전";
+        EXPECT_EQ(widget->outline->text, "Dungeon");
+        Step(1);
+        EXPECT_EQ(widget->outline->text, "던전");
+    }
+}
+
 TEST_F(OutlinedTextTest, ColourKeepsTheOutlineHueAndSharesOnlyTheAlpha) {
     for (OutlinedText* widget : widgets) {
         widget->SetColor(Color(1.0f, 0.0f, 0.0f, 0.5f));

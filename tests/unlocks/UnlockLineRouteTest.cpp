@@ -1,9 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
+#include <map>
+#include <set>
 #include <string>
 #include <vector>
 
+#include "engine/render/DrawListBuilder.h"
+#include "engine/ui/Button.h"
 #include "growth/Library_panel.h"
 #include "minigames/RambleMenu.h"
 #include "modes/Dungeon_panel.h"
@@ -172,5 +177,115 @@ TEST_F(UnlockLineRouteTest, EachHudShortcutOpensItsScreen) {
         StepSeconds(Settle);
         EXPECT_TRUE(c.opened());
         CloseEveryPopup(Settle);
+    }
+}
+
+// Every button of the bottom bar, the side menu, the top bar and the HUD opens the screen its table row names, and
+// every such button has a row: a button added later without a route fails here.
+TEST_F(UnlockLineRouteTest, EveryBottomBarSideMenuTopBarAndHudButtonOpensItsScreen) {
+    const auto bottomPanel = [](const char* name) {
+        return [name] { return PanelShown(name) && UIManager::Instance()->active_bottom_panel; };
+    };
+    const std::map<std::string, std::function<bool()>> routes = {
+        // The bottom bar; the upgrade button is the home view: no menu panel over the upgrade rows.
+        {"bottom_panel/upgradeButton", [] { return !UIManager::Instance()->active_bottom_panel; }},
+        {"bottom_panel/libraryButton", bottomPanel("libraryPanel")},
+        {"bottom_panel/skillButton", bottomPanel("skill_select_panel")},
+        {"bottom_panel/mateButton", bottomPanel("matePanel")},
+        {"bottom_panel/dungeonButton", [] { return PanelShown("dungeon_panel") && !MiniGameView(); }},
+        {"bottom_panel/shopButton", bottomPanel("new_shop_Panel")},
+        {"bottom_panel/rambleButton", [] { return PanelShown("dungeon_panel") && MiniGameView(); }},
+        {"bottom_panel/alchemyButton", [] { return Shown("alchemyPanel"); }},
+        {"bottom_panel/pvpButton", [] { return Shown("pvpPop"); }},
+        // The side menu, opened first by the top bar's menu button.
+        {"menuPanel/settingButton", [] { return Shown("configPop"); }},
+        {"menuPanel/postButton", [] { return Shown("mailPop"); }},
+        {"menuPanel/eventButton", [] { return Shown("eventPop"); }},
+        {"menuPanel/attendanceButton", [] { return Shown("eventPop") && Shown("attendanceEventPopUp"); }},
+        {"menuPanel/monthAttendButton", [] { return Shown("monthAttendPop"); }},
+        {"menuPanel/rankingButton", [] { return RankPop::lastSetupType == RankPop::RTYPE_POWER_RANKING; }},
+        {"menuPanel/collectionButton", [] { return Shown("collectionPanel"); }},
+        {"menuPanel/friendButton", [] { return Shown("friendPanelV2"); }},
+        {"menuPanel/noticeButton", [] { return Shown("noticePop"); }},
+        {"menuPanel/powersaveButton", [] { return Shown("powerSavePop"); }},
+        // The top bar.
+        {"Top_panel/profileButton", [] { return Shown("profilePanel"); }},
+        {"Top_panel/powerDetailButton", [] { return Shown("profilePanel"); }},
+        {"Top_panel/HBMenuButton", [] { return Shown("hambergerMenu"); }},
+        // The HUD's shortcuts and buttons.
+        {"shortcuts/dailyQuestButtonHolder/dailyQuestButton", [] { return Shown("dailyQuestPanel"); }},
+        {"shortcuts/collectionButtonHolder/collectionButton", [] { return Shown("collectionPanel"); }},
+        {"shortcuts/idleButtonHolder/idleButton", [] { return Shown("idleRewardPanel"); }},
+        {"shortcuts/passButtonHolder/passButton", [] { return Shown("passPopup"); }},
+        {"shortcuts/newbieMissionButtonHolder/newbieMissionButton", [] { return Shown("startMissionPop"); }},
+        {"shortcuts/rankingBtnHolder/rankingBtn", [] { return RankPop::lastSetupType == RankPop::RTYPE_POWER_RANKING; }},
+        {"shortcuts/PlaytimeButtonHolder/PlaytimeButton", [] { return Shown("playtimePanel"); }},
+        {"shortcuts/rulletEventIconHolder/rulletEventIcon", [] { return Shown("rulletEventPop"); }},
+        {"shortcuts/vipButton", [] { return Shown("puppyClubPopup"); }},
+        {"shortcuts/openEventButton", [] { return Shown("eventPop"); }},
+        {"game_panel/chatButton", [] { return Shown("chatPop"); }},
+        {"game_panel/x2Button", [] { return Shown("x2Panel"); }},
+        {"game_panel/adBuffIcon", [] { return Shown("buffAdPanel"); }},
+        {"packagePanel/firstTimeBtnHolder/firstTimeBtn", [] { return Shown("popPackagesPanel"); }},
+        {"packagePanel/superTimeBtnHolder/superTimeBtn", [] { return Shown("popPackagesPanel"); }},
+        {"removeAdPanel/experienceRemoveAdButton", [] { return Shown("experienceAdRemovePop"); }},
+        // The stage boss's button starts the boss fight, the screen it leads to.
+        {"game_panel/bossEnterButton",
+         [] { return GameManager::Instance()->currentGameMode == GameManager::GAMEMODE::STAGEBOSSMODE; }},
+    };
+    // The roulette runs by the server's clock, so the HUD shows its icon.
+    ServerManager* server = ServerManager::Instance();
+    if (!server) {
+        server = &GameObject::Create("ServerManager").AddComponent<ServerManager>();
+        server->runsStartRoutine = false;
+    }
+    server->servertime = DateTime(2026, 6, 1);
+    EventSettings::SetData(R"([{"eventname": "rullet_s_puppy", "starttime": "2000-01-01T00:00:00Z",
+                                "endtime": "2999-01-01T00:00:00Z", "onoff": "on"}])");
+    hud->CheckSystemUnlocked(27, 8);
+    StepSeconds(Settle);
+    // The buttons a player sees there: active, and not part of a bigger button.
+    std::vector<std::string> found;
+    const std::function<void(const GameObject&)> collect = [&](const GameObject& object) {
+        if (!object.activeInHierarchy()) return;
+        if (const Button* button = object.GetComponent<Button>(); button && button->interactable) {
+            found.push_back(DrawListBuilder::PathOf(object));
+            return;
+        }
+        for (const GameObject* child : object.children()) collect(*child);
+    };
+    ASSERT_TRUE(UiInput::TapButton("Top_panel/HBMenuButton"));
+    StepSeconds(Settle);
+    for (const char* root : {"bottom_panel", "menuPanel", "Top_panel", "game_panel"}) {
+        const GameObject* object = GameObject::Find(root);
+        ASSERT_NE(object, nullptr) << root;
+        for (const GameObject* child : object->children()) collect(*child);
+    }
+    CloseEveryPopup(Settle);
+    std::set<std::string> routed;
+    for (const std::string& path : found) {
+        SCOPED_TRACE(path);
+        const auto route = std::find_if(routes.begin(), routes.end(), [&path](const auto& row) {
+            return path.size() >= row.first.size() && path.compare(path.size() - row.first.size(), row.first.size(),
+                                                                   row.first) == 0;
+        });
+        if (route == routes.end()) {
+            ADD_FAILURE() << "a button without a route";
+            continue;
+        }
+        routed.insert(route->first);
+        if (route->first.starts_with("menuPanel/")) {
+            ASSERT_TRUE(UiInput::TapButton("Top_panel/HBMenuButton"));
+            StepSeconds(Settle);
+        }
+        ASSERT_TRUE(UiInput::TapButton(path));
+        StepSeconds(Settle);
+        EXPECT_TRUE(route->second()) << "the screen it names opens";
+        CloseEveryPopup(Settle);
+    }
+    // Each row's button shows, but an offer's, which shows only while its offer runs.
+    for (const auto& [path, opened] : routes) {
+        if (path.starts_with("packagePanel/") || path.starts_with("removeAdPanel/")) continue;
+        EXPECT_TRUE(routed.contains(path)) << path << " is not shown";
     }
 }
