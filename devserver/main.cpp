@@ -22,6 +22,7 @@
 #include "devserver/SocketRoutes.h"
 #include "devserver/TestHooks.h"
 #include "engine/io/Resources.h"
+#include "engine/time/SeededClock.h"
 
 namespace {
 constexpr size_t WorkerThreads = 32;  // delayed test requests hold a worker each
@@ -65,7 +66,8 @@ int main(int argc, char** argv) {
         return 1;
     }
 
-    ServerClock clock;
+    ServerClock clock =
+        options->clockSeed ? ServerClock(SeededClock::StartOf(*options->clockSeed), options->testMode) : ServerClock();
     if (options->seed && !RivalSeed::SeedNew(*db, clock.Now().Ticks())) {
         std::cerr << "devserver: cannot seed the rivals into " << options->dbPath << "\n";
         return 1;

@@ -1,9 +1,13 @@
 #include "data/DateText.h"
+#include "devserver/ServerClock.h"
 #include "engine/time/DateTime.h"
+#include "engine/time/SeededClock.h"
 #include "tests/devserver/DevServerTest.h"
 
 namespace {
 struct DevServerClock : DevServerTest {
+    explicit DevServerClock(std::vector<std::string> extraArgs = {}) : DevServerTest(std::move(extraArgs)) {}
+
     // The reply is in the form the game's date reader takes: month first, the 12-hour clock.
     DateTime ServerTime() {
         const auto reply = server.Get("/api/server/servertime");
@@ -38,4 +42,29 @@ TEST_F(DevServerClock, MovesOnlyForward) {
 TEST_F(DevServerClock, BadTimesAreRefused) {
     for (const char* time : {"", "soon", "13/45/2040 00:00:00", "99999999999999999999", "-5"})
         EXPECT_FALSE(server.SetClock(time)) << time;
+}
+
+// A seeded run's server starts where the game's clock of that seed does and, with the test hooks, stands still
+// between the runner's moves: no wall time enters what its routes read.
+struct SeededDevServerClock : DevServerClock {
+    SeededDevServerClock() : DevServerClock({"--clock-seed", "3"}) {}
+};
+
+TEST_F(SeededDevServerClock, StartsAtTheSeedsTimeAndMovesOnlyWhenMoved) {
+    const DateTime start = SeededClock::StartOf(3);
+    EXPECT_EQ(ServerTime(), start);
+    const DateTime ahead = start.AddHours(5);
+    ASSERT_TRUE(server.SetClock(std::to_string(ahead.Ticks())));
+    EXPECT_EQ(ServerTime(), ahead);
+    EXPECT_EQ(ServerTime(), ahead);
+}
+
+TEST(ServerClock, AHeldClockReadsWhatItWasLastMovedTo) {
+    const DateTime start(2031, 3, 4, 5, 6, 7);
+    ServerClock held(start, true);
+    EXPECT_EQ(held.Now(), start);
+    EXPECT_EQ(held.MoveForwardTo(start.AddMinutes(-1)), start) << "never back";
+    EXPECT_EQ(held.MoveForwardTo(start.AddDays(2)), start.AddDays(2));
+    EXPECT_EQ(held.Now(), start.AddDays(2));
+    EXPECT_GE(ServerClock(start, false).Now(), start);
 }
