@@ -35,9 +35,16 @@ const char* const MiniGameRoutes[] = {"MinigameRamble", "MinigameConcentrate", "
 const char* const ClaimRoutes[] = {
     "TutorialQuest",          "DailyQuest", "RepeatQuest",   "PassQuest", "StartMission", "EventAttendace",
     "EventMonthlyAttendance", "Mail",       "PlayTimeReward"};
-// The dungeons as their end lines name them, and the route their pay comes by.
-const std::pair<const char*, const char*> Dungeons[] = {
-    {"gold", "DungeonMine"}, {"boss", "DungeonBoss"}, {"mystery", "DungeonMystery"}, {"mate", "DungeonJail"}};
+// The dungeons: the summary's name, how their end lines start, and the route their pay comes by.
+struct Dungeon {
+    const char* name;
+    const char* ends;
+    const char* route;
+};
+const Dungeon Dungeons[] = {{"gold", "dungeon gold ", "DungeonMine"},
+                            {"boss", "dungeon boss ", "DungeonBoss"},
+                            {"mystery", "dungeon mystery ", "DungeonMystery"},
+                            {"mate", "mate rescue ", "DungeonJail"}};
 
 // The pull kind of a summoned item; null for what a summon does not give (its tickets).
 const char* PullKind(ItemInfoType type) {
@@ -182,20 +189,21 @@ std::string RunSummary::PullLine() const {
 
 std::string RunSummary::DungeonLine() const {
     std::string line = "dungeons:";
-    for (const auto& [name, route] : Dungeons) {
+    for (const Dungeon& dungeon : Dungeons) {
         int runs = 0, clears = 0, best = 0;
-        const std::string prefix = std::string("dungeon ") + name + " ";
         for (const std::string& end : DungeonEnds::lines) {
-            if (!end.starts_with(prefix)) continue;
+            if (!end.starts_with(dungeon.ends)) continue;
             ++runs;
-            const std::string result = end.substr(prefix.size());
+            const std::string result = end.substr(std::string_view(dungeon.ends).size());
             if (result.starts_with("clear") || result.starts_with("over")) ++clears;
-            best = std::max({best, NumberAfter(result, "level "), NumberAfter(result, "stage ")});
+            // The gold dungeon's level, the mystery dungeon's stage, the rescued mate's relationship.
+            best = std::max({best, NumberAfter(result, "level "), NumberAfter(result, "stage "),
+                             NumberAfter(result, "relationship ")});
         }
-        const Route* paid = Find(route);
+        const Route* paid = Find(dungeon.route);
         line += Formatter::Format(
             "{0}{1} runs {2}, clears {3}, best {4}, paid {5}",
-            {name == Dungeons[0].first ? " " : "; ", name, runs, clears, best, PayText(paid ? paid->paid : Pay())});
+            {&dungeon == Dungeons ? " " : "; ", dungeon.name, runs, clears, best, PayText(paid ? paid->paid : Pay())});
     }
     return line;
 }

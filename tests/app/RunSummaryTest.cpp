@@ -7,16 +7,19 @@
 #include "data/Data.h"
 #include "data/ItemWatch.h"
 #include "data/UpgradeCostData.h"
+#include "modes/DungeonEnds.h"
 
 namespace {
 struct RunSummaryTest : testing::Test {
     void SetUp() override {
         Data::pbData.newUserInfo = NewUserInfo();
         UpgradeCostData::ResetForTests();
+        DungeonEnds::ResetForTests();
     }
     void TearDown() override {
         Data::pbData.newUserInfo = NewUserInfo();
         UpgradeCostData::ResetForTests();
+        DungeonEnds::ResetForTests();
     }
 
     static std::string LineStarting(const RunSummary& summary, const std::string& start) {
@@ -70,4 +73,18 @@ TEST_F(RunSummaryTest, PullsCountSummonedItemsByKindAndClaimsCountLogCalls) {
     EXPECT_NE(LineStarting(summary, "mini-games").find("MinigameConcentrate tickets used 1, paid nothing"),
               std::string::npos);
     EXPECT_NE(LineStarting(summary, "dungeons").find("mate runs 0, clears 0, best 0, paid Mate 1"), std::string::npos);
+}
+
+// Each dungeon's runs, clears and best come from the game's own record of each run's end.
+TEST_F(RunSummaryTest, DungeonRunsClearsAndBestComeFromTheEndLines) {
+    DungeonEnds::lines = {"dungeon gold clear at level 3: 900 gold, tickets left 1",
+                          "dungeon gold time-out: nothing paid, tickets left 0",
+                          "dungeon mystery over at stage 4: 30 pieces, tickets left 1",
+                          "dungeon boss left: nothing paid, tickets left 2",
+                          "mate rescue clear: Mouse relationship 2, gold 10, meat 0, jail tickets left 1"};
+    RunSummary summary;
+    summary.ItemsLogged(true, {Log(ItemInfoType::MysteryPiece, 30, ItemRoute::DungeonMystery)});
+    EXPECT_EQ(LineStarting(summary, "dungeons"),
+              "dungeons: gold runs 2, clears 1, best 3, paid nothing; boss runs 1, clears 0, best 0, paid nothing; "
+              "mystery runs 1, clears 1, best 4, paid MysteryPiece 30; mate runs 1, clears 1, best 2, paid nothing");
 }
