@@ -8,5 +8,5 @@ DateTime SeededClock::StartOf(int seed) {
 
 void SeededClock::Install(int seed) {
     const DateTime start = StartOf(seed);
-    SystemClock::SetUtcSource([start] { return start.AddSeconds(Time::unscaledTime()); });
+    SystemClock::SetUtcSource([start] { return start.AddSeconds(Time::unscaledTimeAnyThread()); });
 }

@@ -8,6 +8,6 @@ class SeededClock {
 public:
     // Midnight UTC of 1 January 2027 plus seed minutes; seed 0 or more.
     static DateTime StartOf(int seed);
-    // The device clock from now on: StartOf(seed) plus the unscaled game time. Read on the main thread.
+    // The device clock from now on: StartOf(seed) plus the unscaled game time of the latest frame, on any thread.
     static void Install(int seed);
 };
