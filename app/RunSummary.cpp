@@ -247,7 +247,7 @@ std::vector<std::string> RunSummary::Lines() const {
         MiniGameLine(),
         ClaimLine(),
         SocialLine(),
-        Formatter::Format("store: purchases granted {0}, ads granted {1}", {purchases, ADManager::grants}),
+        Formatter::Format("store: purchases delivered {0}, ads rewarded {1}", {purchases, ADManager::grants}),
         "unlocked: " + (unlocked.empty() ? std::string("none") : unlocked),
         Formatter::Format("warnings {0}, errors {1}", {warnings, errors + PlayLog::errors}),
     };
