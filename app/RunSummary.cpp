@@ -11,6 +11,7 @@
 #include "engine/text/Formatter.h"
 #include "modes/DungeonEnds.h"
 #include "shop/ADManager.h"
+#include "social/MailList.h"
 
 namespace {
 // The gold upgrade rows in the panel's order: the name the summary gives, the level in the save, the cost list.
@@ -33,8 +34,8 @@ const Row Rows[] = {
 const char* const PullKinds[] = {"puppy", "equipment", "skill", "mate"};
 const char* const MiniGameRoutes[] = {"MinigameRamble", "MinigameConcentrate", "MinigameRecruit", "MinigameDrawing"};
 const char* const ClaimRoutes[] = {
-    "TutorialQuest",          "DailyQuest", "RepeatQuest",   "PassQuest", "StartMission", "EventAttendace",
-    "EventMonthlyAttendance", "Mail",       "PlayTimeReward"};
+    "TutorialQuest",          "DailyQuest",    "RepeatQuest", "PassQuest", "StartMission", "EventAttendace",
+    "EventMonthlyAttendance", "PlayTimeReward"};
 // The dungeons: the summary's name, how their end lines start, and the route their pay comes by.
 struct Dungeon {
     const char* name;
@@ -230,9 +231,10 @@ std::string RunSummary::ClaimLine() const {
 
 std::string RunSummary::SocialLine() const {
     const NewUserInfo& user = Data::pbData.newUserInfo;
-    return Formatter::Format("coupons {0}, friend points held {1} (sent to {2}, received from {3} today)",
-                             {Coupon::redeemed, user.friendPoint, static_cast<int>(user.friendPointSendList.size()),
-                              static_cast<int>(user.friendPointReceieveList.size())});
+    return Formatter::Format(
+        "mails {0}, coupons {1}, friend points held {2} (sent to {3}, received from {4} today)",
+        {MailList::received, Coupon::redeemed, user.friendPoint, static_cast<int>(user.friendPointSendList.size()),
+         static_cast<int>(user.friendPointReceieveList.size())});
 }
 
 std::vector<std::string> RunSummary::Lines() const {

@@ -45,7 +45,7 @@ TEST(SeededRun, TwoRunsWithOneSeedPrintTheSameLinesAndCloseWithTheSummary) {
     ASSERT_GE(lines.size(), 2u);
     EXPECT_NE(lines.back().find("] stopped"), std::string::npos);
     const char* const sections[] = {"gold earned ", "gold spent ", "pulls ",  "dungeons: ", "pvp: ",    "mini-games: ",
-                                    "claims: ",     "coupons ",    "store: ", "unlocked: ", "warnings "};
+                                    "claims: ",     "mails ",      "store: ", "unlocked: ", "warnings "};
     std::size_t at = 0;
     for (const char* section : sections) {
         const std::string tag = std::string("] summary ") + section;
@@ -55,4 +55,6 @@ TEST(SeededRun, TwoRunsWithOneSeedPrintTheSameLinesAndCloseWithTheSummary) {
         at = found;
     }
     EXPECT_NE(first.find("] summary unlocked: Skill at 1-2 ("), std::string::npos);
+    // The welcome mails are received in the first minutes.
+    EXPECT_EQ(first.find("] summary mails 0,"), std::string::npos);
 }
