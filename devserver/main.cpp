@@ -73,8 +73,17 @@ int main(int argc, char** argv) {
         return 1;
     }
     // The peer's secret and address are set once it runs.
-    ServerContext context{*db, clock,   options->validId,    Secrets::NewKey(16), options->operatorKey,
-                          {},  nullptr, options->receiptKey, std::move(*catalog), options->testHookKey};
+    ServerContext context{*db,
+                          clock,
+                          options->validId,
+                          Secrets::NewKey(16),
+                          options->operatorKey,
+                          {},
+                          nullptr,
+                          options->receiptKey,
+                          std::move(*catalog),
+                          options->testHookKey,
+                          options->clockSeed};
     BoundedServer::Limits limits;
     limits.workers = WorkerThreads;
     limits.bodyCap = Router::BodyCap;

@@ -1,4 +1,5 @@
 #include "data/DateText.h"
+#include "devserver/RivalSeed.h"
 #include "devserver/ServerClock.h"
 #include "engine/time/DateTime.h"
 #include "engine/time/SeededClock.h"
@@ -67,4 +68,26 @@ TEST(ServerClock, AHeldClockReadsWhatItWasLastMovedTo) {
     EXPECT_EQ(held.MoveForwardTo(start.AddDays(2)), start.AddDays(2));
     EXPECT_EQ(held.Now(), start.AddDays(2));
     EXPECT_GE(ServerClock(start, false).Now(), start);
+}
+
+// A seeded server's recommendations are drawn from its seed: two fresh servers of one seed offer the same players,
+// drawn from all of them, not the first rows.
+TEST(SeededDevServer, RecommendsTheSamePlayersForOneSeed) {
+    const auto recommended = [](const DevServerProcess& server) {
+        const auto reply =
+            server.Post("/api/friend/getRandomPublicData", {{"validId", DevServerTest::ValidId}, {"count", "5"}});
+        std::vector<std::string> ids;
+        if (!reply || reply->status != 200) return ids;
+        for (const auto& row : nlohmann::json::parse(reply->body, nullptr, false)) ids.push_back(row.value("uuid", ""));
+        return ids;
+    };
+    const DevServerProcess first({"--seed", "--clock-seed", "8"});
+    const DevServerProcess second({"--seed", "--clock-seed", "8"});
+    ASSERT_TRUE(first.Running() && second.Running()) << first.StartError() << second.StartError();
+    const std::vector<std::string> drawn = recommended(first);
+    ASSERT_EQ(drawn.size(), 5u);
+    EXPECT_EQ(recommended(second), drawn);
+    std::vector<std::string> firstRows;
+    for (int k = 0; k < 5; ++k) firstRows.push_back(RivalSeed::Uuid(k));
+    EXPECT_NE(drawn, firstRows) << "a draw, not the table's order";
 }
