@@ -116,6 +116,10 @@ void RunSummary::ItemsLogged(bool gained, const std::vector<ItemLogData>& logs) 
     }
 }
 
+void RunSummary::GoldPaidBy(const std::string& source, int64_t value) {
+    if (value > 0) routes[source].paid[ItemInfoTypeName(ItemInfoType::Bone)] += value;
+}
+
 void RunSummary::StartRows() {
     if (!startRows.empty()) return;
     for (const Row& row : Rows) startRows.push_back(Data::pbData.newUserInfo.*row.level);
@@ -154,8 +158,8 @@ std::string RunSummary::GoldLine() const {
         sources.emplace_back(name, bones->second);
         logged += bones->second;
     }
-    // Kills, idle pay and the rest the game does not log for the backend.
-    sources.emplace_back("unlogged (kills, idle and others)", goldEarned - logged);
+    // What no source names, such as the skills' and the alchemy's gold.
+    sources.emplace_back("other", goldEarned - logged);
     std::stable_sort(sources.begin(), sources.end(), [](const auto& a, const auto& b) { return a.second > b.second; });
     std::string line = "gold earned " + Number(goldEarned) + ":";
     for (std::size_t i = 0; i < sources.size(); ++i)

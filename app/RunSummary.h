@@ -19,6 +19,7 @@ public:
 
     void GoldChanged(int64_t value) override;
     void ItemsLogged(bool gained, const std::vector<ItemLogData>& logs) override;
+    void GoldPaidBy(const std::string& source, int64_t value) override;
 
     // The upgrade rows' levels when the game scene first shows, which the spends by row count from.
     void StartRows();
@@ -44,6 +45,7 @@ private:
 
     int64_t goldEarned = 0;
     int64_t goldSpent = 0;
+    // By the item log's route name; the gold of the sources it leaves out is kept here too, as that source's.
     std::map<std::string, Route> routes;
     std::map<std::string, int64_t> pulls;
     std::vector<int> startRows;

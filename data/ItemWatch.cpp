@@ -11,3 +11,7 @@ ItemWatch* ItemWatch::Installed() {
 void ItemWatch::Install(ItemWatch* watch) {
     installed = watch;
 }
+
+void ItemWatch::PaidBy(const std::string& source, int64_t value) {
+    if (installed) installed->GoldPaidBy(source, value);
+}

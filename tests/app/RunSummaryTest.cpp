@@ -33,8 +33,9 @@ struct RunSummaryTest : testing::Test {
 };
 }  // namespace
 
-// Gold the item log names goes to its route, the rest of what the gold path saw to the unlogged sources; a row's
-// spend is its cost list over the levels bought since the game scene showed, and the rest of the spending is other.
+// Gold the item log names goes to its route, the kills' to the kills, the rest of what the gold path saw to other; a
+// row's spend is its cost list over the levels bought since the game scene showed, and the rest of the spending is
+// other.
 TEST_F(RunSummaryTest, GoldIsSplitBySourceAndRowFromTheGoldPathTheItemLogAndTheCostLists) {
     UpgradeCostData::atkList = {10, 20, 30, 40};
     NewUserInfo& user = Data::pbData.newUserInfo;
@@ -43,13 +44,13 @@ TEST_F(RunSummaryTest, GoldIsSplitBySourceAndRowFromTheGoldPathTheItemLogAndTheC
     ASSERT_EQ(ItemWatch::Installed(), &summary);
     summary.StartRows();
 
+    ItemWatch::PaidBy("kills", 400);
     user.GetGold(1000);
     summary.ItemsLogged(true, {Log(ItemInfoType::Bone, 300, ItemRoute::Mail)});
     user.upgradeAttackDamage = 3;
     user.GetGold(-80);
 
-    EXPECT_EQ(LineStarting(summary, "gold earned"),
-              "gold earned 1,000: unlogged (kills, idle and others) 700, Mail 300");
+    EXPECT_EQ(LineStarting(summary, "gold earned"), "gold earned 1,000: kills 400, Mail 300, other 300");
     EXPECT_EQ(LineStarting(summary, "gold spent"),
               "gold spent 80: attack 50 (level 3), attack speed 0 (level 0), critical damage 0 (level 0), critical "
               "chance 0 (level 0), life 0 (level 0), attack plus 0 (level 0), life plus 0 (level 0), other 30");
