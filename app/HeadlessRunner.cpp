@@ -60,6 +60,7 @@ void HeadlessRunner::ReportUnlocks() {
     const std::string at = std::to_string(user.bestChapter) + "-" + std::to_string(user.bestStage);
     for (UnlockContentType type : UnlockReport::OpenedBetween(lastBest, best)) {
         PlayLog::Event("unlocked " + std::string(UnlockReport::Name(type)) + " at " + at);
+        summary.Unlocked(std::string(UnlockReport::Name(type)), at, Time::unscaledTime());
     }
     lastBest = best;
 }
@@ -83,6 +84,7 @@ void HeadlessRunner::ReportPvpMatch() {
     if (PvpManager::matchesEnded == pvpMatches) return;
     pvpMatches = PvpManager::matchesEnded;
     PlayLog::Event("pvp match: " + PvpManager::lastMatchLine);
+    summary.PvpMatch(PvpManager::lastMatchLine);
 }
 
 void HeadlessRunner::ReportDungeonEnds() {
@@ -90,7 +92,10 @@ void HeadlessRunner::ReportDungeonEnds() {
 }
 
 void HeadlessRunner::ReportPurchases() {
-    for (const std::string& line : IAPFunctions::TakeReports()) PlayLog::Event(line);
+    for (const std::string& line : IAPFunctions::TakeReports()) {
+        PlayLog::Event(line);
+        summary.Purchase(line);
+    }
 }
 
 void HeadlessRunner::ReportShopList() {
@@ -103,6 +108,15 @@ void HeadlessRunner::ReportAds() {
     if (ADManager::grants == adGrants) return;
     adGrants = ADManager::grants;
     PlayLog::Event("ad " + ToString(ADManager::lastGranted) + " granted");
+}
+
+void HeadlessRunner::ReportHour() {
+    const bool playing = SceneManager::GetActiveScene().name() == "GameScene";
+    const NewUserInfo& user = Data::pbData.newUserInfo;
+    if (playing) summary.StartRows();
+    const HourReport::State state{user.bestChapter * 100 + user.bestStage, user.userLevel, user.gold, summary.Pulls()};
+    const int stage = playing ? user.userChapter * 100 + user.userStage : 0;
+    for (const std::string& line : hours.Step(Time::unscaledTime(), FrameSeconds, stage, state)) PlayLog::Event(line);
 }
 
 int HeadlessRunner::Run() {
@@ -131,6 +145,7 @@ int HeadlessRunner::Run() {
         ReportDungeonEnds();
         ReportPurchases();
         ReportAds();
+        ReportHour();
         if (hooks.afterFrame) hooks.afterFrame();
     }
     if (hooks.atStop) hooks.atStop();
@@ -138,6 +153,9 @@ int HeadlessRunner::Run() {
     Application::RaiseQuit();
     if (Data::allowSave && LocalSaveWriter::Flush()) PlayLog::Event("save written");
     ReportSkills();
+    if (options.headless) {
+        for (const std::string& line : summary.Lines()) PlayLog::Event("summary " + line);
+    }
     PlayLog::Event("stopped");
     return 0;
 }

@@ -6,7 +6,9 @@
 #include <utility>
 #include <vector>
 
+#include "app/HourReport.h"
 #include "app/RunOptions.h"
+#include "app/RunSummary.h"
 #include "app/ScriptedTaps.h"
 
 // Steps the engine at a fixed 1/60 s per frame. Real-time pacing by default; with fast, as quickly as possible,
@@ -58,10 +60,14 @@ private:
     void ReportAds();
     // The party's skill casts and damage so far, once any skill was cast.
     void ReportSkills();
+    // The hour's line as each game hour ends.
+    void ReportHour();
 
     RunOptions options;
     ScriptedTaps taps;
     FrameHooks hooks;
+    RunSummary summary;
+    HourReport hours;
     std::string lastScene;
     int shopLists = 0;
     int pvpMatches = 0;

@@ -14,7 +14,7 @@
 bool OutsideWork::InFlight() {
     const SocketIoClient* chat = QuorServerSocket::client_Chat.get();
     return HttpClient::AllInFlight() > 0 || (chat && chat->IsConnecting()) || ExcelReader::IsConverting() ||
-           AdService::ShowsInFlight() > 0 || LocalSaveWriter::HasAwaitedWrite();
+           AdService::ShowsInFlight() > 0 || LocalSaveWriter::HasAwaitedWrite() || QuorServerSocket::AwaitsRelay();
 }
 
 void OutsideWork::WaitOut() {

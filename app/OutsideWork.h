@@ -1,9 +1,10 @@
 #pragma once
 
 // Work outside the frame loop whose answer the game takes in a later frame: a backend request, the chat socket's
-// first connect, a workbook conversion, a rewarded advertisement on screen, a local save that a caller waits on. The
-// fast runner waits these out between frames, running no frame and passing no game time, so a run's frames never
-// depend on how long they take. A scene load is game-time work and is not among them.
+// first connect, an own chat line on its way back from the chat server, a workbook conversion, a rewarded advertisement
+// on screen, a local save that a caller waits on. The fast runner waits these out between frames, running no frame and
+// passing no game time, so a run's frames never depend on how long they take. A scene load is game-time work and is not
+// among them.
 namespace OutsideWork {
 // Whether any such work is in flight; the one place the fast runner asks.
 bool InFlight();

@@ -11,6 +11,7 @@ void PlayLog::Event(const std::string& text) {
 }
 
 void PlayLog::Error(const std::string& text) {
+    ++errors;
     std::fflush(stdout);
     std::fprintf(stderr, "[%s] error: %s\n", Formatter::Format("{0:0.00}", {Time::unscaledTime()}).c_str(),
                  text.c_str());

@@ -7,4 +7,7 @@ public:
     static void Event(const std::string& text);
     // The same on standard error, as "error: text".
     static void Error(const std::string& text);
+
+    // The lines Error wrote this run.
+    static inline int errors = 0;
 };

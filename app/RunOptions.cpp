@@ -155,6 +155,11 @@ std::optional<RunOptions> RunOptions::Parse(const std::vector<std::string>& args
             std::optional<double> seconds = text ? Invariant::ParseDouble(*text) : std::nullopt;
             if (!seconds || *seconds < 0) return fail("--seconds needs a number of seconds, 0 or more");
             options.seconds = *seconds;
+        } else if (arg == "--seed") {
+            const std::string* text = value();
+            const std::optional<int> seed = text ? Invariant::ParseInt(*text) : std::nullopt;
+            if (!seed || *seed < 0) return fail("--seed needs a whole number, 0 or more");
+            options.seed = *seed;
         } else if (arg == "--backend") {
             const std::string* url = value();
             if (!url || url->empty()) return fail("--backend needs the local backend's address");
@@ -181,7 +186,8 @@ std::optional<RunOptions> RunOptions::Parse(const std::vector<std::string>& args
 
 const char* RunOptions::Usage() {
     return "usage: puppyidle [--headless | --window] [--autoplay | --no-autoplay] [--data-dir DIR] [--seconds S]\n"
-           "                 [--fast] [--backend URL] [--socket URL] [--size WxH] [--screenshot FILE.png] [--layout-out "
+           "                 [--fast] [--seed N] [--backend URL] [--socket URL] [--size WxH] [--screenshot FILE.png] "
+           "[--layout-out "
            "FILE.json]\n"
            "                 [--click X,Y@SECONDS]... [--tap PATH@SECONDS]... [--taps FILE]\n"
            "                 [--key NAME@SECONDS[+HELD]]... [--drag PATH:DX,DY@SECONDS]... [--setting KEY=VALUE]...";

@@ -53,6 +53,9 @@ struct RunOptions {
     // Unscaled game time from launch after which the run stops; none runs until the game quits.
     std::optional<double> seconds;
     bool fast = false;
+    // Seeds the game's random draws and starts its clock at the seed's time, moving only with the game time; the
+    // local backend gets the same seed, so two fast runs from fresh folders play alike.
+    std::optional<int> seed;
     // The local backend (scripts/play starts it): the game's backend and table addresses point at it, and fast
     // runs move its test clock along with the game's.
     std::string backendUrl;

@@ -20,6 +20,8 @@
 #include "engine/io/DataPath.h"
 #include "engine/io/LocalSaveWriter.h"
 #include "engine/io/Settings.h"
+#include "engine/random/Random.h"
+#include "engine/time/SeededClock.h"
 #if GAME_DEV_TOOLS
 #include "data/dev/DevTools.h"
 #endif
@@ -39,6 +41,10 @@ int main(int argc, char** argv) {
     }
     if (!options->dataDir.empty()) DataPath::Set(options->dataDir);
     for (const auto& [key, value] : options->settings) Settings::Set(key, value);
+    if (options->seed) {
+        Random::InitState(*options->seed);
+        SeededClock::Install(*options->seed);
+    }
     // The data folder's path is the key of the save files, so the run never names it.
     PlayLog::Event("started");
     AtomicFile::RemoveLeftovers(DataPath::Get());

@@ -10,6 +10,7 @@
 #include "backend/ServerManager.h"
 #include "data/Data.h"
 #include "data/DateText.h"
+#include "data/ItemWatch.h"
 #include "engine/core/Debug.h"
 #include "growth/SummonManager.h"
 #include "shop/ShopTicketKinds.h"
@@ -57,6 +58,7 @@ void BackendMailFunc::GetRewardItem(const MailItem& item) {
     const int32_t count = item.itemCount;
     switch (static_cast<MailItemType>(item.itemType)) {
         case MailItemType::Bone:
+            ItemWatch::PaidBy(ItemRouteName(ItemRoute::Mail), count);
             user.GetGold(count);
             break;
         case MailItemType::Meat:

@@ -84,7 +84,10 @@ void Coupon::OnUseCouponReply(const std::string& reply) {
         entries.push_back(MailList::MakeItemObject(item));
     }
     // A coupon is used up on the backend: its items are written at once.
-    if (!entries.empty()) Data::SaveLocalAtOnce();
+    if (!entries.empty()) {
+        ++redeemed;
+        Data::SaveLocalAtOnce();
+    }
     if (Top_panel* top = Top_panel::Instance()) top->UserGoodsSetting();
     if (entries.empty()) return;
     if (Reward_instance_panel* rewards = Reward_instance_panel::Instance()) rewards->InitializePanel(entries);

@@ -16,4 +16,7 @@ public:
     // The redemption's handler: a refusal ("Invalid coupon", "Already used", "Expired") goes to the message box
     // without its quotes; an array of items is granted in reply order and shown; anything else does nothing.
     static void OnUseCouponReply(const std::string& reply);
+
+    // Redemptions that paid items this session.
+    static inline int redeemed = 0;
 };

@@ -19,6 +19,7 @@
 #include "data/Data.h"
 #include "data/DateText.h"
 #include "data/ENV.h"
+#include "data/ItemWatch.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Scene.h"
 #include "engine/core/World.h"
@@ -40,6 +41,10 @@ constexpr const char* NoPlatformSignIn = "the platform sign-in was not checked";
 constexpr const char* UnreadableReply = "the backend's reply could not be read";
 constexpr const char* NoClient = "the backend client is not running";
 const TimeSpan TokenLifetime = TimeSpan::FromDays(7);
+
+void WatchItemLog(bool gained, const std::vector<ItemLogData>& logs) {
+    if (ItemWatch* watch = ItemWatch::Installed()) watch->ItemsLogged(gained, logs);
+}
 
 void Call(const Callback& callback, const std::string& text) {
     if (callback) callback(text);
@@ -545,6 +550,7 @@ void QuorServer::GetItemLog(ItemInfoType type, int64_t count, ItemRoute route,
 }
 
 void QuorServer::GetItemLog(const std::vector<ItemLogData>& data, Callback Success, Callback Fail) {
+    WatchItemLog(true, data);
     Post(getItemLog, {{"validId", ValidId()}, {"data", ToJson(data)}}, std::move(Success), std::move(Fail), true);
 }
 
@@ -555,6 +561,7 @@ void QuorServer::UseItemLog(ItemInfoType type, int64_t count, ItemRoute route,
 }
 
 void QuorServer::UseItemLog(const std::vector<ItemLogData>& data, Callback Success, Callback Fail) {
+    WatchItemLog(false, data);
     Post(useItemLog, {{"validId", ValidId()}, {"data", ToJson(data)}}, std::move(Success), std::move(Fail), true);
 }
 

@@ -1,6 +1,7 @@
 #include "backend/QuorServerSocket.h"
 
 #include <atomic>
+#include <chrono>
 #include <mutex>
 #include <nlohmann/json.hpp>
 
@@ -38,6 +39,16 @@ std::function<void(const std::string&, const std::string&)> sendObserver;
 
 // The socket thread's copy of the server clock; 0 until the first server time.
 std::atomic<int64_t> serverClockTicks{0};
+
+// Own public lines sent and not yet relayed back, and the wall time after which they are waited for no more.
+std::atomic<int> relaysAwaited{0};
+std::atomic<std::chrono::steady_clock::rep> relayDeadline{0};
+
+void RelayArrived() {
+    int awaited = relaysAwaited.load();
+    while (awaited > 0 && !relaysAwaited.compare_exchange_weak(awaited, awaited - 1)) {
+    }
+}
 
 void Emit(const char* event, const std::string& text) {
     if (sendObserver) sendObserver(event, text);
@@ -91,7 +102,20 @@ void QuorServerSocket::ConnectChat() {
 }
 
 void QuorServerSocket::SendChat(const std::string& text) {
+    if (client_Chat && client_Chat->IsConnected()) {
+        const auto wait = std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+            std::chrono::duration<double>(RelayWaitSeconds));
+        relayDeadline.store((std::chrono::steady_clock::now() + wait).time_since_epoch().count());
+        ++relaysAwaited;
+    }
     Emit("publicchat", text);
+}
+
+bool QuorServerSocket::AwaitsRelay() {
+    if (relaysAwaited.load() == 0) return false;
+    if (std::chrono::steady_clock::now().time_since_epoch().count() < relayDeadline.load()) return true;
+    relaysAwaited.store(0);
+    return false;
 }
 
 void QuorServerSocket::SendWhisper(const std::string& test) {
@@ -112,9 +136,10 @@ void QuorServerSocket::OnChatEvent(const std::string& event, const nlohmann::jso
         return;
     }
     ChatQueue<ChatRecieveProtocol>& queue = event == "publicchat"    ? Chat::publicChatQueue
-                                              : event == "privatechat" ? Chat::privateChatQueue
-                                                                       : Chat::bragChatQueue;
+                                            : event == "privatechat" ? Chat::privateChatQueue
+                                                                     : Chat::bragChatQueue;
     queue.Enqueue(*record);
+    if (event == "publicchat" && record->isMine) RelayArrived();
 }
 
 void QuorServerSocket::OnRequestInfo() {
@@ -156,6 +181,7 @@ void QuorServerSocket::ResetForTests() {
     client_Chat.reset();
     sendObserver = nullptr;
     serverClockTicks.store(0);
+    relaysAwaited.store(0);
     std::lock_guard lock(identityMutex);
     identity = {};
 }

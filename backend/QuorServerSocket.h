@@ -30,6 +30,12 @@ public:
     // The stamp an arrival gets now, in UTC ticks. Safe on any thread.
     static int64_t ArrivalTicks();
 
+    // Whether a public line sent over a live link waits for the server to relay it back, for at most
+    // RelayWaitSeconds of wall time. The fast runner waits it out, so the line's return never depends on the link's
+    // speed. Safe on any thread.
+    static bool AwaitsRelay();
+    static constexpr double RelayWaitSeconds = 10.0;
+
     // The handlers of the inbound events, as the socket's thread runs them.
     static void OnChatEvent(const std::string& event, const nlohmann::json& args);
     static void OnRequestInfo();

@@ -13,6 +13,7 @@
 #include "battle/Player.h"
 #include "battle/StageChanger.h"
 #include "data/Data.h"
+#include "data/ItemWatch.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Time.h"
 #include "engine/physics/LayerMask.h"
@@ -430,6 +431,7 @@ void Monster::PayKill() {
     }
     PassQuestFunction::AddProgress(
         isBoss ? PassQuestFunction::PassQuestType::BOSS : PassQuestFunction::PassQuestType::MONSTER, 1);
+    ItemWatch::PaidBy("kills", gold);
     if (party) {
         party->UserGetGold(gold);
         party->UserGetExp(exp);

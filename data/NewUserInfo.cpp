@@ -6,6 +6,7 @@
 #include "data/Data.h"
 #include "data/ItemInfoType.h"
 #include "data/ItemLogSink.h"
+#include "data/ItemWatch.h"
 #include "data/StartMissionProgress.h"
 #include "engine/core/Debug.h"
 
@@ -45,6 +46,7 @@ void AddAt(std::vector<int32_t>& list, int32_t index, int32_t value, const char*
 
 void NewUserInfo::GetGold(int64_t value) {
     Add(Live().gold, value);
+    if (ItemWatch* watch = ItemWatch::Installed()) watch->GoldChanged(value);
     if (value < 0 && value >= std::numeric_limits<int32_t>::min()) {
         if (StartMissionProgress* missions = StartMissionProgress::Installed()) {
             missions->AddMissionProgress(GoldSpentMissionKind, -value);

@@ -1,5 +1,7 @@
 #include "devserver/FriendRoutes.h"
 
+#include <algorithm>
+#include <random>
 #include <set>
 #include <string>
 #include <vector>
@@ -241,10 +243,20 @@ void GetRandomPublicData(ApiCall& call) {
     const int64_t count = call.Integer("count");
     if (!call.Ok()) return;
     if (count < 1 || count > MaxRandomProfiles) return call.Fault("count out of range");
-    const auto rows = call.context.db.Query("SELECT uuid FROM public_profiles ORDER BY random() LIMIT ?", {count});
+    const std::optional<int> seed = call.context.seed;
+    const auto rows =
+        seed ? call.context.db.Query("SELECT uuid FROM public_profiles ORDER BY rowid", {})
+             : call.context.db.Query("SELECT uuid FROM public_profiles ORDER BY random() LIMIT ?", {count});
     if (!rows) return call.DatabaseError();
     std::vector<std::string> ids;
     for (const Database::Row& row : *rows) ids.push_back(Database::Text(row[0]));
+    if (seed) {
+        // The seed and the server's held clock pick the draw, so each call of a seeded run draws as the last run's.
+        std::mt19937 draw(static_cast<uint32_t>(*seed) ^
+                          static_cast<uint32_t>(call.context.clock.Now().Ticks() / TimeSpan::TicksPerSecond));
+        std::shuffle(ids.begin(), ids.end(), draw);
+        if (ids.size() > static_cast<std::size_t>(count)) ids.resize(static_cast<std::size_t>(count));
+    }
     ReplyProfilesOf(call, ids);
 }
 

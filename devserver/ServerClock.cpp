@@ -1,6 +1,9 @@
 #include "devserver/ServerClock.h"
 
-ServerClock::ServerClock() : base(SystemClock::UtcNow()), baseAt(std::chrono::steady_clock::now()) {}
+ServerClock::ServerClock() : ServerClock(SystemClock::UtcNow(), false) {}
+
+ServerClock::ServerClock(DateTime start, bool held)
+    : base(start), baseAt(std::chrono::steady_clock::now()), held(held) {}
 
 DateTime ServerClock::Now() const {
     std::lock_guard lock(mutex);
@@ -17,6 +20,7 @@ DateTime ServerClock::MoveForwardTo(DateTime time) {
 }
 
 DateTime ServerClock::NowLocked() const {
+    if (held) return base;
     const auto elapsed = std::chrono::steady_clock::now() - baseAt;
     return base.AddTicks(std::chrono::duration_cast<std::chrono::nanoseconds>(elapsed).count() / 100);
 }

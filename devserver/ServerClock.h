@@ -9,6 +9,8 @@
 class ServerClock {
 public:
     ServerClock();
+    // Starts at start; a held clock moves only when MoveForwardTo moves it, so no wall time enters what it reads.
+    ServerClock(DateTime start, bool held);
 
     DateTime Now() const;
     // Moves the clock to time when that lies ahead of it; returns the time now in force either way.
@@ -18,6 +20,7 @@ private:
     mutable std::mutex mutex;
     DateTime base;
     std::chrono::steady_clock::time_point baseAt;
+    bool held = false;
 
     DateTime NowLocked() const;
 };

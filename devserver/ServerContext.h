@@ -1,4 +1,5 @@
 #pragma once
+#include <optional>
 #include <string>
 
 #include "devserver/StoreCatalog.h"
@@ -26,4 +27,6 @@ struct ServerContext {
     StoreCatalog catalog;
     // What every /test/ route must carry; empty: none is answered.
     std::string testHookKey;
+    // A seeded server's seed (--clock-seed): its draws come from it, so a seeded run meets the same answers.
+    std::optional<int> seed = std::nullopt;
 };

@@ -30,7 +30,7 @@ std::optional<ServerOptions> ServerOptions::Parse(const std::vector<std::string>
         }
         if (arg != "--port" && arg != "--db" && arg != "--valid-id" && arg != "--tables" && arg != "--operator-key" &&
             arg != "--socket-peer" && arg != "--socket-ping-interval" && arg != "--socket-ping-timeout" &&
-            arg != "--receipt-key" && arg != "--catalog") {
+            arg != "--receipt-key" && arg != "--catalog" && arg != "--clock-seed") {
             error = "unknown option " + arg;
             return std::nullopt;
         }
@@ -56,6 +56,14 @@ std::optional<ServerOptions> ServerOptions::Parse(const std::vector<std::string>
                 return std::nullopt;
             }
             (arg == "--socket-ping-interval" ? options.socketPingIntervalMs : options.socketPingTimeoutMs) = ms;
+        } else if (arg == "--clock-seed") {
+            int seed = -1;
+            const auto [end, ec] = std::from_chars(value.data(), value.data() + value.size(), seed);
+            if (ec != std::errc() || end != value.data() + value.size() || seed < 0) {
+                error = "bad clock seed " + value + " (a whole number, 0 or more)";
+                return std::nullopt;
+            }
+            options.clockSeed = seed;
         } else if (value.empty()) {
             error = arg + " needs a value";
             return std::nullopt;
@@ -89,7 +97,7 @@ std::optional<ServerOptions> ServerOptions::Parse(const std::vector<std::string>
 const char* ServerOptions::Usage() {
     return "usage: devserver [--port N] [--db FILE] [--valid-id ID] [--tables FILE] [--operator-key KEY] "
            "[--socket-peer FILE | --no-socket] [--socket-ping-interval MS] [--socket-ping-timeout MS]\n"
-           "       [--receipt-key KEY] [--catalog FILE] [--test-mode] [--no-seed]\n"
+           "       [--receipt-key KEY] [--catalog FILE] [--test-mode] [--no-seed] [--clock-seed N]\n"
            "  --port N      port on 127.0.0.1 (0 or absent: a free port)\n"
            "  --db FILE     the SQLite database (default: $DEVSERVER_DB, else devserver.db)\n"
            "  --valid-id ID the only package id accepted as validId (default com.puppyidle.game)\n"
@@ -105,5 +113,7 @@ const char* ServerOptions::Usage() {
            "  --catalog FILE the store catalog (default: the built store/StoreCatalog.json)\n"
            "  --test-mode   enable the /test/ hooks (delays, forced replies, request log, clock, socket pushes);\n"
            "                each call must carry the key of $DEVSERVER_TEST_HOOK_KEY in the X-Test-Hook-Key header\n"
-           "  --no-seed     a new database starts empty, without the 30 seeded PvP rivals\n";
+           "  --no-seed     a new database starts empty, without the 30 seeded PvP rivals\n"
+           "  --clock-seed N  the clock starts where the game's --seed N starts its own; with --test-mode it then\n"
+           "                moves only by /test/clock, so no wall time enters what the routes read\n";
 }

@@ -6,8 +6,8 @@
 
 // The command line: devserver [--port N] [--db FILE] [--valid-id ID] [--tables FILE] [--operator-key KEY]
 // [--socket-peer FILE | --no-socket] [--socket-ping-interval MS] [--socket-ping-timeout MS] [--receipt-key KEY]
-// [--catalog FILE] [--test-mode] [--no-seed]. Without --db, --operator-key or --receipt-key, the value comes from
-// the environment (DbVariable, OperatorKeyVariable, ReceiptKeyVariable), which keeps it out of the process list;
+// [--catalog FILE] [--test-mode] [--no-seed] [--clock-seed N]. Without --db, --operator-key or --receipt-key, the value comes
+// from the environment (DbVariable, OperatorKeyVariable, ReceiptKeyVariable), which keeps it out of the process list;
 // the test-hook key comes only from TestHookKeyVariable.
 struct ServerOptions {
     int port = 0;  // 0: any free port
@@ -20,6 +20,8 @@ struct ServerOptions {
     std::string testHookKey;
     // A new database starts with the seeded PvP rivals.
     bool seed = true;
+    // The seed of a seeded run: the clock starts where the game's clock of that seed does.
+    std::optional<int> clockSeed;
     // What operator calls carry in their header; empty: operator calls are refused.
     std::string operatorKey;
     // The Node script of the chat socket's peer; empty: no socket, HTTP only.

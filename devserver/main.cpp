@@ -22,6 +22,7 @@
 #include "devserver/SocketRoutes.h"
 #include "devserver/TestHooks.h"
 #include "engine/io/Resources.h"
+#include "engine/time/SeededClock.h"
 
 namespace {
 constexpr size_t WorkerThreads = 32;  // delayed test requests hold a worker each
@@ -65,14 +66,24 @@ int main(int argc, char** argv) {
         return 1;
     }
 
-    ServerClock clock;
+    ServerClock clock =
+        options->clockSeed ? ServerClock(SeededClock::StartOf(*options->clockSeed), options->testMode) : ServerClock();
     if (options->seed && !RivalSeed::SeedNew(*db, clock.Now().Ticks())) {
         std::cerr << "devserver: cannot seed the rivals into " << options->dbPath << "\n";
         return 1;
     }
     // The peer's secret and address are set once it runs.
-    ServerContext context{*db, clock,   options->validId,    Secrets::NewKey(16), options->operatorKey,
-                          {},  nullptr, options->receiptKey, std::move(*catalog), options->testHookKey};
+    ServerContext context{*db,
+                          clock,
+                          options->validId,
+                          Secrets::NewKey(16),
+                          options->operatorKey,
+                          {},
+                          nullptr,
+                          options->receiptKey,
+                          std::move(*catalog),
+                          options->testHookKey,
+                          options->clockSeed};
     BoundedServer::Limits limits;
     limits.workers = WorkerThreads;
     limits.bodyCap = Router::BodyCap;

@@ -5,6 +5,7 @@
 #include "backend/QuorServer.h"
 #include "data/Data.h"
 #include "data/ItemInfoType.h"
+#include "data/ItemWatch.h"
 #include "shop/ShopTicketKinds.h"
 
 bool EventCurrencyGrant::Pay(int32_t itemType, int32_t index, int64_t value, ItemRoute route) {
@@ -13,6 +14,7 @@ bool EventCurrencyGrant::Pay(int32_t itemType, int32_t index, int64_t value, Ite
     std::optional<ItemInfoType> logged;
     switch (itemType) {
         case 0:
+            ItemWatch::PaidBy(ItemRouteName(route), value);
             user.GetGold(value);
             break;
         case 1:

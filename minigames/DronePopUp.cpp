@@ -7,6 +7,7 @@
 #include "battle/GameManager.h"
 #include "battle/Monster.h"
 #include "data/Data.h"
+#include "data/ItemWatch.h"
 #include "engine/core/GameObject.h"
 #include "engine/random/Random.h"
 #include "engine/text/Formatter.h"
@@ -70,8 +71,8 @@ void DronePopUp::Template(GameObject& root) {
                                  On(pop, [i](DronePopUp& p) { p.OnClickItemSlot(i); }));
         PlaceInGrid(slot.GetComponent<Image>()->rectTransform(), i, "DronePopUp.slotGrid");
         pop.slotImageList.emplace_back(slot.GetComponent<Image>());
-        pop.itemImageList.emplace_back(&Picture("itemImage", slot.gameObject(), pop.itemSpriteList[0],
-                                                "DronePopUp.item", false));
+        pop.itemImageList.emplace_back(
+            &Picture("itemImage", slot.gameObject(), pop.itemSpriteList[0], "DronePopUp.item", false));
         pop.itemValueList.emplace_back(&Label("itemValue", slot.gameObject(), "DronePopUp.value"));
         GameObject& effect = Node("slotAnimation", slot.gameObject(), "DronePopUp.effect");
         SkeletonAnimator& skeleton = effect.AddComponent<SkeletonAnimator>();
@@ -168,13 +169,18 @@ int64_t DronePopUp::Amount(const DroneInfo& row, DroneType type) {
         case DroneType::BONE:
             // The product in single precision, as the grant takes it.
             return static_cast<int64_t>(row.gold * static_cast<float>(Gold()));
-        case DroneType::DIA: return static_cast<int64_t>(row.diamond);
+        case DroneType::DIA:
+            return static_cast<int64_t>(row.diamond);
         case DroneType::TICKET:
             switch (row.ticketType) {
-                case ticketType::EQUIP: return static_cast<int64_t>(row.equipTicket);
-                case ticketType::SKILL: return static_cast<int64_t>(row.skillTicket);
-                case ticketType::PUPPY: return static_cast<int64_t>(row.puppyTicket);
-                case ticketType::NONE: return 0;
+                case ticketType::EQUIP:
+                    return static_cast<int64_t>(row.equipTicket);
+                case ticketType::SKILL:
+                    return static_cast<int64_t>(row.skillTicket);
+                case ticketType::PUPPY:
+                    return static_cast<int64_t>(row.puppyTicket);
+                case ticketType::NONE:
+                    return 0;
             }
     }
     return 0;
@@ -182,14 +188,20 @@ int64_t DronePopUp::Amount(const DroneInfo& row, DroneType type) {
 
 int DronePopUp::SpriteOf(const DroneInfo& row) const {
     switch (thisType) {
-        case DroneType::BONE: return 1;
-        case DroneType::DIA: return 2;
+        case DroneType::BONE:
+            return 1;
+        case DroneType::DIA:
+            return 2;
         case DroneType::TICKET:
             switch (row.ticketType) {
-                case ticketType::EQUIP: return 3;
-                case ticketType::SKILL: return 4;
-                case ticketType::PUPPY: return 5;
-                case ticketType::NONE: return 0;
+                case ticketType::EQUIP:
+                    return 3;
+                case ticketType::SKILL:
+                    return 4;
+                case ticketType::PUPPY:
+                    return 5;
+                case ticketType::NONE:
+                    return 0;
             }
     }
     return 0;
@@ -324,6 +336,7 @@ void DronePopUp::GetRewardItem(int multiple) {
     };
     switch (thisType) {
         case DroneType::BONE:
+            ItemWatch::PaidBy(ItemRouteName(ItemRoute::Drone), amount);
             user.GetGold(amount);
             itemIdx = 0;
             break;
@@ -334,10 +347,17 @@ void DronePopUp::GetRewardItem(int multiple) {
             break;
         case DroneType::TICKET:
             switch (row.ticketType) {
-                case ticketType::PUPPY: ticket(0, ItemInfoType::PuppySummon); break;
-                case ticketType::SKILL: ticket(3, ItemInfoType::SkillSummon); break;
-                case ticketType::EQUIP: ticket(2, ItemInfoType::EquipSummon); break;
-                case ticketType::NONE: break;
+                case ticketType::PUPPY:
+                    ticket(0, ItemInfoType::PuppySummon);
+                    break;
+                case ticketType::SKILL:
+                    ticket(3, ItemInfoType::SkillSummon);
+                    break;
+                case ticketType::EQUIP:
+                    ticket(2, ItemInfoType::EquipSummon);
+                    break;
+                case ticketType::NONE:
+                    break;
             }
             break;
     }

@@ -8,6 +8,7 @@
 #include "battle/GameManager.h"
 #include "battle/Monster.h"
 #include "data/Data.h"
+#include "data/ItemWatch.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Input.h"
 #include "engine/core/Time.h"
@@ -373,6 +374,7 @@ void WalkPanel::Pay(Kind kind) {
         case Kind::Bone:
             value = BoneAmount(static_cast<int32_t>(Monster::GetRewardGold(true)),
                                Random::Range(BoneMin, BoneMaxExclusive));
+            ItemWatch::PaidBy(ItemRouteName(ItemRoute::MinigameRamble), value);
             user.GetGold(value);
             boneValue += static_cast<float>(value);
             Redraw();
@@ -413,7 +415,8 @@ void WalkPanel::Pay(Kind kind) {
             logGain(ItemInfoType::DigCount, value);
             WriteDigCount();
             break;
-        case Kind::None: break;
+        case Kind::None:
+            break;
     }
     if (SoundManager* sound = SoundManager::instance.Get()) sound->On_item_sfx_sound();
     ShowReward(kind, value);
@@ -469,8 +472,8 @@ void WalkPanel::ShowResult(bool outOfDigs) {
     if (TextMeshPro_OutlineObject* text = boneValueText.Get()) text->SetText(Total(boneValue) + ea);
     if (TextMeshPro_OutlineObject* text = meatValueText.Get()) text->SetText(Total(meatValue) + ea);
     if (TextMeshPro_OutlineObject* text = ticketValueText.Get())
-        text->SetText(Formatter::Format("{0} / {1} / {2} {3}",
-                                        {Total(skillTicketValue), Total(puppyTicketValue), Total(equipTicketValue), ea}));
+        text->SetText(Formatter::Format(
+            "{0} / {1} / {2} {3}", {Total(skillTicketValue), Total(puppyTicketValue), Total(equipTicketValue), ea}));
     if (GameObject* ad = rpADButton.Get()) ad->SetActive(ValidAD());
 }
 
@@ -492,6 +495,7 @@ void WalkPanel::_OnClickAddReward() {
         };
         if (walk->boneValue > 0) {
             entry(0, 0, walk->boneValue);
+            ItemWatch::PaidBy(ItemRouteName(ItemRoute::MinigameRamble), static_cast<int64_t>(walk->boneValue));
             user.GetGold(static_cast<int64_t>(walk->boneValue));
         }
         if (walk->meatValue > 0) {

@@ -294,6 +294,7 @@ void MailList::Receive(MailData& mail, std::vector<ItemObjectInfo>& granted) {
     // Marked first: whatever a grant triggers, this mail cannot pay twice.
     mail.isRecieved = true;
     mail.isNew = false;
+    ++received;
     for (const MailItem& item : mail.items) {
         BackendMailFunc::GetRewardItem(item);
         granted.push_back(MakeItemObject(item));

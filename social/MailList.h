@@ -66,6 +66,9 @@ public:
     static ItemObjectInfo MakeItemObject(const MailItem& item);
     static ItemObjectInfo MakeItemObject(const MailItem& item, const std::string& picture);
 
+    // Mails received this session.
+    static inline int received = 0;
+
 private:
     // Grants every attachment, appending its display item, then marks the mail received.
     void Receive(MailData& mail, std::vector<ItemObjectInfo>& granted);

@@ -6,6 +6,7 @@
 #include "battle/Monster.h"
 #include "battle/Player.h"
 #include "data/Data.h"
+#include "data/ItemWatch.h"
 #include "data/LanguageManager.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
@@ -155,6 +156,7 @@ void IdleRewardPanel::GetIdleReward() {
     if (gold <= 0) return;
     if (Reward_instance_panel* rewards = Reward_instance_panel::Instance())
         rewards->InitializePanel({ItemObjectInfo(0, -1, 0, 0, gold, false, std::nullopt)});
+    ItemWatch::PaidBy("idle reward", gold);
     if (Player* party = Player::Instance()) {
         party->UserGetGold(gold);
     } else {

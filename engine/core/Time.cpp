@@ -1,6 +1,7 @@
 #include "engine/core/Time.h"
 
 #include <algorithm>
+#include <atomic>
 
 #include "engine/core/Debug.h"
 
@@ -18,6 +19,7 @@ struct Clock {
 };
 
 Clock frameClock;
+std::atomic<double> sharedUnscaledTime{0.0};
 }  // namespace
 
 float Time::deltaTime() {
@@ -37,6 +39,9 @@ double Time::unscaledTime() {
 }
 double Time::realtimeSinceStartup() {
     return frameClock.unscaledTime;
+}
+double Time::unscaledTimeAnyThread() {
+    return sharedUnscaledTime.load(std::memory_order_relaxed);
 }
 int64_t Time::frameCount() {
     return frameClock.frameCount;
@@ -61,9 +66,11 @@ void Time::Advance(double seconds) {
     frameClock.deltaTime = static_cast<float>(scaled);
     frameClock.time += scaled;
     frameClock.unscaledTime += seconds;
+    sharedUnscaledTime.store(frameClock.unscaledTime, std::memory_order_relaxed);
     ++frameClock.frameCount;
 }
 
 void Time::Reset() {
     frameClock = Clock{};
+    sharedUnscaledTime.store(0.0, std::memory_order_relaxed);
 }

@@ -16,6 +16,8 @@ public:
     static double unscaledTime();
     // Unscaled seconds since start; the same stepped clock as unscaledTime.
     static double realtimeSinceStartup();
+    // unscaledTime for a reader on any thread: the latest frame's, read atomically.
+    static double unscaledTimeAnyThread();
     // Frames begun so far: 1 during the first frame.
     static int64_t frameCount();
     static float fixedDeltaTime();

@@ -7,9 +7,9 @@
 
 TEST(RunOptions, ReadsEachOptionAndRefusesBadOnes) {
     std::string error;
-    auto options = RunOptions::Parse(
-        {"--fast", "--seconds", "12.5", "--data-dir", "/tmp/x", "--headless", "--backend", "http://127.0.0.1:9"},
-        &error);
+    auto options = RunOptions::Parse({"--fast", "--seconds", "12.5", "--data-dir", "/tmp/x", "--headless", "--backend",
+                                      "http://127.0.0.1:9", "--seed", "7"},
+                                     &error);
     ASSERT_TRUE(options) << error;
     EXPECT_TRUE(options->fast);
     EXPECT_TRUE(options->headless);
@@ -18,10 +18,12 @@ TEST(RunOptions, ReadsEachOptionAndRefusesBadOnes) {
     EXPECT_DOUBLE_EQ(*options->seconds, 12.5);
     EXPECT_EQ(options->dataDir, "/tmp/x");
     EXPECT_EQ(options->backendUrl, "http://127.0.0.1:9");
+    EXPECT_EQ(options->seed, 7);
+    EXPECT_FALSE(RunOptions::Parse({}, &error)->seed) << "unseeded unless asked";
 
-    const std::vector<std::vector<std::string>> bad = {{"--seconds"},  {"--seconds", "soon"}, {"--seconds", "-1"},
-                                                       {"--data-dir"}, {"--data-dir", ""},    {"--windowed"},
-                                                       {"--backend"}};
+    const std::vector<std::vector<std::string>> bad = {
+        {"--seconds"},  {"--seconds", "soon"}, {"--seconds", "-1"}, {"--data-dir"},   {"--data-dir", ""},
+        {"--windowed"}, {"--backend"},         {"--seed"},          {"--seed", "-3"}, {"--seed", "1.5"}};
     for (const auto& args : bad) EXPECT_FALSE(RunOptions::Parse(args, &error)) << args[0];
 }
 

@@ -66,3 +66,13 @@ TEST(ServerOptions, PathAndKeysComeFromTheEnvironmentUnlessAnOptionGivesThem) {
 
     EXPECT_EQ(ServerOptions::Parse({}, error)->dbPath, "devserver.db") << "the default without either";
 }
+
+TEST(ServerOptions, TheClockSeedIsAWholeNumberOfZeroOrMore) {
+    std::string error;
+    EXPECT_FALSE(ServerOptions::Parse({}, error)->clockSeed);
+    EXPECT_EQ(ServerOptions::Parse({"--clock-seed", "42"}, error)->clockSeed, 42);
+    for (const char* bad : {"-1", "4.5", "soon", ""}) {
+        EXPECT_FALSE(ServerOptions::Parse({"--clock-seed", bad}, error)) << bad;
+        EXPECT_NE(error.find("seed"), std::string::npos) << error;
+    }
+}
