@@ -1,10 +1,12 @@
 #include "app/ScriptedPlayer.h"
 
+#include <array>
 #include <string>
 
 #include "app/PlayLog.h"
 #include "battle/GameManager.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/RoutineWait.h"
 #include "engine/core/Time.h"
 #include "engine/net/HttpClient.h"
 #include "engine/render/DrawListBuilder.h"
@@ -12,6 +14,7 @@
 #include "growth/Upgrade_object.h"
 #include "growth/Upgrade_panel.h"
 #include "ui/Game_panel.h"
+#include "ui/PopupRef.h"
 #include "ui/Popups.h"
 #include "ui/Pubilc_popup_panel.h"
 #include "ui/UIManager.h"
@@ -35,25 +38,58 @@ bool ScriptedPlayer::TapIfInFront(Button& button, const std::string& what, std::
     return true;
 }
 
-bool ScriptedPlayer::TapCheapestUpgrade() {
+namespace {
+// The values the seven rows add, by row index, with one row raised by levels.
+std::array<double, Upgrade_object::UpgradeCount> RowValues(const Upgrade_panel& panel, const Upgrade_object* raised,
+                                                           int levels) {
+    std::array<double, Upgrade_object::UpgradeCount> values{};
+    for (const ObjectRef<Upgrade_object>& each : panel.upgradeObject) {
+        const Upgrade_object* row = each.Get();
+        if (!row || row->upgradeIndex < 0 || row->upgradeIndex >= Upgrade_object::UpgradeCount) continue;
+        values[static_cast<std::size_t>(row->upgradeIndex)] =
+            row->ValueAt(row->GetUpgradeLevel() + (row == raised ? levels : 0));
+    }
+    return values;
+}
+
+// The party's power as the rows make it: attack (the attack and attack-plus rows) times attack speed times the
+// critical hits' expected extra damage (percent chance by percent damage) times life (the life and life-plus rows).
+double RowPower(const std::array<double, Upgrade_object::UpgradeCount>& v) {
+    return (1.0 + v[0] + v[5]) * (1.0 + v[1]) * (1.0 + v[3] * v[2] / 10000.0) * (1.0 + v[4] + v[6]);
+}
+}  // namespace
+
+double ScriptedPlayer::UpgradeGainPerGold(const Upgrade_panel& panel, const Upgrade_object& row) {
+    if (!row.IsAvailableUpgradeWithMaxlevel() || row.currentUpgradeLevel <= 0 || row.upgrade_cost <= 0) return 0.0;
+    const double now = RowPower(RowValues(panel, nullptr, 0));
+    const double after = RowPower(RowValues(panel, &row, row.currentUpgradeLevel));
+    return now > 0.0 ? (after / now - 1.0) / static_cast<double>(row.upgrade_cost) : 0.0;
+}
+
+bool ScriptedPlayer::TapBestUpgrade() {
     Upgrade_panel* panel = Upgrade_panel::Instance();
     if (!panel || !panel->gameObject().activeInHierarchy()) return false;
     if (Upgrade_object::upgradeUnit != 1) {
         Button* stepOne = panel->uu_buttons.empty() ? nullptr : panel->uu_buttons.front().Get();
         if (!stepOne || !TapIfInFront(*stepOne, "", upgradeBlocker)) return false;
     }
-    Upgrade_object* cheapest = nullptr;
+    Upgrade_object* best = nullptr;
+    double bestGain = 0.0;
     for (const ObjectRef<Upgrade_object>& each : panel->upgradeObject) {
         Upgrade_object* row = each.Get();
         Button* button = row ? row->upgradeButton.Get() : nullptr;
-        if (!button || !button->isActiveAndEnabled() || !button->interactable) continue;
-        if (!cheapest || row->upgrade_cost < cheapest->upgrade_cost) cheapest = row;
+        if (!button || !button->isActiveAndEnabled()) continue;
+        const double gain = UpgradeGainPerGold(*panel, *row);
+        if (gain > bestGain) {
+            best = row;
+            bestGain = gain;
+        }
     }
-    if (!cheapest) return false;
-    const std::string what = " (" + cheapest->GetUpgradeName() + " Lv." +
-                             std::to_string(cheapest->GetUpgradeLevel() + 1) + ", " +
-                             std::to_string(cheapest->upgrade_cost) + " gold)";
-    return TapIfInFront(*cheapest->upgradeButton, what, upgradeBlocker);
+    // The gold is saved for the best row while it cannot pay yet.
+    if (!best || !best->upgradeButton->interactable) return false;
+    const std::string what = " (" + best->GetUpgradeName() + " Lv." + std::to_string(best->GetUpgradeLevel() + 1) +
+                             ", " + std::to_string(best->upgrade_cost) + " gold)";
+    return TapIfInFront(*best->upgradeButton, what, upgradeBlocker);
 }
 
 bool ScriptedPlayer::RetryBoss() {
@@ -85,9 +121,11 @@ void ScriptedPlayer::LookForButtons() {
 void ScriptedPlayer::CloseForgottenPopup() {
     // A pop-up over the stage that no round is busy with and that stays on top for long was left behind: closed
     // with the back key, as a player would, so the rounds after it are not blocked for the rest of the run.
+    // The time on top runs on while a round is busy: a round retried every few seconds under it must not keep
+    // it open for good.
     const Popups* top = Popups::GetCurrentPopup();
     const GameManager* manager = GameManager::Instance();
-    if (InRound() || !top || !manager || !manager->IsNormalPlay()) {
+    if (!top || !manager || !manager->IsNormalPlay()) {
         forgottenPopup = nullptr;
         return;
     }
@@ -96,7 +134,7 @@ void ScriptedPlayer::CloseForgottenPopup() {
         forgottenSince = Time::unscaledTime();
         return;
     }
-    if (Time::unscaledTime() - forgottenSince < ForgottenPopupSeconds) return;
+    if (InRound() || Time::unscaledTime() - forgottenSince < ForgottenPopupSeconds) return;
     PlayLog::Event("closed " + top->gameObject().name + " with the back key");
     forgottenPopup = nullptr;
     GameManager::BackKeyAction(true);
@@ -127,7 +165,7 @@ void ScriptedPlayer::Update() {
     if (!InRound() && WorkTutorialQuest()) return;
     if (buysUpgrades && !InRound() && Time::unscaledTime() - upgradeLookedAt >= UpgradeLookSeconds) {
         upgradeLookedAt = Time::unscaledTime();
-        if (TapCheapestUpgrade()) return;
+        if (TapBestUpgrade()) return;
     }
     if (!InRound() && RetryBoss()) return;
     VisitAlchemy();
@@ -144,6 +182,11 @@ void ScriptedPlayer::Update() {
     StartFriendRound();
     StartMailRound();
     StartChatRound();
+    StartDungeonRound();
+    StartPvpRound();
+    StartOfferRound();
+    StartPassRound();
+    StartCouponRound();
     LookForButtons();
     // A player waits for the game's answer before looking again: a second tap on the login while the first one
     // is on its way would make a second account.
@@ -168,4 +211,22 @@ void ScriptedPlayer::Update() {
     }
     seen.clear();
     if (!InRound() || SummonResultOpen()) PlaySummons();
+}
+
+bool ScriptedPlayer::PopupShown(const char* name) {
+    const PopupRef* registry = PopupRef::inst();
+    const Popups* pop = registry ? registry->Existing(name) : nullptr;
+    return pop && pop->state == PopupState::Show;
+}
+
+Routine ScriptedPlayer::CloseScreens(std::vector<Closer> screens) {
+    // As often as a notice in front takes the tap, within bounds.
+    for (int tries = 0; tries < CloseTries; ++tries) {
+        const Closer* open = nullptr;
+        for (const Closer& screen : screens)
+            if (!open && PopupShown(screen.popup)) open = &screen;
+        if (!open) co_return;
+        TapPath(open->close);
+        co_await WaitForSecondsRealtime(LookSeconds);
+    }
 }
