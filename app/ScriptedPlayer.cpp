@@ -1,5 +1,6 @@
 #include "app/ScriptedPlayer.h"
 
+#include <algorithm>
 #include <array>
 #include <string>
 
@@ -119,22 +120,24 @@ void ScriptedPlayer::LookForButtons() {
 }
 
 void ScriptedPlayer::CloseForgottenPopup() {
-    // A pop-up over the stage that no round is busy with and that stays on top for long was left behind: closed
-    // with the back key, as a player would, so the rounds after it are not blocked for the rest of the run.
-    // The time on top runs on while a round is busy: a round retried every few seconds under it must not keep
-    // it open for good.
+    // A pop-up over the stage that no round is busy with and that stays open for long was left behind: closed
+    // with the back key, as a player would, so the rounds after it are not blocked for the rest of the run. Its
+    // time runs from when it was first seen on top with no round busy until it closes: a round that opens a screen
+    // over it, or is retried under it every few seconds, does not keep it open for good.
     const Popups* top = Popups::GetCurrentPopup();
     const GameManager* manager = GameManager::Instance();
-    if (!top || !manager || !manager->IsNormalPlay()) {
-        forgottenPopup = nullptr;
-        return;
-    }
-    if (top != forgottenPopup) {
+    const bool stillOpen =
+        forgottenPopup && std::any_of(Popups::activeList.begin(), Popups::activeList.end(),
+                                      [this](const ObjectRef<Popups>& open) { return open.Get() == forgottenPopup; });
+    if (!stillOpen || !manager || !manager->IsNormalPlay()) forgottenPopup = nullptr;
+    if (!top || !manager || !manager->IsNormalPlay()) return;
+    if (!forgottenPopup) {
+        if (InRound()) return;
         forgottenPopup = top;
         forgottenSince = Time::unscaledTime();
         return;
     }
-    if (InRound() || Time::unscaledTime() - forgottenSince < ForgottenPopupSeconds) return;
+    if (InRound() || top != forgottenPopup || Time::unscaledTime() - forgottenSince < ForgottenPopupSeconds) return;
     PlayLog::Event("closed " + top->gameObject().name + " with the back key");
     forgottenPopup = nullptr;
     GameManager::BackKeyAction(true);

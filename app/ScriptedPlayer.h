@@ -234,15 +234,17 @@ private:
     RoutineHandle passRound;
     double nextPassRound = 0.0;
 
-    // The coupon round: once a run, from the side menu's settings, types the welcome coupon into the coupon field
-    // and redeems it, printing the pay or the refusal; tried again a while later while the entry is not offered.
-    static constexpr double CouponRetrySeconds = 600.0;
+    // The coupon round: once a run, CouponFirstSeconds in, from the side menu's settings, types the welcome coupon
+    // into the coupon field and redeems it, printing the pay or the refusal; tried again a while later while
+    // something keeps the entry shut.
+    static constexpr double CouponFirstSeconds = 600.0;
+    static constexpr double CouponRetrySeconds = 60.0;
     static const std::vector<Closer> SettingsScreens;
     void StartCouponRound();
     Routine RedeemCoupon();
     RoutineHandle couponRound;
     bool couponTried = false;
-    double nextCouponRound = CouponRetrySeconds;
+    double nextCouponRound = CouponFirstSeconds;
 
     // Quest and starting-mission rounds: every so often, claims what their HUD buttons light, one screen at a time.
     static constexpr double QuestRoundSeconds = 180.0;

@@ -30,11 +30,17 @@ constexpr const char* BattleExits[DungeonKind::Count] = {
 constexpr const char* ExitQuestions[DungeonKind::Count] = {
     "dungeonExitMainPanel/dungeonExitButton", "dungeonExitMainPanel/dungeonExitButton",
     "dungeonExitMainPanel/dungeonExitButton", "exitMainPanel/exitPanelButton"};
-// Game seconds a run may take before it is left by its exit; the mystery climb goes on until the party falls.
-constexpr double RunLimitSeconds = 300.0;
+constexpr const char* QuestionCloses[DungeonKind::Count] = {
+    "dungeonExitMainPanel/dungeonExitPanelCloseButton", "dungeonExitMainPanel/dungeonExitPanelCloseButton",
+    "dungeonExitMainPanel/dungeonExitPanelCloseButton", "exitMainPanel/exitPanelCloseButton"};
+// Game seconds a run may take before it is left by its exit: the gold and boss runs are timed, the mystery climb
+// goes on until the party falls. Once left, the result shows within ResultLimitSeconds.
+constexpr double RunLimits[DungeonKind::Count] = {300.0, 300.0, 1800.0, 300.0};
+constexpr double ResultLimitSeconds = 30.0;
 // Runs a visit makes in one dungeon at most: the daily tickets and the two advertisement entries.
 constexpr int RunsPerVisit = 6;
 constexpr int AdWaitLooks = 10;
+constexpr int OpenTries = 5;
 
 int Tickets(int index) {
     return DungeonKind::Tickets(index);
@@ -99,7 +105,11 @@ void ScriptedPlayer::StartDungeonRound() {
 
 Routine ScriptedPlayer::PlayDungeons() {
     const auto look = [] { return WaitForSecondsRealtime(LookSeconds); };
-    if (!OnTab() && TapPath("bottom_panel/dungeonButton")) co_await look();
+    // A stage change's veil may lie over the bottom bar for a moment.
+    for (int tries = 0; tries < OpenTries && !OnTab(); ++tries) {
+        if (TapPath("bottom_panel/dungeonButton")) co_await look();
+        if (!OnTab()) co_await WaitForSecondsRealtime(1.0);
+    }
     for (int index = 0; index < DungeonKind::Count && OnTab(); ++index) {
         const std::string row = "dungeon_object_" + std::to_string(index) + "/buttonImage";
         for (int run = 0; run < RunsPerVisit && OnTab() && Enterable(index); ++run) {
@@ -122,12 +132,20 @@ Routine ScriptedPlayer::PlayDungeons() {
                     co_await look();
                     pair = EnterableRescueRow();
                 }
-                if (!pair || !TapIfInFront(*pair->btn, "", dungeonBlocker)) {
+                if (!pair) {
                     PlayLog::Event("dungeon mate rescue: no pair to rescue");
                     break;
                 }
-                co_await look();
+                // An offer the rescue's end opened may lie in front for a moment.
+                bool chosen = false;
+                for (int tries = 0; tries < OpenTries && !chosen; ++tries) {
+                    pair = EnterableRescueRow();
+                    chosen = pair && TapIfInFront(*pair->btn, "", dungeonBlocker);
+                    co_await look();
+                }
+                if (!chosen) break;
             }
+            const int held = Tickets(index);
             if (!TapShown(Starts[index])) break;
             co_await look();
             if (!InDungeon() && !ResultShown()) {
@@ -135,14 +153,21 @@ Routine ScriptedPlayer::PlayDungeons() {
                 break;
             }
             // The first mate rescue's talk is tapped through by the talk round meanwhile.
-            const double until = Time::unscaledTime() + RunLimitSeconds;
+            const double limit = RunLimits[index];
+            const double until = Time::unscaledTime() + limit;
             co_await WaitUntil([until] { return ResultShown() || Time::unscaledTime() > until; });
             if (!ResultShown() && TapShown(BattleExits[index])) {
                 PlayLog::Event("dungeon " + std::string(Names[index]) + " left after " +
-                               std::to_string(static_cast<int>(RunLimitSeconds)) + " s");
-                co_await look();
-                TapShown(ExitQuestions[index]);
-                co_await WaitUntil([until] { return ResultShown() || Time::unscaledTime() > until + 30.0; });
+                               std::to_string(static_cast<int>(limit)) + " s");
+                bool left = false;
+                for (int tries = 0; tries < OpenTries && !left; ++tries) {
+                    co_await look();
+                    left = TapShown(ExitQuestions[index]);
+                }
+                // A question that takes no tap is closed again: the run then goes on to its own end.
+                if (!left) TapShown(QuestionCloses[index]);
+                const double later = Time::unscaledTime() + (left ? ResultLimitSeconds : limit);
+                co_await WaitUntil([later] { return ResultShown() || Time::unscaledTime() > later; });
             }
             co_await look();
             if (PopupShown("dungeonRewardPanel")) {
@@ -153,6 +178,8 @@ Routine ScriptedPlayer::PlayDungeons() {
             co_await look();
             if (TapShown("detailRect/closeButton")) co_await look();
             co_await CloseScreens(DungeonScreens);
+            // A run that kept its ticket (the gold dungeon's time-out) would end the same way again at once.
+            if (Tickets(index) >= held) break;
         }
     }
     co_await CloseScreens(DungeonScreens);

@@ -22,7 +22,7 @@ namespace {
 constexpr const char* MenuButton = "Top_panel/HBMenuButton";
 constexpr const char* PostEntry = "Menu_Hamberg/menuPanel/postButton";
 constexpr const char* GetAll = "mailPop/panel/getAllButton";
-constexpr const char* CloseMailbox = "mailPop/panel/closeButton";
+const std::vector<ScriptedPlayer::Closer> MailScreens = {{MailPop::PopupName, "mailPop/panel/closeButton"}};
 // The mailbox's download may take a moment; a player waits this long for the rows at most.
 constexpr double MailListWaitSeconds = 10.0;
 
@@ -110,6 +110,6 @@ Routine ScriptedPlayer::ReceiveMail() {
         co_await rewardsGone;
         co_await look();
     }
-    TapPath(CloseMailbox);
-    co_await look();
+    // A notice in front may take the first tap.
+    co_await CloseScreens(MailScreens);
 }

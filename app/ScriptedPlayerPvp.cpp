@@ -20,6 +20,7 @@ constexpr double CardsLimitSeconds = 20.0;
 constexpr double MatchLimitSeconds = 300.0;
 // A visit plays the day's tickets at most.
 constexpr int MatchesPerVisit = 5;
+constexpr int OpenTries = 5;
 
 // The PvP screens the round may leave open, the one in front first.
 const std::vector<ScriptedPlayer::Closer> PvpScreens = {{"pvpResultPop", "pvpResultPop/panelBG/closeButton"},
@@ -50,8 +51,11 @@ void ScriptedPlayer::StartPvpRound() {
 
 Routine ScriptedPlayer::PlayPvp() {
     const auto look = [] { return WaitForSecondsRealtime(LookSeconds); };
-    if (!TapPath("bottom_panel/pvpButton")) co_return;
-    co_await look();
+    // A stage change's veil may lie over the bottom bar for a moment.
+    for (int tries = 0; tries < OpenTries && !PopupShown(PvpPop::PopupName); ++tries) {
+        if (TapPath("bottom_panel/pvpButton")) co_await look();
+        if (!PopupShown(PvpPop::PopupName)) co_await WaitForSecondsRealtime(1.0);
+    }
     for (int match = 0; match < MatchesPerVisit && Tickets() > 0 && PopupShown(PvpPop::PopupName); ++match) {
         const double cardsBy = Time::unscaledTime() + CardsLimitSeconds;
         co_await WaitUntil([cardsBy] { return FirstCardFilled() || Time::unscaledTime() > cardsBy; });
