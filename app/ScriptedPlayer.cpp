@@ -124,7 +124,11 @@ void ScriptedPlayer::CloseForgottenPopup() {
     // with the back key, as a player would, so the rounds after it are not blocked for the rest of the run. Its
     // time runs from when it was first seen on top with no round busy until it closes: a round that opens a screen
     // over it, or is retried under it every few seconds, does not keep it open for good.
-    const Popups* top = Popups::GetCurrentPopup();
+    // Only a pop-up on screen counts: one that has hidden may stay listed a while, and a back key then would ask
+    // whether to quit.
+    const Popups* listed = Popups::GetCurrentPopup();
+    const Popups* top =
+        listed && listed->state == PopupState::Show && listed->gameObject().activeInHierarchy() ? listed : nullptr;
     const GameManager* manager = GameManager::Instance();
     const bool stillOpen =
         forgottenPopup && std::any_of(Popups::activeList.begin(), Popups::activeList.end(),

@@ -61,7 +61,7 @@ Routine ScriptedPlayer::FriendRound() {
     // A line low in a long stack lies behind the upgrade rows; the side menu's entry is always in reach.
     if (!FriendPanelShown() && TapPath("HBMenuButton")) {
         co_await WaitForSecondsRealtime(LookSeconds);
-        TapPath("Menu_Hamberg/menuPanel/friendButton");
+        TapShown("Menu_Hamberg/menuPanel/friendButton");
     }
     if (!FriendPanelShown()) {
         PlayLog::Event("friends: the friend pop-up did not open yet");
@@ -74,9 +74,8 @@ Routine ScriptedPlayer::FriendRound() {
     // The friend list loads as the pop-up shows.
     co_await WaitForSecondsRealtime(LookSeconds);
     const double asked = Time::unscaledTime();
-    RoutineWait loaded = WaitUntil([asked] {
-        return QuorServer::processingList.empty() || Time::unscaledTime() - asked > ListWaitSeconds;
-    });
+    RoutineWait loaded = WaitUntil(
+        [asked] { return QuorServer::processingList.empty() || Time::unscaledTime() - asked > ListWaitSeconds; });
     co_await loaded;
     co_await WaitForSecondsRealtime(LookSeconds);
     if (const FriendPanelV2* pop = FriendPanelV2::Existing())

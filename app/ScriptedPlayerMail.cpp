@@ -77,7 +77,7 @@ Routine ScriptedPlayer::ReceiveMail() {
     // A side menu another round left open is used as it is.
     if (!SideMenuShown() && !TapPath(MenuButton)) co_return;
     co_await look();
-    if (!TapPath(PostEntry)) {
+    if (!TapShown(PostEntry)) {
         // Not left open over whatever kept the entry from the tap.
         co_await CloseScreens(SideMenuScreens);
         co_return;

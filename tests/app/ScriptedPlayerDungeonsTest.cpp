@@ -51,6 +51,8 @@ TEST(ScriptedPlayerDungeons, TheDaysDungeonAndPvpTicketsAreSpent) {
     const std::size_t talk = run.out.find("] tapped UIManager/UiCanvas/dialoguePanel (\"");
     EXPECT_LT(talk, rescue) << run.out;
     EXPECT_GE(Count(run.out, ", jail tickets left "), 2u) << "the second jail ticket\n" << run.out;
+    // The mini-game round opens its games' menu by the bottom bar's ramble button, never by a view that is gone.
+    EXPECT_NE(run.out.find("] concentration game: score "), std::string::npos) << run.out;
     // The three PvP tickets, each match to its result.
     EXPECT_EQ(Count(run.out, "] pvp match: "), 3u) << run.out;
     EXPECT_NE(run.out.find("tickets left 0", run.out.rfind("] pvp match: ")), std::string::npos) << run.out;
