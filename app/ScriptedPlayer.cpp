@@ -124,12 +124,13 @@ void ScriptedPlayer::CloseForgottenPopup() {
     // with the back key, as a player would, so the rounds after it are not blocked for the rest of the run. Its
     // time runs from when it was first seen on top with no round busy until it closes: a round that opens a screen
     // over it, or is retried under it every few seconds, does not keep it open for good.
-    // Only a pop-up on screen counts: one that has hidden may stay listed a while, and a back key then would ask
-    // whether to quit.
-    const Popups* listed = Popups::GetCurrentPopup();
-    const Popups* top =
-        listed && listed->state == PopupState::Show && listed->gameObject().activeInHierarchy() ? listed : nullptr;
     const GameManager* manager = GameManager::Instance();
+    // The front pop-up on screen: one that has hidden may stay listed above it a while.
+    Popups* top = nullptr;
+    for (auto open = Popups::activeList.rbegin(); !top && open != Popups::activeList.rend(); ++open) {
+        Popups* listed = open->Get();
+        if (listed && listed->state == PopupState::Show && listed->gameObject().activeInHierarchy()) top = listed;
+    }
     const bool stillOpen =
         forgottenPopup && std::any_of(Popups::activeList.begin(), Popups::activeList.end(),
                                       [this](const ObjectRef<Popups>& open) { return open.Get() == forgottenPopup; });
@@ -142,9 +143,15 @@ void ScriptedPlayer::CloseForgottenPopup() {
         return;
     }
     if (InRound() || top != forgottenPopup || Time::unscaledTime() - forgottenSince < ForgottenPopupSeconds) return;
-    PlayLog::Event("closed " + top->gameObject().name + " with the back key");
     forgottenPopup = nullptr;
-    GameManager::BackKeyAction(true);
+    // The back key acts on the last listed pop-up: under a hidden one still listed it would ask whether to quit.
+    if (Popups::GetCurrentPopup() == top) {
+        PlayLog::Event("closed " + top->gameObject().name + " with the back key");
+        GameManager::BackKeyAction(true);
+    } else {
+        PlayLog::Event("closed " + top->gameObject().name + " under a hidden pop-up");
+        top->Hide();
+    }
 }
 
 void ScriptedPlayer::AnswerMessageBox() {

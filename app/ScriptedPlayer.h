@@ -16,7 +16,8 @@
 // The new player of a headless run: taps the buttons a new player must tap to go on (the guest login, the
 // terms, the trial offer it declines), through the same handlers a tap reaches, after a short look at each, and never
 // while a backend request is on its way. In the game it spends its gold on the gold upgrades, pulls what the summon
-// cards allow, builds the party in the library and runs the alchemy, one screen at a time, tapping as a finger would.
+// cards allow, builds the party in the library and runs the alchemy, spends its dungeon and PvP tickets and takes
+// the free offers, one screen at a time, tapping as a finger would.
 struct NewUserInfo;
 class Popups;
 class Upgrade_object;
@@ -45,6 +46,8 @@ public:
 
     // Unscaled seconds between two looks at the upgrade rows.
     static constexpr double UpgradeLookSeconds = 0.5;
+    // Unscaled seconds a pop-up left over the stage stays before it is closed as forgotten.
+    static constexpr double ForgottenPopupSeconds = 120.0;
     bool buysUpgrades = true;
     // The share of power the row's next purchase adds, per gold it costs; 0 for a row that sells nothing.
     static double UpgradeGainPerGold(const Upgrade_panel& panel, const Upgrade_object& row);
@@ -117,7 +120,6 @@ private:
     static const std::vector<Closer> SideMenuScreens;
     // Closes, with the back key, a pop-up left on top of the stage for ForgottenPopupSeconds while no round has a
     // screen open.
-    static constexpr double ForgottenPopupSeconds = 120.0;
     void CloseForgottenPopup();
     // Answers a message box left on screen with its button, after a look.
     void AnswerMessageBox();
