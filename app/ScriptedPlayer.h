@@ -200,16 +200,17 @@ private:
     double walkVisitAt = WalkVisitSeconds;
     int digsSeen = -1;
 
-    // The dungeon round: every DungeonRoundSeconds once the dungeons open, from the dungeon tab, spends the tickets
-    // of each dungeon it can enter, then its advertisement entry, playing each run to its result; a mate rescue
-    // takes the first pair that may be rescued. Each advertisement entry is printed; the runs' ends print themselves.
+    // The dungeon round: every DungeonRoundSeconds once the dungeons open (the first a round in), from the tab, spends
+    // the tickets of each dungeon it can enter, then its advertisement entry, playing each run to its result; a mate
+    // rescue takes the first pair that may be rescued. Each advertisement entry is printed; the runs' ends print
+    // themselves.
     static constexpr double DungeonRoundSeconds = 600.0;
     static const std::vector<Closer> DungeonScreens;
     static bool DungeonDue();
     void StartDungeonRound();
     Routine PlayDungeons();
     RoutineHandle dungeonRound;
-    double nextDungeonRound = 0.0;
+    double nextDungeonRound = DungeonRoundSeconds;
     std::string dungeonBlocker;
 
     // The PvP round: every PvpRoundSeconds once PvP opens, while tickets are held, plays matches from the lobby
@@ -218,7 +219,7 @@ private:
     void StartPvpRound();
     Routine PlayPvp();
     RoutineHandle pvpRound;
-    double nextPvpRound = 0.0;
+    double nextPvpRound = PvpRoundSeconds;
 
     // The shop's free offer: every OfferRoundSeconds once the shop opens, claims the meat tab's free card while it
     // is free or offers its advertisement, printing the pay.

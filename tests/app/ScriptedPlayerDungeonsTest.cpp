@@ -33,7 +33,7 @@ TEST(ScriptedPlayerDungeons, TheDaysDungeonAndPvpTicketsAreSpent) {
         for (int puppy : {0, 1}) save["userPuppyInfoList"][puppy]["level"] = 1;
     }));
 
-    const GameRun::Result run = GameRun::Run(args + " --seconds 700");
+    const GameRun::Result run = GameRun::Run(args + " --seconds 1300");
     ASSERT_EQ(run.exitCode, 0) << run.out;
     EXPECT_EQ(Count(run.out, "] error: "), 0u) << run.out;
     // Two tickets, then the first advertisement entry (the second waits out its three minutes); the rescue's
