@@ -206,7 +206,14 @@ private:
     // themselves.
     static constexpr double DungeonRoundSeconds = 600.0;
     static const std::vector<Closer> DungeonScreens;
-    static bool DungeonDue();
+    // Game seconds a dungeon whose run was left unpaid is not entered again.
+    static constexpr double DungeonRestSeconds = 3 * 3600.0;
+    // A ticket or the advertisement entry is there for the dungeon, or for any, and it is not resting.
+    bool DungeonDue(int index) const;
+    bool DungeonDue() const;
+    std::array<double, 4> dungeonRestUntil{};
+    // Levels below its best the gold dungeon is started at, one more after each time-out.
+    int goldLevelsDown = 0;
     void StartDungeonRound();
     Routine PlayDungeons();
     RoutineHandle dungeonRound;

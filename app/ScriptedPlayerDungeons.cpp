@@ -86,9 +86,13 @@ DungeonBuddyList* EnterableRescueRow() {
 }
 }  // namespace
 
-bool ScriptedPlayer::DungeonDue() {
+bool ScriptedPlayer::DungeonDue(int index) const {
+    return Enterable(index) && Time::unscaledTime() >= dungeonRestUntil[static_cast<std::size_t>(index)];
+}
+
+bool ScriptedPlayer::DungeonDue() const {
     for (int index = 0; index < DungeonKind::Count; ++index)
-        if (Enterable(index)) return true;
+        if (DungeonDue(index)) return true;
     return false;
 }
 
@@ -112,7 +116,7 @@ Routine ScriptedPlayer::PlayDungeons() {
     }
     for (int index = 0; index < DungeonKind::Count && OnTab(); ++index) {
         const std::string row = "dungeon_object_" + std::to_string(index) + "/buttonImage";
-        for (int run = 0; run < RunsPerVisit && OnTab() && Enterable(index); ++run) {
+        for (int run = 0; run < RunsPerVisit && OnTab() && DungeonDue(index); ++run) {
             if (Tickets(index) <= 0) {
                 // The advertisement entry pays a ticket once it has run.
                 if (!TapPath(row)) break;
@@ -144,6 +148,11 @@ Routine ScriptedPlayer::PlayDungeons() {
                     co_await look();
                 }
                 if (!chosen) break;
+            }
+            // The gold dungeon opens at its best level; a level it timed out at is stepped down from.
+            for (int step = 0; index == 0 && step < goldLevelsDown; ++step) {
+                if (!TapShown("goldDungeonInfoPanel/panel/levelDownButton")) break;
+                co_await look();
             }
             const int held = Tickets(index);
             if (!TapShown(Starts[index])) break;
@@ -178,8 +187,16 @@ Routine ScriptedPlayer::PlayDungeons() {
             co_await look();
             if (TapShown("detailRect/closeButton")) co_await look();
             co_await CloseScreens(DungeonScreens);
-            // A run that kept its ticket (the gold dungeon's time-out) would end the same way again at once.
-            if (Tickets(index) >= held) break;
+            // A run that kept its ticket would end the same way again at once: the gold dungeon is tried a level
+            // lower next time, a climb left unfinished rests a while.
+            if (Tickets(index) >= held) {
+                if (index == 0) {
+                    ++goldLevelsDown;
+                } else {
+                    dungeonRestUntil[static_cast<std::size_t>(index)] = Time::unscaledTime() + DungeonRestSeconds;
+                }
+                break;
+            }
         }
     }
     co_await CloseScreens(DungeonScreens);
@@ -188,6 +205,8 @@ Routine ScriptedPlayer::PlayDungeons() {
 
 // The dungeon screens a round may leave open, the one in front first.
 const std::vector<ScriptedPlayer::Closer> ScriptedPlayer::DungeonScreens = {
+    // The picture a rescue shows once the relationship is complete.
+    {"mateRescueIllustPanel", "mateRescueIllustPanel/closeButton"},
     {"dungeonRewardPanel", "dungeonRewardPanel/panel/receiveButton"},
     {"dungeonFailPop", "dungeonFailPop/panel/closeButton"},
     {"goldDungeonInfoPanel", "goldDungeonInfoPanel/panel/closeButton"},
