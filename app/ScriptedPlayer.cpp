@@ -240,7 +240,8 @@ Routine ScriptedPlayer::CloseScreens(std::vector<Closer> screens) {
         for (const Closer& screen : screens)
             if (!open && PopupShown(screen.popup)) open = &screen;
         if (!open) co_return;
-        TapPath(open->close);
+        // A close button that shows late (after the screen's own animation) is looked for again.
+        TapShown(open->close);
         co_await WaitForSecondsRealtime(LookSeconds);
     }
 }
