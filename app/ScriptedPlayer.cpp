@@ -1,10 +1,13 @@
 #include "app/ScriptedPlayer.h"
 
+#include <algorithm>
+#include <array>
 #include <string>
 
 #include "app/PlayLog.h"
 #include "battle/GameManager.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/RoutineWait.h"
 #include "engine/core/Time.h"
 #include "engine/net/HttpClient.h"
 #include "engine/render/DrawListBuilder.h"
@@ -12,6 +15,7 @@
 #include "growth/Upgrade_object.h"
 #include "growth/Upgrade_panel.h"
 #include "ui/Game_panel.h"
+#include "ui/PopupRef.h"
 #include "ui/Popups.h"
 #include "ui/Pubilc_popup_panel.h"
 #include "ui/UIManager.h"
@@ -35,25 +39,58 @@ bool ScriptedPlayer::TapIfInFront(Button& button, const std::string& what, std::
     return true;
 }
 
-bool ScriptedPlayer::TapCheapestUpgrade() {
+namespace {
+// The values the seven rows add, by row index, with one row raised by levels.
+std::array<double, Upgrade_object::UpgradeCount> RowValues(const Upgrade_panel& panel, const Upgrade_object* raised,
+                                                           int levels) {
+    std::array<double, Upgrade_object::UpgradeCount> values{};
+    for (const ObjectRef<Upgrade_object>& each : panel.upgradeObject) {
+        const Upgrade_object* row = each.Get();
+        if (!row || row->upgradeIndex < 0 || row->upgradeIndex >= Upgrade_object::UpgradeCount) continue;
+        values[static_cast<std::size_t>(row->upgradeIndex)] =
+            row->ValueAt(row->GetUpgradeLevel() + (row == raised ? levels : 0));
+    }
+    return values;
+}
+
+// The party's power as the rows make it: attack (the attack and attack-plus rows) times attack speed times the
+// critical hits' expected extra damage (percent chance by percent damage) times life (the life and life-plus rows).
+double RowPower(const std::array<double, Upgrade_object::UpgradeCount>& v) {
+    return (1.0 + v[0] + v[5]) * (1.0 + v[1]) * (1.0 + v[3] * v[2] / 10000.0) * (1.0 + v[4] + v[6]);
+}
+}  // namespace
+
+double ScriptedPlayer::UpgradeGainPerGold(const Upgrade_panel& panel, const Upgrade_object& row) {
+    if (!row.IsAvailableUpgradeWithMaxlevel() || row.currentUpgradeLevel <= 0 || row.upgrade_cost <= 0) return 0.0;
+    const double now = RowPower(RowValues(panel, nullptr, 0));
+    const double after = RowPower(RowValues(panel, &row, row.currentUpgradeLevel));
+    return now > 0.0 ? (after / now - 1.0) / static_cast<double>(row.upgrade_cost) : 0.0;
+}
+
+bool ScriptedPlayer::TapBestUpgrade() {
     Upgrade_panel* panel = Upgrade_panel::Instance();
     if (!panel || !panel->gameObject().activeInHierarchy()) return false;
     if (Upgrade_object::upgradeUnit != 1) {
         Button* stepOne = panel->uu_buttons.empty() ? nullptr : panel->uu_buttons.front().Get();
         if (!stepOne || !TapIfInFront(*stepOne, "", upgradeBlocker)) return false;
     }
-    Upgrade_object* cheapest = nullptr;
+    Upgrade_object* best = nullptr;
+    double bestGain = 0.0;
     for (const ObjectRef<Upgrade_object>& each : panel->upgradeObject) {
         Upgrade_object* row = each.Get();
         Button* button = row ? row->upgradeButton.Get() : nullptr;
-        if (!button || !button->isActiveAndEnabled() || !button->interactable) continue;
-        if (!cheapest || row->upgrade_cost < cheapest->upgrade_cost) cheapest = row;
+        if (!button || !button->isActiveAndEnabled()) continue;
+        const double gain = UpgradeGainPerGold(*panel, *row);
+        if (gain > bestGain) {
+            best = row;
+            bestGain = gain;
+        }
     }
-    if (!cheapest) return false;
-    const std::string what = " (" + cheapest->GetUpgradeName() + " Lv." +
-                             std::to_string(cheapest->GetUpgradeLevel() + 1) + ", " +
-                             std::to_string(cheapest->upgrade_cost) + " gold)";
-    return TapIfInFront(*cheapest->upgradeButton, what, upgradeBlocker);
+    // The gold is saved for the best row while it cannot pay yet.
+    if (!best || !best->upgradeButton->interactable) return false;
+    const std::string what = " (" + best->GetUpgradeName() + " Lv." + std::to_string(best->GetUpgradeLevel() + 1) +
+                             ", " + std::to_string(best->upgrade_cost) + " gold)";
+    return TapIfInFront(*best->upgradeButton, what, upgradeBlocker);
 }
 
 bool ScriptedPlayer::RetryBoss() {
@@ -83,23 +120,38 @@ void ScriptedPlayer::LookForButtons() {
 }
 
 void ScriptedPlayer::CloseForgottenPopup() {
-    // A pop-up over the stage that no round is busy with and that stays on top for long was left behind: closed
-    // with the back key, as a player would, so the rounds after it are not blocked for the rest of the run.
-    const Popups* top = Popups::GetCurrentPopup();
+    // A pop-up over the stage that no round is busy with and that stays open for long was left behind: closed
+    // with the back key, as a player would, so the rounds after it are not blocked for the rest of the run. Its
+    // time runs from when it was first seen on top with no round busy until it closes: a round that opens a screen
+    // over it, or is retried under it every few seconds, does not keep it open for good.
     const GameManager* manager = GameManager::Instance();
-    if (InRound() || !top || !manager || !manager->IsNormalPlay()) {
-        forgottenPopup = nullptr;
-        return;
+    // The front pop-up on screen: one that has hidden may stay listed above it a while.
+    Popups* top = nullptr;
+    for (auto open = Popups::activeList.rbegin(); !top && open != Popups::activeList.rend(); ++open) {
+        Popups* listed = open->Get();
+        if (listed && listed->state == PopupState::Show && listed->gameObject().activeInHierarchy()) top = listed;
     }
-    if (top != forgottenPopup) {
+    const bool stillOpen =
+        forgottenPopup && std::any_of(Popups::activeList.begin(), Popups::activeList.end(),
+                                      [this](const ObjectRef<Popups>& open) { return open.Get() == forgottenPopup; });
+    if (!stillOpen || !manager || !manager->IsNormalPlay()) forgottenPopup = nullptr;
+    if (!top || !manager || !manager->IsNormalPlay()) return;
+    if (!forgottenPopup) {
+        if (InRound()) return;
         forgottenPopup = top;
         forgottenSince = Time::unscaledTime();
         return;
     }
-    if (Time::unscaledTime() - forgottenSince < ForgottenPopupSeconds) return;
-    PlayLog::Event("closed " + top->gameObject().name + " with the back key");
+    if (InRound() || top != forgottenPopup || Time::unscaledTime() - forgottenSince < ForgottenPopupSeconds) return;
     forgottenPopup = nullptr;
-    GameManager::BackKeyAction(true);
+    // The back key acts on the last listed pop-up: under a hidden one still listed it would ask whether to quit.
+    if (Popups::GetCurrentPopup() == top) {
+        PlayLog::Event("closed " + top->gameObject().name + " with the back key");
+        GameManager::BackKeyAction(true);
+    } else {
+        PlayLog::Event("closed " + top->gameObject().name + " under a hidden pop-up");
+        top->Hide();
+    }
 }
 
 void ScriptedPlayer::AnswerMessageBox() {
@@ -127,7 +179,7 @@ void ScriptedPlayer::Update() {
     if (!InRound() && WorkTutorialQuest()) return;
     if (buysUpgrades && !InRound() && Time::unscaledTime() - upgradeLookedAt >= UpgradeLookSeconds) {
         upgradeLookedAt = Time::unscaledTime();
-        if (TapCheapestUpgrade()) return;
+        if (TapBestUpgrade()) return;
     }
     if (!InRound() && RetryBoss()) return;
     VisitAlchemy();
@@ -144,6 +196,11 @@ void ScriptedPlayer::Update() {
     StartFriendRound();
     StartMailRound();
     StartChatRound();
+    StartDungeonRound();
+    StartPvpRound();
+    StartOfferRound();
+    StartPassRound();
+    StartCouponRound();
     LookForButtons();
     // A player waits for the game's answer before looking again: a second tap on the login while the first one
     // is on its way would make a second account.
@@ -168,4 +225,23 @@ void ScriptedPlayer::Update() {
     }
     seen.clear();
     if (!InRound() || SummonResultOpen()) PlaySummons();
+}
+
+bool ScriptedPlayer::PopupShown(const char* name) {
+    const PopupRef* registry = PopupRef::inst();
+    const Popups* pop = registry ? registry->Existing(name) : nullptr;
+    return pop && pop->state == PopupState::Show;
+}
+
+Routine ScriptedPlayer::CloseScreens(std::vector<Closer> screens) {
+    // As often as a notice in front takes the tap, within bounds.
+    for (int tries = 0; tries < CloseTries; ++tries) {
+        const Closer* open = nullptr;
+        for (const Closer& screen : screens)
+            if (!open && PopupShown(screen.popup)) open = &screen;
+        if (!open) co_return;
+        // A close button that shows late (after the screen's own animation) is looked for again.
+        TapShown(open->close);
+        co_await WaitForSecondsRealtime(LookSeconds);
+    }
 }

@@ -16,8 +16,12 @@
 // The new player of a headless run: taps the buttons a new player must tap to go on (the guest login, the
 // terms, the trial offer it declines), through the same handlers a tap reaches, after a short look at each, and never
 // while a backend request is on its way. In the game it spends its gold on the gold upgrades, pulls what the summon
-// cards allow, builds the party in the library and runs the alchemy, one screen at a time, tapping as a finger would.
+// cards allow, builds the party in the library and runs the alchemy, spends its dungeon and PvP tickets and takes
+// the free offers, one screen at a time, tapping as a finger would.
+struct NewUserInfo;
 class Popups;
+class Upgrade_object;
+class Upgrade_panel;
 
 class ScriptedPlayer final : public Behaviour {
 public:
@@ -42,7 +46,11 @@ public:
 
     // Unscaled seconds between two looks at the upgrade rows.
     static constexpr double UpgradeLookSeconds = 0.5;
+    // Unscaled seconds a pop-up left over the stage stays before it is closed as forgotten.
+    static constexpr double ForgottenPopupSeconds = 120.0;
     bool buysUpgrades = true;
+    // The share of power the row's next purchase adds, per gold it costs; 0 for a row that sells nothing.
+    static double UpgradeGainPerGold(const Upgrade_panel& panel, const Upgrade_object& row);
 
     // Unscaled seconds the party loops its stage after a lost boss fight, buying upgrades, before the boss is
     // tried again.
@@ -56,12 +64,24 @@ public:
     // Game seconds between two visits of the library and mate screens.
     static constexpr double LibraryRoundSeconds = 300.0;
 
+    // A screen a round may leave open and the button that closes it.
+    struct Closer {
+        const char* popup;
+        const char* close;
+    };
+    // The registry's pop-up of that name is shown.
+    static bool PopupShown(const char* name);
+
     void Update() override;
 
 private:
-    // With step 1 selected, taps the cheapest upgrade row it can afford (of equal costs the one with the lower row
-    // index), when nothing lies in front of its button; selects step 1 first. True when it tapped.
-    bool TapCheapestUpgrade();
+    // Closes the shown screens of the list, the first shown first, a look apart; gives up after CloseTries taps.
+    static constexpr int CloseTries = 20;
+    Routine CloseScreens(std::vector<Closer> screens);
+    // With step 1 selected, taps the row whose next level adds the most power per gold (of equal gains the one
+    // with the lower row index) once the gold pays for it, when nothing lies in front of its button; selects step 1
+    // first. True when it tapped.
+    bool TapBestUpgrade();
     // Taps the centre of the button as a finger would, when the button is what a tap there reaches; what lies in
     // front instead is said once while it stays (lastBlocker remembers it).
     bool TapIfInFront(Button& button, const std::string& what, std::string& lastBlocker);
@@ -87,13 +107,19 @@ private:
     static int SummonKindToPlay();
     void ReportBatch();
     static bool TapPath(const std::string& path);
+    // What the save gained between two snapshots, as a player reads it off the currency bar ("+1,000 gold,
+    // +100 diamonds"; "nothing").
+    static std::string PayBetween(const NewUserInfo& before, const NewUserInfo& after);
+    // TapPath for a control that may be hidden or gone: false, with nothing tapped, unless it is active.
+    static bool TapShown(const std::string& path);
     // The summon result covers the bottom bar until the summon flow closes it.
     static bool SummonResultOpen();
     // The side menu is open, by whichever round.
     static bool SideMenuShown();
+    // The side menu, closed by a tap beside it.
+    static const std::vector<Closer> SideMenuScreens;
     // Closes, with the back key, a pop-up left on top of the stage for ForgottenPopupSeconds while no round has a
     // screen open.
-    static constexpr double ForgottenPopupSeconds = 120.0;
     void CloseForgottenPopup();
     // Answers a message box left on screen with its button, after a look.
     void AnswerMessageBox();
@@ -114,8 +140,6 @@ private:
     // The event round: play-time rewards, the free roulette spin, lucky boxes, a coin slot and the puzzle piece.
     static constexpr double EventShopRoundSeconds = 600.0;
     Routine PlayEventShop();
-    // Closes the event screens still open, a look apart, as often as a notice in front takes the tap.
-    Routine CloseEventScreens();
     void StartEventShopRound();
     RoutineHandle eventShopRound;
     double nextEventShopRound = EventShopRoundSeconds;
@@ -175,6 +199,62 @@ private:
     bool droneBusy = false;
     double walkVisitAt = WalkVisitSeconds;
     int digsSeen = -1;
+
+    // The dungeon round: every DungeonRoundSeconds once the dungeons open (the first a round in), from the tab, spends
+    // the tickets of each dungeon it can enter, then its advertisement entry, playing each run to its result; a mate
+    // rescue takes the first pair that may be rescued. Each advertisement entry is printed; the runs' ends print
+    // themselves.
+    static constexpr double DungeonRoundSeconds = 600.0;
+    static const std::vector<Closer> DungeonScreens;
+    // Game seconds a dungeon whose run was left unpaid is not entered again.
+    static constexpr double DungeonRestSeconds = 3 * 3600.0;
+    // A ticket or the advertisement entry is there for the dungeon, or for any, and it is not resting.
+    bool DungeonDue(int index) const;
+    bool DungeonDue() const;
+    std::array<double, 4> dungeonRestUntil{};
+    // Levels below its best the gold dungeon is started at, one more after each time-out.
+    int goldLevelsDown = 0;
+    void StartDungeonRound();
+    Routine PlayDungeons();
+    RoutineHandle dungeonRound;
+    double nextDungeonRound = DungeonRoundSeconds;
+    std::string dungeonBlocker;
+
+    // The PvP round: every PvpRoundSeconds once PvP opens, while tickets are held, plays matches from the lobby
+    // against its first opponent card, each to its result.
+    static constexpr double PvpRoundSeconds = 600.0;
+    void StartPvpRound();
+    Routine PlayPvp();
+    RoutineHandle pvpRound;
+    double nextPvpRound = PvpRoundSeconds;
+
+    // The shop's free offer: every OfferRoundSeconds once the shop opens, claims the meat tab's free card while it
+    // is free or offers its advertisement, printing the pay.
+    static constexpr double OfferRoundSeconds = 600.0;
+    void StartOfferRound();
+    Routine TakeFreeOffer();
+    RoutineHandle offerRound;
+    double nextOfferRound = 0.0;
+    std::string offerBlocker;
+
+    // The pass round: every PassRoundSeconds once the pass opens, claims the reached steps of each pass.
+    static constexpr double PassRoundSeconds = 600.0;
+    void StartPassRound();
+    Routine ClaimPasses();
+    RoutineHandle passRound;
+    double nextPassRound = 0.0;
+
+    // The coupon round: once a run, CouponFirstSeconds in, from the side menu's settings, types the welcome coupon
+    // into the coupon field and redeems it, printing the pay or the refusal; tried again a while later while
+    // something keeps the entry shut.
+    static constexpr double CouponFirstSeconds = 600.0;
+    static constexpr double CouponRetrySeconds = 60.0;
+    static const std::vector<Closer> SettingsScreens;
+    void StartCouponRound();
+    Routine RedeemCoupon();
+    RoutineHandle couponRound;
+    bool couponTried = false;
+    double nextCouponRound = CouponFirstSeconds;
 
     // Quest and starting-mission rounds: every so often, claims what their HUD buttons light, one screen at a time.
     static constexpr double QuestRoundSeconds = 180.0;
@@ -274,12 +354,14 @@ private:
     std::string tutorialBlocker;
 
     // A summon's result, or an alchemy, library, events, event-shop, mini-game, walk, drone, quest, ranking,
-    // friend, mail or chat round, has its screen open, or a mate talk or the tutorial shows.
+    // friend, mail, chat, dungeon, PvP, offer, pass or coupon round, has its screen open, or a mate talk or the
+    // tutorial shows.
     bool InRound() const {
         return SummonResultOpen() || alchemyBusy || libraryRound.IsRunning() || eventRound.IsRunning() ||
                eventShopRound.IsRunning() || rambleRound.IsRunning() || gameRound.IsRunning() || walkBusy ||
                droneBusy || questRound.IsRunning() || rankingRound.IsRunning() || friendRound.IsRunning() ||
-               mailRound.IsRunning() || chatRound.IsRunning() || talking || tutorialShown;
+               mailRound.IsRunning() || chatRound.IsRunning() || talking || tutorialShown || dungeonRound.IsRunning() ||
+               pvpRound.IsRunning() || offerRound.IsRunning() || passRound.IsRunning() || couponRound.IsRunning();
     }
 
     // Finds, once a second, the buttons of the list that do not exist yet, shown or not; watched[i] holds the

@@ -32,7 +32,7 @@ void ScriptedPlayer::StartChatRound() {
 
 Routine ScriptedPlayer::PlayChat() {
     const auto look = [] { return WaitForSecondsRealtime(LookSeconds); };
-    if (!TapPath(ChatLinePath)) co_return;
+    if (!TapShown(ChatLinePath)) co_return;
     co_await look();
     Chat* pop = Chat::inst();
     RichText* input = pop ? pop->publicchatInputField.Get() : nullptr;
@@ -47,6 +47,6 @@ Routine ScriptedPlayer::PlayChat() {
             PlayLog::Event(Relayed() ? std::string("chat relayed: ") + Line : std::string("chat line not relayed"));
         }
     }
-    TapPath(ClosePath);
-    co_await look();
+    // Something else (the back key, a lesson) may have closed the chat meanwhile.
+    if (TapShown(ClosePath)) co_await look();
 }

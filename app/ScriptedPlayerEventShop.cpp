@@ -47,8 +47,22 @@ bool HubTabShown(int tab) {
     return hub && entry < hub->offBtns.size() && Active(hub->offBtns[entry].Get());
 }
 
-// What the save gained between two snapshots, as a player reads it off the currency bar.
-std::string Pay(const NewUserInfo& before, const NewUserInfo& after) {
+bool RewardOpen() {
+    const Reward_instance_panel* panel = Reward_instance_panel::Instance();
+    return panel && panel->gameObject().activeInHierarchy();
+}
+
+// The event screens with their close buttons, the one in front first; the hub's button closes its tabs' screens.
+const std::vector<ScriptedPlayer::Closer> EventScreens = {
+    {"playtimePanel", "playtimePanel/panelBG/closeButton"},
+    {"rulletEventPop", "rulletEventPop/backImg/closeButton"},
+    {"eventPop", "eventPop/tabBar/closeButton"},
+    {"openEventPop", "openEventPop/backImg/closeButton"},
+    {"puzzleEventPop", "puzzleEventPop/backImg/closeButton"},
+};
+}  // namespace
+
+std::string ScriptedPlayer::PayBetween(const NewUserInfo& before, const NewUserInfo& after) {
     std::vector<std::string> parts;
     const auto add = [&](const std::string& what, int64_t gained) {
         if (gained != 0)
@@ -68,43 +82,6 @@ std::string Pay(const NewUserInfo& before, const NewUserInfo& after) {
     std::string text;
     for (const std::string& part : parts) text += (text.empty() ? "" : ", ") + part;
     return text.empty() ? "nothing" : text;
-}
-
-bool RewardOpen() {
-    const Reward_instance_panel* panel = Reward_instance_panel::Instance();
-    return panel && panel->gameObject().activeInHierarchy();
-}
-
-// The event screens with their close buttons, the one in front first; the hub's button closes its tabs' screens.
-struct Closer {
-    const char* popup;
-    const char* close;
-};
-constexpr Closer Closers[] = {
-    {"playtimePanel", "playtimePanel/panelBG/closeButton"},
-    {"rulletEventPop", "rulletEventPop/backImg/closeButton"},
-    {"eventPop", "eventPop/tabBar/closeButton"},
-    {"openEventPop", "openEventPop/backImg/closeButton"},
-    {"puzzleEventPop", "puzzleEventPop/backImg/closeButton"},
-};
-constexpr int CloseTries = 20;
-
-bool Shown(const char* name) {
-    const PopupRef* registry = PopupRef::inst();
-    const Popups* pop = registry ? registry->Existing(name) : nullptr;
-    return pop && pop->state == PopupState::Show;
-}
-}  // namespace
-
-Routine ScriptedPlayer::CloseEventScreens() {
-    for (int tries = 0; tries < CloseTries; ++tries) {
-        const Closer* open = nullptr;
-        for (const Closer& screen : Closers)
-            if (!open && Shown(screen.popup)) open = &screen;
-        if (!open) co_return;
-        TapPath(open->close);
-        co_await WaitForSecondsRealtime(LookSeconds);
-    }
 }
 
 void ScriptedPlayer::StartEventShopRound() {
@@ -130,11 +107,11 @@ Routine ScriptedPlayer::PlayEventShop() {
             if (!Active(button) || !button->interactable) continue;
             const NewUserInfo before = User();
             if (!TapPath("playtimeObject" + std::to_string(slot) + "/rewardBtn")) continue;
-            PlayLog::Event("play-time reward " + std::to_string(slot + 1) + ": " + Pay(before, User()));
+            PlayLog::Event("play-time reward " + std::to_string(slot + 1) + ": " + PayBetween(before, User()));
             co_await rewardGone();
             co_await look();
         }
-        co_await CloseEventScreens();
+        co_await CloseScreens(EventScreens);
     }
 
     hud = Game_panel::Instance();
@@ -159,10 +136,10 @@ Routine ScriptedPlayer::PlayEventShop() {
                                                            static_cast<int64_t>(pop->thisdata.size())) +
                            " gold";
             }
-            PlayLog::Event("roulette free spin: " + results + " (" + Pay(before, User()) + " with the kills)");
+            PlayLog::Event("roulette free spin: " + results + " (" + PayBetween(before, User()) + " with the kills)");
             co_await rewardGone();
         }
-        co_await CloseEventScreens();
+        co_await CloseScreens(EventScreens);
     }
 
     if (User().luckybox > 0 && MainCanvasRef::instance() && TapPath("shopButton")) {
@@ -180,7 +157,8 @@ Routine ScriptedPlayer::PlayEventShop() {
             const NewUserInfo before = User();
             const bool ten = before.luckybox >= 10;
             if (!TapPath(ten ? "luckybox/openTen" : "luckybox/openOne")) break;
-            PlayLog::Event(std::string("opened ") + (ten ? "10 lucky boxes: " : "a lucky box: ") + Pay(before, User()));
+            PlayLog::Event(std::string("opened ") + (ten ? "10 lucky boxes: " : "a lucky box: ") +
+                           PayBetween(before, User()));
             co_await rewardGone();
             co_await look();
         }
@@ -203,7 +181,7 @@ Routine ScriptedPlayer::PlayEventShop() {
             if (TapPath("openEventPop/backImg/reiceveButton")) {
                 PlayLog::Event("coin slot " + std::to_string(slot + 1) + " bought, " +
                                std::to_string(Data::pbData.openEventData.coinCount) +
-                               " coins left: " + Pay(before, User()));
+                               " coins left: " + PayBetween(before, User()));
                 co_await WaitForSecondsRealtime(1.0);
                 co_await rewardGone();
             }
@@ -218,10 +196,10 @@ Routine ScriptedPlayer::PlayEventShop() {
             if (!TapPath(completion ? "puzzleEventPop/backImg/rewardBtn"
                                     : "puzzleEventPop/backImg/board/rewardBtn" + std::to_string(slot)))
                 continue;
-            PlayLog::Event("puzzle piece " + std::to_string(slot + 1) + " claimed: " + Pay(before, User()));
+            PlayLog::Event("puzzle piece " + std::to_string(slot + 1) + " claimed: " + PayBetween(before, User()));
             co_await rewardGone();
             co_await look();
         }
     }
-    co_await CloseEventScreens();
+    co_await CloseScreens(EventScreens);
 }

@@ -129,8 +129,7 @@ Routine ScriptedPlayer::FriendRound() {
     // A line low in a long stack lies behind the upgrade rows; the side menu's entry is always in reach.
     if (!FriendPanelShown() && (SideMenuShown() || TapPath("HBMenuButton"))) {
         co_await WaitForSecondsRealtime(LookSeconds);
-        const std::string entry = "Menu_Hamberg/menuPanel/friendButton";
-        if (Shown(entry)) TapPath(entry);
+        TapShown("Menu_Hamberg/menuPanel/friendButton");
     }
     if (!FriendPanelShown()) {
         PlayLog::Event("friends: the friend pop-up did not open; tried again shortly");

@@ -12,6 +12,7 @@
 #include "guide/UnlockPop.h"
 #include "minigames/ConcenGamePop.h"
 #include "minigames/MinigameTickets.h"
+#include "minigames/RambleMenu.h"
 #include "ui/MainCanvasRef.h"
 
 namespace {
@@ -21,6 +22,11 @@ constexpr double TapPause = 0.7;
 GameObject* GamePanel(MinigameKind kind) {
     MainCanvasRef* holder = MainCanvasRef::instance();
     return holder ? holder->GetPanel(MinigameTickets::Info(kind).panelName) : nullptr;
+}
+
+bool MenuShown() {
+    const RambleMenu* menu = RambleMenu::Find();
+    return menu && menu->gameObject().activeInHierarchy();
 }
 
 const ConcenGamePop* ShownResult() {
@@ -50,7 +56,9 @@ void ScriptedPlayer::PlayMinigames() {
     if (!manager || manager->currentGameMode != GameManager::GAMEMODE::STAGEMODE || !MainCanvasRef::instance()) return;
     for (const GameRound& round : GameRounds) {
         if (std::find(gamesPlayed.begin(), gamesPlayed.end(), round.kind) != gamesPlayed.end()) continue;
-        if (!UnlockPop::IsUnlock(MinigameTickets::Info(round.kind).unlock)) continue;
+        if (!UnlockPop::IsUnlock(UnlockContentType::Ramble) ||
+            !UnlockPop::IsUnlock(MinigameTickets::Info(round.kind).unlock))
+            continue;
         if (MinigameTickets::TicketCount(round.kind) <= 0) continue;
         gameRound = StartCoroutine(PlayGame(round));
         return;
@@ -60,15 +68,19 @@ void ScriptedPlayer::PlayMinigames() {
 Routine ScriptedPlayer::PlayGame(const GameRound& round) {
     const std::string name = std::string(round.name) + " game";
     const int ticketsBefore = MinigameTickets::TicketCount(round.kind);
-    TapPath("bottom_panel/dungeonButton");
+    // The bottom bar's ramble button opens the games' menu from any screen of the stage; its rows are tapped only
+    // while it shows.
+    if (!TapPath("bottom_panel/rambleButton")) co_return;
     co_await WaitForSecondsRealtime(TapPause);
-    TapPath("dungeon_panel/topBtn1");
-    co_await WaitForSecondsRealtime(TapPause);
-    if (!TapPath(round.playButton)) co_return;
-    co_await WaitForSecondsRealtime(TapPause);
-    GameObject* panel = GamePanel(round.kind);
+    if (!MenuShown()) co_return;
+    GameObject* panel = nullptr;
+    if (TapShown(round.playButton)) {
+        co_await WaitForSecondsRealtime(TapPause);
+        panel = GamePanel(round.kind);
+    }
     if (!panel || !panel->activeInHierarchy()) {
         PlayLog::Event(name + " did not open");
+        if (MenuShown()) TapPath("bottom_panel/upgradeButton");
         co_return;
     }
     gamesPlayed.push_back(round.kind);
@@ -86,4 +98,5 @@ Routine ScriptedPlayer::PlayGame(const GameRound& round) {
     co_await WaitForSecondsRealtime(TapPause);
     TapPath("concenGamePop/panel/confirmButton");
     co_await WaitForSecondsRealtime(TapPause);
+    if (MenuShown()) TapPath("bottom_panel/upgradeButton");
 }

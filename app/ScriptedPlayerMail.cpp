@@ -22,7 +22,7 @@ namespace {
 constexpr const char* MenuButton = "Top_panel/HBMenuButton";
 constexpr const char* PostEntry = "Menu_Hamberg/menuPanel/postButton";
 constexpr const char* GetAll = "mailPop/panel/getAllButton";
-constexpr const char* CloseMailbox = "mailPop/panel/closeButton";
+const std::vector<ScriptedPlayer::Closer> MailScreens = {{MailPop::PopupName, "mailPop/panel/closeButton"}};
 // The mailbox's download may take a moment; a player waits this long for the rows at most.
 constexpr double MailListWaitSeconds = 10.0;
 
@@ -77,7 +77,11 @@ Routine ScriptedPlayer::ReceiveMail() {
     // A side menu another round left open is used as it is.
     if (!SideMenuShown() && !TapPath(MenuButton)) co_return;
     co_await look();
-    if (!TapPath(PostEntry)) co_return;
+    if (!TapShown(PostEntry)) {
+        // Not left open over whatever kept the entry from the tap.
+        co_await CloseScreens(SideMenuScreens);
+        co_return;
+    }
     {
         const double until = Time::unscaledTime() + MailListWaitSeconds;
         RoutineWait listed = WaitUntil([until] {
@@ -106,6 +110,6 @@ Routine ScriptedPlayer::ReceiveMail() {
         co_await rewardsGone;
         co_await look();
     }
-    TapPath(CloseMailbox);
-    co_await look();
+    // A notice in front may take the first tap.
+    co_await CloseScreens(MailScreens);
 }

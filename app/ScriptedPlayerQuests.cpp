@@ -30,12 +30,6 @@ bool Shown(const ObjectRef<Button>& button) {
     return live && live->gameObject().activeInHierarchy();
 }
 
-bool PopupShown(const char* name) {
-    PopupRef* registry = PopupRef::inst();
-    const Popups* pop = registry ? registry->Existing(name) : nullptr;
-    return pop && pop->gameObject().activeInHierarchy();
-}
-
 bool AnyClaimable(const QuestList& list, std::size_t rows) {
     for (std::size_t i = 0; i < rows; ++i)
         if (list.Claimable(static_cast<int>(i))) return true;
@@ -58,7 +52,8 @@ bool MissionClaimable(int date, int index) {
     const StartMissionInfo* mission = StartMissionPop::Mission(date, index);
     const UserStartMissionData::MissionData& state =
         Data::pbData.newUserInfo.userStartMissionData.GetMissionData(date, index);
-    return mission && StartMissionPop::IsOpen(date) && !state.isRewarded && state.missionProgress >= mission->missionValue;
+    return mission && StartMissionPop::IsOpen(date) && !state.isRewarded &&
+           state.missionProgress >= mission->missionValue;
 }
 
 // Open days with a claimable row, the grand row (date 0) among them.
@@ -144,9 +139,9 @@ Routine ScriptedPlayer::PlayQuests(bool quests, bool missions) {
                 const std::string row = std::string(MissionPanel) + "missionList/content/StartMissionObject" +
                                         std::to_string(index) + "/receiveButton";
                 if (!tap(row)) continue;
-                PlayLog::Event(Formatter::Format("starting mission day {0} row {1} paid reward type {2} x{3:N0} ({4})",
-                                                 {date, index, mission.rewardType, mission.rewardValue,
-                                                  before.Gained()}));
+                PlayLog::Event(
+                    Formatter::Format("starting mission day {0} row {1} paid reward type {2} x{3:N0} ({4})",
+                                      {date, index, mission.rewardType, mission.rewardValue, before.Gained()}));
                 co_await RewardsGone();
                 co_await look();
             }

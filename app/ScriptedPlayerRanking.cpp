@@ -68,7 +68,7 @@ Routine ScriptedPlayer::PlayRanking() {
         opened = TapIfInFront(*button, " (the ranking's unlock line)", rankingBlocker);
         if (!opened) co_await WaitForSecondsRealtime(LineLookSeconds);
     }
-    if (!opened) opened = TapPath("rankingBtn");
+    if (!opened) opened = TapShown("rankingBtn");
     if (!opened) co_return;
     const double giveUpAt = Time::unscaledTime() + BoardLimitSeconds;
     co_await WaitUntil([giveUpAt] {

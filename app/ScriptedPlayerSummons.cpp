@@ -8,6 +8,7 @@
 #include "data/SummonData.h"
 #include "engine/core/ComponentCast.h"
 #include "engine/core/Time.h"
+#include "engine/ui/UiInput.h"
 #include "growth/New_summon_object.h"
 #include "growth/SummonPanel.h"
 #include "growth/Summon_result_panel.h"
@@ -77,6 +78,14 @@ bool ScriptedPlayer::TapPath(const std::string& path) {
     // A finger's tap at the button's centre: what lies in front takes it.
     return ScriptedTaps::Deliver({path, Time::unscaledTime()});
 }
+
+bool ScriptedPlayer::TapShown(const std::string& path) {
+    const Selectable* control = UiInput::FindClickable(path);
+    return control && control->isActiveAndEnabled() && TapPath(path);
+}
+
+const std::vector<ScriptedPlayer::Closer> ScriptedPlayer::SideMenuScreens = {
+    {"hambergerMenu", "Menu_Hamberg/EmptyBack"}};
 
 bool ScriptedPlayer::SideMenuShown() {
     PopupRef* registry = PopupRef::inst();

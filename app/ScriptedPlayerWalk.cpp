@@ -2,15 +2,16 @@
 
 #include "app/PlayLog.h"
 #include "app/ScriptedPlayer.h"
+#include "battle/GameManager.h"
 #include "data/Data.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/RoutineWait.h"
 #include "engine/core/Time.h"
 #include "guide/UnlockContentType.h"
 #include "guide/UnlockPop.h"
-#include "battle/GameManager.h"
 #include "minigames/DronePanel.h"
 #include "minigames/DronePopUp.h"
+#include "minigames/RambleMenu.h"
 #include "minigames/WalkPanel.h"
 #include "ui/MainCanvasRef.h"
 #include "ui/Reward_instance_panel.h"
@@ -35,6 +36,14 @@ bool StagePlay() {
 bool RewardsShown() {
     const Reward_instance_panel* rewards = Reward_instance_panel::Instance();
     return rewards && rewards->gameObject().activeInHierarchy();
+}
+
+// Game seconds the drone's slots may take to turn over.
+constexpr double RevealLimitSeconds = 20.0;
+
+bool DronePopUpShown() {
+    const DronePopUp* pop = DronePopUp::Get();
+    return pop && pop->gameObject().activeInHierarchy();
 }
 
 std::string Totals(const WalkPanel& walk) {
@@ -65,8 +74,8 @@ void ScriptedPlayer::WatchWalk() {
                             walk->skillTicketValue};
     for (std::size_t kind = 0; kind < walkTotals.size(); ++kind) {
         if (walkTotals[kind] >= 0 && totals[kind] > walkTotals[kind])
-            PlayLog::Event("walk dig: " + std::to_string(static_cast<int64_t>(totals[kind] - walkTotals[kind])) +
-                           " " + Kinds[kind] + ", " + std::to_string(User().digCount) + " digs left");
+            PlayLog::Event("walk dig: " + std::to_string(static_cast<int64_t>(totals[kind] - walkTotals[kind])) + " " +
+                           Kinds[kind] + ", " + std::to_string(User().digCount) + " digs left");
         walkTotals[kind] = totals[kind];
     }
 }
@@ -89,18 +98,16 @@ Routine ScriptedPlayer::WalkRound() {
             player->digsSeen = User().digCount;
         }
     };
-    MainCanvasRef* holder = MainCanvasRef::instance();
-    GameObject* hub = holder ? holder->dungeon_panel() : nullptr;
-    if (!hub || !hub->activeInHierarchy()) {
-        if (!TapPath("bottom_panel/dungeonButton")) {
-            done();
-            co_return;
-        }
-        co_await WaitForSecondsRealtime(TapPause);
+    // The bottom bar's ramble button opens the walk's menu from any screen of the stage; its row is tapped only
+    // while it shows.
+    if (!TapPath("bottom_panel/rambleButton")) {
+        done();
+        co_return;
     }
-    TapPath("dungeon_panel/topBtn1");
     co_await WaitForSecondsRealtime(TapPause);
-    if (!TapPath("rambleMenu/row0/playButton")) {
+    if (!TapShown("rambleMenu/row0/playButton")) {
+        if (RambleMenu* menu = RambleMenu::Find(); menu && menu->gameObject().activeInHierarchy())
+            TapPath("bottom_panel/upgradeButton");
         done();
         co_return;
     }
@@ -125,14 +132,14 @@ Routine ScriptedPlayer::WalkRound() {
         if (!shown.Get() || !shown->gameObject().activeInHierarchy()) break;
         DiggingObject* item = shown->ItemUnderAim();
         const int kind = item ? static_cast<int>(item->ItemIndex) : -1;
-        const float totals[] = {shown->boneValue, shown->meatValue, shown->puppyTicketValue,
-                                shown->equipTicketValue, shown->skillTicketValue};
+        const float totals[] = {shown->boneValue, shown->meatValue, shown->puppyTicketValue, shown->equipTicketValue,
+                                shown->skillTicketValue};
         const int digs = User().digCount;
         if (!TapPath("walkPanel/digButton")) break;
         co_await WaitForSecondsRealtime(TapPause);
         if (!shown.Get()) break;
-        const float after[] = {shown->boneValue, shown->meatValue, shown->puppyTicketValue,
-                               shown->equipTicketValue, shown->skillTicketValue};
+        const float after[] = {shown->boneValue, shown->meatValue, shown->puppyTicketValue, shown->equipTicketValue,
+                               shown->skillTicketValue};
         std::string found = "nothing";
         if (kind >= 0 && kind < 5) {
             found = std::to_string(static_cast<int64_t>(after[kind] - totals[kind])) + " " + Kinds[kind];
@@ -169,26 +176,30 @@ Routine ScriptedPlayer::DroneRound() {
         co_return;
     }
     co_await WaitForSecondsRealtime(TapPause);
-    DronePopUp* pop = DronePopUp::Get();
-    if (!pop || !pop->gameObject().activeInHierarchy() || !TapPath("dronePopUpPanel/slots/slot1")) {
-        done();
-        co_return;
-    }
-    co_await WaitUntil([] {
-        const DronePopUp* live = DronePopUp::Get();
-        return !live || !live->gameObject().activeInHierarchy() || live->receiveButton->gameObject().activeSelf();
-    });
-    co_await WaitForSecondsRealtime(TapPause);
-    pop = DronePopUp::Get();
-    const int count = User().droneRewardCount;
-    if (pop && TapPath("dronePopUpPanel/receiveButton") && User().droneRewardCount > count) {
-        // The pick's row says what was granted.
-        const DroneInfo& row = pop->infoList[static_cast<std::size_t>(pop->valueIndex[pop->slotIndex])];
-        const char* kinds[] = {"gold", "diamonds", "", "", "", "", "tickets"};
-        PlayLog::Event("drone: " + std::to_string(DronePopUp::Amount(row, pop->thisType)) + " " +
-                       kinds[pop->itemIdx] + ", " + std::to_string(User().droneRewardCount) + " drones today");
+    if (DronePopUpShown() && TapShown("dronePopUpPanel/slots/slot1")) {
+        // The pick turns its slots over before the receive button shows; a pick that never shows it is left.
+        const double until = Time::unscaledTime() + RevealLimitSeconds;
+        co_await WaitUntil([until] {
+            const DronePopUp* live = DronePopUp::Get();
+            return !DronePopUpShown() || live->receiveButton->gameObject().activeSelf() || Time::unscaledTime() > until;
+        });
         co_await WaitForSecondsRealtime(TapPause);
-        co_await WaitUntil([] { return !RewardsShown(); });
+        const DronePopUp* pop = DronePopUpShown() ? DronePopUp::Get() : nullptr;
+        const int count = User().droneRewardCount;
+        if (pop && TapShown("dronePopUpPanel/receiveButton") && User().droneRewardCount > count) {
+            // The pick's row says what was granted.
+            const DroneInfo& row = pop->infoList[static_cast<std::size_t>(pop->valueIndex[pop->slotIndex])];
+            const char* kinds[] = {"gold", "diamonds", "", "", "", "", "tickets"};
+            PlayLog::Event("drone: " + std::to_string(DronePopUp::Amount(row, pop->thisType)) + " " +
+                           kinds[pop->itemIdx] + ", " + std::to_string(User().droneRewardCount) + " drones today");
+            co_await WaitForSecondsRealtime(TapPause);
+            co_await WaitUntil([] { return !RewardsShown(); });
+        }
+    }
+    // Whatever became of the pick, the pop-up is not left over the stage.
+    for (int tries = 0; tries < CloseTries && DronePopUpShown(); ++tries) {
+        TapShown("dronePopUpPanel/closeButton");
+        co_await WaitForSecondsRealtime(TapPause);
     }
     done();
 }

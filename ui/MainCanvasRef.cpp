@@ -61,6 +61,10 @@ void MainCanvasRef::Template(GameObject& root) {
     Button& exit = AddButton("exitButton", exitPanel);
     Button& cancel = AddButton("exitCancleButton", exitPanel);
     GameObject& dungeonExit = AddChild("dungeonExitPanel", root, false);
+    // The question asked over a dungeon's battle screen, whose reward list grows under it.
+    Canvas& inFront = dungeonExit.AddComponent<Canvas>();
+    inFront.overrideSorting = true;
+    inFront.sortingOrder = UiLayout::Order("MainCanvasRef.dungeonExitPanel.canvas");
     dungeonExit.AddComponent<Image>().color = Color::black().WithAlpha(0.5f);
     GameObject& dungeonExitMain = GameObject::Create("dungeonExitMainPanel", &dungeonExit);
     dungeonExitMain.AddComponent<Image>().sprite = "popup_box";

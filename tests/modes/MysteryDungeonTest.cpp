@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "engine/render/DrawListBuilder.h"
+#include "engine/ui/UiInput.h"
+#include "modes/DungeonBattleHud.h"
 #include "modes/DungeonRewardPanel.h"
 #include "modes/MysteryDungeonBattlePanel.h"
 #include "modes/MysteryDungeonInfo.h"
@@ -107,3 +110,19 @@ TEST_F(MysteryDungeonTest, DeathPaysTheRunAndSpendsTheTicketWhileTheExitDropsIt)
     EXPECT_EQ(Text(DungeonRewardPanel::Get()->rewardTexts[5]), "12");
 }
 }  // namespace
+
+// However long the climb's reward list grows under it, the exit question takes the taps on its buttons.
+TEST_F(MysteryDungeonTest, TheExitQuestionLiesInFrontOfALongRewardList) {
+    Start();
+    for (int id = 0; id < 40; ++id) battle->itemObjectInfoList.emplace_back(2, -1, 0, id, 1, false, std::nullopt);
+    battle->UpdateItemObjectList();
+    Step();
+    DungeonBattleHud::SetVisibleExitPanel(1);
+    Step();
+    for (Button* button : {root->dungeonExitButton(), root->dungeonExitPanelCloseButton()}) {
+        ASSERT_NE(button, nullptr);
+        const Vector2 centre = button->rectTransform().WorldRect().center();
+        const GameObject* target = UiInput::TapTarget(centre);
+        EXPECT_EQ(target, &button->gameObject()) << (target ? DrawListBuilder::PathOf(*target) : "nothing");
+    }
+}
