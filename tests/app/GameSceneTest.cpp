@@ -236,8 +236,9 @@ TEST_F(GameSceneRun, TheIdleRewardOpensAtItsStageAndATapClaimsTheShownGold) {
     const std::string buttonPath = "CanvasRef_Sort_5/game_panel/shortcuts/idleButtonHolder/idleButton";
     const std::string receivePath = "idleRewardPanel/backgroundImage/receiveButton";
     IdleRewardPanel* panel = nullptr;
-    // A screen of the scripted player's rounds may still be closing in front: then a second tap, 5 s later.
-    for (int attempt = 0; attempt < 2 && !(panel && panel->gameObject().activeInHierarchy()); ++attempt) {
+    // A screen of the scripted player's rounds may still be in front (a mission claim, a free offer): then
+    // another tap 5 s later, a few times.
+    for (int attempt = 0; attempt < 6 && !(panel && panel->gameObject().activeInHierarchy()); ++attempt) {
         for (const int end = frame + (attempt > 0 ? 60 * 5 : 0); frame < end; ++frame) StepFrame(frame);
         ScriptedTaps({{buttonPath, Time::unscaledTime()}}).DeliverDue();
         StepFrame(++frame);

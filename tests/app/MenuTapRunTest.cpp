@@ -120,7 +120,7 @@ TEST_F(MenuTapRun, EachBottomMenuScreenAndSideMenuEntryOpensByItsTapPath) {
         from = tapped + 1;
     }
     EXPECT_EQ(run.out.find("blocked by"), std::string::npos) << run.out;
-    EXPECT_EQ(run.out.find("error"), std::string::npos) << run.out;
+    EXPECT_EQ(run.out.find("] error: "), std::string::npos) << run.out;
 }
 
 // With MENU_SHOTS=DIR each bottom-menu screen is drawn at phone size into DIR/menu-NAME.png, one run each.

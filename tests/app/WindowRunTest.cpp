@@ -128,27 +128,20 @@ TEST(WindowRun, AutoplayDrawsTheHudAndALessonsHintOnItsControlAndTheMenuButtonOp
     DevServerProcess devserver;
     ASSERT_TRUE(devserver.Running()) << devserver.StartError();
     const TempFolder folder("puppyidle-window");
-    std::string dir;
-    std::string common;
+    const std::string& dir = folder.path;
+    const std::string common = "--window --fast --data-dir " + dir + " --backend " + devserver.BaseUrl();
 
     // A new player taps through the start and plays into the first lesson, to the moment its second step points
-    // at the attack row's upgrade button: shown for half a second, from about 91.5 s, but the lesson's start
-    // moves by up to a second from run to run (the stage's fights before it), so a run that missed the step is
-    // tried again from a fresh folder, a bounded number of times.
-    RunResult first;
-    std::string step;
-    for (int attempt = 0; attempt < 4 && step != "tutorial step 2"; ++attempt) {
-        dir = folder.path + "/run" + std::to_string(attempt);
-        common = "--window --fast --data-dir " + dir + " --backend " + devserver.BaseUrl();
-        first = RunWindow(common + " --autoplay --seconds 91.8 --screenshot " + dir + "/first.png" +
-                          " --layout-out " + dir + "/first.json");
-        ASSERT_EQ(first.exitCode, 0) << first.out;
-        ASSERT_NE(first.out.find("scene GameScene"), std::string::npos) << first.out;
-        ASSERT_NE(first.out.find("[91.80] screenshot"), std::string::npos) << first.out;
-        const std::size_t last = first.out.rfind("tutorial step ");
-        ASSERT_NE(last, std::string::npos) << first.out;
-        step = first.out.substr(last, first.out.find('\n', last) - last);
-    }
+    // at the attack row's upgrade button (shown for half a second). The seed makes the run's moments the same
+    // every time.
+    const RunResult first = RunWindow(common + " --autoplay --seed 1 --seconds 92.3 --screenshot " + dir +
+                                      "/first.png --layout-out " + dir + "/first.json");
+    ASSERT_EQ(first.exitCode, 0) << first.out;
+    ASSERT_NE(first.out.find("scene GameScene"), std::string::npos) << first.out;
+    ASSERT_NE(first.out.find("[92.30] screenshot"), std::string::npos) << first.out;
+    const std::size_t last = first.out.rfind("tutorial step ");
+    ASSERT_NE(last, std::string::npos) << first.out;
+    const std::string step = first.out.substr(last, first.out.find('\n', last) - last);
     ASSERT_EQ(step, "tutorial step 2") << first.out;
     const Frame hud(dir + "/first.png", dir + "/first.json");
     ASSERT_TRUE(hud.Loaded());
