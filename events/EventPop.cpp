@@ -159,7 +159,7 @@ void EventPop::Hide() {
 }
 
 void EventPop::_OnClickMail() {
-    // The mailbox registers itself once it is built; until then its stand-in hears the request.
+    // The mailbox is registered by the social screens; without them the mail pop-up opens on its own.
     if (Popups* mail = Registered(MailPopName)) {
         mail->Show(SortOrder);
     } else {
