@@ -3,6 +3,8 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <map>
+#include <set>
 #include <string>
 #include <string_view>
 
@@ -29,7 +31,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 }
 
 // A content table splits into rows of cells holding no line break or TAB, none a comment, in rising line order;
-// as the UI layout table, each row is taken with its numbers or left out.
+// as the UI layout table, each key is taken with the numbers of one of its rows or left out.
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
     const std::string_view text(reinterpret_cast<const char*>(data), size);
     const std::vector<TsvRows::Row> rows = TsvRows::Parse(text);
@@ -44,10 +46,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
 
     std::ofstream(Folder() + "/ui/Layout.tsv", std::ios::binary | std::ios::trunc).write(text.data(), text.size());
     UiLayout::ResetForTests();
-    for (const TsvRows::Row& row : rows) {
-        const auto values = UiLayout::Values(row.cells[0]);
-        if (values && values->size() + 1 > row.cells.size()) __builtin_trap();
-        UiLayout::Order(row.cells[0]);
+    // A key may have several rows; the numbers taken are those of one of them.
+    std::map<std::string, std::set<std::size_t>> numbersByKey;
+    for (const TsvRows::Row& row : rows) numbersByKey[row.cells[0]].insert(row.cells.size() - 1);
+    for (const auto& [key, counts] : numbersByKey) {
+        const auto values = UiLayout::Values(key);
+        if (values && !counts.count(values->size())) __builtin_trap();
+        UiLayout::Order(key);
     }
     return 0;
 }
