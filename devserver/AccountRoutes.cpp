@@ -245,17 +245,18 @@ void DeleteUser(ApiCall& call) {
 }  // namespace
 
 void AccountRoutes::Register(Router& router) {
-    router.Post("/api/user/login", Login);
-    router.Post("/api/user/customlogin", Login);
-    router.Post("/api/user/gpgscheck", GpgsCheck);
-    router.Post("/api/user/checknick", CheckNick);
-    router.Post("/api/user/changenick", ChangeNick);
-    router.Post("/api/user/setUserLevel", SetUserLevel);
-    router.Post("/api/user/changefederation", ChangeFederation);
-    router.Post("/api/user/checkbanperiod", CheckBanPeriod);
-    router.Post("/api/user/setban", SetBan);
-    router.Post("/api/whitelist/validwhite", ValidWhite, IdField::None);
-    router.Post("/api/user/deleteUser", DeleteUser);
+    router.Post("/api/user/login", Access::Open("signs in: the session comes from its reply"), Login);
+    router.Post("/api/user/customlogin", Access::Open("signs in: the session comes from its reply"), Login);
+    router.Post("/api/user/gpgscheck", Access::Open("checks a platform sign-in before there is a session"), GpgsCheck);
+    router.Post("/api/user/checknick",
+                Access::Open("tells only whether a nickname is free, before the account has one"), CheckNick);
+    router.Post("/api/user/changenick", Access::Player({"userUUID"}), ChangeNick);
+    router.Post("/api/user/setUserLevel", Access::Player({"userUUID"}), SetUserLevel);
+    router.Post("/api/user/changefederation", Access::Player({"userUUID"}), ChangeFederation);
+    router.Post("/api/user/checkbanperiod", Access::Player({"userUUID"}), CheckBanPeriod);
+    router.Post("/api/user/setban", Access::PlayerOrOperator("userUUID"), SetBan);
+    router.Post("/api/whitelist/validwhite", Access::Player({"userUUID"}), ValidWhite, IdField::None);
+    router.Post("/api/user/deleteUser", Access::PlayerOrOperator("userUUID"), DeleteUser);
 }
 
 bool AccountRoutes::Prepare(Database& db) {
@@ -267,7 +268,7 @@ bool AccountRoutes::Prepare(Database& db) {
 
 void AccountRoutes::RegisterTestHooks(Router& router) {
     router.Post(
-        "/test/signin",
+        "/test/signin", Access::TestHook(),
         [](ApiCall& call) {
             const std::string token = call.NonEmpty("token");
             const std::string id = call.NonEmpty("id");

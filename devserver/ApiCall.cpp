@@ -1,5 +1,6 @@
 #include "devserver/ApiCall.h"
 
+#include <algorithm>
 #include <charconv>
 
 #include "devserver/Database.h"
@@ -109,6 +110,53 @@ std::string ApiCall::ActsForOneOf(const std::string& first, const std::string& s
             return {};
     }
     return {};
+}
+
+void ApiCall::Admit(const Access& access) {
+    switch (access.kind) {
+        case Access::Kind::Player:
+            return AdmitPlayer(access);
+        case Access::Kind::Operator:
+            return CheckOperator();
+        case Access::Kind::Peer:
+            return CheckPeer();
+        case Access::Kind::TestHook:
+            return CheckTestHook();
+        case Access::Kind::Open:
+            return;
+    }
+}
+
+void ApiCall::AdmitPlayer(const Access& access) {
+    if (access.actors.empty()) {
+        switch (Sessions::Holds(context.db, credentials.session)) {
+            case Sessions::Check::Match:
+                return;
+            case Sessions::Check::NoMatch:
+                return Fault("the call does not carry a player's session", Unauthorized);
+            case Sessions::Check::Failed:
+                return DatabaseError();
+        }
+    }
+    const bool nobody = access.nobodyToo && std::all_of(access.actors.begin(), access.actors.end(), [&](auto& name) {
+                            const std::string* value = form.Find(name);
+                            return !value || value->empty();
+                        });
+    if (nobody) return;
+    std::vector<std::string> players;
+    for (const std::string& name : access.actors) players.push_back(User(name));
+    if (!Ok() || (access.operatorToo && IsOperator())) return;
+    for (const std::string& uuid : players) {
+        switch (Sessions::Matches(context.db, uuid, credentials.session)) {
+            case Sessions::Check::Match:
+                return;
+            case Sessions::Check::NoMatch:
+                continue;
+            case Sessions::Check::Failed:
+                return DatabaseError();
+        }
+    }
+    Fault("the call does not carry a session of this player", Unauthorized);
 }
 
 void ApiCall::CheckOperator() {

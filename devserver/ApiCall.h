@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "devserver/Form.h"
+#include "devserver/RouteTable.h"
 #include "devserver/ServerContext.h"
 
 // One backend request on its way through a route: field checks and the reply. An accessor that finds its field
@@ -50,6 +51,9 @@ public:
     // Refuses with 401 unless the call carries this server's operator key; a server without one refuses always.
     void CheckOperator();
     bool IsOperator() const;
+    // Refuses with 401 a call the route's access does not admit; 400 when a field naming who acts is missing or
+    // names no player.
+    void Admit(const Access& access);
     // Refuses with 401 unless the call carries the secret this server handed its socket peer.
     void CheckPeer();
     // Refuses with 401 unless the call carries this server's test-hook key; a server without one refuses always.
@@ -87,6 +91,7 @@ private:
     std::string body;
 
     const std::string* Field(std::string_view name);
+    void AdmitPlayer(const Access& access);
     // The server's key is set and the header sent it; compared in constant time.
     static bool Carries(const std::string& sent, const std::string& key);
 };

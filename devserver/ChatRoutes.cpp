@@ -84,7 +84,7 @@ bool ChatRoutes::Store(Database& db, const std::string& fromUUID, const std::str
 }
 
 void ChatRoutes::Register(Router& router) {
-    router.Post("/api/chat/getpublic", GetPublic);
-    router.Post("/api/chat/getprivatelist", GetPrivateList);
-    router.Post("/api/chat/getprivate", GetPrivate);
+    router.Post("/api/chat/getpublic", Access::Open("the public chat is everyone's to read"), GetPublic);
+    router.Post("/api/chat/getprivatelist", Access::Player({"uuid"}), GetPrivateList);
+    router.Post("/api/chat/getprivate", Access::Player({"uuid"}), GetPrivate);
 }

@@ -57,5 +57,5 @@ bool CouponRoutes::Prepare(Database& db) {
 }
 
 void CouponRoutes::Register(Router& router) {
-    router.Post("/api/coupon/usecoupon", UseCoupon);
+    router.Post("/api/coupon/usecoupon", Access::Player({"uuid"}), UseCoupon);
 }

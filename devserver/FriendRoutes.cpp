@@ -310,19 +310,22 @@ bool FriendRoutes::Prepare(Database& db) {
 }
 
 void FriendRoutes::Register(Router& router) {
-    router.Post("/api/friend/getList", GetList);
-    router.Post("/api/friend/getSendList", GetSendList);
-    router.Post("/api/friend/getReceiveList", GetReceiveList);
-    router.Post("/api/friend/sendRequest", SendRequest);
-    router.Post("/api/friend/removeRequest", RemoveRequest);
-    router.Post("/api/friend/acceptRequest", AcceptRequest);
-    router.Post("/api/friend/removeFriend", RemoveFriend);
-    router.Post("/api/friend/sendPoint", SendPoint);
-    router.Post("/api/friend/sendPoints", SendPoints);
-    router.Post("/api/friend/getPointList", GetPointList);
-    router.Post("/api/friend/getPoints", GetPoints);
-    router.Post("/api/friend/getPoint", GetPoint);
-    router.Post("/api/friend/getRandomPublicData", GetRandomPublicData);
-    router.Post("/api/friend/findbynickname", FindByNickname);
-    router.Post("/api/friend/checkOnline", CheckOnline);
+    router.Post("/api/friend/getList", Access::Player({"userUUID"}), GetList);
+    router.Post("/api/friend/getSendList", Access::Player({"userUUID"}), GetSendList);
+    router.Post("/api/friend/getReceiveList", Access::Player({"userUUID"}), GetReceiveList);
+    router.Post("/api/friend/sendRequest", Access::Player({"userUUID"}), SendRequest);
+    router.Post("/api/friend/removeRequest", Access::Player({"fromUUID", "toUUID"}), RemoveRequest);
+    router.Post("/api/friend/acceptRequest", Access::Player({"toUUID"}), AcceptRequest);
+    router.Post("/api/friend/removeFriend", Access::Player({"toUUID"}), RemoveFriend);
+    router.Post("/api/friend/sendPoint", Access::Player({"fromUUID"}), SendPoint);
+    router.Post("/api/friend/sendPoints", Access::Player({"fromUUID"}), SendPoints);
+    router.Post("/api/friend/getPointList", Access::Player({"toUUID"}), GetPointList);
+    router.Post("/api/friend/getPoints", Access::Player({"toUUID"}), GetPoints);
+    router.Post("/api/friend/getPoint", Access::Player({"toUUID"}), GetPoint);
+    router.Post("/api/friend/getRandomPublicData",
+                Access::Open("reads public profiles only: the friend recommendations"), GetRandomPublicData);
+    router.Post("/api/friend/findbynickname", Access::Open("reads public profiles only: the nickname search"),
+                FindByNickname);
+    router.Post("/api/friend/checkOnline", Access::Open("tells only whether players are linked to the chat socket"),
+                CheckOnline);
 }

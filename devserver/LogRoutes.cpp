@@ -115,9 +115,9 @@ void CustomLog(ApiCall& call) {
 }  // namespace
 
 void LogRoutes::Register(Router& router) {
-    router.Post("/api/user/loginlog", LoginLog);
-    router.Post("/api/inven/getitem", [](ApiCall& call) { ItemLog(call, "get"); });
-    router.Post("/api/inven/useitem", [](ApiCall& call) { ItemLog(call, "use"); });
-    router.Post("/api/errorlog/saveErrorLog", ErrorLog);
-    router.Post("/api/errorlog/saveCustomLog", CustomLog);
+    router.Post("/api/user/loginlog", Access::Player({"userUUID"}), LoginLog);
+    router.Post("/api/inven/getitem", Access::PlayersInRecord(), [](ApiCall& call) { ItemLog(call, "get"); });
+    router.Post("/api/inven/useitem", Access::PlayersInRecord(), [](ApiCall& call) { ItemLog(call, "use"); });
+    router.Post("/api/errorlog/saveErrorLog", Access::PlayerOrNobody("userUUID"), ErrorLog);
+    router.Post("/api/errorlog/saveCustomLog", Access::PlayerOrNobody("userUUID"), CustomLog);
 }

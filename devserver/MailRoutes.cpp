@@ -168,7 +168,7 @@ bool MailRoutes::Prepare(Database& db) {
 }
 
 void MailRoutes::Register(Router& router) {
-    router.Post("/api/mail/getMail", GetMail);
-    router.Post("/api/mail/sendMail", [](ApiCall& call) { Send(call, false); });
-    router.Post("/api/mail/sendAllMail", [](ApiCall& call) { Send(call, true); });
+    router.Post("/api/mail/getMail", Access::Player({"uuid"}), GetMail);
+    router.Post("/api/mail/sendMail", Access::PlayersInRecord(), [](ApiCall& call) { Send(call, false); });
+    router.Post("/api/mail/sendAllMail", Access::PlayersInRecord(), [](ApiCall& call) { Send(call, true); });
 }

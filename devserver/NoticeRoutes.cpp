@@ -79,6 +79,6 @@ bool NoticeRoutes::Prepare(Database& db) {
 }
 
 void NoticeRoutes::Register(Router& router) {
-    router.Post("/api/notice/getNotice", GetNotice);
-    router.Post("/api/notice/addNotice", AddNotice);
+    router.Post("/api/notice/getNotice", Access::Open("the notices are the same for every player"), GetNotice);
+    router.Post("/api/notice/addNotice", Access::Operator(), AddNotice);
 }

@@ -66,6 +66,6 @@ bool ProfileRoutes::Prepare(Database& db) {
 }
 
 void ProfileRoutes::Register(Router& router) {
-    router.Post("/api/friend/addPublicData", AddPublicData);
-    router.Post("/api/friend/getPublicData", GetPublicData);
+    router.Post("/api/friend/addPublicData", Access::Player({"userUUID"}), AddPublicData);
+    router.Post("/api/friend/getPublicData", Access::Open("reads public profiles only"), GetPublicData);
 }

@@ -148,8 +148,9 @@ bool PurchaseRoutes::Prepare(Database& db) {
 }
 
 void PurchaseRoutes::Register(Router& router) {
-    router.Post("/api/purchase/validSubscription", ValidSubscription);
-    router.Post("/api/purchase/recordSubscription", RecordSubscription);
-    router.Post("/api/purchase/recordPurchase", [](ApiCall& call) { Record(call, false); });
-    router.Post("/api/purchase/recordPurchaseWhite", [](ApiCall& call) { Record(call, true); });
+    router.Post("/api/purchase/validSubscription", Access::Player({"uuid"}), ValidSubscription);
+    router.Post("/api/purchase/recordSubscription", Access::Player({"uuid"}), RecordSubscription);
+    router.Post("/api/purchase/recordPurchase", Access::Player({"uuid"}), [](ApiCall& call) { Record(call, false); });
+    router.Post("/api/purchase/recordPurchaseWhite", Access::Player({"uuid"}),
+                [](ApiCall& call) { Record(call, true); });
 }

@@ -97,7 +97,7 @@ bool RankRoutes::Prepare(Database& db) {
 }
 
 void RankRoutes::Register(Router& router) {
-    router.Post("/api/rank/add", Add);
-    router.Post("/api/rank/getmine", GetMine);
-    router.Post("/api/rank/getlist", GetList);
+    router.Post("/api/rank/add", Access::Player({"userUUID"}), Add);
+    router.Post("/api/rank/getmine", Access::Player({"userUUID"}), GetMine);
+    router.Post("/api/rank/getlist", Access::Open("the ranking lists are everyone's to read"), GetList);
 }

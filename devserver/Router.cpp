@@ -45,16 +45,25 @@ ApiCall::Credentials CredentialsOf(const httplib::Request& request) {
             request.get_header_value(TestHooks::KeyHeader)};
 }
 
-void Run(const std::string& path, const Router::Handler& handler, const Form& form, ServerContext& context,
-         ApiCall::Credentials credentials, IdField id, httplib::Response& response) {
-    ApiCall call(form, context, std::move(credentials));
+// Whether the caller may call the route at all; a refusal is answered.
+bool Admitted(ApiCall& call, const std::string& path, const Access& access, IdField id, httplib::Response& response) {
+    // A /test/ path needs the key whatever its row says.
     if (path.rfind(TestHooks::PathPrefix, 0) == 0) call.CheckTestHook();
     if (id == IdField::ValidId) call.CheckValidId("validId");
     if (id == IdField::Id) call.CheckValidId("id");
-    if (call.Ok()) handler(call);
+    call.Admit(access);
+    if (call.Ok()) return true;
     // Refusals for want of a session or key are worth an operator's eye; the fault text names no secret.
-    if (!call.Ok() && call.FaultStatus() == 401)
-        std::cerr << "devserver: refused " << path << ": " << call.FaultText() << "\n";
+    if (call.FaultStatus() == 401) std::cerr << "devserver: refused " << path << ": " << call.FaultText() << "\n";
+    Answer(response, call.FaultStatus(), ApiCall::Dump({{"error", call.FaultText()}}));
+    return false;
+}
+
+void Run(const RouteTable::Route& route, const Router::Handler& handler, const Form& form, ServerContext& context,
+         ApiCall::Credentials credentials, IdField id, httplib::Response& response) {
+    ApiCall call(form, context, std::move(credentials));
+    if (!Admitted(call, route.path, route.access, id, response)) return;
+    handler(call);
     if (!call.Ok())
         Answer(response, call.FaultStatus(), ApiCall::Dump({{"error", call.FaultText()}}));
     else if (!call.Replied())
@@ -70,11 +79,13 @@ size_t Router::BodyCap(std::string_view path) {
     return large ? LargeBodyBytes : BodyBytes;
 }
 
-void Router::Post(const std::string& path, Handler handler, IdField id) {
+void Router::Post(const std::string& path, Access access, Handler handler, IdField id) {
+    RouteTable::Route& route = table.Add("POST", path, std::move(access));
     // Read through a content reader: the library's own read refuses form bodies over 8 KB, and saves are larger.
     server.Post(
-        path, [this, path, handler = std::move(handler), id](
+        path, [this, &route, path, handler = std::move(handler), id](
                   const httplib::Request& request, httplib::Response& response, const httplib::ContentReader& reader) {
+            ++route.calls;
             const size_t cap = BodyCap(path);
             std::string body;
             body.reserve(std::min(DeclaredLength(request), cap));
@@ -91,24 +102,30 @@ void Router::Post(const std::string& path, Handler handler, IdField id) {
             if (const std::string fault = OverlongField(*form); !fault.empty())
                 return Answer(response, 400, ApiCall::Dump({{"error", fault}}));
             if (hooks && hooks->Intercept(path, *form, request.has_header(Sessions::Header), response)) return;
-            Run(path, handler, *form, context, CredentialsOf(request), id, response);
+            Run(route, handler, *form, context, CredentialsOf(request), id, response);
         });
 }
 
-void Router::Get(const std::string& path, Handler handler) {
-    server.Get(
-        path, [this, path, handler = std::move(handler)](const httplib::Request& request, httplib::Response& response) {
-            const Form none;
-            if (hooks && hooks->Intercept(path, none, request.has_header(Sessions::Header), response)) return;
-            Run(path, handler, none, context, CredentialsOf(request), IdField::None, response);
-        });
+void Router::Get(const std::string& path, Access access, Handler handler) {
+    RouteTable::Route& route = table.Add("GET", path, std::move(access));
+    server.Get(path, [this, &route, path, handler = std::move(handler)](const httplib::Request& request,
+                                                                        httplib::Response& response) {
+        ++route.calls;
+        const Form none;
+        if (hooks && hooks->Intercept(path, none, request.has_header(Sessions::Header), response)) return;
+        Run(route, handler, none, context, CredentialsOf(request), IdField::None, response);
+    });
 }
 
-void Router::GetFile(const std::string& prefix, FileHandler handler, std::string contentType) {
-    server.Get(prefix + "([^/]+)", [this, handler = std::move(handler), contentType = std::move(contentType)](
+void Router::GetFile(const std::string& prefix, Access access, FileHandler handler, std::string contentType) {
+    RouteTable::Route& route = table.Add("GET", prefix, std::move(access));
+    server.Get(prefix + "([^/]+)", [this, &route, handler = std::move(handler), contentType = std::move(contentType)](
                                        const httplib::Request& request, httplib::Response& response) {
+        ++route.calls;
         const Form none;
         if (hooks && hooks->Intercept(request.path, none, request.has_header(Sessions::Header), response)) return;
+        ApiCall call(none, context, CredentialsOf(request));
+        if (!Admitted(call, route.path, route.access, IdField::None, response)) return;
         const std::optional<std::string> bytes = handler(context, request.matches[1].str());
         if (!bytes) return Answer(response, 404, ApiCall::Dump({{"error", "no such file"}}));
         response.status = 200;

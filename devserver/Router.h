@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "devserver/ApiCall.h"
+#include "devserver/RouteTable.h"
 
 namespace httplib {
 class Server;
@@ -14,8 +15,9 @@ class TestHooks;
 // Which form field carries the package id: most calls send "validId", the server-info calls "id", a few none.
 enum class IdField { ValidId, Id, None };
 
-// Registers routes that take a form, check the package id and answer JSON. With test hooks, each request is
-// offered to them first.
+// Registers routes that take a form, check the package id, admit the caller by the route's access and answer
+// JSON; each route gets a row in the table, which counts its calls. With test hooks, each request is offered to
+// them first.
 class Router {
 public:
     using Handler = std::function<void(ApiCall&)>;
@@ -33,16 +35,17 @@ public:
     // The largest body taken on a path; a longer one is refused with 413 before it is read.
     static size_t BodyCap(std::string_view path);
 
-    Router(httplib::Server& server, ServerContext& context, TestHooks* hooks)
-        : server(server), context(context), hooks(hooks) {}
+    Router(httplib::Server& server, ServerContext& context, TestHooks* hooks, RouteTable& table)
+        : server(server), context(context), hooks(hooks), table(table) {}
 
-    void Post(const std::string& path, Handler handler, IdField id = IdField::ValidId);
-    void Get(const std::string& path, Handler handler);
+    void Post(const std::string& path, Access access, Handler handler, IdField id = IdField::ValidId);
+    void Get(const std::string& path, Access access, Handler handler);
     // A GET of a file under prefix (which ends with '/'), answered with its bytes as contentType.
-    void GetFile(const std::string& prefix, FileHandler handler, std::string contentType);
+    void GetFile(const std::string& prefix, Access access, FileHandler handler, std::string contentType);
 
 private:
     httplib::Server& server;
     ServerContext& context;
     TestHooks* hooks;
+    RouteTable& table;
 };

@@ -56,6 +56,6 @@ void Load(ApiCall& call) {
 }  // namespace
 
 void SaveRoutes::Register(Router& router) {
-    router.Post("/api/user/saveuserdata", Save);
-    router.Post("/api/user/loaduserdata", Load);
+    router.Post("/api/user/saveuserdata", Access::Player({"userUUID"}), Save);
+    router.Post("/api/user/loaduserdata", Access::Player({"userUUID"}), Load);
 }

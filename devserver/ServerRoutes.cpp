@@ -31,14 +31,14 @@ bool ServerRoutes::Prepare(Database& db) {
 void ServerRoutes::Register(Router& router) {
     // The client compares the text "True", as its platform writes a true boolean.
     router.Post(
-        "/certi",
+        "/certi", Access::Open("answered before the sign-in"),
         [](ApiCall& call) {
             call.Reply({{"result", "True"}});
         },
         IdField::Id);
 
     router.Post(
-        "/api/server/serverstate",
+        "/api/server/serverstate", Access::Open("the server's state, asked before the sign-in"),
         [](ApiCall& call) {
             const auto state = ServerValue(call.context.db, "state");
             const auto key = ServerValue(call.context.db, "key");
@@ -48,7 +48,7 @@ void ServerRoutes::Register(Router& router) {
         IdField::Id);
 
     router.Post(
-        "/api/server/version",
+        "/api/server/version", Access::Open("the game's version, asked before the sign-in"),
         [](ApiCall& call) {
             const auto version = ServerValue(call.context.db, "android");
             const auto message = ServerValue(call.context.db, "androidstate");
@@ -57,8 +57,9 @@ void ServerRoutes::Register(Router& router) {
         },
         IdField::Id);
 
-    router.Get("/api/server/servertime", [](ApiCall& call) {
-        // The game reads the time in the month-first form with the 12-hour clock.
-        call.Reply({{"time", DateTimeFormatter::Format(call.context.clock.Now(), "M/dd/yyyy h:mm:ss tt")}});
-    });
+    router.Get("/api/server/servertime", Access::Open("the server's clock, asked before the sign-in"),
+               [](ApiCall& call) {
+                   // The game reads the time in the month-first form with the 12-hour clock.
+                   call.Reply({{"time", DateTimeFormatter::Format(call.context.clock.Now(), "M/dd/yyyy h:mm:ss tt")}});
+               });
 }

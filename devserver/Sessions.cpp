@@ -32,6 +32,14 @@ Sessions::Check Sessions::Matches(Database& db, const std::string& uuid, const s
     return found ? Check::Match : Check::NoMatch;
 }
 
+Sessions::Check Sessions::Holds(Database& db, const std::string& token) {
+    if (token.empty()) return Check::NoMatch;
+    // Looked up by the token's hash, which tells a guesser nothing of a real token.
+    const auto rows = db.Query("SELECT 1 FROM sessions WHERE token_hash = ? LIMIT 1", {Secrets::Sha256(token)});
+    if (!rows) return Check::Failed;
+    return rows->empty() ? Check::NoMatch : Check::Match;
+}
+
 bool Sessions::Forget(Database& db, const std::string& uuid) {
     return db.Exec("DELETE FROM sessions WHERE uuid = ?", {uuid});
 }

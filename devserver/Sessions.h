@@ -20,5 +20,7 @@ public:
     // A new token for the player; nullopt when the database fails.
     static std::optional<std::string> Open(Database& db, const std::string& uuid, int64_t nowTicks);
     static Check Matches(Database& db, const std::string& uuid, const std::string& token);
+    // Whether any player holds the token.
+    static Check Holds(Database& db, const std::string& token);
     static bool Forget(Database& db, const std::string& uuid);
 };

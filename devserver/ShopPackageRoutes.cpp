@@ -50,5 +50,5 @@ std::optional<int64_t> ShopPackageRoutes::Put(Database& db, std::optional<int64_
 }
 
 void ShopPackageRoutes::Register(Router& router) {
-    router.Post("/api/shoppack/getList", GetList);
+    router.Post("/api/shoppack/getList", Access::Open("the shop list is the same for every player"), GetList);
 }

@@ -87,14 +87,14 @@ void ShopPack(ApiCall& call) {
 }  // namespace
 
 void SocketRoutes::Register(Router& router) {
-    router.Post(IdentityPath, Identity, IdField::None);
-    router.Post(ChatPath, StoreChat, IdField::None);
+    router.Post(IdentityPath, Access::Player({"uuid"}), Identity, IdField::None);
+    router.Post(ChatPath, Access::Peer(), StoreChat, IdField::None);
 }
 
 void SocketRoutes::RegisterTestHooks(Router& router) {
-    router.Post("/test/socket/push", Push, IdField::None);
-    router.Post("/test/socket/restart", Restart, IdField::None);
-    router.Post("/test/socket/freeze", Freeze, IdField::None);
-    router.Get("/test/socket/events", [](ApiCall& call) { Forward(call, "events", nullptr); });
-    router.Post("/test/shoppack", ShopPack, IdField::None);
+    router.Post("/test/socket/push", Access::TestHook(), Push, IdField::None);
+    router.Post("/test/socket/restart", Access::TestHook(), Restart, IdField::None);
+    router.Post("/test/socket/freeze", Access::TestHook(), Freeze, IdField::None);
+    router.Get("/test/socket/events", Access::TestHook(), [](ApiCall& call) { Forward(call, "events", nullptr); });
+    router.Post("/test/shoppack", Access::TestHook(), ShopPack, IdField::None);
 }

@@ -38,10 +38,14 @@ std::optional<StoreCatalog> StoreCatalog::Load(const std::string& path, std::str
         if (!entry.is_object() || !entry.value("id", nlohmann::json()).is_string()) continue;
         Product product{entry["id"].get<std::string>(), "", ""};
         for (const nlohmann::json& storeId : entry.value("storeIDs", nlohmann::json::array())) {
-            if (!storeId.is_object()) continue;
-            const std::string store = storeId.value("store", "");
-            if (store == "AppleAppStore") product.ios = storeId.value("id", "");
-            if (store == "GooglePlay") product.android = storeId.value("id", "");
+            // An entry whose store or id is not text names no store id; reading it as text would throw.
+            if (!storeId.is_object() || !storeId.value("store", nlohmann::json()).is_string() ||
+                !storeId.value("id", nlohmann::json("")).is_string())
+                continue;
+            const std::string store = storeId["store"].get<std::string>();
+            const std::string id = storeId.value("id", "");
+            if (store == "AppleAppStore") product.ios = id;
+            if (store == "GooglePlay") product.android = id;
         }
         result.products.push_back(std::move(product));
     }

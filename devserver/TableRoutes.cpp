@@ -33,17 +33,18 @@ bool TableRoutes::Prepare(Database& db) {
 }
 
 void TableRoutes::Register(Router& router, const std::string& workbookPath) {
-    router.Post("/api/gamedata/getData", [](ApiCall& call) {
-        const auto version = ServerValue(call.context.db, "tableVersion");
-        const auto file = ServerValue(call.context.db, "tableFile");
-        if (!version || !file) return call.DatabaseError();
-        const std::optional<int64_t> number = WholeNumber(*version);
-        if (!number) return call.Fault("the server value tableVersion is no whole number", 500);
-        call.Reply({{"no", *number}, {"filename1", *file}});
-    });
+    router.Post("/api/gamedata/getData", Access::Open("the game tables are the same for every player"),
+                [](ApiCall& call) {
+                    const auto version = ServerValue(call.context.db, "tableVersion");
+                    const auto file = ServerValue(call.context.db, "tableFile");
+                    if (!version || !file) return call.DatabaseError();
+                    const std::optional<int64_t> number = WholeNumber(*version);
+                    if (!number) return call.Fault("the server value tableVersion is no whole number", 500);
+                    call.Reply({{"no", *number}, {"filename1", *file}});
+                });
 
     router.GetFile(
-        FilePrefix,
+        FilePrefix, Access::Open("the game tables are the same for every player"),
         [workbookPath](ServerContext& context, const std::string& name) -> std::optional<std::string> {
             const auto file = ServerValue(context.db, "tableFile");
             if (!file || name != *file) return std::nullopt;

@@ -50,9 +50,9 @@ bool TestHooks::Intercept(const std::string& path, const Form& form, bool sessio
     return true;
 }
 
-void TestHooks::Register(Router& router) {
+void TestHooks::Register(Router& router, const RouteTable& table) {
     router.Post(
-        "/test/delay",
+        "/test/delay", Access::TestHook(),
         [this](ApiCall& call) {
             const std::string path = call.NonEmpty("path");
             const double seconds = call.Number("seconds");
@@ -67,7 +67,7 @@ void TestHooks::Register(Router& router) {
         },
         IdField::None);
     router.Post(
-        "/test/status",
+        "/test/status", Access::TestHook(),
         [this](ApiCall& call) {
             const std::string path = call.NonEmpty("path");
             const int64_t code = call.Integer("code");
@@ -82,7 +82,7 @@ void TestHooks::Register(Router& router) {
         },
         IdField::None);
     router.Post(
-        "/test/reply",
+        "/test/reply", Access::TestHook(),
         [this](ApiCall& call) {
             const std::string path = call.NonEmpty("path");
             if (!call.Ok()) return;
@@ -95,14 +95,14 @@ void TestHooks::Register(Router& router) {
         },
         IdField::None);
     router.Post(
-        "/test/reset",
+        "/test/reset", Access::TestHook(),
         [this](ApiCall& call) {
             Reset();
             call.Reply({{"result", "ok"}});
         },
         IdField::None);
     router.Post(
-        "/test/clock",
+        "/test/clock", Access::TestHook(),
         [this](ApiCall& call) {
             const std::optional<DateTime> time = ParseTime(call.NonEmpty("time"));
             if (call.Ok() && !time) call.Fault("time must be ticks or MM/dd/yyyy HH:mm:ss");
@@ -110,13 +110,14 @@ void TestHooks::Register(Router& router) {
             call.Reply(ClockReply(clock.MoveForwardTo(*time)));
         },
         IdField::None);
-    router.Get("/test/clock", [this](ApiCall& call) { call.Reply(ClockReply(clock.Now())); });
-    router.Get("/test/requests", [this](ApiCall& call) {
+    router.Get("/test/clock", Access::TestHook(), [this](ApiCall& call) { call.Reply(ClockReply(clock.Now())); });
+    router.Get("/test/requests", Access::TestHook(), [this](ApiCall& call) {
         std::lock_guard lock(mutex);
         nlohmann::ordered_json log = nlohmann::ordered_json::array();
         for (const auto& entry : requests) log.push_back(entry);
         call.Reply(log);
     });
+    router.Get("/test/routes", Access::TestHook(), [&table](ApiCall& call) { call.Reply(table.ToJson()); });
 }
 
 void TestHooks::Reset() {

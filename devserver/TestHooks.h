@@ -13,6 +13,7 @@ namespace httplib {
 class Response;
 }
 class Router;
+class RouteTable;
 class ServerClock;
 
 // The /test/ hooks of --test-mode: per-path delay, forced status and canned reply, a log of the requests
@@ -31,8 +32,9 @@ public:
     // with its forced status or canned reply. True when the hooks answered and the route must not run.
     bool Intercept(const std::string& path, const Form& form, bool session, httplib::Response& response);
     // POST /test/delay (path, seconds), /test/status (path, code; 0 clears), /test/reply (path, body; without
-    // body clears), /test/reset, /test/clock (time: ticks or date text); GET /test/requests.
-    void Register(Router& router);
+    // body clears), /test/reset, /test/clock (time: ticks or date text); GET /test/requests, and GET /test/routes
+    // (every route of the table with who may call it and its calls since the start, which no reset clears).
+    void Register(Router& router, const RouteTable& table);
     // Lets every delayed request go on at once; later delays are skipped.
     void Stop();
 

@@ -13,6 +13,7 @@
 #include "devserver/BoundedServer.h"
 #include "devserver/Database.h"
 #include "devserver/RivalSeed.h"
+#include "devserver/RouteTable.h"
 #include "devserver/Router.h"
 #include "devserver/Routes.h"
 #include "devserver/Secrets.h"
@@ -100,11 +101,12 @@ int main(int argc, char** argv) {
 
     std::optional<TestHooks> hooks;
     if (options->testMode) hooks.emplace(clock);
-    Router router(server, context, hooks ? &*hooks : nullptr);
+    RouteTable table;
+    Router router(server, context, hooks ? &*hooks : nullptr, table);
     Routes::Register(router, options->tablesPath.empty() ? Resources::Root() + "/tables.xlsx" : options->tablesPath);
-    Router testRouter(server, context, nullptr);
+    Router testRouter(server, context, nullptr, table);
     if (hooks) {
-        hooks->Register(testRouter);
+        hooks->Register(testRouter, table);
         AccountRoutes::RegisterTestHooks(testRouter);
         SocketRoutes::RegisterTestHooks(testRouter);
     }
@@ -147,5 +149,8 @@ int main(int argc, char** argv) {
     // When the server ended on its own, the stopper still waits for its signal.
     pthread_kill(stopper.native_handle(), SIGTERM);
     stopper.join();
+    // A test run's last word: the routes its client left alone.
+    if (hooks)
+        for (const std::string& route : table.NeverCalled()) std::cout << "never called: " << route << "\n";
     return served ? 0 : 1;
 }

@@ -25,6 +25,7 @@ constexpr const char* PeerSecret = "fuzz-peer-secret";
 
 struct Route {
     Router::Handler handler;
+    Access access;
     IdField id;
 };
 std::map<std::string, Route>& Recorded() {
@@ -76,22 +77,23 @@ void EmptyStore(Database& db) {
 
 // The router's registrations are kept here instead of going to an HTTP server, and an input is run the way the
 // server runs a posted form.
-void Router::Post(const std::string& path, Handler handler, IdField id) {
-    Recorded()[path] = {std::move(handler), id};
+void Router::Post(const std::string& path, Access access, Handler handler, IdField id) {
+    Recorded()[path] = {std::move(handler), std::move(access), id};
 }
 
-void Router::Get(const std::string& path, Handler handler) {
-    Recorded()[path] = {std::move(handler), IdField::None};
+void Router::Get(const std::string& path, Access access, Handler handler) {
+    Recorded()[path] = {std::move(handler), std::move(access), IdField::None};
 }
 
-void Router::GetFile(const std::string&, FileHandler, std::string) {}
+void Router::GetFile(const std::string&, Access, FileHandler, std::string) {}
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
     static std::unique_ptr<Database> db = OpenStore();
     static ServerClock clock;
     static ServerContext context{*db, clock, ValidId, "fuzz-key", "", PeerSecret, nullptr, "", {}, ""};
     static httplib::Server server;
-    Router router(server, context, nullptr);
+    static RouteTable table;
+    Router router(server, context, nullptr, table);
     Routes::Register(router, "/nonexistent/tables.xlsx");
     return 0;
 }
@@ -115,6 +117,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
     ApiCall call(*form, context, {PlayerSession(), "", PeerSecret, "", ""});
     if (route->second.id == IdField::ValidId) call.CheckValidId("validId");
     if (route->second.id == IdField::Id) call.CheckValidId("id");
+    call.Admit(route->second.access);
     if (call.Ok()) route->second.handler(call);
     if (!call.Ok()) {
         if (call.FaultText().empty() || call.FaultStatus() < 400 || call.FaultStatus() > 599) __builtin_trap();

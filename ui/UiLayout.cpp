@@ -1,6 +1,7 @@
 #include "ui/UiLayout.h"
 
 #include <charconv>
+#include <limits>
 #include <map>
 #include <string>
 
@@ -81,7 +82,15 @@ bool UiLayout::Place(RectTransform& rect, std::string_view key) {
 
 int UiLayout::Order(std::string_view key) {
     const auto row = Row(key, 1);
-    return row ? static_cast<int>(row->front()) : 0;
+    if (!row) return 0;
+    // Cast, an order beyond an int's range (or not a number) would be undefined; it is a bad row instead.
+    const float order = row->front();
+    if (!(order >= static_cast<float>(std::numeric_limits<int>::min()) &&
+          order < static_cast<float>(std::numeric_limits<int>::max()))) {
+        Debug::LogError("UI layout: the order " + std::string(key) + " is beyond an int's range");
+        return 0;
+    }
+    return static_cast<int>(order);
 }
 
 Canvas& UiLayout::AddCanvas(GameObject& object, std::string_view orderKey) {

@@ -2,7 +2,7 @@
 
 using DevServerRequestCheck = DevServerTest;
 
-// Every bad request gets 400 with a JSON error naming the fault, and changes nothing.
+// Every bad request of a signed-in player gets 400 with a JSON error naming the fault, and changes nothing.
 TEST_F(DevServerRequestCheck, BadRequestsGet400WithAJsonError) {
     const std::string user = Guest("checker");
     const std::string other = "00000000-0000-4000-8000-000000000000";
@@ -56,10 +56,10 @@ TEST_F(DevServerRequestCheck, BadRequestsGet400WithAJsonError) {
         {"/api/setting/getSetting", {{"validId", ValidId}, {"os", "Android"}}},
     };
     for (const Case& c : cases) {
-        const nlohmann::json reply = Call(c.path, c.fields, 400);
+        const nlohmann::json reply = CallAs(user, c.path, c.fields, 400);
         EXPECT_TRUE(reply.is_object() && reply["error"].is_string()) << c.path << ": " << reply;
     }
-    EXPECT_EQ(Call("/api/inven/getitem", {{"validId", ValidId}, {"data", "[]"}})["count"], 0)
+    EXPECT_EQ(CallAs(user, "/api/inven/getitem", {{"validId", ValidId}, {"data", "[]"}})["count"], 0)
         << "the server is still fine after the faults";
 }
 
