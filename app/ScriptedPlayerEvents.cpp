@@ -61,17 +61,18 @@ std::string CellPath(int day) {
 }  // namespace
 
 void ScriptedPlayer::VisitEvents() {
-    if (InRound() || !UIManager::Instance()) return;
-    // The reminder over everything is closed as soon as it shows; otherwise the round waits for a quiet screen.
-    const bool reminder = ShownPopup<EventRewardPop>(EventRewardPop::PopupName) != nullptr;
-    if (!reminder && !UnlockPop::ScreenIsEmpty()) return;
-    if (reminder) {
+    if (!UIManager::Instance()) return;
+    // The reminder over everything is closed as soon as it shows, also over another round's screen (a summon
+    // result it covers would wait forever), but not during a lesson or a talk; otherwise the round waits for a
+    // quiet screen.
+    if (const EventRewardPop* shown = ShownPopup<EventRewardPop>(EventRewardPop::PopupName)) {
+        if (tutorialShown || talking) return;
         // Its panel grows in first; until then the pop-up's backdrop takes every tap.
-        const EventRewardPop* shown = ShownPopup<EventRewardPop>(EventRewardPop::PopupName);
         if (!shown->panel || RectTransform::Of(*shown->panel).localScale.x < 1.0f) return;
         if (TapPath("EventRewardPop/panel/closeButton")) PlayLog::Event("closed the attendance reminder");
         return;
     }
+    if (InRound() || !UnlockPop::ScreenIsEmpty()) return;
     if (Time::unscaledTime() < eventVisitAt) return;
     eventVisitAt = Time::unscaledTime() + EventVisitSeconds;
     eventRound = StartCoroutine(PlayEvents());

@@ -3,6 +3,8 @@
 #include <string>
 
 #include "app/ScriptedPlayer.h"
+#include "events/EventRewardPop.h"
+#include "growth/Summon_result_panel.h"
 #include "tests/support/GameSceneFixture.h"
 
 namespace {
@@ -58,4 +60,20 @@ TEST_F(ScriptedForgottenPopupTest, UnderAHiddenListedPopupTheShownOneIsClosedWit
     EXPECT_FALSE(Shown("collectionPanel")) << printed;
     EXPECT_NE(printed.find("closed collectionPanel under a hidden pop-up"), std::string::npos) << printed;
     EXPECT_FALSE(QuitAsked());
+}
+
+// The attendance reminder that opens over a summon result is closed at once, though the summon result keeps a
+// round busy: the result's own close lies under it.
+TEST_F(ScriptedForgottenPopupTest, TheAttendanceReminderOverASummonResultIsClosed) {
+    left->Hide();
+    Summon_result_panel* result = Summon_result_panel::Instance();
+    ASSERT_NE(result, nullptr);
+    result->gameObject().SetActive(true);
+    ASSERT_TRUE(Summon_result_panel::IsOpen());
+    Popups* reminder = PopupRef::inst()->GetPopup(EventRewardPop::PopupName);
+    ASSERT_NE(reminder, nullptr);
+    reminder->Show(60);
+    const std::string printed = Play(5.0);
+    EXPECT_FALSE(Shown(EventRewardPop::PopupName)) << printed;
+    EXPECT_NE(printed.find("closed the attendance reminder"), std::string::npos) << printed;
 }
