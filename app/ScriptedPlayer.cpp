@@ -119,18 +119,21 @@ void ScriptedPlayer::LookForButtons() {
     }
 }
 
+Popups* ScriptedPlayer::FrontShownPopup() {
+    for (auto open = Popups::activeList.rbegin(); open != Popups::activeList.rend(); ++open) {
+        Popups* listed = open->Get();
+        if (listed && listed->state == PopupState::Show && listed->gameObject().activeInHierarchy()) return listed;
+    }
+    return nullptr;
+}
+
 void ScriptedPlayer::CloseForgottenPopup() {
     // A pop-up over the stage that no round is busy with and that stays open for long was left behind: closed
     // with the back key, as a player would, so the rounds after it are not blocked for the rest of the run. Its
     // time runs from when it was first seen on top with no round busy until it closes: a round that opens a screen
     // over it, or is retried under it every few seconds, does not keep it open for good.
     const GameManager* manager = GameManager::Instance();
-    // The front pop-up on screen: one that has hidden may stay listed above it a while.
-    Popups* top = nullptr;
-    for (auto open = Popups::activeList.rbegin(); !top && open != Popups::activeList.rend(); ++open) {
-        Popups* listed = open->Get();
-        if (listed && listed->state == PopupState::Show && listed->gameObject().activeInHierarchy()) top = listed;
-    }
+    Popups* top = FrontShownPopup();
     const bool stillOpen =
         forgottenPopup && std::any_of(Popups::activeList.begin(), Popups::activeList.end(),
                                       [this](const ObjectRef<Popups>& open) { return open.Get() == forgottenPopup; });

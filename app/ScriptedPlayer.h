@@ -71,6 +71,8 @@ public:
     };
     // The registry's pop-up of that name is shown.
     static bool PopupShown(const char* name);
+    // The front pop-up on screen, or null: one that has hidden may stay listed above it a while.
+    static Popups* FrontShownPopup();
 
     void Update() override;
 

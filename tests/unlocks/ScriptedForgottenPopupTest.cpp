@@ -77,3 +77,16 @@ TEST_F(ScriptedForgottenPopupTest, TheAttendanceReminderOverASummonResultIsClose
     EXPECT_FALSE(Shown(EventRewardPop::PopupName)) << printed;
     EXPECT_NE(printed.find("closed the attendance reminder"), std::string::npos) << printed;
 }
+
+// A pop-up that has hidden but is still listed keeps no round from its visit: the friend round opens the friend
+// pop-up instead of waiting for it to close.
+TEST_F(ScriptedForgottenPopupTest, AHiddenListedPopupDoesNotHoldTheFriendRound) {
+    left->Hide();
+    Popups* hidden = PopupRef::inst()->GetPopup("rankPop");
+    ASSERT_NE(hidden, nullptr);
+    ASSERT_NE(hidden->state, PopupState::Show);
+    Popups::activeList.emplace_back(hidden);
+    const std::string printed = Play(20.0);
+    EXPECT_EQ(printed.find("friends: waiting for rankPop"), std::string::npos) << printed;
+    EXPECT_NE(printed.find("tapped Menu_Hamberg/menuPanel/friendButton"), std::string::npos) << printed;
+}
