@@ -139,7 +139,7 @@ void ScriptedPlayer::PlaySummons() {
         return;
     }
     // The upgrade hint a summon leaves asks to open the library: later, the library round levels what can be.
-    Popups* current = Popups::GetCurrentPopup();
+    Popups* current = FrontShownPopup();
     if (const auto* hint = current ? ComponentCast<UpgradeTutorialPop>(current) : nullptr; hint && hint->isOpen) {
         TapPath("upgradeTutorialPop/panelBG/laterButton");
         return;
