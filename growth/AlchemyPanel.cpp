@@ -8,6 +8,7 @@
 #include "battle/Player.h"
 #include "data/DBManager.h"
 #include "data/Data.h"
+#include "data/ItemWatch.h"
 #include "data/LanguageManager.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
@@ -619,6 +620,7 @@ void AlchemyPanel::GetReward(int index, std::vector<ItemObjectInfo>* rewardItemL
             switch (type) {
                 case 0:
                     shown = IdleRewardPanel::GoldRewardAmount(value);
+                    ItemWatch::PaidBy("alchemy", shown);
                     if (Player* party = Player::Instance())
                         party->UserGetGold(shown);
                     else

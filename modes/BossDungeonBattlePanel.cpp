@@ -10,6 +10,8 @@
 #include "data/DBManager.h"
 #include "data/Data.h"
 #include "data/EQUIPMENT_TYPE.h"
+#include "data/ItemRoute.h"
+#include "data/ItemWatch.h"
 #include "data/LanguageManager.h"
 #include "engine/io/PlayerPrefs.h"
 #include "engine/text/Formatter.h"
@@ -173,6 +175,7 @@ void BossDungeonBattlePanel::InitializeGameOver() {
     const int64_t gold = boss ? boss->TotalGold : 0;
     const int64_t exp = boss ? boss->TotalExp : 0;
     const double damage = boss ? boss->TotalDamage : 0.0;
+    ItemWatch::PaidBy(ItemRouteName(ItemRoute::DungeonBoss), gold);
     user.GetGold(gold);
     user.exp += static_cast<double>(exp);
     user.GetDungeonTicket(BossIndex, -1);

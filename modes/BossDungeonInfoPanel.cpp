@@ -13,6 +13,8 @@
 #include "data/Data.h"
 #include "data/EQUIPMENT_TYPE.h"
 #include "data/ItemLogData.h"
+#include "data/ItemRoute.h"
+#include "data/ItemWatch.h"
 #include "engine/text/Formatter.h"
 #include "events/DailyQuestPanel.h"
 #include "events/StartMissionPop.h"
@@ -260,6 +262,7 @@ void BossDungeonInfoPanel::OnClickClear() {
         ShowNotice("You have no ticket");
         return;
     }
+    ItemWatch::PaidBy(ItemRouteName(ItemRoute::DungeonBoss), user.bossBestRewardGold);
     if (Player* party = Player::Instance()) {
         party->UserGetGold(user.bossBestRewardGold);
         party->UserGetExp(user.bossBestRewardExp);

@@ -3,6 +3,8 @@
 #include "backend/QuorFunnel.h"
 #include "battle/GameManager.h"
 #include "data/Data.h"
+#include "data/ItemRoute.h"
+#include "data/ItemWatch.h"
 #include "data/LanguageManager.h"
 #include "engine/io/PlayerPrefs.h"
 #include "engine/text/Formatter.h"
@@ -147,6 +149,7 @@ void GoldDungeonBattlePanel::InitializeGameClear() {
     GoldDungeonObject* target = Target();
     if (!target) return;
     NewUserInfo& user = Data::pbData.newUserInfo;
+    ItemWatch::PaidBy(ItemRouteName(ItemRoute::DungeonMine), target->TotalGold);
     user.GetGold(target->TotalGold);
     user.exp += static_cast<double>(target->TotalExp);
     user.GetDungeonTicket(GoldIndex, -1);

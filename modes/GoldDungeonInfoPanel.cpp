@@ -6,6 +6,8 @@
 #include "battle/Player.h"
 #include "data/Data.h"
 #include "data/ItemObjectInfo.h"
+#include "data/ItemRoute.h"
+#include "data/ItemWatch.h"
 #include "data/LanguageManager.h"
 #include "engine/text/Formatter.h"
 #include "events/DailyQuestPanel.h"
@@ -148,6 +150,7 @@ void GoldDungeonInfoPanel::OnClickClear() {
     }
     const auto gold = static_cast<int64_t>(level.gold);
     const auto exp = static_cast<int64_t>(level.exp);
+    ItemWatch::PaidBy(ItemRouteName(ItemRoute::DungeonMine), gold);
     if (Player* party = Player::Instance()) {
         party->UserGetGold(gold);
         party->UserGetExp(exp);

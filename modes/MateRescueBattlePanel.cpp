@@ -10,6 +10,8 @@
 #include "data/DBManager.h"
 #include "data/Data.h"
 #include "data/ItemObjectInfo.h"
+#include "data/ItemRoute.h"
+#include "data/ItemWatch.h"
 #include "data/LanguageManager.h"
 #include "engine/core/Debug.h"
 #include "engine/io/PlayerPrefs.h"
@@ -281,6 +283,7 @@ void MateRescueBattlePanel::InitializeGameClear() {
             const int64_t paid = MateRewardObject::GradeReward(amount, row->gradePer, grade);
             if (row->rewardType == 0) {
                 gold = paid;
+                ItemWatch::PaidBy(ItemRouteName(ItemRoute::DungeonJail), paid);
                 user.GetGold(paid);
             } else if (row->rewardType == 1) {
                 diamond = paid;

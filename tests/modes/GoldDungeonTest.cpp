@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <map>
+#include <string>
+
+#include "data/ItemWatch.h"
 #include "modes/DungeonFailPanel.h"
 #include "modes/DungeonRewardPanel.h"
 #include "modes/GoldDungeonBattlePanel.h"
@@ -7,6 +11,17 @@
 #include "tests/modes/DungeonFixture.h"
 
 namespace {
+// The gold paid by each named source, as the run's summary hears it.
+class PaidSources : public ItemWatch {
+public:
+    PaidSources() { ItemWatch::Install(this); }
+    ~PaidSources() override { ItemWatch::Install(nullptr); }
+    void GoldChanged(int64_t) override {}
+    void ItemsLogged(bool, const std::vector<ItemLogData>&) override {}
+    void GoldPaidBy(const std::string& source, int64_t value) override { paid[source] += value; }
+    std::map<std::string, int64_t> paid;
+};
+
 // The gold dungeon with the game's own level table.
 class GoldDungeonTest : public DungeonFixture {
 protected:
@@ -38,10 +53,12 @@ TEST_F(GoldDungeonTest, HitsShowAShareOfTheLevelAndTheKillPaysItInFull) {
 
     const int64_t goldBefore = User().gold;
     const double expBefore = User().exp;
+    PaidSources sources;
     target->TakeDamage(15000, -1, false);
     target->TakeDamage(5000, -1, false);
     Step();
     EXPECT_EQ(User().gold - goldBefore, 20000);
+    EXPECT_EQ(sources.paid, (std::map<std::string, int64_t>{{"DungeonMine", 20000}})) << "named for the summary";
     EXPECT_DOUBLE_EQ(User().exp - expBefore, 300);
     EXPECT_EQ(User().dungeonTicketList[0], 1);
     EXPECT_EQ(User().goldDungeonMaxLevel, 2);
@@ -99,8 +116,10 @@ TEST_F(GoldDungeonTest, TheSweepOpensAtABestEqualToTheLifeAndPaysTheLevel) {
     entry->SetVisiblePanel(1);
     EXPECT_EQ(entry->clearButton->GetComponent<Image>()->sprite, entry->buttonImageList[0]);
     const int64_t goldBefore = User().gold;
+    PaidSources sources;
     entry->OnClickClear();
     EXPECT_EQ(User().gold - goldBefore, 20000);
+    EXPECT_EQ(sources.paid, (std::map<std::string, int64_t>{{"DungeonMine", 20000}})) << "named for the summary";
     EXPECT_EQ(User().dungeonTicketList[0], 1);
     EXPECT_EQ(User().goldDungeonMaxLevel, 1) << "a sweep opens no level";
     entry->OnClickClear();
