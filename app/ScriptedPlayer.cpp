@@ -196,6 +196,7 @@ void ScriptedPlayer::Update() {
     PlayMinigames();
     StartQuestRound();
     StartRankingRound();
+    StartIdleRound();
     StartFriendRound();
     StartMailRound();
     StartChatRound();

@@ -266,6 +266,15 @@ private:
     RoutineHandle questRound;
     double nextQuestRound = QuestRoundSeconds;
 
+    // The idle-reward round: once the idle reward opens, claims it at the start of a run (the time away) and
+    // every IdleRoundSeconds after, through the HUD's idle button and the panel's receive button.
+    static constexpr double IdleRoundSeconds = 4 * 3600.0;
+    static constexpr double IdleRetrySeconds = 60.0;
+    void StartIdleRound();
+    Routine PlayIdle();
+    RoutineHandle idleRound;
+    double nextIdleRound = 0.0;
+
     // The ranking round: once Ranking is unlocked, opens the power board (by its unlock line when one shows),
     // prints the own row and closes it; tried again a while later until a row was printed.
     static constexpr double RankingRetrySeconds = 600.0;
@@ -363,7 +372,8 @@ private:
                eventShopRound.IsRunning() || rambleRound.IsRunning() || gameRound.IsRunning() || walkBusy ||
                droneBusy || questRound.IsRunning() || rankingRound.IsRunning() || friendRound.IsRunning() ||
                mailRound.IsRunning() || chatRound.IsRunning() || talking || tutorialShown || dungeonRound.IsRunning() ||
-               pvpRound.IsRunning() || offerRound.IsRunning() || passRound.IsRunning() || couponRound.IsRunning();
+               pvpRound.IsRunning() || offerRound.IsRunning() || passRound.IsRunning() || couponRound.IsRunning() ||
+               idleRound.IsRunning();
     }
 
     // Finds, once a second, the buttons of the list that do not exist yet, shown or not; watched[i] holds the

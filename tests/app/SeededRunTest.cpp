@@ -58,3 +58,31 @@ TEST(SeededRun, TwoRunsWithOneSeedPrintTheSameLinesAndCloseWithTheSummary) {
     // The welcome mails are received in the first minutes.
     EXPECT_EQ(first.find("] summary mails 0,"), std::string::npos);
 }
+
+// A player back eight hours later goes on where he stopped and is paid the time away once. Each start has its
+// backend started anew on the same database, its clock at the seed's time, as scripts/play does.
+TEST(SeededRun, AReturnEightHoursLaterGoesOnAtTheStageAndClaimsTheIdleRewardOnce) {
+    const TempFolder folder("puppyidle-return");
+    const std::string database = folder.path + "/backend.db";
+    const auto run = [&](int seed, int seconds) {
+        DevServerProcess devserver({"--seed", "--clock-seed", std::to_string(seed), "--db", database}, true, false);
+        EXPECT_TRUE(devserver.Running()) << devserver.StartError();
+        return GameRun::RunCommand("(" + std::string(GAME_BINARY) + " --headless --fast --seconds " +
+                                   std::to_string(seconds) + " --seed " + std::to_string(seed) + " --data-dir " +
+                                   folder.path + "/data --backend " + devserver.BaseUrl() + " 2>/dev/null)");
+    };
+    const GameRun::Result first = run(6, 900);
+    ASSERT_EQ(first.exitCode, 0) << first.out;
+    const std::size_t last = first.out.rfind("] stage ");
+    ASSERT_NE(last, std::string::npos) << first.out;
+    const std::string stage = first.out.substr(last + 2, first.out.find(',', last) - last - 2);
+
+    // The seed's clock starts that many minutes after midnight: the first run ended 15 minutes after its start.
+    const GameRun::Result second = run(6 + 15 + 8 * 60, 120);
+    ASSERT_EQ(second.exitCode, 0) << second.out;
+    EXPECT_NE(second.out.find("] " + stage + ","), std::string::npos) << stage << "\n" << second.out;
+    const std::size_t claim = second.out.find("] idle reward claimed: +");
+    ASSERT_NE(claim, std::string::npos) << second.out;
+    EXPECT_EQ(second.out.find("] idle reward claimed: +", claim + 1), std::string::npos) << second.out;
+    EXPECT_NE(second.out.find(" for 08:", claim), std::string::npos) << "the eight hours away\n" << second.out;
+}
