@@ -35,6 +35,12 @@ void ScriptedPlayer::StartIdleRound() {
     if (!manager || !manager->IsNormalPlay() || FrontShownPopup() ||
         !UnlockPop::IsUnlock(UnlockContentType::IdleGift) || !IdleButtonShown())
         return;
+    // Only when there is gold to claim: the clock has started (the panel starts it) and has run.
+    if (Data::pbData.newUserInfo.idlestartTime != 0 &&
+        IdleRewardPanel::GoldRewardAmount(IdleRewardPanel::IdleTime()) <= 0) {
+        nextIdleRound = Time::unscaledTime() + IdleRetrySeconds;
+        return;
+    }
     nextIdleRound = Time::unscaledTime() + IdleRetrySeconds;
     idleRound = StartCoroutine(PlayIdle());
 }
@@ -45,8 +51,9 @@ Routine ScriptedPlayer::PlayIdle() {
     if (!PopupShown("idleRewardPanel")) co_return;
     const TimeSpan away = IdleRewardPanel::IdleTime();
     const int64_t before = Data::pbData.newUserInfo.gold;
-    if (!TapShown(ReceivePath)) {
-        // Nothing to pay yet: the panel goes again and the round comes back later.
+    // Nothing to pay yet (a claim moments ago, or a clock behind the last claim): the panel goes again and the
+    // round comes back later.
+    if (IdleRewardPanel::GoldRewardAmount(away) <= 0 || !TapShown(ReceivePath)) {
         TapShown(ClosePath);
         co_return;
     }
