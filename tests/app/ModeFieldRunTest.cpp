@@ -147,8 +147,9 @@ TEST(ModeFieldRun, EachModeShowsItsPartyAndTargetsInTheField) {
         SCOPED_TRACE(mode.name);
         const std::string picture = folder.File(std::string(mode.name) + ".png");
         const std::string json = folder.File(std::string(mode.name) + ".json");
+        // Seeded, so the race's draws put its targets where they were when the moment was chosen.
         const GameRun::Result run =
-            GameRun::Run(args + " --seconds " + std::to_string(mode.shotAt) + GameRun::Taps(mode.taps) +
+            GameRun::Run(args + " --seed 3 --seconds " + std::to_string(mode.shotAt) + GameRun::Taps(mode.taps) +
                          " --screenshot " + picture + " --layout-out " + json);
         ASSERT_EQ(run.exitCode, 0) << run.out;
         for (const auto& [path, at] : mode.taps)
@@ -164,7 +165,7 @@ TEST(ModeFieldRun, EachModeShowsItsPartyAndTargetsInTheField) {
         EXPECT_TRUE(layout.OnScreen(*party));
         const std::vector<Box> targets = layout.Under(mode.target);
         EXPECT_TRUE(std::any_of(targets.begin(), targets.end(), [&](const Box& box) { return layout.OnScreen(box); }))
-            << targets.size() << " targets drawn, none fully on the screen";
+            << targets.size() << " targets drawn, none fully on the screen\n" << run.out;
         const std::vector<Box> hud = layout.Under(mode.hud);
         EXPECT_FALSE(hud.empty()) << "the mode's screen is drawn";
         const std::optional<Box> upgrades = layout.Whole(UpgradeRows);
