@@ -68,6 +68,13 @@ inline void MoveTo(nlohmann::ordered_json& save, int chapter, int stage) {
     LearnTutorial(save);
 }
 
+// How often part stands in text, overlaps counted.
+inline std::size_t Count(const std::string& text, const std::string& part) {
+    std::size_t count = 0;
+    for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++count;
+    return count;
+}
+
 // Taps for the command line, each PATH@T.
 inline std::string Taps(const std::vector<std::pair<std::string, double>>& taps) {
     std::string args;

@@ -15,12 +15,6 @@ constexpr const char* ReceiptKey = "headless-purchase-key";
 std::string RunGame(const std::string& args) {
     return GameRun::Run(args).out;
 }
-
-int Count(const std::string& text, const std::string& part) {
-    int count = 0;
-    for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++count;
-    return count;
-}
 }  // namespace
 
 // Transactions the settings hold are granted once the save is loaded, a second report of one finds it granted,
@@ -42,7 +36,7 @@ TEST(HeadlessPurchase, UnfinishedTransactionsOfTheSettingsAreGrantedOnce) {
     EXPECT_NE(first.find("purchase package.2 granted", scene), std::string::npos) << first;
     EXPECT_NE(first.find("purchase package.2 already granted", scene), std::string::npos) << first;
     EXPECT_NE(first.find("purchase pass.1 granted", scene), std::string::npos) << first;
-    EXPECT_EQ(Count(first, " granted"), 4) << first;
+    EXPECT_EQ(GameRun::Count(first, " granted"), 4u) << first;
 
     const std::string second = RunGame(args);
     EXPECT_NE(second.find("scene GameScene"), std::string::npos) << second;

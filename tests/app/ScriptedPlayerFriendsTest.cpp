@@ -11,12 +11,6 @@
 
 namespace {
 constexpr const char* ValidId = "com.puppyidle.game";
-
-std::size_t Count(const std::string& text, const std::string& part) {
-    std::size_t count = 0;
-    for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++count;
-    return count;
-}
 }  // namespace
 
 // The scripted new player looks at the friend pop-up once friends are open, prints its counts and closes it; before
@@ -39,8 +33,8 @@ TEST(ScriptedPlayerFriends, OnceFriendsAreOpenThePopUpIsVisitedOnceAndClosed) {
             GameRun::EditSaves(folder.path, [&](nlohmann::ordered_json& save) { GameRun::MoveTo(save, 2, c.stage); }));
         const GameRun::Result run = GameRun::Run(args + " --seconds 25");
         ASSERT_EQ(run.exitCode, 0) << run.out;
-        EXPECT_EQ(Count(run.out, "] friends: 0 / 30 friends, 0 friendship points"), c.visits) << run.out;
-        EXPECT_EQ(Count(run.out, "] tapped friendPanelV2/panel/closeButton"), c.visits) << run.out;
+        EXPECT_EQ(GameRun::Count(run.out, "] friends: 0 / 30 friends, 0 friendship points"), c.visits) << run.out;
+        EXPECT_EQ(GameRun::Count(run.out, "] tapped friendPanelV2/panel/closeButton"), c.visits) << run.out;
     }
 }
 
@@ -65,18 +59,18 @@ TEST(ScriptedPlayerFriends, TheRoundAcceptsSendsAndCollectsWithTwoFriends) {
 
     const GameRun::Result accepting = GameRun::Run(args + " --seconds 25");
     ASSERT_EQ(accepting.exitCode, 0) << accepting.out;
-    EXPECT_EQ(Count(accepting.out, "] friend request accepted: Sunny"), 1u) << accepting.out;
-    EXPECT_EQ(Count(accepting.out, "] friend request accepted: Pebble"), 1u) << accepting.out;
-    EXPECT_EQ(Count(accepting.out, "] friend points: sent 2, received 0 (friendship points 0 -> 0)"), 1u)
+    EXPECT_EQ(GameRun::Count(accepting.out, "] friend request accepted: Sunny"), 1u) << accepting.out;
+    EXPECT_EQ(GameRun::Count(accepting.out, "] friend request accepted: Pebble"), 1u) << accepting.out;
+    EXPECT_EQ(GameRun::Count(accepting.out, "] friend points: sent 2, received 0 (friendship points 0 -> 0)"), 1u)
         << accepting.out;
 
     friends.Look(true);
     const GameRun::Result collecting = GameRun::Run(args + " --seconds 25");
     ASSERT_EQ(collecting.exitCode, 0) << collecting.out;
-    EXPECT_EQ(Count(collecting.out, "] friends: 2 / 30 friends"), 1u) << collecting.out;
-    EXPECT_EQ(Count(collecting.out, "] friend points: sent 0, received 2 (friendship points 0 -> 4)"), 1u)
+    EXPECT_EQ(GameRun::Count(collecting.out, "] friends: 2 / 30 friends"), 1u) << collecting.out;
+    EXPECT_EQ(GameRun::Count(collecting.out, "] friend points: sent 0, received 2 (friendship points 0 -> 4)"), 1u)
         << collecting.out;
-    EXPECT_EQ(Count(collecting.out, "] tapped friendPanelV2/panel/closeButton"), 1u) << collecting.out;
+    EXPECT_EQ(GameRun::Count(collecting.out, "] tapped friendPanelV2/panel/closeButton"), 1u) << collecting.out;
 }
 
 // A pop-up the player left open keeps the friend pop-up shut: the round says what it waits for, and visits once the
@@ -97,5 +91,5 @@ TEST(ScriptedPlayerFriends, APopUpLeftOpenIsNamedAndTheVisitFollowsOnceItCloses)
     EXPECT_NE(waiting, std::string::npos) << run.out;
     EXPECT_NE(visit, std::string::npos) << run.out;
     EXPECT_LT(waiting, visit) << run.out;
-    EXPECT_EQ(Count(run.out, "] friends: waiting for"), 1u) << run.out;
+    EXPECT_EQ(GameRun::Count(run.out, "] friends: waiting for"), 1u) << run.out;
 }

@@ -6,14 +6,6 @@
 #include "tests/engine/io/TempFolder.h"
 #include "tests/support/DevServerProcess.h"
 
-namespace {
-std::size_t Count(const std::string& text, const std::string& part) {
-    std::size_t count = 0;
-    for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++count;
-    return count;
-}
-}  // namespace
-
 // A new player takes the shop's free meat card, free and later for its advertisement, claims the pass steps it
 // reaches and redeems the welcome coupon once.
 TEST(ScriptedPlayerOffers, FreeMeatPassStepsAndTheCouponArePaidOnce) {
@@ -24,11 +16,11 @@ TEST(ScriptedPlayerOffers, FreeMeatPassStepsAndTheCouponArePaidOnce) {
 
     const GameRun::Result first = GameRun::Run(args + " --seconds 1400");
     ASSERT_EQ(first.exitCode, 0) << first.out;
-    EXPECT_EQ(Count(first.out, "] error: "), 0u) << first.out;
-    EXPECT_EQ(Count(first.out, "] shop free meat claim: +"), 1u) << first.out;
+    EXPECT_EQ(GameRun::Count(first.out, "] error: "), 0u) << first.out;
+    EXPECT_EQ(GameRun::Count(first.out, "] shop free meat claim: +"), 1u) << first.out;
     // The advertisement claim comes at a later visit, once nothing in front keeps the shop shut: once at most.
-    EXPECT_LE(Count(first.out, "] shop free meat advertisement: +"), 1u) << first.out;
-    EXPECT_EQ(Count(first.out, "advertisement claims left -"), 0u) << first.out;
-    EXPECT_GE(Count(first.out, " rewards, +"), 1u) << "a pass step paid\n" << first.out;
-    EXPECT_EQ(Count(first.out, "] coupon 1NPUPPYWELCOME01 redeemed: +1,000 gold, +100 diamonds"), 1u) << first.out;
+    EXPECT_LE(GameRun::Count(first.out, "] shop free meat advertisement: +"), 1u) << first.out;
+    EXPECT_EQ(GameRun::Count(first.out, "advertisement claims left -"), 0u) << first.out;
+    EXPECT_GE(GameRun::Count(first.out, " rewards, +"), 1u) << "a pass step paid\n" << first.out;
+    EXPECT_EQ(GameRun::Count(first.out, "] coupon 1NPUPPYWELCOME01 redeemed: +1,000 gold, +100 diamonds"), 1u) << first.out;
 }
