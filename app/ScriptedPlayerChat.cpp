@@ -39,7 +39,7 @@ Routine ScriptedPlayer::PlayChat() {
     if (input && pop->inputUsable) {
         input->text = Line;
         co_await look();
-        if (TapPath(SendPath)) {
+        if (TapShown(SendPath)) {
             chatted = true;
             PlayLog::Event(std::string("chat sent: ") + Line);
             const double until = Time::unscaledTime() + RelaySeconds;
