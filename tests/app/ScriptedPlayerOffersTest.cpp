@@ -7,12 +7,14 @@
 #include "tests/support/DevServerProcess.h"
 
 // A new player takes the shop's free meat card, free and later for its advertisement, claims the pass steps it
-// reaches and redeems the welcome coupon once.
+// reaches and redeems the welcome coupon once. Seeded, so both clocks start at the same fixed time and the run never
+// crosses a daily reset that would offer the free card again.
 TEST(ScriptedPlayerOffers, FreeMeatPassStepsAndTheCouponArePaidOnce) {
-    DevServerProcess devserver;
+    DevServerProcess devserver({"--seed", "--clock-seed", "1"});
     ASSERT_TRUE(devserver.Running()) << devserver.StartError();
     const TempFolder folder("puppyidle-offers");
-    const std::string args = "--headless --fast --data-dir " + folder.path + " --backend " + devserver.BaseUrl();
+    const std::string args =
+        "--headless --fast --seed 1 --data-dir " + folder.path + " --backend " + devserver.BaseUrl();
 
     const GameRun::Result first = GameRun::Run(args + " --seconds 1400");
     ASSERT_EQ(first.exitCode, 0) << first.out;
