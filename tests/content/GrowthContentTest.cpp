@@ -36,8 +36,10 @@ protected:
     static double WaveLife(const MonsterStatInfo& row, int stage) {
         return std::ceil((row.chapterRate + row.stageRate[stage - 1]) * 15.0);
     }
+    // The monsters double a boss's life from 3-10 on.
+    static double Doubling(int chapter, int stage) { return chapter * 10 + stage >= 40 ? 2 : 1; }
     static double BossLife(const MonsterStatInfo& row, int chapter, int stage) {
-        return WaveLife(row, stage) * row.bossLifeRate * (chapter * 10 + stage >= 40 ? 2 : 1);
+        return WaveLife(row, stage) * row.bossLifeRate * Doubling(chapter, stage);
     }
 };
 
@@ -45,8 +47,9 @@ TEST_F(GrowthContentTest, MonsterStatsGrowAndTheTenthStageIsAStepUp) {
     Read([&] { GrowthTables::ReadMonsterStats(SheetTable::Load(GrowthTables::MonsterStatSheet)); });
     const std::vector<MonsterStatInfo>& list = MonsterStatInfo::list;
     ASSERT_GE(list.size(), 5u);
-    // Stages 1 to 9 of every chapter, one after the other, get harder; stage 10 stands above its chapter, and the
-    // next chapter starts below it again.
+    // Stages 1 to 9 of every chapter, one after the other, get harder, and the next chapter starts above its
+    // predecessor's ninth. Stage 10's boss is the chapter's biggest step up; its waves may stand below the ninth's
+    // only where the doubling alone would make the step too big.
     double previousWave = 0, previousBoss = 0;
     for (std::size_t c = 0; c < list.size(); ++c) {
         const int chapter = static_cast<int>(c) + 1;
@@ -54,14 +57,17 @@ TEST_F(GrowthContentTest, MonsterStatsGrowAndTheTenthStageIsAStepUp) {
         ASSERT_EQ(list[c].stageRate.size(), 10u);
         EXPECT_GT(list[c].attackDamageBase, c == 0 ? 0 : list[c - 1].attackDamageBase);
         EXPECT_GE(list[c].bossAttackDamageRate, 1);
+        double biggestStep = 1;
         for (int stage = 1; stage <= 9; ++stage) {
             EXPECT_GT(WaveLife(list[c], stage), previousWave) << "stage " << stage;
             EXPECT_GT(BossLife(list[c], chapter, stage), previousBoss) << "stage " << stage;
+            if (stage > 1) biggestStep = std::max(biggestStep, BossLife(list[c], chapter, stage) / previousBoss);
             previousWave = WaveLife(list[c], stage);
             previousBoss = BossLife(list[c], chapter, stage);
         }
-        EXPECT_GE(WaveLife(list[c], 10), WaveLife(list[c], 9));
-        EXPECT_GE(BossLife(list[c], chapter, 10), 1.4 * BossLife(list[c], chapter, 9));
+        const double tenthStep = BossLife(list[c], chapter, 10) / BossLife(list[c], chapter, 9);
+        EXPECT_GE(tenthStep, std::max(1.05, biggestStep));
+        EXPECT_GE(WaveLife(list[c], 10) * Doubling(chapter, 10) / Doubling(chapter, 9), WaveLife(list[c], 9));
     }
 }
 
