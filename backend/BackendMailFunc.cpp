@@ -34,8 +34,11 @@ int32_t Held(const std::vector<int32_t>& list, int32_t index) {
     return index >= 0 && static_cast<std::size_t>(index) < list.size() ? list[static_cast<std::size_t>(index)] : 0;
 }
 
-void RaiseCounter(int32_t& counter, int32_t count, const std::string& source) {
-    counter += Fitting(counter, count, source);
+// Raises counter by what fits of count; the amount added.
+int32_t RaiseCounter(int32_t& counter, int32_t count, const std::string& source) {
+    const int32_t added = Fitting(counter, count, source);
+    counter += added;
+    return added;
 }
 
 void Log(ItemInfoType type, int64_t count) {
@@ -107,20 +110,16 @@ bool Grant(const MailItem& item, const std::string& source) {
             GrantUnits(item, SummonManager::Mate, -1, 1, source);
             return true;
         case MailItemType::DigCount:
-            RaiseCounter(user.digCount, count, source);
-            Log(ItemInfoType::DigCount, count);
+            Log(ItemInfoType::DigCount, RaiseCounter(user.digCount, count, source));
             return true;
         case MailItemType::ConcenCount:
-            RaiseCounter(user.concenGameCount, count, source);
-            Log(ItemInfoType::ConcenTicket, count);
+            Log(ItemInfoType::ConcenTicket, RaiseCounter(user.concenGameCount, count, source));
             return true;
         case MailItemType::RecruitCount:
-            RaiseCounter(user.recruitGameCount, count, source);
-            Log(ItemInfoType::RecruitTicket, count);
+            Log(ItemInfoType::RecruitTicket, RaiseCounter(user.recruitGameCount, count, source));
             return true;
         case MailItemType::DrawCount:
-            RaiseCounter(user.drawGameCount, count, source);
-            Log(ItemInfoType::DrawTicket, count);
+            Log(ItemInfoType::DrawTicket, RaiseCounter(user.drawGameCount, count, source));
             return true;
         case MailItemType::DungeonTicket: {
             const int32_t tickets = Fitting(Held(user.dungeonTicketList, item.itemIndex), count, source);
@@ -129,16 +128,13 @@ bool Grant(const MailItem& item, const std::string& source) {
             return true;
         }
         case MailItemType::LuckyBox:
-            RaiseCounter(user.luckybox, count, source);
-            Log(ItemInfoType::LuckyBox, count);
+            Log(ItemInfoType::LuckyBox, RaiseCounter(user.luckybox, count, source));
             return true;
         case MailItemType::SPuppyBox:
-            RaiseCounter(user.spuppybox, count, source);
-            Log(ItemInfoType::SPuppyBox, count);
+            Log(ItemInfoType::SPuppyBox, RaiseCounter(user.spuppybox, count, source));
             return true;
         case MailItemType::RoulletTicket:
-            RaiseCounter(user.rulletcount, count, source);
-            Log(ItemInfoType::RulletTicket, count);
+            Log(ItemInfoType::RulletTicket, RaiseCounter(user.rulletcount, count, source));
             return true;
         case MailItemType::RemoveAD:
             user.adRemove = 1;

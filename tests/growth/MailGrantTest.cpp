@@ -210,6 +210,7 @@ TEST_F(MailGrantTest, ACountBelowOneOrAnUnknownKindGrantsNothingAndAHugeCountSto
          "stops at the maximum, 2147483637 granted"},
         {{6, Huge, 0}, of(user.summonTicketList[0]), 1, true, Huge, {{{"PuppySummon", Huge - 1}}}, "stops"},
         {{22, 0, 0}, of(user.luckybox), 2, false, 2, {}, "is not granted"},
+        {{22, Huge, 0}, of(user.luckybox), 5, true, Huge, {{{"LuckyBox", Huge - 5}}}, "stops at the maximum"},
         {{28, 0, 0}, of(user.adRemove), 0, false, 0, {}, "is not granted"},
         {{2, -5, 12}, of(Data::pbData.userPuppyInfoList[1].exp), 0, false, 0, {}, "is not granted"},
         {{15, 9, 0}, of(user.gold), 100, false, 100, {}, "coupon: a reward of kind 15 and count 9 is not granted"},
