@@ -19,10 +19,26 @@
 #include "ui/Top_panel.h"
 
 namespace {
-void RaiseCounter(int32_t& counter, int32_t count) {
-    const int64_t sum = static_cast<int64_t>(counter) + count;
-    counter = static_cast<int32_t>(
-        std::clamp<int64_t>(sum, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()));
+// How much of count fits on top of held before held's type reaches its maximum; a cut is logged.
+template <class T>
+int32_t Fitting(T held, int32_t count, const std::string& source) {
+    if (held <= 0 || std::numeric_limits<T>::max() - held >= count) return count;
+    const auto room = static_cast<int32_t>(std::numeric_limits<T>::max() - held);
+    Debug::LogWarning(source + ": a reward of " + std::to_string(count) + " stops at the maximum, " +
+                      std::to_string(room) + " granted");
+    return room;
+}
+
+// The ticket count at index, 0 outside the list (the adder reports that).
+int32_t Held(const std::vector<int32_t>& list, int32_t index) {
+    return index >= 0 && static_cast<std::size_t>(index) < list.size() ? list[static_cast<std::size_t>(index)] : 0;
+}
+
+// Raises counter by what fits of count; the amount added.
+int32_t RaiseCounter(int32_t& counter, int32_t count, const std::string& source) {
+    const int32_t added = Fitting(counter, count, source);
+    counter += added;
+    return added;
 }
 
 void Log(ItemInfoType type, int64_t count) {
@@ -30,15 +46,15 @@ void Log(ItemInfoType type, int64_t count) {
 }
 
 // itemCount copies of one unit of this kind; the summon manager logs them.
-void GrantUnits(const MailItem& item, int kind, int equipmentType, int64_t value) {
+void GrantUnits(const MailItem& item, int kind, int equipmentType, int64_t value, const std::string& source) {
     SummonManager* summons = SummonManager::Instance();
     if (!summons) {
-        Debug::LogError("mail: no summon manager to grant units of kind " + std::to_string(kind));
+        Debug::LogError(source + ": no summon manager to grant units of kind " + std::to_string(kind));
         return;
     }
-    int32_t copies = std::max(item.itemCount, 0);
+    int32_t copies = item.itemCount;
     if (copies > BackendMailFunc::MaxUnitCopies) {
-        Debug::LogWarning("mail: " + std::to_string(copies) + " copies cut to " +
+        Debug::LogWarning(source + ": " + std::to_string(copies) + " copies cut to " +
                           std::to_string(BackendMailFunc::MaxUnitCopies));
         copies = BackendMailFunc::MaxUnitCopies;
     }
@@ -51,86 +67,97 @@ void GrantUnits(const MailItem& item, int kind, int equipmentType, int64_t value
     }
     summons->Create_item(kind, entries, ItemRoute::Mail);
 }
-}  // namespace
 
-void BackendMailFunc::GetRewardItem(const MailItem& item) {
+// One attachment of a positive count; false for a kind that grants nothing.
+bool Grant(const MailItem& item, const std::string& source) {
     NewUserInfo& user = Data::pbData.newUserInfo;
     const int32_t count = item.itemCount;
     switch (static_cast<MailItemType>(item.itemType)) {
-        case MailItemType::Bone:
-            ItemWatch::PaidBy(ItemRouteName(ItemRoute::Mail), count);
-            user.GetGold(count);
-            break;
-        case MailItemType::Meat:
-            user.GetDiamond(count);
-            Log(ItemInfoType::Meat, count);
-            break;
+        case MailItemType::Bone: {
+            const int32_t gold = Fitting(user.gold, count, source);
+            ItemWatch::PaidBy(ItemRouteName(ItemRoute::Mail), gold);
+            user.GetGold(gold);
+            return true;
+        }
+        case MailItemType::Meat: {
+            const int32_t meat = Fitting(user.diamond, count, source);
+            user.GetDiamond(meat);
+            Log(ItemInfoType::Meat, meat);
+            return true;
+        }
         case MailItemType::Puppy:
-            GrantUnits(item, SummonManager::Puppy, -1, 1);
-            break;
+            GrantUnits(item, SummonManager::Puppy, -1, 1, source);
+            return true;
         case MailItemType::Weapon:
-            GrantUnits(item, SummonManager::Equipment, 0, 1);
-            break;
+            GrantUnits(item, SummonManager::Equipment, 0, 1, source);
+            return true;
         case MailItemType::Armor:
-            GrantUnits(item, SummonManager::Equipment, 1, 1);
-            break;
+            GrantUnits(item, SummonManager::Equipment, 1, 1, source);
+            return true;
         case MailItemType::Accessory:
-            GrantUnits(item, SummonManager::Equipment, 2, 1);
-            break;
-        case MailItemType::SummonTicket:
-            user.GetSummonTicket(item.itemIndex, count);
-            Log(ShopTicketKinds::SummonTicketLogType(item.itemIndex), count);
-            break;
+            GrantUnits(item, SummonManager::Equipment, 2, 1, source);
+            return true;
+        case MailItemType::SummonTicket: {
+            const int32_t tickets = Fitting(Held(user.summonTicketList, item.itemIndex), count, source);
+            user.GetSummonTicket(item.itemIndex, tickets);
+            Log(ShopTicketKinds::SummonTicketLogType(item.itemIndex), tickets);
+            return true;
+        }
         case MailItemType::Skill:
-            GrantUnits(item, SummonManager::Skill, -1, 1);
-            break;
+            GrantUnits(item, SummonManager::Skill, -1, 1, source);
+            return true;
         case MailItemType::Mate:
-            GrantUnits(item, SummonManager::Mate, -1, 1);
-            break;
+            GrantUnits(item, SummonManager::Mate, -1, 1, source);
+            return true;
         case MailItemType::DigCount:
-            RaiseCounter(user.digCount, count);
-            Log(ItemInfoType::DigCount, count);
-            break;
+            Log(ItemInfoType::DigCount, RaiseCounter(user.digCount, count, source));
+            return true;
         case MailItemType::ConcenCount:
-            RaiseCounter(user.concenGameCount, count);
-            Log(ItemInfoType::ConcenTicket, count);
-            break;
+            Log(ItemInfoType::ConcenTicket, RaiseCounter(user.concenGameCount, count, source));
+            return true;
         case MailItemType::RecruitCount:
-            RaiseCounter(user.recruitGameCount, count);
-            Log(ItemInfoType::RecruitTicket, count);
-            break;
+            Log(ItemInfoType::RecruitTicket, RaiseCounter(user.recruitGameCount, count, source));
+            return true;
         case MailItemType::DrawCount:
-            RaiseCounter(user.drawGameCount, count);
-            Log(ItemInfoType::DrawTicket, count);
-            break;
-        case MailItemType::DungeonTicket:
-            user.GetDungeonTicket(item.itemIndex, count);
-            Log(ShopTicketKinds::DungeonTicketLogType(item.itemIndex), count);
-            break;
+            Log(ItemInfoType::DrawTicket, RaiseCounter(user.drawGameCount, count, source));
+            return true;
+        case MailItemType::DungeonTicket: {
+            const int32_t tickets = Fitting(Held(user.dungeonTicketList, item.itemIndex), count, source);
+            user.GetDungeonTicket(item.itemIndex, tickets);
+            Log(ShopTicketKinds::DungeonTicketLogType(item.itemIndex), tickets);
+            return true;
+        }
         case MailItemType::LuckyBox:
-            RaiseCounter(user.luckybox, count);
-            Log(ItemInfoType::LuckyBox, count);
-            break;
+            Log(ItemInfoType::LuckyBox, RaiseCounter(user.luckybox, count, source));
+            return true;
         case MailItemType::SPuppyBox:
-            RaiseCounter(user.spuppybox, count);
-            Log(ItemInfoType::SPuppyBox, count);
-            break;
+            Log(ItemInfoType::SPuppyBox, RaiseCounter(user.spuppybox, count, source));
+            return true;
         case MailItemType::RoulletTicket:
-            RaiseCounter(user.rulletcount, count);
-            Log(ItemInfoType::RulletTicket, count);
-            break;
+            Log(ItemInfoType::RulletTicket, RaiseCounter(user.rulletcount, count, source));
+            return true;
         case MailItemType::RemoveAD:
             user.adRemove = 1;
             Log(ItemInfoType::RemoveAD, 1);
-            break;
+            return true;
         case MailItemType::BuffUnlimited:
             user.autoBuff = 1;
             Log(ItemInfoType::BuffUnlimited, 1);
-            break;
+            return true;
         default:
-            break;
+            return false;
     }
+}
+}  // namespace
+
+bool BackendMailFunc::GetRewardItem(const MailItem& item, const std::string& source) {
+    // A count below 1 would take the item away instead.
+    const bool granted = item.itemCount > 0 && Grant(item, source);
+    if (!granted)
+        Debug::LogWarning(source + ": a reward of kind " + std::to_string(item.itemType) + " and count " +
+                          std::to_string(item.itemCount) + " is not granted");
     if (Top_panel* top = Top_panel::Instance()) top->UserGoodsSetting();
+    return granted;
 }
 
 void BackendMailFunc::CheckAlarm() {

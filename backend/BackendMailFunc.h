@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <string>
 
 #include "backend/MailItemType.h"
 #include "data/MailItem.h"
@@ -11,9 +12,11 @@ public:
     static constexpr int32_t MaxUnitCopies = 1000;
 
     // Grants one attachment to the live save with its item log (route Mail), then redraws the top bar; units go
-    // through the game's summon manager, one entry per copy. Counters saturate rather than wrap. Callers show
-    // the reward pop-up themselves; nothing is saved here.
-    static void GetRewardItem(const MailItem& item);
+    // through the game's summon manager, one entry per copy. A grant stops at its counter's maximum rather than
+    // wrapping. An attachment whose count is not positive or whose kind grants nothing changes nothing and is
+    // logged as a warning under source, the name of the reply it came in; false then. Callers show the reward
+    // pop-up themselves; nothing is saved here.
+    static bool GetRewardItem(const MailItem& item, const std::string& source);
     // Drops expired mail, then raises NewMail when a kept mail is new. Does not save.
     static void CheckAlarm();
     // From the last kept mail to the first, removes each whose expiration date lies before the server time. A

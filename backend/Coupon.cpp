@@ -80,8 +80,7 @@ void Coupon::OnUseCouponReply(const std::string& reply) {
         item.itemIndex = Number(element, "itemIndex");
         item.itemCount = Number(element, "itemCount");
         item.itemType = Number(element, "itemType");
-        BackendMailFunc::GetRewardItem(item);
-        entries.push_back(MailList::MakeItemObject(item));
+        if (BackendMailFunc::GetRewardItem(item, "coupon")) entries.push_back(MailList::MakeItemObject(item));
     }
     // A coupon is used up on the backend: its items are written at once.
     if (!entries.empty()) {

@@ -14,7 +14,8 @@ public:
     static bool CheckCoupon(const std::string& coupon, const std::function<void()>& Success);
     static void UseCoupon(const std::string& coupon);
     // The redemption's handler: a refusal ("Invalid coupon", "Already used", "Expired") goes to the message box
-    // without its quotes; an array of items is granted in reply order and shown; anything else does nothing.
+    // without its quotes; an array of items is granted in reply order and shown, but for an item whose count is
+    // not positive or whose kind is unknown, which is logged and left out; anything else does nothing.
     static void OnUseCouponReply(const std::string& reply);
 
     // Redemptions that paid items this session.

@@ -50,7 +50,7 @@ void PvpItemSlot::_OnClickBuy() {
         if (UIManager* root = UIManager::Instance()) root->SetVisibleSimpleNotice("Not enough STARLIGHT");
         return;
     }
-    BackendMailFunc::GetRewardItem(mailitem);
+    if (!BackendMailFunc::GetRewardItem(mailitem, "PvP shop")) return;
     if (Reward_instance_panel* rewards = Reward_instance_panel::Instance())
         rewards->InitializePanel({MailList::MakeItemObject(mailitem)});
     user.starlight -= thisitem.price;

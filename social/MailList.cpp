@@ -295,10 +295,8 @@ void MailList::Receive(MailData& mail, std::vector<ItemObjectInfo>& granted) {
     mail.isRecieved = true;
     mail.isNew = false;
     ++received;
-    for (const MailItem& item : mail.items) {
-        BackendMailFunc::GetRewardItem(item);
-        granted.push_back(MakeItemObject(item));
-    }
+    for (const MailItem& item : mail.items)
+        if (BackendMailFunc::GetRewardItem(item, "mail")) granted.push_back(MakeItemObject(item));
     ShowMarks(mail);
     SortList(mail);
     SwitchButtons();
@@ -314,10 +312,13 @@ void MailList::_OnClickGet() {
     std::vector<ItemObjectInfo> granted;
     Receive(*mail, granted);
     if (MailPop* pop = owner.Get()) pop->Received();
+    if (granted.empty()) return;
     if (Reward_instance_panel* panel = Reward_instance_panel::Instance()) panel->InitializePanel(granted);
 }
 
-void MailList::GetAll() {
+bool MailList::GetAll() {
     MailData* mail = Mail();
-    if (mail && IsRecievable(*mail)) Receive(*mail, MailPop::getAllList);
+    if (!mail || !IsRecievable(*mail)) return false;
+    Receive(*mail, MailPop::getAllList);
+    return true;
 }

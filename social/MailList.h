@@ -53,8 +53,9 @@ public:
     bool IsRecievableDate() const;
     void _OnClickRead();
     void _OnClickGet();
-    // Receive-all's step for this row: grants into the mailbox's shared list when the mail is receivable.
-    void GetAll();
+    // Receive-all's step for this row: grants into the mailbox's shared list when the mail is receivable; true
+    // when it received the mail, even if none of its attachments could be granted.
+    bool GetAll();
 
     static bool IsRecievable(const MailData& mail);
     static bool IsRecievableDate(const MailData& mail);
@@ -70,7 +71,7 @@ public:
     static inline int received = 0;
 
 private:
-    // Grants every attachment, appending its display item, then marks the mail received.
+    // Marks the mail received, then grants every attachment, appending the display item of each one granted.
     void Receive(MailData& mail, std::vector<ItemObjectInfo>& granted);
     void ShowMarks(const MailData& mail);
 };

@@ -181,10 +181,12 @@ void MailPop::ShowReward(const MailData& mail) {
 
 void MailPop::_OnClickGetAll() {
     getAllList.clear();
+    bool received = false;
     for (const ObjectRef<MailList>& row : mailLists)
-        if (MailList* live = row.Get(); live && live->gameObject().activeSelf()) live->GetAll();
-    if (getAllList.empty()) return;
+        if (MailList* live = row.Get(); live && live->gameObject().activeSelf()) received = live->GetAll() || received;
+    if (!received) return;
     Received();
+    if (getAllList.empty()) return;
     if (Reward_instance_panel* rewards = Reward_instance_panel::Instance()) rewards->InitializePanel(getAllList);
 }
 

@@ -5,6 +5,7 @@
 #include "engine/io/Resources.h"
 #include "tests/backend/DevServerFixture.h"
 #include "ui/GameSceneUi.h"
+#include "ui/Item_Object.h"
 #include "ui/Pubilc_popup_panel.h"
 #include "ui/Reward_instance_panel.h"
 #include "ui/Top_panel.h"
@@ -139,5 +140,38 @@ TEST_F(CouponTest, RefusalsAndOtherRepliesGrantNothing) {
         EXPECT_EQ(Wallet(), wallet);
         EXPECT_FALSE(RewardsShown());
     }
+}
+
+TEST_F(CouponTest, ARowWithABadCountOrKindIsLeftOutAndTheRestIsGrantedAndSavedAtOnce) {
+    Data::allowSave = true;
+    SignIn("coupon-mixed");
+    NewUserInfo& user = Data::pbData.newUserInfo;
+    user.gold = 1234;
+    user.diamond = 5;
+    const int32_t bossTickets = user.dungeonTicketList[1];
+    const int32_t digs = user.digCount;
+    ASSERT_TRUE(devserver.SetReply(QuorServer::useCoupon, R"([{"itemIndex":0,"itemCount":-5000,"itemType":0},)"
+                                                          R"({"itemIndex":0,"itemCount":100,"itemType":1},)"
+                                                          R"({"itemIndex":0,"itemCount":3,"itemType":15},)"
+                                                          R"({"itemIndex":0,"itemCount":0,"itemType":9},)"
+                                                          R"({"itemIndex":1,"itemCount":2,"itemType":13}])"));
+    Redeem("1NPUPPYWELCOME01");
+    EXPECT_EQ(Wallet(), (std::pair<int64_t, int64_t>{1234, 105})) << "no gold taken";
+    EXPECT_EQ(user.dungeonTicketList[1], bossTickets + 2);
+    EXPECT_EQ(user.digCount, digs);
+    for (const char* refused : {"kind 0 and count -5000", "kind 15 and count 3", "kind 9 and count 0"})
+        EXPECT_TRUE(Logged(LogType::Warning, std::string("coupon: a reward of ") + refused + " is not granted"))
+            << refused;
+
+    ASSERT_TRUE(StepUntil([&] { return rewards->itemObjectList[1]->gameObject().activeSelf(); }));
+    for (int frame = 0; frame < 10; ++frame) Engine::Step(FrameSeconds);
+    std::vector<std::string> shown;
+    for (const auto& cell : rewards->itemObjectList)
+        if (cell->gameObject().activeSelf()) shown.push_back(cell->stockText->text->text);
+    EXPECT_EQ(shown, (std::vector<std::string>{"100", "2"})) << "the diamonds and the tickets, nothing refused";
+
+    Data::LoadLocal();
+    ASSERT_TRUE(Data::pbDataLocal);
+    EXPECT_EQ(Data::pbDataLocal->newUserInfo.diamond, 105) << "written without waiting for the next save";
 }
 }  // namespace

@@ -1,6 +1,10 @@
 #include <functional>
+#include <limits>
 #include <memory>
 #include <nlohmann/json.hpp>
+#include <string>
+#include <type_traits>
+#include <vector>
 
 #include "backend/BackendMailFunc.h"
 #include "data/DBManager.h"
@@ -84,6 +88,15 @@ protected:
         return posts;
     }
 
+    // The warnings logged since the last call.
+    std::vector<std::string> NewWarnings() {
+        std::vector<std::string> warnings;
+        for (const auto& [type, text] : logs)
+            if (type == LogType::Warning) warnings.push_back(text);
+        logs.clear();
+        return warnings;
+    }
+
     std::unique_ptr<DBManager> store;
     std::size_t seenPosts = 0;
 };
@@ -133,7 +146,7 @@ TEST_F(MailGrantTest, EveryItemTypeGrantsWhatItNamesWithItsLog) {
     for (const Case& c : cases) {
         SCOPED_TRACE("type " + std::to_string(c.item.itemType) + " index " + std::to_string(c.item.itemIndex));
         const int64_t before = c.field();
-        BackendMailFunc::GetRewardItem(c.item);
+        BackendMailFunc::GetRewardItem(c.item, "mail");
         EXPECT_EQ(c.field() - before, c.gain);
         EXPECT_EQ(NewPosts(), c.posts);
     }
@@ -143,11 +156,80 @@ TEST_F(MailGrantTest, TheTopBarIsRedrawnAfterEveryGrantAndCountersSaturate) {
     SignIn("mail-top-bar");
     NewUserInfo& user = Data::pbData.newUserInfo;
     user.gold = 777;
-    BackendMailFunc::GetRewardItem({15, 1, 0});
+    BackendMailFunc::GetRewardItem({15, 1, 0}, "mail");
     EXPECT_EQ(Top_panel::Instance()->userGoldValueText->text, "777") << "a type without effect redraws too";
 
     user.luckybox = std::numeric_limits<int32_t>::max() - 1;
-    BackendMailFunc::GetRewardItem({22, 5, 0});
+    BackendMailFunc::GetRewardItem({22, 5, 0}, "mail");
     EXPECT_EQ(user.luckybox, std::numeric_limits<int32_t>::max());
+}
+
+TEST_F(MailGrantTest, ACountBelowOneOrAnUnknownKindGrantsNothingAndAHugeCountStopsAtTheMaximum) {
+    SignIn("mail-bad-counts");
+    NewUserInfo& user = Data::pbData.newUserInfo;
+    constexpr int32_t Huge = std::numeric_limits<int32_t>::max();
+    constexpr int64_t MostGold = std::numeric_limits<int64_t>::max();
+    // A field of the save, read and set as a 64-bit number.
+    struct Field {
+        std::function<int64_t()> get;
+        std::function<void(int64_t)> set;
+    };
+    const auto of = [](auto& value) {
+        return Field{[&value] { return static_cast<int64_t>(value); },
+                     [&value](int64_t v) { value = static_cast<std::remove_reference_t<decltype(value)>>(v); }};
+    };
+    struct Case {
+        MailItem item;
+        Field field;
+        int64_t held;
+        bool granted;
+        int64_t after;
+        Posts posts;
+        std::string warning;
+    };
+    const Case cases[] = {
+        {{0, -5, 0}, of(user.gold), 100, false, 100, {}, "coupon: a reward of kind 0 and count -5 is not granted"},
+        {{0, 0, 0}, of(user.gold), 100, false, 100, {}, "coupon: a reward of kind 0 and count 0 is not granted"},
+        {{0, 1, 0}, of(user.gold), 100, true, 101, {}, ""},
+        {{0, 1000, 0},
+         of(user.gold),
+         MostGold - 5,
+         true,
+         MostGold,
+         {},
+         "coupon: a reward of 1000 stops at the maximum"},
+        {{1, -5, 0}, of(user.diamond), 40, false, 40, {}, "coupon: a reward of kind 1 and count -5 is not granted"},
+        {{1, Huge, 0}, of(user.diamond), 40, true, 40 + int64_t{Huge}, {{{"Meat", Huge}}}, ""},
+        {{13, -5, 1}, of(user.dungeonTicketList[1]), 3, false, 3, {}, "is not granted"},
+        {{13, Huge, 1},
+         of(user.dungeonTicketList[1]),
+         10,
+         true,
+         Huge,
+         {{{"BossTicket", Huge - 10}}},
+         "stops at the maximum, 2147483637 granted"},
+        {{6, Huge, 0}, of(user.summonTicketList[0]), 1, true, Huge, {{{"PuppySummon", Huge - 1}}}, "stops"},
+        {{22, 0, 0}, of(user.luckybox), 2, false, 2, {}, "is not granted"},
+        {{22, Huge, 0}, of(user.luckybox), 5, true, Huge, {{{"LuckyBox", Huge - 5}}}, "stops at the maximum"},
+        {{28, 0, 0}, of(user.adRemove), 0, false, 0, {}, "is not granted"},
+        {{2, -5, 12}, of(Data::pbData.userPuppyInfoList[1].exp), 0, false, 0, {}, "is not granted"},
+        {{15, 9, 0}, of(user.gold), 100, false, 100, {}, "coupon: a reward of kind 15 and count 9 is not granted"},
+        {{-1, 1, 0}, of(user.gold), 100, false, 100, {}, "kind -1 and count 1 is not granted"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE("type " + std::to_string(c.item.itemType) + " count " + std::to_string(c.item.itemCount));
+        c.field.set(c.held);
+        NewWarnings();
+        EXPECT_EQ(BackendMailFunc::GetRewardItem(c.item, "coupon"), c.granted);
+        EXPECT_EQ(c.field.get(), c.after);
+        EXPECT_EQ(NewPosts(), c.posts);
+        const std::vector<std::string> warnings = NewWarnings();
+        if (c.warning.empty()) {
+            EXPECT_TRUE(warnings.empty()) << warnings.front();
+        } else {
+            ASSERT_EQ(warnings.size(), 1u);
+            EXPECT_NE(warnings[0].find(c.warning), std::string::npos) << warnings[0];
+        }
+    }
 }
 }  // namespace

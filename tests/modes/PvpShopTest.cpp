@@ -98,6 +98,19 @@ TEST_F(PvpShopTest, StarlightBuysGoodsOnlyWhenEnough) {
     EXPECT_EQ(user.dungeonTicketList[0], tickets + 2) << "each buy grants one gold dungeon ticket";
 }
 
+TEST_F(PvpShopTest, GoodsThatGrantNothingCostNoStarlight) {
+    auto& user = Data::pbData.newUserInfo;
+    user.starlight = 700;
+    const int tickets = user.dungeonTicketList.empty() ? 0 : user.dungeonTicketList[0];
+    PvpShopGoods goods = PvpShopGoods::dic.at("PVPI_001");
+    goods.count = 0;
+    PvpItemSlot& card = PvpItemSlot::Create(GameObject::Create("parent"));
+    card.Setup(goods);
+    card._OnClickBuy();
+    EXPECT_EQ(user.starlight, 700);
+    EXPECT_EQ(user.dungeonTicketList[0], tickets);
+}
+
 TEST_F(PvpShopTest, EquippingNeedsAnOwnedItemAndTogglesItsSlot) {
     auto& user = Data::pbData.newUserInfo;
     user.pvpItemDict = {{"0", 1}, {"1", 2}, {"1001", 1}};

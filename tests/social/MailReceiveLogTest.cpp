@@ -73,4 +73,45 @@ TEST_F(MailReceiveLogTest, AMailPaysAndLogsOnceAndIsSavedReceivedAtOnce) {
     ASSERT_TRUE(StepUntil([&] { return QuorServer::processingList.empty() && Gains().size() >= 2; }));
     EXPECT_EQ(Gains(), (std::vector<std::pair<std::string, int>>{{"Meat", 50}, {"DigCount", 2}}));
 }
+
+TEST_F(MailReceiveLogTest, AnAttachmentWithABadCountOrKindIsLeftOutAndTheMailIsStillSavedReceived) {
+    SignIn("mailbox-bad-rows");
+    const auto item = [](int type, int count) {
+        return json{{"itemType", type}, {"itemCount", count}, {"itemIndex", 0}};
+    };
+    const auto mail = [](const char* title, json items) {
+        return json{{"title", title},       {"contents", ""},       {"nickname", "Pup Team"},
+                    {"expirationDate", ""}, {"receivableDate", ""}, {"items", std::move(items)}};
+    };
+    const json reply = json::array({mail("Mixed", json::array({item(0, -500), item(1, 50), item(15, 3), item(9, 2)})),
+                                    mail("All bad", json::array({item(1, 0)}))});
+    ASSERT_TRUE(devserver.SetReply(QuorServer::getMail, reply.dump()));
+    NewUserInfo& user = Data::pbData.newUserInfo;
+    user.gold = 1000;
+    const int32_t digs = user.digCount;
+    MailPop& pop = *GameObject::Instantiate(MailPop::Template).GetComponent<MailPop>();
+    pop.ShowMailList();
+    ASSERT_TRUE(StepUntil([&] { return pop.mailLists.size() == 2; }));
+    ASSERT_TRUE(devserver.SetReply(QuorServer::getMail, "[]"));
+
+    pop.mailLists[0]->_OnClickGet();
+    EXPECT_EQ(user.gold, 1000);
+    EXPECT_EQ(user.diamond, 50);
+    EXPECT_EQ(user.digCount, digs + 2);
+    Data::LoadLocal();
+    // Left alone, the mail that pays nothing is received all the same.
+    pop._OnClickGetAll();
+    EXPECT_TRUE(MailPop::getAllList.empty());
+    EXPECT_EQ(user.diamond, 50);
+    for (const char* refused : {"kind 0 and count -500", "kind 15 and count 3", "kind 1 and count 0"})
+        EXPECT_TRUE(Logged(LogType::Warning, std::string("mail: a reward of ") + refused + " is not granted"))
+            << refused;
+    Data::LoadLocal();
+    ASSERT_TRUE(Data::pbDataLocal);
+    const auto& saved = Data::pbDataLocal->newUserInfo.mailDataList;
+    ASSERT_EQ(saved.size(), 2u);
+    EXPECT_TRUE(saved[0].isRecieved && saved[1].isRecieved) << "each written at once, the one that paid nothing too";
+    ASSERT_TRUE(StepUntil([&] { return QuorServer::processingList.empty() && Gains().size() >= 2; }));
+    EXPECT_EQ(Gains(), (std::vector<std::pair<std::string, int>>{{"Meat", 50}, {"DigCount", 2}}));
+}
 }  // namespace
