@@ -58,8 +58,8 @@ GameObject& AddContainer(GameObject& parent, const std::string& name, const std:
 }
 
 // A list of rows that scrolls inside its tab; the rows go under the returned content.
-GameObject& AddList(GameObject& parent, const std::string& name) {
-    ScrollRect& view = GrowthUi::ScrollGrid(name, parent, "FriendPanelV2.listParent");
+GameObject& AddList(GameObject& parent, const std::string& name, const std::string& layout) {
+    ScrollRect& view = GrowthUi::ScrollGrid(name, parent, layout);
     // A clear picture over the whole view, so a press between the rows' widgets drags the list too.
     view.gameObject().AddComponent<Image>().color = Color::clear();
     return view.content->gameObject();
@@ -121,7 +121,7 @@ void FriendPanelV2::Template(GameObject& root) {
         pop.bottomBtnPanels.push_back(&AddContainer(panel, "tabPanel" + index, "FriendPanelV2.tabPanel"));
     }
     GameObject& friendsTab = *pop.bottomBtnPanels[0].Get();
-    FriendListV2::Rows::parent = &AddList(friendsTab, "friendlistParent");
+    FriendListV2::Rows::parent = &AddList(friendsTab, "friendlistParent", "FriendPanelV2.list");
     OnClick(AddButtonObject(friendsTab, "receiveAllButton", "button_yellow", "FriendPanelV2.receiveAllButton"), pop,
             [](FriendPanelV2& live) { live._OnClickReceiveAllPoint(); });
     OnClick(AddButtonObject(friendsTab, "sendAllButton", "button_yellow", "FriendPanelV2.sendAllButton"), pop,
@@ -154,7 +154,7 @@ void FriendPanelV2::Template(GameObject& root) {
         TextMeshPro_OutlineObject::Create("label", button).SetTextTR(RequestTitles[sub]);
         OnClick(button, pop, [sub](FriendPanelV2& live) { live._OnClickRequestPanel(sub); });
         pop.requestBtns.push_back(button.GetComponent<Image>());
-        requestRows[sub] = &AddList(requestTab, "requestPanel" + index);
+        requestRows[sub] = &AddList(requestTab, "requestPanel" + index, "FriendPanelV2.requestList");
         pop.requestPanels.push_back(requestRows[sub]->parent());
     }
     FriendRecieveList::Rows::parent = requestRows[0];
@@ -162,7 +162,7 @@ void FriendPanelV2::Template(GameObject& root) {
     FriendBanList::Rows::parent = requestRows[2];
 
     GameObject& recommendTab = *pop.bottomBtnPanels[3].Get();
-    FriendRecommendList::Rows::parent = &AddList(recommendTab, "recommendParent");
+    FriendRecommendList::Rows::parent = &AddList(recommendTab, "recommendParent", "FriendPanelV2.list");
     pop.findNickInput = &UiLayout::AddPlaced<RichText>(recommendTab, "findNickInput", "FriendPanelV2.findNickInput");
     OnClick(AddButtonObject(recommendTab, "findButton", "button_yellow", "FriendPanelV2.findButton"), pop,
             [](FriendPanelV2& live) { live._OnClickFind(); });

@@ -148,9 +148,11 @@ TEST_F(FriendListScrollTest, TheLastOfALongRequestListIsAcceptedOnceDraggedIntoV
     FriendRecieveList& last = *rows.back();
     const std::string lastId = last.ownerUUID();
 
-    UiInput::Tap(Centre(ButtonOf(last, "okButton")));
-    Settle();
-    EXPECT_EQ(FriendRecieveList::Rows::Listed().size(), 6u) << "a tap out of view reaches nothing";
+    // Out of view the tap goes to what the panel shows there, never to the row.
+    const GameObject* hit = UiInput::TapTarget(Centre(ButtonOf(last, "okButton")));
+    ASSERT_NE(hit, nullptr);
+    for (const GameObject* at = hit; at; at = at->parent())
+        EXPECT_NE(at, &ViewOf(last).gameObject()) << DrawListBuilder::PathOf(*hit);
 
     ASSERT_TRUE(Drag(last, 2000.0f));
     ASSERT_TRUE(TakesTap(ButtonOf(last, "okButton")));
