@@ -87,14 +87,16 @@ int Marked(const std::map<std::string, bool>& players) {
 // a finger would; the list goes as far as it reaches.
 void DragIntoView(Button& control) {
     ScrollRect* list = nullptr;
-    for (GameObject* at = control.gameObject().parent(); at && !list; at = at->parent()) list = at->GetComponent<ScrollRect>();
+    for (GameObject* at = control.gameObject().parent(); at && !list; at = at->parent())
+        list = at->GetComponent<ScrollRect>();
     if (!list) return;
     const Rect view = list->rectTransform().WorldRect();
     const Rect shown = control.rectTransform().WorldRect();
     if (shown.yMin() >= view.yMin() && shown.yMax() <= view.yMax()) return;
     const float dy = view.center().y - shown.center().y;
     const std::string path = DrawListBuilder::PathOf(list->gameObject());
-    if (UiDrag::Swipe(path, {0.0f, dy})) PlayLog::Event("dragged " + path + " by " + std::to_string(static_cast<int>(dy)));
+    if (UiDrag::Swipe(path, {0.0f, dy}))
+        PlayLog::Event("dragged " + path + " by " + std::to_string(static_cast<int>(dy)));
 }
 
 // The backend's answers have come and the message box they raised was answered (the scripted player answers it

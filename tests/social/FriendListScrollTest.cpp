@@ -43,7 +43,9 @@ protected:
         ADD_FAILURE() << "no " << name;
         return row.gameObject();
     }
-    static Vector2 Centre(const GameObject& object) { return object.GetComponent<RectTransform>()->WorldRect().center(); }
+    static Vector2 Centre(const GameObject& object) {
+        return object.GetComponent<RectTransform>()->WorldRect().center();
+    }
     static bool TakesTap(const GameObject& button) { return UiInput::TapTarget(Centre(button)) == &button; }
     static ScrollRect& ViewOf(const FriendRow& row) {
         return *row.gameObject().parent()->parent()->GetComponent<ScrollRect>();
@@ -97,8 +99,12 @@ TEST_F(FriendListScrollTest, EachListScrollsItsLastRowIntoViewAndOnlyRowsInViewT
     };
     const Case cases[] = {
         {"friends", [&] { pop._OnClickBottomButton(0); }, FillList<FriendListV2>, "heartButton"},
-        {"received", [&] { pop._OnClickBottomButton(2); pop._OnClickRequestPanel(0); }, FillList<FriendRecieveList>,
-         "okButton"},
+        {"received",
+         [&] {
+             pop._OnClickBottomButton(2);
+             pop._OnClickRequestPanel(0);
+         },
+         FillList<FriendRecieveList>, "okButton"},
         {"sent", [&] { pop._OnClickRequestPanel(1); }, FillList<FriendSendList>, "noButton"},
         {"blocked", [&] { pop._OnClickRequestPanel(2); }, FillList<FriendBanList>, "deleteButton"},
         {"recommended", [&] { pop._OnClickBottomButton(3); }, FillList<FriendRecommendList>, "addButton"},
