@@ -13,7 +13,10 @@
 #include "engine/core/ObjectPath.h"
 #include "engine/core/RoutineWait.h"
 #include "engine/core/Time.h"
+#include "engine/render/DrawListBuilder.h"
 #include "engine/ui/RichText.h"
+#include "engine/ui/ScrollRect.h"
+#include "engine/ui/UiDrag.h"
 #include "engine/ui/UiInput.h"
 #include "guide/UnlockLine.h"
 #include "guide/UnlockPop.h"
@@ -78,6 +81,22 @@ std::string TextOf(const ObjectRef<RichText>& text) {
 int Marked(const std::map<std::string, bool>& players) {
     return static_cast<int>(
         std::count_if(players.begin(), players.end(), [](const auto& mark) { return mark.second; }));
+}
+
+// A control in a list that scrolls is brought into the list's view first, by a drag from the middle of the view, as
+// a finger would; the list goes as far as it reaches.
+void DragIntoView(Button& control) {
+    ScrollRect* list = nullptr;
+    for (GameObject* at = control.gameObject().parent(); at && !list; at = at->parent())
+        list = at->GetComponent<ScrollRect>();
+    if (!list) return;
+    const Rect view = list->rectTransform().WorldRect();
+    const Rect shown = control.rectTransform().WorldRect();
+    if (shown.yMin() >= view.yMin() && shown.yMax() <= view.yMax()) return;
+    const float dy = view.center().y - shown.center().y;
+    const std::string path = DrawListBuilder::PathOf(list->gameObject());
+    if (UiDrag::Swipe(path, {0.0f, dy}))
+        PlayLog::Event("dragged " + path + " by " + std::to_string(static_cast<int>(dy)));
 }
 
 // The backend's answers have come and the message box they raised was answered (the scripted player answers it
@@ -158,6 +177,7 @@ Routine ScriptedPlayer::FriendRound() {
         // The row may have gone during the look.
         Button* button = ok.Get();
         if (!button || !button->isActiveAndEnabled()) continue;
+        DragIntoView(*button);
         if (!TapIfInFront(*button, " (" + nickname + ")", rowBlocker)) continue;
         co_await Answered();
         if (FriendRecieveList::Rows::Showing(uuid)) break;

@@ -31,5 +31,5 @@ void FriendBanList::_OnClickDelete() {
     const std::string nick = nickText.Get() ? nickText->text : RichText::Escape(publicUserInfoData.nickname.value_or(""));
     FriendMessage::Show(Formatter::Format(LanguageManager::TranslateSingleWord(Unblocked), {nick}), "Notice");
     Data::SaveLocal();
-    gameObject().SetActive(false);
+    Hide();
 }

@@ -14,6 +14,8 @@
 #include "engine/ui/RichText.h"
 #include "guide/UnlockLine.h"
 #include "engine/core/Debug.h"
+#include "engine/ui/ScrollRect.h"
+#include "growth/GrowthUi.h"
 #include "social/BadWord.h"
 #include "social/Chat.h"
 #include "social/FriendBanList.h"
@@ -53,6 +55,14 @@ GameObject& AddContainer(GameObject& parent, const std::string& name, const std:
     GameObject& object = GameObject::Create(name, &parent);
     UiLayout::Place(RectTransform::Of(object), layout);
     return object;
+}
+
+// A list of rows that scrolls inside its tab; the rows go under the returned content.
+GameObject& AddList(GameObject& parent, const std::string& name, const std::string& layout) {
+    ScrollRect& view = GrowthUi::ScrollGrid(name, parent, layout);
+    // A clear picture over the whole view, so a press between the rows' widgets drags the list too.
+    view.gameObject().AddComponent<Image>().color = Color::clear();
+    return view.content->gameObject();
 }
 
 Routine OpenFriendshipShop() {
@@ -111,7 +121,7 @@ void FriendPanelV2::Template(GameObject& root) {
         pop.bottomBtnPanels.push_back(&AddContainer(panel, "tabPanel" + index, "FriendPanelV2.tabPanel"));
     }
     GameObject& friendsTab = *pop.bottomBtnPanels[0].Get();
-    FriendListV2::Rows::parent = &AddContainer(friendsTab, "friendlistParent", "FriendPanelV2.listParent");
+    FriendListV2::Rows::parent = &AddList(friendsTab, "friendlistParent", "FriendPanelV2.list");
     OnClick(AddButtonObject(friendsTab, "receiveAllButton", "button_yellow", "FriendPanelV2.receiveAllButton"), pop,
             [](FriendPanelV2& live) { live._OnClickReceiveAllPoint(); });
     OnClick(AddButtonObject(friendsTab, "sendAllButton", "button_yellow", "FriendPanelV2.sendAllButton"), pop,
@@ -136,6 +146,7 @@ void FriendPanelV2::Template(GameObject& root) {
     GameObject& requestTab = *pop.bottomBtnPanels[2].Get();
     pop.requestTitle = &TextMeshPro_OutlineObject::Create("requestTitle", requestTab);
     UiLayout::Place(pop.requestTitle->rectTransform(), "FriendPanelV2.requestTitle");
+    std::array<GameObject*, RequestPanelCount> requestRows{};
     for (int sub = 0; sub < RequestPanelCount; ++sub) {
         const std::string index = std::to_string(sub);
         GameObject& button =
@@ -143,14 +154,15 @@ void FriendPanelV2::Template(GameObject& root) {
         TextMeshPro_OutlineObject::Create("label", button).SetTextTR(RequestTitles[sub]);
         OnClick(button, pop, [sub](FriendPanelV2& live) { live._OnClickRequestPanel(sub); });
         pop.requestBtns.push_back(button.GetComponent<Image>());
-        pop.requestPanels.push_back(&AddContainer(requestTab, "requestPanel" + index, "FriendPanelV2.listParent"));
+        requestRows[sub] = &AddList(requestTab, "requestPanel" + index, "FriendPanelV2.requestList");
+        pop.requestPanels.push_back(requestRows[sub]->parent());
     }
-    FriendRecieveList::Rows::parent = pop.requestPanels[0];
-    FriendSendList::Rows::parent = pop.requestPanels[1];
-    FriendBanList::Rows::parent = pop.requestPanels[2];
+    FriendRecieveList::Rows::parent = requestRows[0];
+    FriendSendList::Rows::parent = requestRows[1];
+    FriendBanList::Rows::parent = requestRows[2];
 
     GameObject& recommendTab = *pop.bottomBtnPanels[3].Get();
-    FriendRecommendList::Rows::parent = &AddContainer(recommendTab, "recommendParent", "FriendPanelV2.listParent");
+    FriendRecommendList::Rows::parent = &AddList(recommendTab, "recommendParent", "FriendPanelV2.list");
     pop.findNickInput = &UiLayout::AddPlaced<RichText>(recommendTab, "findNickInput", "FriendPanelV2.findNickInput");
     OnClick(AddButtonObject(recommendTab, "findButton", "button_yellow", "FriendPanelV2.findButton"), pop,
             [](FriendPanelV2& live) { live._OnClickFind(); });

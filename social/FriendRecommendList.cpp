@@ -38,5 +38,5 @@ void FriendRecommendList::Setup(const PublicUserInfoData& data) {
 void FriendRecommendList::_OnClickAddFriend() {
     if (Friend* manager = Friend::Instance())
         manager->SendFriendRequest(ownerUUID(), publicUserInfoData.nickname.value_or(""));
-    gameObject().SetActive(false);
+    Hide();
 }

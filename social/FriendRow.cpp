@@ -8,6 +8,7 @@
 #include "engine/text/Formatter.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/ScrollRect.h"
 #include "social/ProfilePuppyObject.h"
 #include "ui/UiLayout.h"
 
@@ -43,7 +44,28 @@ void FriendRow::ShowGradeColour() {
         frame->color = store->GetGradeColor(publicUserInfoData.profileIndex, true);
 }
 
+void FriendRow::Stack(GameObject* container, std::string_view layout) {
+    if (!container) return;
+    RectTransform& content = RectTransform::Of(*container);
+    UiLayout::StackShownRows(content, layout, RowStepKey);
+    GameObject* holder = container->parent();
+    ScrollRect* view = holder ? holder->GetComponent<ScrollRect>() : nullptr;
+    if (!view || view->content.Get() != &content) return;
+    // The scroll view moves nothing on an axis the list fits; its top goes back to the view's top.
+    if (content.WorldRect().height <= view->rectTransform().WorldRect().height) {
+        content.anchoredPosition.y = 0.0f;
+    } else {
+        view->SetVerticalNormalizedPosition(view->verticalNormalizedPosition());
+    }
+}
+
+void FriendRow::Hide() {
+    gameObject().SetActive(false);
+    Stack(gameObject().parent(), rowLayout);
+}
+
 void FriendRow::AddProfileWidgets(GameObject& row, FriendRow& target, const std::string& layout) {
+    target.rowLayout = layout;
     UiLayout::Place(RectTransform::Of(row), layout);
     target.profileImage = &UiLayout::AddPlaced<Image>(row, "profileImage", "FriendRow.profileImage");
     target.gradeImage = &UiLayout::AddPlaced<Image>(row, "gradeImage", "FriendRow.gradeImage");
@@ -67,7 +89,7 @@ void FriendRow::ShowRow(const PublicUserInfoData& data) {
 void FriendRow::HideOnSuccess(const Post& post, const std::string& what, std::function<void()> done) {
     post(
         [self = ObjectRef<FriendRow>(this), done](const std::string&) {
-            if (FriendRow* row = self.Get()) row->gameObject().SetActive(false);
+            if (FriendRow* row = self.Get()) row->Hide();
             if (done) done();
         },
         LogFailure(what));

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "backend/PublicUserInfoData.h"
@@ -20,6 +21,7 @@ class Image;
 // rank label. Other players' texts are shown as written, tags and all.
 class FriendRow : public UiBehaviour {
 public:
+    static constexpr const char* RowStepKey = "FriendRow.rowStep";
     PublicUserInfoData publicUserInfoData;
     ObjectRef<Image> profileImage;
     ObjectRef<Image> gradeImage;
@@ -35,6 +37,12 @@ public:
 
     std::string ownerUUID() const { return publicUserInfoData.ownerUUID.value_or(""); }
 
+    // Stands the shown rows of container one under the other, placed by layout's row, and keeps the scroll view
+    // holding them within the list: a list that got shorter must not stay scrolled past its end.
+    static void Stack(GameObject* container, std::string_view layout);
+    // Hides the row; the rows under it close up.
+    void Hide();
+
 protected:
     // Keeps data and fills the portrait and the shared texts; the rank label only on rows that have one.
     void ShowProfile(const PublicUserInfoData& data);
@@ -42,6 +50,8 @@ protected:
     // colour over the row's own frame (requests, recommendations).
     void ShowGradeFrame();
     void ShowGradeColour();
+    // The layout row the row is placed by.
+    std::string rowLayout;
     // Places row by layout and adds the shared widgets; rows with a rank label add it themselves.
     static void AddProfileWidgets(GameObject& row, FriendRow& target, const std::string& layout);
     static Button& AddButton(GameObject& row, const std::string& name, const std::string& layout);
@@ -56,11 +66,10 @@ protected:
 
 // The rows of one list: every row made so far, in list order, made on demand from Row::Template under parent,
 // reused and hidden, never destroyed while the list lives; filled rows stand one under the other, placed by the
-// Row::Layout row.
+// Row::Layout row, in the scroll view whose content parent is.
 template <class Row>
 class FriendRows {
 public:
-    static constexpr const char* RowStepKey = "FriendRow.rowStep";
     static inline std::vector<ObjectRef<Row>> lists;
     // The container the pop-up gives the rows.
     static inline ObjectRef<GameObject> parent;
@@ -95,17 +104,9 @@ public:
     // Fills rows 0.. with the first records (at most limit) and leaves the rest hidden; returns how many show.
     static std::size_t Fill(const std::vector<PublicUserInfoData>& records, std::size_t limit) {
         const std::size_t count = std::min(records.size(), limit);
-        const auto steps = UiLayout::Values(RowStepKey);
-        const float step = steps && !steps->empty() ? (*steps)[0] : 0.0f;
-        for (std::size_t i = 0; i < count; ++i) {
-            Row& row = GetList(i);
-            row.Setup(records[i]);
-            // Each row one step under the one before, so no row covers another's buttons.
-            RectTransform& rect = row.rectTransform();
-            UiLayout::Place(rect, Row::Layout);
-            rect.anchoredPosition.y -= step * static_cast<float>(i);
-        }
+        for (std::size_t i = 0; i < count; ++i) GetList(i).Setup(records[i]);
         for (std::size_t i = count; i < lists.size(); ++i) lists[i]->gameObject().SetActive(false);
+        FriendRow::Stack(parent.Get(), Row::Layout);
         return count;
     }
     // A reply handler that fills the rows with the reply's profiles (at most limit).

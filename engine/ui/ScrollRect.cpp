@@ -17,25 +17,24 @@ const RectTransform& ScrollRect::View() const {
     return rectTransform();
 }
 
-float ScrollRect::Position(int axis) const {
+float ScrollRect::Hidden(int axis) const {
     const RectTransform* moved = content.Get();
     if (!moved) return 0.0f;
-    const Rect view = View().WorldRect();
-    const Rect inner = moved->WorldRect();
-    const float hidden = Size(inner, axis) - Size(view, axis);
+    return Size(moved->WorldRect(), axis) - Size(View().WorldRect(), axis);
+}
+
+float ScrollRect::Position(int axis) const {
+    const float hidden = Hidden(axis);
     if (hidden <= 0.0f) return 0.0f;
-    return (Min(view, axis) - Min(inner, axis)) / hidden;
+    return (Min(View().WorldRect(), axis) - Min(content->WorldRect(), axis)) / hidden;
 }
 
 bool ScrollRect::MoveTo(int axis, float value) {
-    RectTransform* moved = content.Get();
-    if (!moved) return false;
-    const Rect view = View().WorldRect();
-    const Rect inner = moved->WorldRect();
-    const float hidden = Size(inner, axis) - Size(view, axis);
+    const float hidden = Hidden(axis);
     if (hidden <= 0.0f) return false;
-    const float wantedMin = Min(view, axis) - std::clamp(value, 0.0f, 1.0f) * hidden;
-    const float shift = wantedMin - Min(inner, axis);
+    RectTransform* moved = content.Get();
+    const float wantedMin = Min(View().WorldRect(), axis) - std::clamp(value, 0.0f, 1.0f) * hidden;
+    const float shift = wantedMin - Min(moved->WorldRect(), axis);
     if (shift == 0.0f) return false;
     Vector2 target = moved->position();
     (axis == 0 ? target.x : target.y) += shift;
@@ -63,4 +62,15 @@ void ScrollRect::SetNormalizedPosition(Vector2 value) {
     const bool movedX = MoveTo(0, value.x);
     const bool movedY = MoveTo(1, value.y);
     if (movedX || movedY) onValueChanged.Invoke(normalizedPosition());
+}
+
+void ScrollRect::OnDrag(const PointerEventData& eventData) {
+    // The content follows the pointer: moving it by delta moves the position back by delta over what is hidden.
+    const float delta[2] = {eventData.delta.x, eventData.delta.y};
+    bool moved = false;
+    for (int axis = 0; axis < 2; ++axis) {
+        const float hidden = Hidden(axis);
+        if (hidden > 0.0f && delta[axis] != 0.0f) moved |= MoveTo(axis, Position(axis) - delta[axis] / hidden);
+    }
+    if (moved) onValueChanged.Invoke(normalizedPosition());
 }

@@ -4,9 +4,15 @@
 #include <string>
 #include <vector>
 
+#include "app/ScriptedPlayer.h"
 #include "devserver/friendclient/FriendClient.h"
+#include "engine/ui/UiDrag.h"
+#include "guide/UnlockPop.h"
+#include "social/FriendPanelV2.h"
+#include "social/FriendRecieveList.h"
 #include "tests/app/GameRun.h"
 #include "tests/engine/io/TempFolder.h"
+#include "tests/social/FriendFixture.h"
 #include "tests/support/DevServerProcess.h"
 
 namespace {
@@ -92,4 +98,54 @@ TEST(ScriptedPlayerFriends, APopUpLeftOpenIsNamedAndTheVisitFollowsOnceItCloses)
     EXPECT_NE(visit, std::string::npos) << run.out;
     EXPECT_LT(waiting, visit) << run.out;
     EXPECT_EQ(GameRun::Count(run.out, "] friends: waiting for"), 1u) << run.out;
+}
+
+namespace {
+class ScriptedPlayerFriendRows : public FriendFixture {
+protected:
+    void TearDown() override {
+        UiDrag::Reset();
+        FriendFixture::TearDown();
+        FriendRecieveList::ResetForTests();
+        UnlockPop::ResetForTests();
+    }
+};
+}  // namespace
+
+// Six requests waiting and the list left dragged to its end, its first row out of view: the round drags each row
+// back into view before it taps it, and accepts all six.
+TEST_F(ScriptedPlayerFriendRows, ARequestOutOfViewIsDraggedIntoViewThenAccepted) {
+    Player("Me");
+    for (int i = 0; i < 6; ++i) {
+        Player("Pal" + std::to_string(i));
+        QuorServerFriend::RequestFriend(uuids["Me"]);
+        Settle();
+    }
+    Act("Me");
+    UnlockPop::UnlockForTests(UnlockContentType::Friend);
+    FriendPanelV2& pop = *PopupRef::inst()->Get<FriendPanelV2>(FriendPanelV2::PopupName);
+    pop.Show(50);
+    pop._OnClickBottomButton(2);
+    Settle();
+    Engine::Step(FrameSeconds);
+    ASSERT_EQ(FriendRecieveList::Rows::Listed().size(), 6u);
+    ASSERT_TRUE(UiDrag::Swipe("friendPanelV2/panel/tabPanel2/requestPanel0", {0.0f, 2000.0f}));
+    pop.Hide();
+    Engine::Step(FrameSeconds);
+
+    testing::internal::CaptureStdout();
+    GameObject::Create("ScriptedPlayer").AddComponent<ScriptedPlayer>();
+    const bool closed = StepUntil(
+        [] {
+            const FriendPanelV2* shown = FriendPanelV2::Existing();
+            return FriendRecieveList::Rows::Listed().empty() && shown && !shown->gameObject().activeInHierarchy();
+        },
+        60 * 120);
+    const std::string said = testing::internal::GetCapturedStdout();
+    ASSERT_TRUE(closed) << said;
+    EXPECT_NE(said.find("] dragged "), std::string::npos) << said;
+    EXPECT_EQ(GameRun::Count(said, "] friend request accepted: Pal"), 6u) << said;
+    EXPECT_EQ(GameRun::Count(said, " blocked by "), 0u) << said;
+    Friend& manager = Manager();
+    for (int i = 0; i < 6; ++i) EXPECT_TRUE(manager.IsMyFriend(uuids["Pal" + std::to_string(i)])) << i;
 }

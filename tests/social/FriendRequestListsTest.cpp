@@ -3,6 +3,7 @@
 #include "data/DBManager.h"
 #include "data/Data.h"
 #include "social/FriendBanList.h"
+#include "social/FriendPanelV2.h"
 #include "social/FriendRecieveList.h"
 #include "social/FriendRecommendList.h"
 #include "social/FriendSendList.h"
@@ -11,6 +12,11 @@
 namespace {
 class FriendRequestListsTest : public FriendFixture {
 protected:
+    // The rows stand in the friend pop-up's lists.
+    void SetUp() override {
+        FriendFixture::SetUp();
+        PopupRef::inst()->Get<FriendPanelV2>(FriendPanelV2::PopupName);
+    }
     void TearDown() override {
         FriendFixture::TearDown();
         FriendRecieveList::ResetForTests();

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/ui/ScrollRect.h"
+#include "engine/ui/UiDrag.h"
 #include "tests/engine/ui/UiFixture.h"
 
 namespace {
@@ -67,4 +68,29 @@ TEST_F(ScrollRectTest, HorizontalUsesASeparateViewport) {
     scroll->SetHorizontalNormalizedPosition(1.0f);
     EXPECT_FLOAT_EQ(list->WorldRect().xMax(), port.WorldRect().xMax());
     EXPECT_FLOAT_EQ(scroll->horizontalNormalizedPosition(), 1.0f);
+}
+
+TEST_F(ScrollRectTest, ADragOnARowMovesTheListWithThePointerAsFarAsItGoes) {
+    // A row at the list's top, the part a press meets first.
+    MakeImage("Row", list->gameObject(), 0, 1200, 200, 100);
+    ASSERT_TRUE(UiDrag::Begin({200, 350}));
+    struct Step {
+        float to;
+        float listY;
+    };
+    // Up shows what lies below, down brings the top back; neither passes the list's end.
+    const Step steps[] = {{500, 150}, {2500, 1000}, {2100, 600}, {-1000, 0}};
+    for (const Step& step : steps) {
+        UiDrag::Move({200, step.to});
+        EXPECT_FLOAT_EQ(list->anchoredPosition.y, step.listY) << step.to;
+    }
+    UiDrag::End({200, -1000});
+    EXPECT_EQ(reported, (std::vector<float>{0.85f, 0.0f, 0.4f, 1.0f}));
+
+    list->sizeDelta = {0, 250};
+    reported.clear();
+    EXPECT_TRUE(UiDrag::Swipe("Row", {0, 400}));
+    EXPECT_EQ(list->anchoredPosition, Vector2(0, 0)) << "a list that fits stays";
+    EXPECT_TRUE(reported.empty());
+    UiDrag::Reset();
 }
