@@ -94,7 +94,8 @@ Routine ScriptedPlayer::ReceiveMail() {
     co_await look();
     const std::vector<std::string> waiting = Unreceived();
     const std::vector<int32_t> ticketsBefore = Tickets();
-    if (!waiting.empty() && TapPath(GetAll)) {
+    // The game may have closed the mailbox while the player waited for its rows.
+    if (!waiting.empty() && TapShown(GetAll)) {
         const std::vector<std::string> left = Unreceived();
         for (const std::string& title : waiting)
             if (std::find(left.begin(), left.end(), title) == left.end()) PlayLog::Event("mail received: " + title);

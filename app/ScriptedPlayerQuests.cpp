@@ -110,10 +110,11 @@ Routine ScriptedPlayer::PlayQuests(bool quests, bool missions) {
         co_await look();
         for (const int tab : {0, 1}) {
             if (!TabLit(tab)) continue;
-            if (!tap(std::string(QuestPanel) + "tab" + std::to_string(tab))) break;
+            // The game may close the panel between two looks (a lesson starting, say): the round ends there.
+            if (!TapShown(std::string(QuestPanel) + "tab" + std::to_string(tab))) break;
             co_await look();
             const Purse before;
-            if (!tap(std::string(QuestPanel) + "rewardAllButton")) break;
+            if (!TapShown(std::string(QuestPanel) + "rewardAllButton")) break;
             PlayLog::Event(std::string(tab == 0 ? "daily" : "weekly") + " quests paid " + before.Gained());
             co_await RewardsGone();
             co_await look();
