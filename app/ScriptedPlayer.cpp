@@ -196,6 +196,7 @@ void ScriptedPlayer::Update() {
     PlayMinigames();
     StartQuestRound();
     StartRankingRound();
+    StartNoticeRound();
     StartIdleRound();
     StartFriendRound();
     StartMailRound();

@@ -275,6 +275,15 @@ private:
     RoutineHandle idleRound;
     double nextIdleRound = 0.0;
 
+    // The notice round: once a game day, opens the notice board from the side menu, prints how many notices it
+    // read and closes the board and the menu.
+    static constexpr double NoticeRoundSeconds = 24 * 3600.0;
+    static constexpr double NoticeRetrySeconds = 600.0;
+    void StartNoticeRound();
+    Routine ReadNotices();
+    RoutineHandle noticeRound;
+    double nextNoticeRound = 3600.0;
+
     // The ranking round: once Ranking is unlocked, opens the power board (by its unlock line when one shows),
     // prints the own row and closes it; tried again a while later until a row was printed.
     static constexpr double RankingRetrySeconds = 600.0;
@@ -365,15 +374,15 @@ private:
     std::string tutorialBlocker;
 
     // A summon's result, or an alchemy, library, events, event-shop, mini-game, walk, drone, quest, ranking,
-    // friend, mail, chat, dungeon, PvP, offer, pass or coupon round, has its screen open, or a mate talk or the
-    // tutorial shows.
+    // friend, mail, chat, dungeon, PvP, offer, pass, coupon, idle or notice round, has its screen open, or a mate talk
+    // or the tutorial shows.
     bool InRound() const {
         return SummonResultOpen() || alchemyBusy || libraryRound.IsRunning() || eventRound.IsRunning() ||
                eventShopRound.IsRunning() || rambleRound.IsRunning() || gameRound.IsRunning() || walkBusy ||
                droneBusy || questRound.IsRunning() || rankingRound.IsRunning() || friendRound.IsRunning() ||
                mailRound.IsRunning() || chatRound.IsRunning() || talking || tutorialShown || dungeonRound.IsRunning() ||
                pvpRound.IsRunning() || offerRound.IsRunning() || passRound.IsRunning() || couponRound.IsRunning() ||
-               idleRound.IsRunning();
+               idleRound.IsRunning() || noticeRound.IsRunning();
     }
 
     // Finds, once a second, the buttons of the list that do not exist yet, shown or not; watched[i] holds the
