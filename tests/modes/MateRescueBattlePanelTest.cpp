@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
 #include "engine/text/Formatter.h"
+#include "engine/ui/UiInput.h"
 #include "events/StartMissionPop.h"
+#include "growth/Upgrade_object.h"
+#include "growth/Upgrade_panel.h"
 #include "modes/MateRescueIllustPanel.h"
 #include "modes/MateRewardObject.h"
 #include "tests/modes/MateRescueFixture.h"
@@ -161,6 +164,32 @@ TEST_F(MateRescueBattlePanelTest, LeavingEndsTheRunWithoutRewardOrSpendAndReopen
     EXPECT_EQ(JailTickets(), tickets);
     EXPECT_EQ(MateRecord(mate).relationShipLevel, 0);
     EXPECT_EQ(Endings("clear") + Endings("failed"), 0);
+}
+
+// The stage's upgrade rows would cover the lower half of the rescue's screen and take its taps: they hide while the
+// rescue runs and come back when a cleared rescue is closed or a running one is left.
+TEST_F(MateRescueBattlePanelTest, TheUpgradeRowsHideWhileTheRescueRunsAndComeBackAfterIt) {
+    GameObject& rows = *root->upgrade_panel();
+    Button& firstRow = *Upgrade_panel::Instance()->upgradeObject.front()->upgradeButton;
+    const Vector2 onRow = firstRow.rectTransform().WorldRect().center();
+    ASSERT_TRUE(rows.activeInHierarchy());
+    const int mate = FirstMateOfGrade(0);
+    MateRecord(mate).level = 1;
+
+    ClearAt(mate, 2);
+    StepSeconds(1.5);
+    EXPECT_FALSE(rows.activeInHierarchy());
+    EXPECT_NE(UiInput::TapTarget(onRow), &firstRow.gameObject());
+    StepSeconds(DungeonRewardPanel::OpenDelaySeconds);
+    ShownReward().OnClickReceive();
+    EXPECT_EQ(manager->currentGameMode, GameManager::GAMEMODE::STAGEMODE);
+    EXPECT_TRUE(rows.activeInHierarchy()) << "after a clear";
+
+    StartRescue(mate);
+    Step();
+    EXPECT_FALSE(rows.activeInHierarchy());
+    Hud().OnClickExitDungeon();
+    EXPECT_TRUE(rows.activeInHierarchy()) << "after leaving";
 }
 
 TEST_F(MateRescueBattlePanelTest, TheHudShowsTheRewardRowsOfTheMateAndTheTimer) {
