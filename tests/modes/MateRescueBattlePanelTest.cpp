@@ -8,6 +8,7 @@
 #include "modes/MateRescueIllustPanel.h"
 #include "modes/MateRewardObject.h"
 #include "tests/modes/MateRescueFixture.h"
+#include "ui/MainCanvasRef.h"
 #include "ui/TextMeshPro_OutlineObject.h"
 
 namespace {
@@ -190,6 +191,26 @@ TEST_F(MateRescueBattlePanelTest, TheUpgradeRowsHideWhileTheRescueRunsAndComeBac
     EXPECT_FALSE(rows.activeInHierarchy());
     Hud().OnClickExitDungeon();
     EXPECT_TRUE(rows.activeInHierarchy()) << "after leaving";
+}
+
+// The reward rows stand in the lower half that the hidden upgrade rows leave, under the field and above the skill
+// row, and their longest ability line ends on the screen.
+TEST_F(MateRescueBattlePanelTest, TheRewardRowsStandUnderTheFieldAndOnTheScreen) {
+    StartRescue(FirstMateOfGrade(0));
+    Step();
+    const float fieldBottom = RectTransform::Of(*root->upgrade_panel()).WorldRect().yMax();
+    const float skillRowTop = RectTransform::Of(*MainCanvasRef::instance()->skillPanel).WorldRect().yMax();
+    const float screenWidth = RectTransform::Of(*root->upgrade_panel()).WorldRect().xMax();
+    for (const ObjectRef<MateRewardObject>& row : Hud().mateRewardObjects) {
+        for (const TextMeshPro_OutlineObject* text : {row->relationshipExpText.Get(), row->rewardValueText.Get()}) {
+            const Rect at = text->rectTransform().WorldRect();
+            const std::string what = row->gameObject().name + "/" + text->gameObject().name;
+            EXPECT_LE(at.yMax(), fieldBottom) << what << " lies on the field";
+            EXPECT_GE(at.yMin(), skillRowTop) << what << " lies on the skill row";
+            EXPECT_GE(at.xMin(), 0.0f) << what;
+            EXPECT_LE(at.xMax(), screenWidth) << what << " runs off the screen";
+        }
+    }
 }
 
 TEST_F(MateRescueBattlePanelTest, TheHudShowsTheRewardRowsOfTheMateAndTheTimer) {
