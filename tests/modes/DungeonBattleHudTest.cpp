@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <optional>
+#include <string>
+#include <vector>
 
 #include "engine/render/DrawListBuilder.h"
 #include "engine/ui/UiInput.h"
@@ -13,6 +16,8 @@
 #include "modes/MysteryDungeonBattlePanel.h"
 #include "modes/MysteryDungeonInfo.h"
 #include "tests/modes/DungeonFixture.h"
+#include "ui/Item_Object.h"
+#include "ui/MainCanvasRef.h"
 
 namespace {
 class DungeonBattleHudTest : public DungeonFixture {
@@ -90,5 +95,43 @@ TEST_F(DungeonBattleHudTest, TheUpgradeRowsHideForTheFightAndComeBackWhenItEnds)
         EXPECT_EQ(manager->Mode(), 0) << c.label;
         EXPECT_TRUE(RowsShown()) << c.label;
     }
+}
+
+// The boss's drops and the mystery run's puppies fill the lower half the upgrade rows leave: a full row of cells
+// and more lies under the field, above the skill row and on the screen, off the party and its targets.
+TEST_F(DungeonBattleHudTest, TheRunsRewardCellsStandUnderTheField) {
+    const Rect rows = RectTransform::Of(*root->upgrade_panel()).WorldRect();
+    const float skillRowTop = RectTransform::Of(*MainCanvasRef::instance()->skillPanel).WorldRect().yMax();
+    auto expectUnderField = [&](const std::vector<ObjectRef<Item_Object>>& cells, std::size_t count) {
+        ASSERT_EQ(cells.size(), count);
+        for (const ObjectRef<Item_Object>& cell : cells) {
+            ASSERT_TRUE(cell && cell->gameObject().activeInHierarchy());
+            const Rect at = cell->rectTransform().WorldRect();
+            const std::string what = DrawListBuilder::PathOf(cell->gameObject());
+            EXPECT_LE(at.yMax(), rows.yMax()) << what << " lies on the field";
+            EXPECT_GE(at.yMin(), skillRowTop) << what << " lies on the skill row";
+            EXPECT_GE(at.xMin(), rows.xMin()) << what;
+            EXPECT_LE(at.xMax(), rows.xMax()) << what << " runs off the screen";
+        }
+    };
+    std::vector<ItemObjectInfo> drops;
+    for (int i = 0; i < BossDungeonBattlePanel::DropSlots; ++i) drops.emplace_back(4, 0, 0, i, 1, false, std::nullopt);
+    Hub();
+    BossDungeonInfoPanel::Get()->SetVisiblePanel(1);
+    BossDungeonInfoPanel::Get()->OnClickStart();
+    BossDungeonBattlePanel* boss = BossDungeonBattlePanel::inst();
+    boss->UpdateItemObjectList(drops);
+    Step();
+    expectUnderField(boss->itemObjectList, drops.size());
+    boss->OnClickExitDungeon();
+
+    Hub();
+    MysteryDungeonInfo::Get()->SetVisiblePanel(1);
+    MysteryDungeonInfo::Get()->OnClickStart();
+    MysteryDungeonBattlePanel* mystery = MysteryDungeonBattlePanel::inst();
+    for (int id = 0; id < 16; ++id) mystery->itemObjectInfoList.emplace_back(2, -1, 0, id, 1, false, std::nullopt);
+    mystery->UpdateItemObjectList();
+    Step();
+    expectUnderField(mystery->itemObjectList, 16);
 }
 }  // namespace
