@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/render/DrawListBuilder.h"
+#include "engine/ui/Graphic.h"
 #include "engine/ui/UiInput.h"
 #include "growth/Upgrade_object.h"
 #include "growth/Upgrade_panel.h"
@@ -13,11 +14,14 @@
 #include "modes/BossDungeonInfoPanel.h"
 #include "modes/GoldDungeonBattlePanel.h"
 #include "modes/GoldDungeonInfoPanel.h"
+#include "modes/MateRescueBattlePanel.h"
 #include "modes/MysteryDungeonBattlePanel.h"
 #include "modes/MysteryDungeonInfo.h"
 #include "tests/modes/DungeonFixture.h"
+#include "ui/ComponentsInChildren.h"
 #include "ui/Item_Object.h"
 #include "ui/MainCanvasRef.h"
+#include "ui/Top_panel.h"
 
 namespace {
 class DungeonBattleHudTest : public DungeonFixture {
@@ -133,5 +137,31 @@ TEST_F(DungeonBattleHudTest, TheRunsRewardCellsStandUnderTheField) {
     mystery->UpdateItemObjectList();
     Step();
     expectUnderField(mystery->itemObjectList, 16);
+}
+
+// The top bar's ticker runs in a band under the bar over every screen: each battle screen starts below it, so a tip
+// never runs through a title, a timer or the exit button.
+TEST_F(DungeonBattleHudTest, EachBattleScreenStartsUnderTheTopBarsTicker) {
+    const float tickerBottom = RectTransform::Of(*top->bragBar).WorldRect().yMin();
+    const std::pair<const char*, DungeonBattleHud*> screens[] = {
+        {"gold", GoldDungeonBattlePanel::Get()},
+        {"boss", BossDungeonBattlePanel::inst()},
+        {"mystery", MysteryDungeonBattlePanel::inst()},
+        {"mate rescue", MateRescueBattlePanel::Instance()},
+    };
+    for (const auto& [name, screen] : screens) {
+        ASSERT_TRUE(screen) << name;
+        screen->Show(50);
+        Step();
+        int drawn = 0;
+        for (const Graphic* graphic : ComponentsInChildren<Graphic>(screen->gameObject())) {
+            if (!graphic->isActiveAndEnabled()) continue;
+            const Rect at = graphic->rectTransform().WorldRect();
+            EXPECT_LE(at.yMax(), tickerBottom) << name << ": " << DrawListBuilder::PathOf(graphic->gameObject());
+            ++drawn;
+        }
+        EXPECT_GT(drawn, 3) << name;
+        screen->Hide();
+    }
 }
 }  // namespace
