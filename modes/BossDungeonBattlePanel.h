@@ -6,13 +6,13 @@
 #include "engine/anim/SkeletonAnimator.h"
 #include "engine/core/ObjectRef.h"
 #include "engine/ui/Image.h"
+#include "modes/DungeonBattleHud.h"
 #include "ui/Item_Object.h"
-#include "ui/Popups.h"
 #include "ui/TextMeshPro_OutlineObject.h"
 
 // The boss dungeon's battle screen: the time left, the damage dealt and what it pays, the drops so far, the exit
 // and the end of a run, which pays everything earned whether the time ran out or the party fell.
-class BossDungeonBattlePanel final : public Popups {
+class BossDungeonBattlePanel final : public DungeonBattleHud {
 public:
     static constexpr int DropSlots = 8;
 

@@ -14,6 +14,20 @@ namespace {
 constexpr int DungeonTab = 4;
 }  // namespace
 
+void DungeonBattleHud::Show(int sortOrder) {
+    Popups::Show(sortOrder);
+    ShowStageRows(false);
+}
+
+void DungeonBattleHud::SetDefault() {
+    ShowStageRows(true);
+}
+
+void DungeonBattleHud::ShowStageRows(bool shown) {
+    UIManager* root = UIManager::Instance();
+    if (GameObject* rows = root ? root->upgrade_panel() : nullptr) rows->SetActive(shown);
+}
+
 void DungeonBattleHud::SetVisibleExitPanel(int toggle) {
     UIManager* root = UIManager::Instance();
     GameObject* panel = root ? root->dungeonExitPanel() : nullptr;

@@ -7,12 +7,19 @@
 #include "engine/core/ObjectRef.h"
 #include "engine/ui/RectTransform.h"
 #include "growth/GrowthUi.h"
+#include "ui/Popups.h"
 #include "ui/UiLayout.h"
 
 // What the dungeon battle screens share: the one exit question of the UI root and a panel that keeps half the
-// canvas height.
-class DungeonBattleHud {
+// canvas height. While one shows, the stage's upgrade rows are hidden: they would lie over the lower half of the
+// screen under the fight and take its taps. Hiding the screen, by any path, brings them back.
+class DungeonBattleHud : public Popups {
 public:
+    void Show(int sortOrder) override;
+    void SetDefault() override;
+
+    // The upgrade panel of the UI root, shown or hidden.
+    static void ShowStageRows(bool shown);
     // 1 opens the exit question with its pop-in, anything else closes it.
     static void SetVisibleExitPanel(int toggle);
     // The exit question's buttons: leave runs only while dungeonIndex is the hub's current dungeon; the close

@@ -3,12 +3,12 @@
 #include "engine/anim/SkeletonAnimator.h"
 #include "engine/core/ObjectRef.h"
 #include "engine/ui/Image.h"
-#include "ui/Popups.h"
+#include "modes/DungeonBattleHud.h"
 #include "ui/TextMeshPro_OutlineObject.h"
 
 // The gold dungeon's battle screen: timer, the target's life, the damage dealt and what it would pay, the exit
 // and the two ends of a run (the clear pays, the time-out does not).
-class GoldDungeonBattlePanel final : public Popups {
+class GoldDungeonBattlePanel final : public DungeonBattleHud {
 public:
     static constexpr double ClearBannerDelaySeconds = 3.0;
 

@@ -101,7 +101,7 @@ void MateRescueBattlePanel::Template(GameObject& root) {
     panel.relationShipExpText = &Label("relationShipExpText", body, "MateRescueBattlePanel.relationText");
     panel.relationshipBar.Build(body, "MateRescueBattlePanel");
     GameObject& rewards = GrowthUi::Node("rewards", body, "MateRescueBattlePanel.rewards");
-    // The column is drawn smaller than it is laid out, so it and its long ability lines stay above the field.
+    // The column is drawn smaller than it is laid out, so its long ability lines stay on the screen.
     if (auto scale = UiLayout::Values("MateRescueBattlePanel.rewardsScale"); scale && scale->size() == 1)
         RectTransform::Of(rewards).localScale = {scale->front(), scale->front(), 1.0f};
     for (int i = 0; i < RewardRows; ++i) panel.mateRewardObjects.emplace_back(&MateRewardObject::Create(rewards, i));

@@ -6,8 +6,8 @@
 #include "engine/core/ObjectRef.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "modes/DungeonBattleHud.h"
 #include "modes/RelationshipBar.h"
-#include "ui/Popups.h"
 
 class MateRewardObject;
 class MonsterLifeBarObject;
@@ -16,7 +16,7 @@ class TextMeshPro_OutlineObject;
 // The battle HUD of a mate rescue: timer, the enemy's life bar, the mate's relationship and its ten rewards, and
 // the three endings: a clear raises the relationship and pays the new level's reward, spending one jail ticket; a
 // failure and an exit spend none.
-class MateRescueBattlePanel final : public Popups {
+class MateRescueBattlePanel final : public DungeonBattleHud {
 public:
     static constexpr int SortOrder = 50;
     static constexpr int DungeonIndex = 3;

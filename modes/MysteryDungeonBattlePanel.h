@@ -5,14 +5,14 @@
 #include "engine/anim/SkeletonAnimator.h"
 #include "engine/core/ObjectRef.h"
 #include "engine/ui/Image.h"
+#include "modes/DungeonBattleHud.h"
 #include "ui/Item_Object.h"
-#include "ui/Popups.h"
 #include "ui/TextMeshPro_OutlineObject.h"
 
 // The mystery dungeon's battle screen: an endless climb of stage levels against a swarm that keeps coming. Hits
 // count toward the next level and pay pieces; every fifth level crossed adds a random puppy. The party's death
 // pays the run and spends the ticket; leaving by the exit question drops the run's gains.
-class MysteryDungeonBattlePanel final : public Popups {
+class MysteryDungeonBattlePanel final : public DungeonBattleHud {
 public:
     static constexpr int STAGE_CLEAR_MONSTER_COUNT_CONDITION = 50;
     static constexpr float JumpWindowSeconds = 3.0f;

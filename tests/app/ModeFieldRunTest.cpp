@@ -73,6 +73,7 @@ private:
 
 constexpr const char* UpgradeRows = "MainCanvas/safeAreaRect/uiParent/upgrade_panel/scrollbar/content/";
 constexpr const char* BottomBar = "MainCanvas/safeAreaRect/uiParent/bottom_panel";
+constexpr const char* SkillRow = "MainCanvas/safeAreaRect/skillPanel/";
 constexpr const char* TopBar = "CanvasRef_Sort_5/Top_panel";
 
 struct Mode {
@@ -87,9 +88,9 @@ struct Mode {
 }  // namespace
 
 // From a save past every unlock with every puppy owned, each dungeon and the PvP race tapped into from its screen
-// shows its fight in the field between the top bar and the upgrade screen: the party and at least one target fully
-// on the screen, the PvP name tags apart, each over its own party. The PvP race hides the top bar, the upgrade
-// screen and the bottom bar for its own HUD. MODE_FIELD_SHOTS=FOLDER keeps the screenshots.
+// shows its fight in the field between the top bar and the skill row, the upgrade rows hidden: the party and at
+// least one target fully on the screen, the PvP name tags apart, each over its own party. The PvP race hides the top
+// bar, the upgrade screen and the bottom bar for its own HUD. MODE_FIELD_SHOTS=FOLDER keeps the screenshots.
 TEST(ModeFieldRun, EachModeShowsItsPartyAndTargetsInTheField) {
     DevServerProcess devserver;
     ASSERT_TRUE(devserver.Running()) << devserver.StartError();
@@ -115,10 +116,10 @@ TEST(ModeFieldRun, EachModeShowsItsPartyAndTargetsInTheField) {
          "GoldDungeonObject/",
          "PopupRef/showCanvas/showRect/goldDungeonBattlePanel/"},
         {"boss",
-         {{"bottom_panel/dungeonButton", 20},
-          {"dungeon_object_1/buttonImage", 22},
-          {"bossDungeonInfoPanel/panel/startButton", 24}},
-         30,
+         {{"bottom_panel/dungeonButton", 23},
+          {"dungeon_object_1/buttonImage", 25},
+          {"bossDungeonInfoPanel/panel/startButton", 27}},
+         33,
          "Boss_devil_dog/",
          "PopupRef/showCanvas/showRect/bossDungeonBattlePanel/"},
         {"mystery",
@@ -172,9 +173,11 @@ TEST(ModeFieldRun, EachModeShowsItsPartyAndTargetsInTheField) {
         const std::optional<Box> topBar = layout.Item(TopBar);
 
         if (std::string(mode.name) != "pvp") {
-            // Not behind the upgrade screen's rows.
-            ASSERT_TRUE(upgrades);
-            EXPECT_LE(party->bottom(), upgrades->top);
+            // The upgrade rows hide for the fight, which stands above the skill row.
+            EXPECT_FALSE(upgrades) << "the upgrade rows are drawn under the fight";
+            const std::optional<Box> skills = layout.Whole(SkillRow);
+            ASSERT_TRUE(skills);
+            EXPECT_LE(party->bottom(), skills->top);
             // The screen's rows, such as the gold screen's total damage, lie clear of the top bar's power figure.
             ASSERT_TRUE(topBar);
             EXPECT_TRUE(std::none_of(hud.begin(), hud.end(), [&](const Box& box) { return box.Overlaps(*topBar); }))

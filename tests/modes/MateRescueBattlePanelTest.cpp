@@ -1,10 +1,14 @@
 #include <gtest/gtest.h>
 
 #include "engine/text/Formatter.h"
+#include "engine/ui/UiInput.h"
 #include "events/StartMissionPop.h"
+#include "growth/Upgrade_object.h"
+#include "growth/Upgrade_panel.h"
 #include "modes/MateRescueIllustPanel.h"
 #include "modes/MateRewardObject.h"
 #include "tests/modes/MateRescueFixture.h"
+#include "ui/MainCanvasRef.h"
 #include "ui/TextMeshPro_OutlineObject.h"
 
 namespace {
@@ -161,6 +165,52 @@ TEST_F(MateRescueBattlePanelTest, LeavingEndsTheRunWithoutRewardOrSpendAndReopen
     EXPECT_EQ(JailTickets(), tickets);
     EXPECT_EQ(MateRecord(mate).relationShipLevel, 0);
     EXPECT_EQ(Endings("clear") + Endings("failed"), 0);
+}
+
+// The stage's upgrade rows would cover the lower half of the rescue's screen and take its taps: they hide while the
+// rescue runs and come back when a cleared rescue is closed or a running one is left.
+TEST_F(MateRescueBattlePanelTest, TheUpgradeRowsHideWhileTheRescueRunsAndComeBackAfterIt) {
+    GameObject& rows = *root->upgrade_panel();
+    Button& firstRow = *Upgrade_panel::Instance()->upgradeObject.front()->upgradeButton;
+    const Vector2 onRow = firstRow.rectTransform().WorldRect().center();
+    ASSERT_TRUE(rows.activeInHierarchy());
+    const int mate = FirstMateOfGrade(0);
+    MateRecord(mate).level = 1;
+
+    ClearAt(mate, 2);
+    StepSeconds(1.5);
+    EXPECT_FALSE(rows.activeInHierarchy());
+    EXPECT_NE(UiInput::TapTarget(onRow), &firstRow.gameObject());
+    StepSeconds(DungeonRewardPanel::OpenDelaySeconds);
+    ShownReward().OnClickReceive();
+    EXPECT_EQ(manager->currentGameMode, GameManager::GAMEMODE::STAGEMODE);
+    EXPECT_TRUE(rows.activeInHierarchy()) << "after a clear";
+
+    StartRescue(mate);
+    Step();
+    EXPECT_FALSE(rows.activeInHierarchy());
+    Hud().OnClickExitDungeon();
+    EXPECT_TRUE(rows.activeInHierarchy()) << "after leaving";
+}
+
+// The reward rows stand in the lower half that the hidden upgrade rows leave, under the field and above the skill
+// row, and their longest ability line ends on the screen.
+TEST_F(MateRescueBattlePanelTest, TheRewardRowsStandUnderTheFieldAndOnTheScreen) {
+    StartRescue(FirstMateOfGrade(0));
+    Step();
+    const float fieldBottom = RectTransform::Of(*root->upgrade_panel()).WorldRect().yMax();
+    const float skillRowTop = RectTransform::Of(*MainCanvasRef::instance()->skillPanel).WorldRect().yMax();
+    const float screenWidth = RectTransform::Of(*root->upgrade_panel()).WorldRect().xMax();
+    for (const ObjectRef<MateRewardObject>& row : Hud().mateRewardObjects) {
+        for (const TextMeshPro_OutlineObject* text : {row->relationshipExpText.Get(), row->rewardValueText.Get()}) {
+            const Rect at = text->rectTransform().WorldRect();
+            const std::string what = row->gameObject().name + "/" + text->gameObject().name;
+            EXPECT_LE(at.yMax(), fieldBottom) << what << " lies on the field";
+            EXPECT_GE(at.yMin(), skillRowTop) << what << " lies on the skill row";
+            EXPECT_GE(at.xMin(), 0.0f) << what;
+            EXPECT_LE(at.xMax(), screenWidth) << what << " runs off the screen";
+        }
+    }
 }
 
 TEST_F(MateRescueBattlePanelTest, TheHudShowsTheRewardRowsOfTheMateAndTheTimer) {

@@ -3,9 +3,10 @@
 #include "backend/ServerManager.h"
 #include "devserver/RivalSeed.h"
 #include "engine/json/Json.h"
-#include "tests/modes/PvpFixture.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiInput.h"
+#include "modes/DungeonBattleHud.h"
+#include "tests/modes/PvpFixture.h"
 #include "ui/MainCanvasRef.h"
 
 namespace {
@@ -109,15 +110,22 @@ TEST_F(PvpRaceTest, TheFourHourPlayerBeatsTheWeakestRivalOfferedAndLosesToTheStr
 
 // The race shows its HUD in place of the top bar and the stage layout (the upgrade rows, the bottom bar), its item
 // buttons clear of the skill row, and every other mode, the stage after the match among them, brings them back and
-// hides the race HUD.
+// hides the race HUD. A dungeon's battle screen, which modes 3 and 5 open themselves, keeps the upgrade rows hidden
+// while it shows.
 TEST_F(PvpRaceTest, TheRaceHudTakesThePlaceOfTheTopBarAndTheUpgradeScreen) {
     const MainCanvasRef* holder = MainCanvasRef::instance();
     ASSERT_TRUE(holder && holder->pvpPanel && holder->upgrade_panel && holder->bottom_panel);
     const GameObject* race = holder->pvpPanel.Get();
+    auto dungeonScreenShown = [] {
+        for (const ObjectRef<Popups>& open : Popups::activeList)
+            if (dynamic_cast<const DungeonBattleHud*>(open.Get())) return true;
+        return false;
+    };
     auto expectLayout = [&](bool pvp, const std::string& when) {
         EXPECT_EQ(race->activeInHierarchy(), pvp) << when << ": the race HUD";
         EXPECT_EQ(top->gameObject().activeInHierarchy(), !pvp) << when << ": the top bar";
-        EXPECT_EQ(holder->upgrade_panel->activeInHierarchy(), !pvp) << when << ": the upgrade rows";
+        EXPECT_EQ(holder->upgrade_panel->activeInHierarchy(), !pvp && !dungeonScreenShown())
+            << when << ": the upgrade rows";
         EXPECT_EQ(holder->bottom_panel->gameObject().activeInHierarchy(), !pvp) << when << ": the bottom bar";
         EXPECT_EQ(holder->middleParent->activeInHierarchy(), !pvp) << when << ": the bottom-menu screens";
     };
@@ -148,6 +156,8 @@ TEST_F(PvpRaceTest, TheRaceHudTakesThePlaceOfTheTopBarAndTheUpgradeScreen) {
         expectLayout(true, "in the race");
         manager->ChangeGameMode(mode);
         expectLayout(false, "mode " + std::to_string(mode) + " after the race");
+        // What a run's own end would close.
+        Popups::CloseAll();
     }
 
     // The match ends, the result closes and the next frame returns to the stage.
