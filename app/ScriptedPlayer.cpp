@@ -130,23 +130,27 @@ Popups* ScriptedPlayer::FrontShownPopup() {
 void ScriptedPlayer::CloseForgottenPopup() {
     // A pop-up over the stage that no round is busy with and that stays open for long was left behind: closed
     // with the back key, as a player would, so the rounds after it are not blocked for the rest of the run. Its
-    // time runs from when it was first seen on top with no round busy until it closes: a round that opens a screen
-    // over it, or is retried under it every few seconds, does not keep it open for good.
+    // time runs from when it was first seen on top with no round busy until it closes, each pop-up its own: a
+    // round that opens a screen over it, two pop-ups taking turns on top, or one the game opens over it and leaves
+    // there, keep none of them open for good.
     const GameManager* manager = GameManager::Instance();
-    Popups* top = FrontShownPopup();
-    const bool stillOpen =
-        forgottenPopup && std::any_of(Popups::activeList.begin(), Popups::activeList.end(),
-                                      [this](const ObjectRef<Popups>& open) { return open.Get() == forgottenPopup; });
-    if (!stillOpen || !manager || !manager->IsNormalPlay()) forgottenPopup = nullptr;
-    if (!top || !manager || !manager->IsNormalPlay()) return;
-    if (!forgottenPopup) {
-        if (InRound()) return;
-        forgottenPopup = top;
-        forgottenSince = Time::unscaledTime();
+    std::erase_if(onTopSince, [](const auto& seen) {
+        return std::none_of(Popups::activeList.begin(), Popups::activeList.end(),
+                            [&seen](const ObjectRef<Popups>& open) {
+                                const Popups* listed = open.Get();
+                                return listed == seen.first && listed->state == PopupState::Show &&
+                                       listed->gameObject().activeInHierarchy();
+                            });
+    });
+    if (!manager || !manager->IsNormalPlay()) {
+        onTopSince.clear();
         return;
     }
-    if (InRound() || top != forgottenPopup || Time::unscaledTime() - forgottenSince < ForgottenPopupSeconds) return;
-    forgottenPopup = nullptr;
+    Popups* top = FrontShownPopup();
+    if (!top || InRound()) return;
+    const auto [seen, first] = onTopSince.try_emplace(top, Time::unscaledTime());
+    if (first || Time::unscaledTime() - seen->second < ForgottenPopupSeconds) return;
+    onTopSince.erase(seen);
     // The back key acts on the last listed pop-up: under a hidden one still listed it would ask whether to quit.
     if (Popups::GetCurrentPopup() == top) {
         PlayLog::Event("closed " + top->gameObject().name + " with the back key");

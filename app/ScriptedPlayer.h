@@ -1,5 +1,6 @@
 #pragma once
 #include <array>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -118,6 +119,8 @@ private:
     static bool SummonResultOpen();
     // The side menu is open, by whichever round.
     static bool SideMenuShown();
+    // The pop-up in front that keeps a side-menu round waiting: any but the side menu itself; null when none.
+    static const Popups* SideMenuBlocker();
     // The side menu, closed by a tap beside it.
     static const std::vector<Closer> SideMenuScreens;
     // Closes, with the back key, a pop-up left on top of the stage for ForgottenPopupSeconds while no round has a
@@ -127,8 +130,8 @@ private:
     void AnswerMessageBox();
     double messageBoxSeenAt = -1.0;
     std::string messageBoxBlocker;
-    const Popups* forgottenPopup = nullptr;
-    double forgottenSince = 0.0;
+    // Each pop-up seen on top with no round busy, and since when; forgotten once it closes.
+    std::map<const Popups*, double> onTopSince;
 
     double summonStepAt = 0;
     int reportedBatches = 0;

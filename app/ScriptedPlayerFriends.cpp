@@ -114,9 +114,7 @@ void ScriptedPlayer::StartFriendRound() {
     if (InRound() || Time::unscaledTime() < nextFriendRound || !MainCanvasRef::instance()) return;
     if (!UnlockPop::IsUnlock(UnlockContentType::Friend)) return;
     // One screen at a time: not over another pop-up, but a side menu left open is where the friend entry is.
-    const Popups* top = FrontShownPopup();
-    const PopupRef* registry = PopupRef::inst();
-    if (top && !(SideMenuShown() && registry && top == registry->Existing("hambergerMenu"))) {
+    if (const Popups* top = SideMenuBlocker()) {
         // Said when it changes, and again each round's time it stays.
         const std::string blocker = top->gameObject().name;
         if (blocker != friendBlocker || Time::unscaledTime() - friendBlockerSaidAt >= FriendRoundSeconds) {

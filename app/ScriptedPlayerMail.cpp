@@ -58,8 +58,9 @@ void ScriptedPlayer::StartMailRound() {
         mailRound = StartCoroutine(ClosePrompt(prompt));
         return;
     }
-    // A menu something in front kept shut is tried again a while later, not every frame.
-    if (!AlarmRed::IsRed(AlarmType::NewMail) || Time::unscaledTime() < nextMailRound) return;
+    // A menu something in front kept shut is tried again a while later, not every frame; a pop-up over the menu
+    // is left to close first (a round here would hold the side menu open under it, trying its entries).
+    if (!AlarmRed::IsRed(AlarmType::NewMail) || Time::unscaledTime() < nextMailRound || SideMenuBlocker()) return;
     nextMailRound = Time::unscaledTime() + MailRetrySeconds;
     mailRound = StartCoroutine(ReceiveMail());
 }

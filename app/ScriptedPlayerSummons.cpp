@@ -93,6 +93,13 @@ bool ScriptedPlayer::SideMenuShown() {
     return menu && menu->gameObject().activeInHierarchy();
 }
 
+const Popups* ScriptedPlayer::SideMenuBlocker() {
+    const Popups* top = FrontShownPopup();
+    const PopupRef* registry = PopupRef::inst();
+    if (top && SideMenuShown() && registry && top == registry->Existing("hambergerMenu")) return nullptr;
+    return top;
+}
+
 bool ScriptedPlayer::SummonResultOpen() {
     return Summon_result_panel::IsOpen();
 }
