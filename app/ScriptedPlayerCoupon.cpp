@@ -46,7 +46,7 @@ bool RewardsShown() {
 void ScriptedPlayer::StartCouponRound() {
     if (couponTried || InRound() || Time::unscaledTime() < nextCouponRound) return;
     const GameManager* manager = GameManager::Instance();
-    if (!manager || !manager->IsNormalPlay() || !Popups::activeList.empty() || !MainCanvasRef::instance() ||
+    if (!manager || !manager->IsNormalPlay() || FrontShownPopup() || !MainCanvasRef::instance() ||
         HttpClient::AllInFlight() > 0)
         return;
     nextCouponRound = Time::unscaledTime() + CouponRetrySeconds;

@@ -99,7 +99,7 @@ bool ScriptedPlayer::DungeonDue() const {
 void ScriptedPlayer::StartDungeonRound() {
     if (InRound() || Time::unscaledTime() < nextDungeonRound) return;
     const GameManager* manager = GameManager::Instance();
-    if (!manager || manager->currentGameMode != GameManager::GAMEMODE::STAGEMODE || !Popups::activeList.empty() ||
+    if (!manager || manager->currentGameMode != GameManager::GAMEMODE::STAGEMODE || FrontShownPopup() ||
         !MainCanvasRef::instance() || !UnlockPop::IsUnlock(UnlockContentType::Dungeon))
         return;
     nextDungeonRound = Time::unscaledTime() + DungeonRoundSeconds;

@@ -51,7 +51,7 @@ bool RewardsShown() {
 void ScriptedPlayer::StartOfferRound() {
     if (InRound() || Time::unscaledTime() < nextOfferRound) return;
     const GameManager* manager = GameManager::Instance();
-    if (!manager || !manager->IsNormalPlay() || !Popups::activeList.empty() || !MainCanvasRef::instance() ||
+    if (!manager || !manager->IsNormalPlay() || FrontShownPopup() || !MainCanvasRef::instance() ||
         !UnlockPop::IsUnlock(UnlockContentType::Shop))
         return;
     nextOfferRound = Time::unscaledTime() + OfferRoundSeconds;

@@ -48,7 +48,7 @@ bool RewardsShown() {
 void ScriptedPlayer::StartPassRound() {
     if (InRound() || Time::unscaledTime() < nextPassRound) return;
     const GameManager* manager = GameManager::Instance();
-    if (!manager || !manager->IsNormalPlay() || !Popups::activeList.empty() || !MainCanvasRef::instance() ||
+    if (!manager || !manager->IsNormalPlay() || FrontShownPopup() || !MainCanvasRef::instance() ||
         !UnlockPop::IsUnlock(UnlockContentType::Pass))
         return;
     nextPassRound = Time::unscaledTime() + PassRoundSeconds;

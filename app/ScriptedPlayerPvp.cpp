@@ -41,7 +41,7 @@ bool FirstCardFilled() {
 void ScriptedPlayer::StartPvpRound() {
     if (InRound() || Time::unscaledTime() < nextPvpRound) return;
     const GameManager* manager = GameManager::Instance();
-    if (!manager || manager->currentGameMode != GameManager::GAMEMODE::STAGEMODE || !Popups::activeList.empty() ||
+    if (!manager || manager->currentGameMode != GameManager::GAMEMODE::STAGEMODE || FrontShownPopup() ||
         !MainCanvasRef::instance() || !UnlockPop::IsUnlock(UnlockContentType::PVP))
         return;
     nextPvpRound = Time::unscaledTime() + PvpRoundSeconds;

@@ -55,7 +55,7 @@ void ScriptedPlayer::StartRambleRound() {
     if (InRound() || Time::unscaledTime() < nextRambleRound) return;
     nextRambleRound = Time::unscaledTime() + RambleRoundSeconds;
     GameManager* manager = GameManager::Instance();
-    if (!manager || !manager->IsNormalPlay() || !Popups::activeList.empty() || !MainCanvasRef::instance() ||
+    if (!manager || !manager->IsNormalPlay() || FrontShownPopup() || !MainCanvasRef::instance() ||
         !UnlockPop::IsUnlock(UnlockContentType::Ramble))
         return;
     rambleRound = StartCoroutine(PlayRamble());

@@ -50,7 +50,7 @@ std::string Drawn(const ObjectRef<TextMeshPro_OutlineObject>& widget) {
 void ScriptedPlayer::StartRankingRound() {
     if (rankingPrinted || InRound() || Time::unscaledTime() < nextRankingRound) return;
     GameManager* manager = GameManager::Instance();
-    if (!manager || !manager->IsNormalPlay() || !Popups::activeList.empty() || !MainCanvasRef::instance() ||
+    if (!manager || !manager->IsNormalPlay() || FrontShownPopup() || !MainCanvasRef::instance() ||
         !UnlockPop::IsUnlock(UnlockContentType::Ranking))
         return;
     nextRankingRound = Time::unscaledTime() + RankingRetrySeconds;
