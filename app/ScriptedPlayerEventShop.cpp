@@ -156,13 +156,14 @@ Routine ScriptedPlayer::PlayEventShop() {
         while (User().luckybox > 0) {
             const NewUserInfo before = User();
             const bool ten = before.luckybox >= 10;
-            if (!TapPath(ten ? "luckybox/openTen" : "luckybox/openOne")) break;
+            // The game may close the shop between two looks (a lesson starting): the boxes wait for the next visit.
+            if (!TapShown(ten ? "luckybox/openTen" : "luckybox/openOne")) break;
             PlayLog::Event(std::string("opened ") + (ten ? "10 lucky boxes: " : "a lucky box: ") +
                            PayBetween(before, User()));
             co_await rewardGone();
             co_await look();
         }
-        TapPath("shopButton");
+        TapShown("shopButton");
         co_await look();
     }
 
