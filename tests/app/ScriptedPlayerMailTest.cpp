@@ -2,20 +2,13 @@
 
 #include <string>
 
-#include "tests/app/GameRun.h"
-#include "tests/engine/io/TempFolder.h"
-#include "tests/support/DevServerProcess.h"
+#include "tests/app/SeededPlay.h"
 
 // The mail round waits while a pop-up lies in front: started under one, it held the side menu open beneath it,
 // tapping the menu's entries and its closing margin through the pop-up every half second, and kept every other
 // round (and the back key for forgotten pop-ups) from running. Seeded: the event pop-up opens by itself at 2-7.
 TEST(ScriptedPlayerMail, TheRoundWaitsForAPopUpInFrontAndStillReceivesTheMail) {
-    DevServerProcess devserver({"--seed", "--clock-seed", "6"}, true, true);
-    ASSERT_TRUE(devserver.Running()) << devserver.StartError();
-    const TempFolder folder("puppyidle-mailwait");
-    const GameRun::Result run =
-        GameRun::Run("--headless --fast --seconds 800 --seed 6 --data-dir " + folder.path + " --backend " +
-                     devserver.BaseUrl() + " --socket " + devserver.SocketUrl());
+    const GameRun::Result run = GameRun::SeededPlay(6, 800);
     ASSERT_EQ(run.exitCode, 0) << run.out;
     ASSERT_GE(GameRun::Count(run.out, "blocked by PopupRef/showCanvas/showRect/openEventPop"), 1u)
         << "the event pop-up no longer opens in this run\n"

@@ -2,19 +2,12 @@
 
 #include <string>
 
-#include "tests/app/GameRun.h"
-#include "tests/engine/io/TempFolder.h"
-#include "tests/support/DevServerProcess.h"
+#include "tests/app/SeededPlay.h"
 
 // After the first game hour the scripted player opens the notice board from the side menu, reads the backend's
 // notice and closes the board and the menu; the next look is a game day later.
 TEST(ScriptedPlayerNotice, TheBoardIsReadOnceAfterTheFirstHourAndClosedWithTheMenu) {
-    DevServerProcess devserver({"--seed", "--clock-seed", "6"}, true, true);
-    ASSERT_TRUE(devserver.Running()) << devserver.StartError();
-    const TempFolder folder("puppyidle-notice");
-    const GameRun::Result run =
-        GameRun::Run("--headless --fast --seconds 3700 --seed 6 --data-dir " + folder.path + " --backend " +
-                     devserver.BaseUrl() + " --socket " + devserver.SocketUrl());
+    const GameRun::Result run = GameRun::SeededPlay(6, 3700);
     ASSERT_EQ(run.exitCode, 0) << run.out;
     EXPECT_EQ(GameRun::Count(run.out, "] tapped Menu_Hamberg/menuPanel/noticeButton"), 1u) << run.out;
     EXPECT_EQ(GameRun::Count(run.out, "] notice board read: 1 notices"), 1u) << run.out;

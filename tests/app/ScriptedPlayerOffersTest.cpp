@@ -24,5 +24,6 @@ TEST(ScriptedPlayerOffers, FreeMeatPassStepsAndTheCouponArePaidOnce) {
     EXPECT_LE(GameRun::Count(first.out, "] shop free meat advertisement: +"), 1u) << first.out;
     EXPECT_EQ(GameRun::Count(first.out, "advertisement claims left -"), 0u) << first.out;
     EXPECT_GE(GameRun::Count(first.out, " rewards, +"), 1u) << "a pass step paid\n" << first.out;
-    EXPECT_EQ(GameRun::Count(first.out, "] coupon 1NPUPPYWELCOME01 redeemed: +1,000 gold, +100 diamonds"), 1u) << first.out;
+    EXPECT_EQ(GameRun::Count(first.out, "] coupon 1NPUPPYWELCOME01 redeemed: +1,000 gold, +100 diamonds"), 1u)
+        << first.out;
 }

@@ -2,20 +2,13 @@
 
 #include <string>
 
-#include "tests/app/GameRun.h"
-#include "tests/engine/io/TempFolder.h"
-#include "tests/support/DevServerProcess.h"
+#include "tests/app/SeededPlay.h"
 
 // The game may close the quest panel between two of the round's looks (a lesson that starts closes it): the round
 // ends there, with nothing logged as an error. Seeded, so the round opens the daily tab at a known moment and the
 // panel is closed by a tap in between.
 TEST(ScriptedPlayerQuests, APanelClosedUnderTheRoundEndsItWithoutAnError) {
-    DevServerProcess devserver({"--seed", "--clock-seed", "1"}, true, true);
-    ASSERT_TRUE(devserver.Running()) << devserver.StartError();
-    const TempFolder folder("puppyidle-quests");
-    const GameRun::Result run = GameRun::Run("--headless --fast --seconds 365 --seed 1 --data-dir " + folder.path +
-                                             " --backend " + devserver.BaseUrl() + " --socket " +
-                                             devserver.SocketUrl() + " --tap dailyQuestPanel/panel/closeButton@360.7");
+    const GameRun::Result run = GameRun::SeededPlay(1, 365, "--tap dailyQuestPanel/panel/closeButton@360.7");
     ASSERT_EQ(run.exitCode, 0) << run.out;
     // The round's moment: its tab tap comes just before the closing tap.
     ASSERT_EQ(GameRun::Count(run.out, "[360.52] tapped dailyQuestPanel/panel/tab0"), 1u)

@@ -12,6 +12,7 @@
 #include "engine/ui/RichText.h"
 #include "social/Friend.h"
 #include "social/FriendListV2.h"
+#include "social/FriendPanelV2.h"
 #include "tests/backend/DevServerFixture.h"
 #include "ui/GameSceneUi.h"
 #include "ui/Menu_Hamberg.h"
@@ -89,6 +90,16 @@ protected:
         return {box->titleText->text->text, box->infoText->text->text};
     }
     void CloseBox() const { UIManager::Instance()->public_popup_panel->SetVisiblePanel(0, "", ""); }
+
+    // The friend pop-up shown, its first lists loaded and laid out.
+    static FriendPanelV2& OpenFriendPanel() {
+        FriendPanelV2& pop = *PopupRef::inst()->Get<FriendPanelV2>(FriendPanelV2::PopupName);
+        pop.Show(50);
+        Engine::Step(FrameSeconds);
+        Settle();
+        Engine::Step(FrameSeconds);
+        return pop;
+    }
 
     // A friend manager past its start and the loads the start posts.
     Friend& Manager() {

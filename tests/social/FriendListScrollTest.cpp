@@ -28,15 +28,6 @@ protected:
         FriendRecommendList::ResetForTests();
     }
 
-    FriendPanelV2& Open() {
-        FriendPanelV2& pop = *PopupRef::inst()->Get<FriendPanelV2>(FriendPanelV2::PopupName);
-        pop.Show(50);
-        Engine::Step(FrameSeconds);
-        Settle();
-        Engine::Step(FrameSeconds);
-        return pop;
-    }
-
     static GameObject& ButtonOf(const FriendRow& row, const std::string& name) {
         for (GameObject* child : row.gameObject().children())
             if (child->name == name && child->GetComponent<Button>()) return *child;
@@ -90,7 +81,7 @@ protected:
 // Each list of the pop-up: its last row lies past the view, neither drawn nor tapped there, until a drag up brings
 // it in and takes the first row out instead.
 TEST_F(FriendListScrollTest, EachListScrollsItsLastRowIntoViewAndOnlyRowsInViewTakeTaps) {
-    FriendPanelV2& pop = Open();
+    FriendPanelV2& pop = OpenFriendPanel();
     struct Case {
         const char* list;
         std::function<void()> open;
@@ -145,7 +136,7 @@ TEST_F(FriendListScrollTest, TheLastOfALongRequestListIsAcceptedOnceDraggedIntoV
         Settle();
     }
     Act("Me");
-    Open();
+    OpenFriendPanel();
     ASSERT_TRUE(UiInput::TapButton("friendPanelV2/panel/bottomBtn2"));
     Settle();
     Engine::Step(FrameSeconds);
@@ -184,7 +175,7 @@ TEST_F(FriendListScrollTest, AShortListDoesNotMove) {
         Settle();
     }
     Act("Me");
-    FriendPanelV2& pop = Open();
+    FriendPanelV2& pop = OpenFriendPanel();
     pop._OnClickBottomButton(2);
     Settle();
     Engine::Step(FrameSeconds);

@@ -1,15 +1,15 @@
 #include "backend/QuorServerSocket.h"
 #include "data/Data.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/UiInput.h"
+#include "guide/UnlockLine.h"
 #include "social/BadWord.h"
 #include "social/Chat.h"
-#include "guide/UnlockLine.h"
 #include "social/FriendBanList.h"
 #include "social/FriendPanelV2.h"
 #include "social/FriendRecieveList.h"
 #include "social/FriendRecommendList.h"
 #include "social/FriendSendList.h"
-#include "engine/ui/Image.h"
-#include "engine/ui/UiInput.h"
 #include "tests/social/FriendFixture.h"
 
 namespace {
@@ -28,14 +28,6 @@ protected:
         Chat::ResetForTests();
     }
 
-    FriendPanelV2& Open() {
-        FriendPanelV2& pop = *PopupRef::inst()->Get<FriendPanelV2>(FriendPanelV2::PopupName);
-        pop.Show(50);
-        Engine::Step(FrameSeconds);
-        Settle();
-        Engine::Step(FrameSeconds);
-        return pop;
-    }
     static ChatRecieveProtocol Message(const std::string& text, const std::string& from, bool isMine) {
         ChatRecieveProtocol message;
         message.chat = text;
@@ -65,7 +57,7 @@ TEST_F(FriendPanelV2Test, ShowingClosesTheUnlockLineAndReopensTheLastTabWithItsL
     UnlockLine::CloseLine.AddListener([&](UnlockContentType type) { closed.push_back(type); });
     Data::pbData.newUserInfo.friendPoint = 0;
 
-    FriendPanelV2& pop = Open();
+    FriendPanelV2& pop = OpenFriendPanel();
     EXPECT_EQ(closed, std::vector<UnlockContentType>{UnlockContentType::Friend});
     EXPECT_EQ(ShownTab(pop), 0);
     EXPECT_EQ(FriendListV2::Rows::Listed().size(), 1u);
@@ -83,14 +75,14 @@ TEST_F(FriendPanelV2Test, ShowingClosesTheUnlockLineAndReopensTheLastTabWithItsL
     EXPECT_FALSE(FriendRecommendList::Rows::Listed().empty());
     pop.Hide();
     const std::size_t randomLoads = Sent(QuorServerFriend::getRandomPublicData).size();
-    Open();
+    OpenFriendPanel();
     EXPECT_EQ(ShownTab(pop), 3) << "the last tab comes back";
     EXPECT_EQ(Sent(QuorServerFriend::getRandomPublicData).size(), randomLoads + 1) << "and reloads";
 }
 
 TEST_F(FriendPanelV2Test, TheRequestTabOpensTheReceivedListFirstThenTheLastSubPanel) {
     Player("Me");
-    FriendPanelV2& pop = Open();
+    FriendPanelV2& pop = OpenFriendPanel();
     pop._OnClickBottomButton(2);
     Settle();
     EXPECT_EQ(pop.lastRequestIndex, 0);
@@ -130,7 +122,7 @@ TEST_F(FriendPanelV2Test, TheRequestTabOpensTheReceivedListFirstThenTheLastSubPa
 
 TEST_F(FriendPanelV2Test, AnEmptySearchDoesNothingAndTheResetIsForTestersOnly) {
     Player("Me");
-    FriendPanelV2& pop = Open();
+    FriendPanelV2& pop = OpenFriendPanel();
     pop.findNickInput->text = "";
     pop._OnClickFind();
     Settle();
@@ -165,7 +157,7 @@ TEST_F(FriendPanelV2Test, TheTalkTabOpensAConversationShowsOnlyUnblockedMessages
     BadWord::tree = std::make_unique<BadWord::AhoCorasickTree>(std::vector<std::string>{"idiot"});
     Data::pbData.newUserInfo.friendBanList = {"pest"};
 
-    FriendPanelV2& pop = Open();
+    FriendPanelV2& pop = OpenFriendPanel();
     pop.ChatToTarget("pal", "<b>Rex</b>");
     EXPECT_EQ(ShownTab(pop), 1);
     EXPECT_FALSE(pop.chatPanels[0]->activeSelf());
@@ -201,7 +193,7 @@ TEST_F(FriendPanelV2Test, TheTalkTabOpensAConversationShowsOnlyUnblockedMessages
 
     // The conversation list comes back with the remembered tab; a message then is not shown here.
     pop.Hide();
-    Open();
+    OpenFriendPanel();
     EXPECT_EQ(ShownTab(pop), 1);
     EXPECT_TRUE(pop.chatPanels[0]->activeSelf());
     EXPECT_EQ(views.back(), "list");
@@ -212,7 +204,7 @@ TEST_F(FriendPanelV2Test, TheTalkTabOpensAConversationShowsOnlyUnblockedMessages
 
 TEST_F(FriendPanelV2Test, TheTalkTabWithoutTheChatViewsCountsWhatItCouldNotShow) {
     Player("Me");
-    FriendPanelV2& pop = Open();
+    FriendPanelV2& pop = OpenFriendPanel();
     pop._OnClickBottomButton(1);
     pop.ChatToTarget("pal", "Rex");
     pop.ShowChat(Message("hi", "pal", false));
@@ -223,7 +215,7 @@ TEST_F(FriendPanelV2Test, TheTalkTabWithoutTheChatViewsCountsWhatItCouldNotShow)
 TEST_F(FriendPanelV2Test, ASearchWithABadWordIsRefusedWithItsMessage) {
     Player("Me");
     BadWord::tree = std::make_unique<BadWord::AhoCorasickTree>(std::vector<std::string>{"idiot"});
-    FriendPanelV2& pop = Open();
+    FriendPanelV2& pop = OpenFriendPanel();
     pop.findNickInput->text = "idiot99";
     pop._OnClickFind();
     Settle();
