@@ -205,7 +205,11 @@ TEST_F(ChatPlayersTest, APublicLineReachesEveryoneAndAPrivateOneOnlyItsTwoPlayer
     Type(pop.publicchatInputField, "hello all", "publicChatPanel/sendBtn");
     EXPECT_EQ(pop.publicchatInputField->text, "");
     EXPECT_TRUE(Chat::publicChatList.empty()) << "no echo: the own line shows once relayed";
-    ASSERT_TRUE(StepUntil([&] { return Chat::publicChatList.size() == 1 && quiet.Heard("publicchat").size() == 1; }));
+    // Each phone hears the relay on its own socket: wait for both before reading either.
+    ASSERT_TRUE(StepUntil([&] {
+        return Chat::publicChatList.size() == 1 && quiet.Heard("publicchat").size() == 1 &&
+               bo.Heard("publicchat").size() == 1;
+    }));
     EXPECT_EQ(bo.Heard("publicchat"), (std::vector<std::pair<std::string, std::string>>{{ann, "hello all"}}));
     bo.Say("publicchat", "hi ann");
     ASSERT_TRUE(StepUntil([] { return Chat::publicChatList.size() == 2; }));
